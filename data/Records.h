@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// One row each of Rounds, Teams and Results, and one line of a standings
+// table. IsSerial is true when the record was loaded from the database, which
+// makes a store's Save update the row instead of inserting a new one.
+namespace rankery::data {
+
+QString NewIdentifier(); // a fresh 26-digit identifier from the shared generator
+
+struct Round
+{
+    qint32 RoundNumber = 1;
+    qint32 MaxScore = 0;
+    QString RoundName;
+    QString RoundID = NewIdentifier();
+    bool IsSerial = false;
+};
+
+struct Team
+{
+    QString TeamName;
+    QString TeamID = NewIdentifier();
+    bool IsSerial = false;
+};
+
+struct Result
+{
+    QString ResultID = NewIdentifier();
+    QString RoundID;
+    QString TeamID;
+    qint32 Score = 0;
+    qint32 Joker = 0; // 1 when the Joker was played in this round
+    bool IsSerial = false;
+};
+
+struct Summary
+{
+    QString TeamName;
+    qint32 Score = 0; // Joker doubling included
+    bool Joker = false;
+    qint32 Position = 0; // equal scores share a place
+};
+
+} // namespace rankery::data

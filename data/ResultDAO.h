@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/Records.h"
+#include "support/ObjectList.h"
+
+namespace rankery::data {
+
+// The Results table. Holds no state: create one for each use.
+class ResultDAO
+{
+public:
+    // An empty identifier means no condition on that column.
+    support::ObjectListRef<Result> GetResultList(const QString &roundId, const QString &teamId);
+    std::shared_ptr<Result> GetResult(const QString &resultId);
+    bool Delete(const QString &resultId);
+    bool Save(Result &result);
+};
+
+} // namespace rankery::data

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/Records.h"
+#include "support/ObjectList.h"
+
+namespace rankery::data {
+
+// The Rounds table. Holds no state: create one for each use.
+class RoundDAO
+{
+public:
+    support::ObjectListRef<Round> GetRoundList(); // by number, then name; null on failure
+    std::shared_ptr<Round> GetRound(const QString &roundId); // null when none or on failure
+    bool Delete(const QString &roundId);
+    bool Save(Round &round); // a new round gets the next free number
+    bool Reorder(const QString &roundId, qint32 direction); // 1 = up, 2 = down
+
+private:
+    qint32 GetNextRound();
+};
+
+} // namespace rankery::data

@@ -1,0 +1,93 @@
+#include "support/Convert.h"
+
+#include "support/Failure.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace rankery::support {
+
+namespace {
+
+QString numberPart(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)[ \\t]*$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+} // namespace
+
+bool IsNumeric(const QString &text)
+{
+    const QString number = numberPart(text);
+    if (number.isEmpty())
+        return false;
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+double ToDouble(const QString &text)
+{
+    const QString number = numberPart(text);
+    bool ok = false;
+    const double value = number.isEmpty() ? 0.0 : number.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        raise(err::TypeMismatch);
+    return value;
+}
+
+double RoundHalfEven(double value)
+{
+    return std::nearbyint(value); // the default rounding mode is to nearest, ties to even
+}
+
+qint32 ToLong(double value)
+{
+    if (!std::isfinite(value))
+        raise(err::Overflow);
+    const double rounded = RoundHalfEven(value);
+    if (rounded < static_cast<double>(std::numeric_limits<qint32>::min())
+        || rounded > static_cast<double>(std::numeric_limits<qint32>::max()))
+        raise(err::Overflow);
+    return static_cast<qint32>(rounded);
+}
+
+qint32 ToLong(const QString &text)
+{
+    return ToLong(ToDouble(text));
+}
+
+qint32 CheckedAdd(qint32 a, qint32 b)
+{
+    qint32 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        raise(err::Overflow);
+    return sum;
+}
+
+qint32 CheckedMul(qint32 a, qint32 b)
+{
+    qint32 product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        raise(err::Overflow);
+    return product;
+}
+
+Rgb ColourToRgb(qint32 colour)
+{
+    const auto bits = static_cast<quint32>(colour);
+    return Rgb{static_cast<int>(bits & 0xFFu), static_cast<int>((bits >> 8) & 0xFFu),
+               static_cast<int>((bits >> 16) & 0xFFu)};
+}
+
+qint32 RgbToColour(int red, int green, int blue)
+{
+    return static_cast<qint32>(((blue & 0xFF) << 16) | ((green & 0xFF) << 8) | (red & 0xFF));
+}
+
+} // namespace rankery::support

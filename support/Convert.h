@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The one place where text becomes a number and fractions become integers.
+// Every conversion to an integer rounds to the nearest, halves to the even
+// neighbour, and fails with 6 (overflow) outside the signed 32-bit range.
+namespace rankery::support {
+
+// Decimal text with optional sign, digits, decimal point and exponent, and
+// surrounding blanks. Empty text is not a number.
+bool IsNumeric(const QString &text);
+
+// The number that IsNumeric accepts; 13 (type mismatch) for anything else.
+double ToDouble(const QString &text);
+
+// Text to a 32-bit integer: 13 on non-numbers, 6 outside 32 bits.
+qint32 ToLong(const QString &text);
+
+// A fractional value to a 32-bit integer, halves to even; 6 outside 32 bits.
+qint32 ToLong(double value);
+
+// Half-to-even rounding without a range check.
+double RoundHalfEven(double value);
+
+// Signed 32-bit arithmetic that fails with 6 instead of wrapping.
+qint32 CheckedAdd(qint32 a, qint32 b);
+qint32 CheckedMul(qint32 a, qint32 b);
+
+// Colours are held as blue * 65536 + green * 256 + red.
+struct Rgb
+{
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+Rgb ColourToRgb(qint32 colour);
+qint32 RgbToColour(int red, int green, int blue);
+
+} // namespace rankery::support

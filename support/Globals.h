@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The program-wide state: the program folder, one global per settings key
+// (named as its key in Rankery.INI) and the shared instances, each created the
+// first time it is used and kept until the process ends.
+namespace rankery {
+
+namespace support {
+class Logging;
+class Session;
+class Utilities;
+} // namespace support
+
+// The program folder, always followed by one "/".
+inline QString AppPath;
+
+// Display settings; empty or zero until the settings file has been read.
+inline QString FontName;
+inline QString FontSize;
+inline QString DebugMode;
+inline qint32 BackGround = 0;
+inline qint32 BColorA = 0;
+inline qint32 BColorB = 0;
+inline qint32 FColorA = 0;
+inline qint32 FColorB = 0;
+inline qint32 CellPadX = 0;
+inline qint32 CellPadY = 0;
+inline qint32 LeftMargin = 0;
+inline qint32 RightMargin = 0;
+inline qint32 LabelWidth = 0;
+inline qint32 Footer = 0;
+
+support::Utilities &AppUtilities();
+support::Logging &AppLog();
+support::Session &AppSession();
+
+namespace support {
+// Tests start each case from fresh shared instances and empty settings.
+void ResetProgramState();
+} // namespace support
+
+} // namespace rankery

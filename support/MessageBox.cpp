@@ -1,0 +1,63 @@
+#include "support/MessageBox.h"
+
+#include "support/ColourChooser.h"
+
+#include <cstdio>
+
+namespace rankery::support {
+
+namespace {
+
+class StandardErrorMessages final : public MessageBoxService
+{
+public:
+    MsgAnswer show(const QString &prompt, MsgButtons buttons, MsgIcon, const QString &title) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(prompt));
+        switch (buttons) {
+        case MsgButtons::OKCancel: return MsgAnswer::Cancel;
+        case MsgButtons::YesNo: return MsgAnswer::No;
+        case MsgButtons::OK: break;
+        }
+        return MsgAnswer::OK;
+    }
+};
+
+std::shared_ptr<MessageBoxService> &messageService()
+{
+    static std::shared_ptr<MessageBoxService> service = std::make_shared<StandardErrorMessages>();
+    return service;
+}
+
+std::shared_ptr<ColourChooserService> &colourService()
+{
+    static std::shared_ptr<ColourChooserService> service;
+    return service;
+}
+
+} // namespace
+
+void InstallMessageBoxService(std::shared_ptr<MessageBoxService> service)
+{
+    messageService() = service ? std::move(service) : std::make_shared<StandardErrorMessages>();
+}
+
+MsgAnswer MsgBox(const QString &prompt, MsgButtons buttons, MsgIcon icon, const QString &title)
+{
+    // Keep the service alive even if a box's answer installs another one.
+    const std::shared_ptr<MessageBoxService> service = messageService();
+    return service->show(prompt, buttons, icon, title);
+}
+
+void InstallColourChooserService(std::shared_ptr<ColourChooserService> service)
+{
+    colourService() = std::move(service);
+}
+
+std::optional<qint32> ChooseColour(const QString &title)
+{
+    const std::shared_ptr<ColourChooserService> service = colourService();
+    return service ? service->choose(title) : std::nullopt;
+}
+
+} // namespace rankery::support

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "support/ItemPair.h"
+#include "support/ObjectMap.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+namespace rankery::support {
+
+// The toolbox: settings files, paths and files, date-times, identifiers, the
+// temporary and system folders and opening a document with the desktop.
+// One shared instance, AppUtilities(). Paths use "/" as their separator.
+class Utilities
+{
+public:
+    Utilities() = default;
+    Q_DISABLE_COPY_MOVE(Utilities)
+
+    QString GetFileVersion(const QString &fileName) const;
+    QString GetFileExtension(const QString &fileName);
+    QString GetFileFromPath(const QString &path);
+    QString GetPathFromFile(const QString &path);
+    bool CreatePath(const QString &folder);
+    bool CopyFile(const QString &source, const QString &destination);
+    bool MoveFile(const QString &source, const QString &destination);
+
+    // A value longer than 254 characters is cut; missing or empty gives the default.
+    QString ReadINIValue(const QString &fileName, const QString &section, const QString &key,
+                         const QString &defaultValue);
+    // No object when the section is missing or empty.
+    std::shared_ptr<ObjectMap<ItemPair>> ReadINISection(const QString &fileName,
+                                                        const QString &section);
+    void WriteINIValue(const QString &fileName, const QString &section, const QString &key,
+                       const QString &value);
+    // Replaces the section with the entries of sectionText, separated by NUL characters.
+    void WriteSection(const QString &fileName, const QString &section, const QString &sectionText);
+
+    // 26 decimal digits: date-time, hundredths, run counter, random digits.
+    QString GenerateUnique();
+    QString GetDateTime(qint32 mode);
+    QString FormatDateTime(qint32 mode, const QString &dateTime);
+
+    bool FileExists(const QString &path);
+    bool FileDelete(const QString &path);
+    bool FolderDelete(const QString &path);
+    bool DirectoryExists(const QString &path);
+    QString SystemDirectory() const;
+    QString ReturnTempPath();
+    QDateTime getRemoteTOD(const QString &serverName);
+    bool OpenFile(const QString &fileName);
+
+private:
+    qint32 m_counter = 0;
+};
+
+// How the desktop opens a document; the default opens it with its associated
+// program. Tests replace it to see what would be opened.
+using DocumentOpener = bool (*)(const QString &fileName);
+void SetDocumentOpener(DocumentOpener opener);
+
+} // namespace rankery::support
