@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QWidget;
+
+// Opens every secondary window: loads it, fills it from the stores, shows it.
+namespace rankery::app {
+
+bool RoundEntry(); // also refreshes an open round set-up window without showing it again
+bool TeamEntry();
+bool ResultEntry(const QString &roundId);
+bool GetEntry(qint32 &score, bool &joker);
+bool ShowAbout();
+bool ShowSplash();
+// Modes: 1 a round in the results window, 2 the whole quiz there,
+// 3 a round on the board, 4 the whole quiz on the board.
+bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundId);
+
+// Every data-entry text box calls these from its focus events.
+void TextBoxGotFocus(QWidget *control);
+void TextBoxLostFocus(QWidget *control);
+
+} // namespace rankery::app

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QWidget>
+
+namespace rankery::ui {
+
+// The one program-wide instance of a window, created when first loaded.
+// unload() destroys the window and everything on it, so a window loaded again
+// afterwards starts fresh. Safe to call from the window's own event handlers:
+// the widget is closed at once and deleted when control is back in the loop.
+template <typename W>
+class Form
+{
+public:
+    W &load()
+    {
+        if (!m_window)
+            m_window = new W(); // owned by this holder, released in unload()
+        return *m_window;
+    }
+
+    void unload()
+    {
+        W *window = m_window.data();
+        m_window.clear();
+        if (!window)
+            return;
+        if constexpr (std::is_base_of_v<QDialog, W>)
+            window->done(QDialog::Rejected); // ends a modal wait
+        window->hide();
+        window->deleteLater();
+    }
+
+    bool isLoaded() const { return !m_window.isNull(); }
+    W *get() const { return m_window.data(); }
+    W *operator->() { return &load(); }
+
+private:
+    QPointer<W> m_window;
+};
+
+// The program-wide holder of window class W.
+template <typename W>
+Form<W> &form()
+{
+    static Form<W> holder;
+    return holder;
+}
+
+} // namespace rankery::ui
