@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Rankery set-up for Debian 12.
+#   ./setup.sh run    install what is missing, build, start Rankery from its program folder
+#   ./setup.sh test   install what is missing, build, run every test
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+mode="${1:-run}"
+build="${RANKERY_BUILD_DIR:-$here/build}"
+jobs="$(nproc 2>/dev/null || echo 2)"
+
+run_packages=(build-essential cmake qt6-base-dev libgl-dev libsqlite3-dev libcups2-dev
+              libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-urw-base35 xdg-utils)
+test_packages=(poppler-utils sqlite3 xvfb xdotool x11-utils imagemagick cups
+               printer-driver-cups-pdf clang libclang-rt-14-dev)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing() {
+    local missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+            || missing+=("$package")
+    done
+    if [ "${#missing[@]}" -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update -q
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+            "${missing[@]}"
+    fi
+}
+
+configure_and_build() {
+    local dir="$1"; shift
+    cmake -S "$here" -B "$dir" "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+
+case "$mode" in
+run)
+    install_missing "${run_packages[@]}"
+    configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DRANKERY_TESTS=ON -DRANKERY_BENCH=OFF
+    cd "$build/program"
+    exec ./rankery
+    ;;
+test)
+    install_missing "${run_packages[@]}" "${test_packages[@]}"
+    # The program as an operator gets it, then the same code under the
+    # address and undefined-behaviour sanitizers.
+    configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release
+    ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    configure_and_build "$build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DRANKERY_SANITIZE=ON \
+        -DRANKERY_BENCH=OFF
+    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest --test-dir "$build-sanitize" --output-on-failure -j "$jobs" -LE system
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

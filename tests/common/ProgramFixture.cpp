@@ -1,0 +1,87 @@
+#include "tests/common/ProgramFixture.h"
+
+#include "app/Settings.h"
+#include "data/DBObject.h"
+#include "support/Globals.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+namespace rankery::test {
+
+namespace {
+
+// A connection of the test's own, closed on every path.
+struct Connection
+{
+    explicit Connection(const QString &path, int flags)
+    {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            db = nullptr;
+        }
+    }
+    ~Connection() { sqlite3_close(db); }
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+    sqlite3 *db = nullptr;
+};
+
+} // namespace
+
+bool CreateDatabase(const QString &path)
+{
+    QFile schema(QStringLiteral(RANKERY_SCHEMA_FILE));
+    if (!schema.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray sql = schema.readAll();
+    Connection connection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    return connection.db
+        && sqlite3_exec(connection.db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool ExecOn(const QString &databasePath, const QString &sql)
+{
+    Connection connection(databasePath, SQLITE_OPEN_READWRITE);
+    return connection.db
+        && sqlite3_exec(connection.db, sql.toUtf8().constData(), nullptr, nullptr, nullptr)
+        == SQLITE_OK;
+}
+
+QString QueryOn(const QString &databasePath, const QString &sql)
+{
+    Connection connection(databasePath, SQLITE_OPEN_READONLY);
+    if (!connection.db)
+        return {};
+    sqlite3_stmt *statement = nullptr;
+    QString value;
+    if (sqlite3_prepare_v2(connection.db, sql.toUtf8().constData(), -1, &statement, nullptr)
+            == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW) {
+        const auto *text = sqlite3_column_text(statement, 0);
+        value = text ? QString::fromUtf8(reinterpret_cast<const char *>(text)) : QString();
+    }
+    sqlite3_finalize(statement);
+    return value;
+}
+
+void ProgramFixture::SetUp()
+{
+    ASSERT_TRUE(folder.isValid());
+    support::ResetProgramState();
+    messages.install();
+    colours.install();
+    AppPath = folder.path();
+    ASSERT_TRUE(app::Settings(1));
+    ASSERT_TRUE(CreateDatabase(databasePath()));
+    ASSERT_TRUE(AppDatabase().OpenDatabase());
+}
+
+void ProgramFixture::TearDown()
+{
+    AppDatabase().CloseDatabase();
+    support::ResetProgramState();
+}
+
+} // namespace rankery::test

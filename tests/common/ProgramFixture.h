@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tests/common/FakeMessageBoxes.h"
+#include "tests/common/Modal.h"
+#include "tests/common/TestFolder.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace rankery::test {
+
+// Makes a database file at path from the program's schema. False on failure.
+bool CreateDatabase(const QString &path);
+
+// Runs one SQL text on a database file through its own connection (for
+// arranging and checking data behind the program's back).
+bool ExecOn(const QString &databasePath, const QString &sql);
+// The first column of the first row of a query, as text ("" when none).
+QString QueryOn(const QString &databasePath, const QString &sql);
+
+// A fresh program for each test: empty state, settings at their defaults
+// (no settings file), AppPath a new temporary folder holding a new
+// "Rankery.MDB", the database open, message boxes and the colour chooser
+// scripted, and a watchdog for modal windows.
+class ProgramFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString databasePath() const { return folder.file(QStringLiteral("Rankery.MDB")); }
+    QString settingsPath() const { return folder.file(QStringLiteral("Rankery.INI")); }
+
+    TestFolder folder;
+    FakeMessageBoxes messages;
+    FakeColourChooser colours;
+    ModalWatchdog watchdog;
+};
+
+} // namespace rankery::test
