@@ -10,8 +10,8 @@ build="${RANKERY_BUILD_DIR:-$here/build}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 run_packages=(build-essential cmake qt6-base-dev libgl-dev libsqlite3-dev libcups2-dev
-              libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-urw-base35 xdg-utils)
-test_packages=(poppler-utils sqlite3 xvfb xdotool x11-utils imagemagick cups
+              fonts-dejavu-core fonts-urw-base35 xdg-utils)
+test_packages=(libgtest-dev libbenchmark-dev poppler-utils sqlite3 xvfb xdotool x11-utils imagemagick cups
                printer-driver-cups-pdf clang libclang-rt-14-dev)
 
 as_root() {
@@ -41,7 +41,7 @@ configure_and_build() {
 case "$mode" in
 run)
     install_missing "${run_packages[@]}"
-    configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DRANKERY_TESTS=ON -DRANKERY_BENCH=OFF
+    configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DRANKERY_TESTS=OFF -DRANKERY_BENCH=OFF
     cd "$build/program"
     exec ./rankery
     ;;
@@ -49,10 +49,10 @@ test)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
     # The program as an operator gets it, then the same code under the
     # address and undefined-behaviour sanitizers.
-    configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release
+    configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DRANKERY_TESTS=ON -DRANKERY_BENCH=ON
     ctest --test-dir "$build" --output-on-failure -j "$jobs"
     configure_and_build "$build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DRANKERY_SANITIZE=ON \
-        -DRANKERY_BENCH=OFF
+        -DRANKERY_TESTS=ON -DRANKERY_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir "$build-sanitize" --output-on-failure -j "$jobs" -LE system
     ;;

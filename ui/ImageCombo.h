@@ -16,12 +16,16 @@ public:
     ComboItem(ImageCombo *combo, int row) : m_combo(combo), m_row(row) {}
 
     bool isNull() const { return m_combo == nullptr; }
+    // Key, Text and setSelected fail with 91 on a null handle and with 9 when
+    // the item is no longer in the combo.
     QString Key() const;
     QString Text() const;
     qint32 Index() const { return m_row + 1; }
     void setSelected(bool selected); // true: becomes the combo's selected item
 
 private:
+    ImageCombo &checked() const;
+
     ImageCombo *m_combo = nullptr;
     int m_row = -1;
 };

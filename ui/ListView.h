@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+#include <QList>
 #include <QString>
 #include <QTreeWidget>
 #include <QtGlobal>
@@ -16,6 +18,7 @@ public:
     explicit ListItem(QTreeWidgetItem *item) : m_item(item) {}
 
     bool isNull() const { return m_item == nullptr; }
+    // Every member but isNull() fails with 91 on a null handle.
     QString Key() const;
     QString Text() const;
     void setText(const QString &text);
@@ -26,7 +29,11 @@ public:
     void setSmallIcon(int image); // 1: the list's image 1; 0: none
     bool hasSmallIcon() const;
 
+    QTreeWidgetItem *item() const { return m_item; }
+
 private:
+    QTreeWidgetItem &checked() const;
+
     QTreeWidgetItem *m_item = nullptr;
 };
 
@@ -65,14 +72,16 @@ public:
     void setSmallIcons(const QIcon &image1); // the image list: image 1
 
     QIcon smallIcon() const { return m_image1; }
+    Qt::Alignment columnAlignment(int column) const;
 
 Q_SIGNALS:
-    void Click();
-    void DblClick();
+    void Click(); // the user clicked an item
+    void DblClick(); // the user double-clicked an item
 
 private:
     ListItems m_items;
     QIcon m_image1;
+    QList<Qt::Alignment> m_alignments;
 };
 
 } // namespace rankery::ui
