@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// What the board renderer needs of the window it draws on. Lengths are twips,
+// colours blue * 65536 + green * 256 + red. The renderer knows no widgets: the
+// board window implements these, and tests draw onto a recording double.
+namespace rankery::render {
+
+namespace err {
+inline constexpr int InvalidPicture = 481; // the picture file cannot be read
+inline constexpr int NameInUse = 727;      // the window already has an element of that name
+} // namespace err
+
+// One element added to the board at run time; it belongs to the board.
+class BoardElement
+{
+public:
+    virtual ~BoardElement() = default;
+
+    virtual void SetLeft(qint32 twips) = 0;
+    virtual void SetTop(qint32 twips) = 0;
+    virtual void SetWidth(qint32 twips) = 0;
+    virtual void SetHeight(qint32 twips) = 0;
+    virtual void SetTag(const QString &tag) = 0;
+    virtual void SetVisible(bool visible) = 0;
+};
+
+// A text cell that paints its own background.
+class BoardLabel : public BoardElement
+{
+public:
+    virtual void SetFontName(const QString &fontName) = 0;
+    virtual void SetFontSize(qint32 points) = 0;
+    virtual void SetFontBold(bool bold) = 0;
+    virtual void SetCaption(const QString &text) = 0;
+    virtual void SetBackColor(qint32 colour) = 0;
+    virtual void SetForeColor(qint32 colour) = 0;
+    virtual void SetAlignment(qint32 alignment) = 0; // 0 left, 1 right, 2 centred
+};
+
+// A picture; it starts hidden.
+class BoardPicture : public BoardElement
+{
+public:
+    // An empty file name gives an empty picture. A missing file fails with
+    // 53 (file not found), one that is no picture with err::InvalidPicture.
+    virtual void LoadPicture(const QString &fileName) = 0;
+    virtual void SetStretch(bool stretch) = 0; // scale the bitmap to the element's size
+    virtual void BringToFront() = 0;
+};
+
+class BoardSurface
+{
+public:
+    virtual ~BoardSurface() = default;
+
+    // Shows the board without waiting for it to close.
+    virtual void ShowBoard() = 0;
+    // Lets pending window events run, so the window has its final size.
+    virtual void PassEvents() = 0;
+    // Brings the shown board to the front and gives it the keyboard.
+    virtual void ActivateBoard() = 0;
+
+    virtual qint32 OuterWidth() const = 0;
+    virtual qint32 OuterHeight() const = 0;
+    virtual qint32 ScreenWidth() const = 0;
+    virtual void SetBackColor(qint32 colour) = 0;
+
+    // Both fail with err::NameInUse when the board already has an element of
+    // that name. The element stays valid as long as the board holds it.
+    virtual BoardLabel &AddLabel(const QString &name) = 0;
+    virtual BoardPicture &AddPicture(const QString &name) = 0;
+};
+
+} // namespace rankery::render
