@@ -34,10 +34,12 @@ public:
     // No object when the section is missing or empty.
     std::shared_ptr<ObjectMap<ItemPair>> ReadINISection(const QString &fileName,
                                                         const QString &section);
-    void WriteINIValue(const QString &fileName, const QString &section, const QString &key,
+    // Both report a failed write (under their own names) and then return false,
+    // so that a caller which must know, such as the settings save, can tell.
+    bool WriteINIValue(const QString &fileName, const QString &section, const QString &key,
                        const QString &value);
     // Replaces the section with the entries of sectionText, separated by NUL characters.
-    void WriteSection(const QString &fileName, const QString &section, const QString &sectionText);
+    bool WriteSection(const QString &fileName, const QString &section, const QString &sectionText);
 
     // 26 decimal digits: date-time, hundredths, run counter, random digits.
     QString GenerateUnique();
@@ -57,8 +59,10 @@ private:
     qint32 m_counter = 0;
 };
 
-// How the desktop opens a document; the default opens it with its associated
-// program. Tests replace it to see what would be opened.
+// How the desktop opens a document with its associated program. The windows
+// install the desktop's own at start-up; until then (and after installing
+// nullptr) "xdg-open" is started with the file. Tests install their own to see
+// what would be opened.
 using DocumentOpener = bool (*)(const QString &fileName);
 void SetDocumentOpener(DocumentOpener opener);
 

@@ -1,0 +1,337 @@
+#include "support/PrivateProfile.h"
+
+#include "support/Failure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <vector>
+
+namespace rankery::support {
+
+namespace {
+
+const QByteArray Utf8Bom("\xEF\xBB\xBF");
+
+enum class LineKind { Other, Section, Key };
+
+// One line of the file: its bytes exactly as read (without the "\n"), so that
+// lines a write does not touch go back byte for byte, even when they are not
+// valid UTF-8, and what the line means.
+struct Line
+{
+    QByteArray raw;
+    LineKind kind = LineKind::Other;
+    QString name;    // section or key name, trimmed
+    QString value;   // key value, trimmed, quotes still on
+    bool hasEquals = false;
+};
+
+Line parseLine(QByteArray raw)
+{
+    Line line;
+    QByteArray body = raw;
+    if (body.endsWith('\r'))
+        body.chop(1);
+    line.raw = std::move(raw);
+    const QString text = QString::fromUtf8(body).trimmed();
+    if (text.isEmpty() || text.startsWith(u';'))
+        return line;
+    if (text.startsWith(u'[')) {
+        const qsizetype close = text.indexOf(u']');
+        line.kind = LineKind::Section;
+        line.name = (close < 0 ? text.mid(1) : text.mid(1, close - 1)).trimmed();
+        return line;
+    }
+    line.kind = LineKind::Key;
+    const qsizetype equals = text.indexOf(u'=');
+    line.hasEquals = equals >= 0;
+    line.name = (line.hasEquals ? text.left(equals) : text).trimmed();
+    line.value = line.hasEquals ? text.mid(equals + 1).trimmed() : QString();
+    return line;
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool isQuote(QChar c)
+{
+    return c == u'"' || c == u'\'';
+}
+
+QString stripQuotes(const QString &value)
+{
+    if (value.size() >= 2 && isQuote(value.front()) && value.back() == value.front())
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+// A value that a reader would change (blanks at its ends, enclosing quotes of
+// its own) is written inside one more pair of quotes, which reading takes off.
+QString encodeValue(const QString &value)
+{
+    if (value != value.trimmed() || stripQuotes(value) != value)
+        return u'"' + value + u'"';
+    return value;
+}
+
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+// Names and values that would change the file's structure are refused rather
+// than written: a line break in a value would start a line of its own.
+void checkSection(const QString &section)
+{
+    const QString name = section.trimmed();
+    if (name.isEmpty() || name.contains(u']') || hasLineBreak(name))
+        raise(err::InvalidCall);
+}
+
+void checkEntry(const QString &key, const QString &value)
+{
+    const QString name = key.trimmed();
+    if (name.isEmpty() || name.contains(u'=') || name.startsWith(u'[') || name.startsWith(u';')
+        || hasLineBreak(name) || hasLineBreak(value))
+        raise(err::InvalidCall);
+}
+
+int fileErrorNumber(QFileDevice::FileError error)
+{
+    return error == QFileDevice::PermissionsError ? err::PermissionDenied : err::PathFileAccess;
+}
+
+} // namespace
+
+struct PrivateProfile::Text
+{
+    std::vector<Line> lines;
+    bool bom = false;
+    bool crlf = false;
+    bool finalNewline = true;
+
+    // Index of the section's header line, or -1.
+    qsizetype findSection(const QString &section) const
+    {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].kind == LineKind::Section && sameName(lines[i].name, section))
+                return static_cast<qsizetype>(i);
+        }
+        return -1;
+    }
+
+    // One past the section's last line (the next header or the end).
+    qsizetype sectionEnd(qsizetype header) const
+    {
+        auto i = static_cast<std::size_t>(header) + 1;
+        while (i < lines.size() && lines[i].kind != LineKind::Section)
+            ++i;
+        return static_cast<qsizetype>(i);
+    }
+
+    Line makeLine(const QString &text) const
+    {
+        QByteArray raw = text.toUtf8();
+        if (crlf)
+            raw.append('\r');
+        return parseLine(std::move(raw));
+    }
+
+    void insert(qsizetype at, std::vector<Line> added)
+    {
+        if (at == static_cast<qsizetype>(lines.size()) && !finalNewline && !lines.empty()) {
+            // The old last line now needs the line end it lacked.
+            if (crlf && !lines.back().raw.endsWith('\r'))
+                lines.back().raw.append('\r');
+            finalNewline = true;
+        }
+        lines.insert(lines.begin() + at, std::make_move_iterator(added.begin()),
+                     std::make_move_iterator(added.end()));
+    }
+};
+
+PrivateProfile::PrivateProfile(QString fileName)
+    : m_fileName(std::move(fileName))
+{
+}
+
+PrivateProfile::Text PrivateProfile::load(bool forWriting) const
+{
+    Text text;
+    QFile file(m_fileName);
+    if (!file.exists())
+        return text;
+    if (QFileInfo(m_fileName).isDir() || !file.open(QIODevice::ReadOnly)) {
+        // Rewriting a file that cannot be read would lose its other lines.
+        if (forWriting)
+            raise(QFileInfo(m_fileName).isDir() ? err::PathFileAccess
+                                                : fileErrorNumber(file.error()));
+        return text;
+    }
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith(Utf8Bom)) {
+        text.bom = true;
+        bytes.remove(0, Utf8Bom.size());
+    }
+    if (bytes.isEmpty())
+        return text;
+    text.finalNewline = bytes.endsWith('\n');
+    if (text.finalNewline)
+        bytes.chop(1);
+    const QList<QByteArray> raws = bytes.split('\n');
+    text.crlf = raws.front().endsWith('\r');
+    text.lines.reserve(static_cast<std::size_t>(raws.size()));
+    for (const QByteArray &raw : raws)
+        text.lines.push_back(parseLine(raw));
+    return text;
+}
+
+void PrivateProfile::save(const Text &text) const
+{
+    const QFileInfo info(m_fileName);
+    if (!QFileInfo(info.absolutePath()).isDir())
+        raise(err::PathNotFound);
+    if (info.isDir())
+        raise(err::PathFileAccess);
+
+    QByteArray bytes;
+    if (text.bom)
+        bytes.append(Utf8Bom);
+    for (std::size_t i = 0; i < text.lines.size(); ++i) {
+        if (i > 0)
+            bytes.append('\n');
+        bytes.append(text.lines[i].raw);
+    }
+    if (text.finalNewline && !text.lines.empty())
+        bytes.append('\n');
+
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        raise(fileErrorNumber(file.error()));
+    if (file.write(bytes) != bytes.size()) {
+        const int number = fileErrorNumber(file.error());
+        file.cancelWriting();
+        raise(number);
+    }
+    if (!file.commit())
+        raise(fileErrorNumber(file.error()));
+}
+
+QString PrivateProfile::readValue(const QString &section, const QString &key) const
+{
+    const Text text = load(false);
+    const qsizetype header = text.findSection(section.trimmed());
+    if (header < 0)
+        return {};
+    const QString name = key.trimmed();
+    const qsizetype end = text.sectionEnd(header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        const Line &line = text.lines[static_cast<std::size_t>(i)];
+        if (line.kind == LineKind::Key && sameName(line.name, name)) {
+            QString value = stripQuotes(line.value);
+            if (value.size() > MaxValueLength) {
+                // Never leave half of a surrogate pair at the end.
+                qsizetype keep = MaxValueLength;
+                if (value.at(keep - 1).isHighSurrogate())
+                    --keep;
+                value.truncate(keep);
+            }
+            return value;
+        }
+    }
+    return {};
+}
+
+QStringList PrivateProfile::readSection(const QString &section) const
+{
+    const Text text = load(false);
+    const qsizetype header = text.findSection(section.trimmed());
+    if (header < 0)
+        return {};
+    QStringList entries;
+    const qsizetype end = text.sectionEnd(header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        const Line &line = text.lines[static_cast<std::size_t>(i)];
+        if (line.kind == LineKind::Key)
+            entries.append(line.hasEquals ? line.name + u'=' + line.value : line.name);
+    }
+    return entries;
+}
+
+void PrivateProfile::writeValue(const QString &section, const QString &key, const QString &value)
+{
+    checkSection(section);
+    checkEntry(key, value);
+    Text text = load(true);
+    const QString sectionName = section.trimmed();
+    const QString name = key.trimmed();
+    const QString encoded = encodeValue(value);
+
+    const qsizetype header = text.findSection(sectionName);
+    if (header < 0) {
+        std::vector<Line> added;
+        added.push_back(text.makeLine(u'[' + sectionName + u']'));
+        added.push_back(text.makeLine(name + u'=' + encoded));
+        text.insert(static_cast<qsizetype>(text.lines.size()), std::move(added));
+        save(text);
+        return;
+    }
+
+    const qsizetype end = text.sectionEnd(header);
+    qsizetype lastContent = header;
+    for (qsizetype i = header + 1; i < end; ++i) {
+        Line &line = text.lines[static_cast<std::size_t>(i)];
+        if (line.kind == LineKind::Key && sameName(line.name, name)) {
+            // Keep the name as the file spells it; only the value changes.
+            line = text.makeLine(line.name + u'=' + encoded);
+            save(text);
+            return;
+        }
+        if (line.kind != LineKind::Other || !QString::fromUtf8(line.raw).trimmed().isEmpty())
+            lastContent = i;
+    }
+    std::vector<Line> added;
+    added.push_back(text.makeLine(name + u'=' + encoded));
+    text.insert(lastContent + 1, std::move(added));
+    save(text);
+}
+
+void PrivateProfile::writeSection(const QString &section, const QStringList &entries)
+{
+    checkSection(section);
+    std::vector<Line> added;
+    Text text = load(true);
+    for (const QString &entry : entries) {
+        if (hasLineBreak(entry) || entry.trimmed().startsWith(u'['))
+            raise(err::InvalidCall);
+        added.push_back(text.makeLine(entry));
+    }
+
+    const QString sectionName = section.trimmed();
+    const qsizetype header = text.findSection(sectionName);
+    if (header < 0) {
+        added.insert(added.begin(), text.makeLine(u'[' + sectionName + u']'));
+        text.insert(static_cast<qsizetype>(text.lines.size()), std::move(added));
+        save(text);
+        return;
+    }
+
+    // Blank lines and comments after the section's last entry belong to what
+    // follows (usually the gap before the next section), so they stay.
+    const qsizetype end = text.sectionEnd(header);
+    qsizetype lastEntry = header;
+    for (qsizetype i = header + 1; i < end; ++i) {
+        if (text.lines[static_cast<std::size_t>(i)].kind == LineKind::Key)
+            lastEntry = i;
+    }
+    text.lines.erase(text.lines.begin() + header + 1, text.lines.begin() + lastEntry + 1);
+    text.insert(header + 1, std::move(added));
+    save(text);
+}
+
+} // namespace rankery::support

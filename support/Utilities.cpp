@@ -1,0 +1,437 @@
+#include "support/Utilities.h"
+
+#include "support/Convert.h"
+#include "support/Failure.h"
+#include "support/Globals.h"
+#include "support/PrivateProfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include <filesystem>
+#include <system_error>
+
+namespace rankery::support {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Where at(const char *procedure)
+{
+    return Where{procedure, "Utilities"};
+}
+
+// A settings section is read into 2048 characters: entries, each ended by a
+// zero character, and one more zero at the end.
+constexpr qsizetype SectionBufferLength = 2048;
+
+fs::path toPath(const QString &text)
+{
+    return fs::path(text.toStdU16String());
+}
+
+// Classic numbers for the file system's answers; notFound is 53 for files,
+// 76 for folders.
+[[noreturn]] void raiseFileError(const std::error_code &error, int notFound)
+{
+    const std::errc code = static_cast<std::errc>(error.value());
+    if (error.category() == std::generic_category() || error.category() == std::system_category()) {
+        switch (code) {
+        case std::errc::no_such_file_or_directory: raise(notFound);
+        case std::errc::not_a_directory: raise(err::PathNotFound);
+        case std::errc::file_exists: raise(err::FileAlreadyExists);
+        case std::errc::permission_denied:
+        case std::errc::operation_not_permitted:
+        case std::errc::read_only_file_system: raise(err::PermissionDenied);
+        default: break;
+        }
+    }
+    raise(err::PathFileAccess);
+}
+
+bool isFolder(const fs::path &path)
+{
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+bool isFile(const fs::path &path)
+{
+    std::error_code ignored;
+    const fs::file_status status = fs::status(path, ignored);
+    return fs::exists(status) && !fs::is_directory(status);
+}
+
+// Date-times as text are "dd/MMM/yyyy HH:mm:ss" with English month names,
+// whatever the desktop's language, so that every reader of the log and of the
+// identifiers sees the same layout (20 characters).
+const QLocale &english()
+{
+    static const QLocale locale = QLocale::c();
+    return locale;
+}
+
+const QString DateFormat = QStringLiteral("dd/MMM/yyyy");
+const QString TimeFormat = QStringLiteral("HH:mm:ss");
+const QString DateTimeFormat = QStringLiteral("dd/MMM/yyyy HH:mm:ss");
+
+QString renderDateTime(const QDateTime &value)
+{
+    return english().toString(value, DateTimeFormat);
+}
+
+// Reads the forms the program hands around: its own date-time and date texts,
+// ISO and numeric day/month/year texts. Anything else is 13.
+QDateTime readDateTime(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    static const QStringList dateTimeForms{DateTimeFormat, QStringLiteral("dd/MM/yyyy HH:mm:ss"),
+                                           QStringLiteral("yyyy-MM-dd HH:mm:ss"),
+                                           QStringLiteral("yyyy-MM-ddTHH:mm:ss")};
+    for (const QString &form : dateTimeForms) {
+        const QDateTime value = english().toDateTime(trimmed, form);
+        if (value.isValid())
+            return value;
+    }
+    static const QStringList dateForms{DateFormat, QStringLiteral("dd/MM/yyyy"),
+                                       QStringLiteral("yyyy-MM-dd")};
+    for (const QString &form : dateForms) {
+        const QDate date = english().toDate(trimmed, form);
+        if (date.isValid())
+            return QDateTime(date, QTime(0, 0));
+    }
+    raise(err::TypeMismatch);
+}
+
+DocumentOpener &documentOpener()
+{
+    static DocumentOpener opener = nullptr;
+    return opener;
+}
+
+// Until the desktop's opener is installed: xdg-open with the file as its one
+// argument, no shell. An absolute path cannot be mistaken for an option.
+bool openWithXdg(const QString &fileName)
+{
+    return QProcess::startDetached(QStringLiteral("xdg-open"),
+                                   {QFileInfo(fileName).absoluteFilePath()}, QStringLiteral("/"));
+}
+
+QString bracketed(const QString &description, const QString &text)
+{
+    return description + QStringLiteral(" [") + text + u']';
+}
+
+} // namespace
+
+void SetDocumentOpener(DocumentOpener opener)
+{
+    documentOpener() = opener;
+}
+
+QString Utilities::GetFileVersion(const QString &fileName) const
+{
+    // Files here carry no version resource; the program's own version comes
+    // from the build (see Session).
+    Q_UNUSED(fileName);
+    return QStringLiteral("0");
+}
+
+QString Utilities::GetFileExtension(const QString &fileName)
+{
+    return trap(at("GetFileExtension"), QString(), [&] {
+        const qsizetype dot = fileName.lastIndexOf(u'.');
+        return dot < 0 ? QString() : fileName.mid(dot + 1);
+    }, [&](const QString &description) { return bracketed(description, fileName); });
+}
+
+QString Utilities::GetFileFromPath(const QString &path)
+{
+    return trap(at("GetFileFromPath"), QString(), [&] {
+        const qsizetype slash = path.lastIndexOf(u'/');
+        return slash < 0 ? QString() : path.mid(slash + 1);
+    }, [&](const QString &description) { return bracketed(description, path); });
+}
+
+QString Utilities::GetPathFromFile(const QString &path)
+{
+    return trap(at("GetPathFromFile"), QString(), [&] {
+        const qsizetype slash = path.lastIndexOf(u'/');
+        return slash <= 0 ? QString() : path.left(slash);
+    }, [&](const QString &description) { return bracketed(description, path); });
+}
+
+bool Utilities::CreatePath(const QString &folder)
+{
+    QString target = folder;
+    if (target.endsWith(u'/'))
+        target.chop(1);
+    return trap(at("CreatePath"), false, [&] {
+        if (target.isEmpty())
+            raise(err::InvalidCall);
+        const fs::path path = toPath(target);
+        if (isFolder(path))
+            return true;
+        std::error_code error;
+        // Only the last level: a missing parent is a failure.
+        if (!fs::create_directory(path, error)) {
+            if (!error)
+                error = std::make_error_code(std::errc::file_exists);
+            raiseFileError(error, err::PathNotFound);
+        }
+        return true;
+    }, [&](const QString &description) { return bracketed(description, target); });
+}
+
+bool Utilities::CopyFile(const QString &source, const QString &destination)
+{
+    return trap(at("CopyFile"), false, [&] {
+        const fs::path from = toPath(source);
+        if (!isFile(from))
+            raise(err::FileNotFound);
+        const fs::path to = toPath(destination);
+        if (!isFolder(to.parent_path().empty() ? fs::path(".") : to.parent_path()))
+            raise(err::PathNotFound);
+        std::error_code error;
+        fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+        if (error)
+            raiseFileError(error, err::PathNotFound);
+        return true;
+    }, [&](const QString &description) {
+        return description + QStringLiteral("Failed copying [") + source + QStringLiteral("] to [")
+               + destination + u']';
+    });
+}
+
+bool Utilities::MoveFile(const QString &source, const QString &destination)
+{
+    return trap(at("MoveFile"), false, [&] {
+        const fs::path from = toPath(source);
+        if (!isFile(from))
+            raise(err::FileNotFound);
+        const fs::path to = toPath(destination);
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(to, error)))
+            raise(err::FileAlreadyExists);
+        fs::rename(from, to, error);
+        if (error == std::errc::cross_device_link) {
+            error.clear();
+            fs::copy_file(from, to, fs::copy_options::none, error);
+            if (!error)
+                fs::remove(from, error);
+        }
+        if (error)
+            raiseFileError(error, err::PathNotFound);
+        return true;
+    }, [&](const QString &description) {
+        return description + QStringLiteral("Failed moving [") + source + QStringLiteral("] to [")
+               + destination + u']';
+    });
+}
+
+QString Utilities::ReadINIValue(const QString &fileName, const QString &section,
+                                const QString &key, const QString &defaultValue)
+{
+    return trap(at("GetINIValue"), QString(), [&] {
+        const QString value = PrivateProfile(fileName).readValue(section, key);
+        return value.isEmpty() ? defaultValue : value;
+    });
+}
+
+std::shared_ptr<ObjectMap<ItemPair>> Utilities::ReadINISection(const QString &fileName,
+                                                               const QString &section)
+{
+    using Map = ObjectMap<ItemPair>;
+    return trap(at("ReadINISection"), std::shared_ptr<Map>(), [&]() -> std::shared_ptr<Map> {
+        const QStringList entries = PrivateProfile(fileName).readSection(section);
+        // Only entries that fit the section buffer whole are delivered.
+        qsizetype used = 1;
+        qsizetype delivered = 0;
+        for (const QString &entry : entries) {
+            if (used + entry.size() + 1 > SectionBufferLength)
+                break;
+            used += entry.size() + 1;
+            ++delivered;
+        }
+        if (used <= 1)
+            return {};
+        auto map = std::make_shared<Map>();
+        for (qsizetype i = 0; i < delivered; ++i) {
+            const QStringList parts = entries.at(i).split(u'=');
+            if (parts.size() < 2)
+                continue;
+            auto pair = std::make_shared<ItemPair>();
+            pair->name = parts.at(0);
+            pair->Value = parts.at(1);
+            if (!map->Add(pair->name, pair))
+                return {};
+        }
+        return map;
+    });
+}
+
+bool Utilities::WriteINIValue(const QString &fileName, const QString &section, const QString &key,
+                              const QString &value)
+{
+    return trap(at("WriteINIValue"), false, [&] {
+        PrivateProfile(fileName).writeValue(section, key, value);
+        return true;
+    });
+}
+
+bool Utilities::WriteSection(const QString &fileName, const QString &section,
+                             const QString &sectionText)
+{
+    return trap(at("WriteSection"), false, [&] {
+        QStringList entries = sectionText.split(QChar(u'\0'));
+        entries.removeAll(QString());
+        PrivateProfile(fileName).writeSection(section, entries);
+        return true;
+    });
+}
+
+QString Utilities::GenerateUnique()
+{
+    return trap(at("GenerateUnique"), QString(), [&] {
+        const QDateTime now = QDateTime::currentDateTime();
+        const QString dateTime = now.toString(QStringLiteral("yyyyMMddHHmmss"));
+        const qint64 hundredths = (now.time().msec() + 5) / 10;
+        const QString fraction = QStringLiteral("%1").arg(hundredths % 100, 2, 10, QChar(u'0'));
+
+        m_counter = CheckedAdd(m_counter, 1);
+        const QString counter = QStringLiteral("%1").arg(m_counter, 5, 10, QChar(u'0'));
+
+        const QTime time = now.time();
+        const qint64 timeNumber = time.hour() * 10000 + time.minute() * 100 + time.second();
+        const qint64 random = timeNumber == 0 ? 1
+                              : static_cast<qint64>(QRandomGenerator::global()->generateDouble()
+                                                    * static_cast<double>(timeNumber))
+                                    + 1;
+        const QString randomDigits = QStringLiteral("%1").arg(random, 6, 10, QChar(u'0'));
+
+        return (dateTime + fraction + counter + randomDigits).left(26);
+    });
+}
+
+QString Utilities::GetDateTime(qint32 mode)
+{
+    return trap(at("GetDateTime"), QString(),
+                [&] { return FormatDateTime(mode, renderDateTime(QDateTime::currentDateTime())); });
+}
+
+QString Utilities::FormatDateTime(qint32 mode, const QString &dateTime)
+{
+    return trap(at("FormatDateTime"), QString(), [&] {
+        switch (mode) {
+        case 1: case 2: case 4: case 8: case 16: case 32: case 64: case 128: break;
+        default: return dateTime;
+        }
+        QDateTime value = readDateTime(dateTime);
+        // A date without a time of day stands for that day at the present time.
+        if (value.time() == QTime(0, 0))
+            value = QDateTime(value.date(), QTime::currentTime());
+        const QString date = english().toString(value.date(), DateFormat);
+        switch (mode) {
+        case 1: return date;
+        case 4: return english().toString(value.time(), TimeFormat);
+        case 16: return date + QStringLiteral(" 00:00:00");
+        case 32: return date + QStringLiteral(" 23:59:59");
+        case 64: return value.toString(QStringLiteral("yyyyMMdd"));
+        case 128: return value.toString(QStringLiteral("yyyyMMddHHmmss"));
+        default: return renderDateTime(value); // 2 and 8
+        }
+    });
+}
+
+bool Utilities::FileExists(const QString &path)
+{
+    return trap(at("FileExists"), false, [&] {
+        const QString trimmed = path.trimmed();
+        return !trimmed.isEmpty() && isFile(toPath(trimmed));
+    });
+}
+
+bool Utilities::FileDelete(const QString &path)
+{
+    return trap(at("FileDelete"), false, [&] {
+        const QString trimmed = path.trimmed();
+        if (trimmed.isEmpty())
+            return false;
+        const fs::path file = toPath(trimmed);
+        if (!isFile(file))
+            raise(err::FileNotFound);
+        std::error_code error;
+        if (!fs::remove(file, error))
+            raiseFileError(error ? error : std::make_error_code(std::errc::no_such_file_or_directory),
+                           err::FileNotFound);
+        return true;
+    });
+}
+
+bool Utilities::FolderDelete(const QString &path)
+{
+    return trap(at("FolderDelete"), false, [&] {
+        QString trimmed = path.trimmed();
+        if (trimmed.isEmpty())
+            return false;
+        if (trimmed.size() > 1 && trimmed.endsWith(u'/'))
+            trimmed.chop(1);
+        const fs::path folder = toPath(trimmed);
+        if (!isFolder(folder))
+            raise(err::PathNotFound);
+        std::error_code error;
+        fs::remove_all(folder, error);
+        if (error)
+            raiseFileError(error, err::PathNotFound);
+        return true;
+    });
+}
+
+bool Utilities::DirectoryExists(const QString &path)
+{
+    return trap(at("DirectoryExists"), false, [&] {
+        const QString trimmed = path.trimmed();
+        return !trimmed.isEmpty() && isFolder(toPath(trimmed));
+    });
+}
+
+QString Utilities::SystemDirectory() const
+{
+    return QStringLiteral("/usr/lib");
+}
+
+QString Utilities::ReturnTempPath()
+{
+    return trap(at("ReturnTempPath"), QString(), [&] {
+        QString folder = QDir::tempPath();
+        if (folder.isEmpty())
+            folder = AppPath;
+        folder = folder.trimmed();
+        if (!folder.endsWith(u'/'))
+            folder += u'/';
+        return folder;
+    });
+}
+
+QDateTime Utilities::getRemoteTOD(const QString &serverName)
+{
+    Q_UNUSED(serverName);
+    return trap(at("GetRemoteTOD"), QDateTime(), [] { return QDateTime::currentDateTime(); });
+}
+
+bool Utilities::OpenFile(const QString &fileName)
+{
+    return trap(at("OpenFile"), false, [&] {
+        if (!FileExists(fileName))
+            return false;
+        const DocumentOpener opener = documentOpener();
+        return opener ? opener(fileName) : openWithXdg(fileName);
+    });
+}
+
+} // namespace rankery::support
