@@ -47,6 +47,7 @@ private:
     qint32 m_debugLevel = 0;
     qint32 m_logDestination = 1;
     bool m_fileChecked = false;
+    bool m_writing = false;
 };
 
 } // namespace rankery::support

@@ -1,0 +1,93 @@
+#include "support/Globals.h"
+
+#include "support/Logging.h"
+#include "support/Session.h"
+#include "support/Utilities.h"
+
+#include <memory>
+
+namespace rankery {
+
+namespace {
+
+struct SharedInstances
+{
+    std::unique_ptr<support::Utilities> utilities;
+    std::unique_ptr<support::Logging> log;
+    std::unique_ptr<support::Session> session;
+    // The session while its end is being recorded: the record's own session
+    // columns come from it instead of a new session.
+    support::Session *endingSession = nullptr;
+
+    // The session goes first, while the log that records its end still exists.
+    void drop()
+    {
+        endingSession = session.get();
+        session.reset();
+        endingSession = nullptr;
+        log.reset();
+        utilities.reset();
+    }
+
+    ~SharedInstances() { drop(); }
+};
+
+SharedInstances &instances()
+{
+    static SharedInstances shared;
+    return shared;
+}
+
+} // namespace
+
+support::Utilities &AppUtilities()
+{
+    auto &shared = instances();
+    if (!shared.utilities)
+        shared.utilities = std::make_unique<support::Utilities>();
+    return *shared.utilities;
+}
+
+support::Logging &AppLog()
+{
+    auto &shared = instances();
+    if (!shared.log)
+        shared.log = std::make_unique<support::Logging>();
+    return *shared.log;
+}
+
+support::Session &AppSession()
+{
+    auto &shared = instances();
+    if (shared.endingSession)
+        return *shared.endingSession;
+    if (!shared.session)
+        shared.session = std::make_unique<support::Session>();
+    return *shared.session;
+}
+
+namespace support {
+
+void ResetProgramState()
+{
+    instances().drop();
+    AppPath.clear();
+    FontName.clear();
+    FontSize.clear();
+    DebugMode.clear();
+    BackGround = 0;
+    BColorA = 0;
+    BColorB = 0;
+    FColorA = 0;
+    FColorB = 0;
+    CellPadX = 0;
+    CellPadY = 0;
+    LeftMargin = 0;
+    RightMargin = 0;
+    LabelWidth = 0;
+    Footer = 0;
+}
+
+} // namespace support
+
+} // namespace rankery

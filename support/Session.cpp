@@ -1,0 +1,53 @@
+#include "support/Session.h"
+
+#include "support/Failure.h"
+#include "support/Globals.h"
+#include "support/Logging.h"
+#include "support/Utilities.h"
+#include "support/Version.h"
+
+#include <QSysInfo>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace rankery::support {
+
+Session::Session()
+{
+    IsSerial = false;
+    SessionID = AppUtilities().GenerateUnique();
+    CreatedDate = AppUtilities().GetDateTime(2);
+    MachineName = GetComputerID();
+    PCUsername = GetUserID();
+    Version = QStringLiteral("%1.%2.%3").arg(version::Major).arg(version::Minor).arg(version::Revision);
+    Executable = QString::fromLatin1(version::ExecutableName);
+    ProductName = QString::fromLatin1(version::ProductName);
+}
+
+Session::~Session()
+{
+    AppLog().Record(32, 1099, QStringLiteral("Class Terminate"), QStringLiteral("Class_Terminate"),
+                    QStringLiteral("Session"));
+}
+
+QString Session::GetComputerID()
+{
+    return trap({"GetComputerID", "Session"}, QString(), [] { return QSysInfo::machineHostName(); });
+}
+
+QString Session::GetUserID()
+{
+    return trap({"GetUserID", "Session"}, QString(), [] {
+        // The login name of the account the program runs under; a terminal is
+        // not needed, unlike getlogin().
+        if (const passwd *entry = ::getpwuid(::getuid()); entry && entry->pw_name)
+            return QString::fromLocal8Bit(entry->pw_name);
+        const QString name = qEnvironmentVariable("LOGNAME", qEnvironmentVariable("USER"));
+        if (name.isEmpty())
+            raise(err::InvalidCall, QStringLiteral("No user name"));
+        return name;
+    });
+}
+
+} // namespace rankery::support
