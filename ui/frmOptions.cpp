@@ -1,0 +1,476 @@
+#include "ui/frmOptions.h"
+
+#include "app/Settings.h"
+#include "app/modCommon.h"
+#include "app/modForms.h"
+#include "data/DBObject.h"
+#include "support/ColourChooser.h"
+#include "support/Convert.h"
+#include "support/Failure.h"
+#include "support/Globals.h"
+#include "support/MessageBox.h"
+#include "ui/Colour.h"
+#include "ui/Form.h"
+#include "ui/Screen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <array>
+#include <utility>
+
+namespace rankery::ui {
+
+namespace {
+
+constexpr support::Where Load{"Form_Load", "frmOptions"};
+constexpr support::Where Save{"cmdSave_Click", "frmOptions"};
+
+// Each size takes three characters of this text, blanks included.
+const char *const SizeList = "8  9  10 11 12 14 16 18 20 22 24 26 28 30 32 34 40 52 70";
+
+constexpr int KeyEscape = 27;
+constexpr int KeyEnter = 13;
+
+int KeyAscii(const QKeyEvent &key)
+{
+    switch (key.key()) {
+    case Qt::Key_Escape: return KeyEscape;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return KeyEnter;
+    default: break;
+    }
+    const QString text = key.text();
+    return text.isEmpty() ? 0 : text.at(0).unicode();
+}
+
+QLabel *caption(const QString &text, QWidget *parent)
+{
+    return new QLabel(text, parent);
+}
+
+QLabel *swatch(const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAutoFillBackground(true);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setFixedSize(Px(735), Px(315));
+    return label;
+}
+
+QPushButton *ellipsis(const QString &name, QWidget *parent)
+{
+    auto *button = new QPushButton(QStringLiteral("..."), parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setFixedSize(Px(375), Px(315));
+    return button;
+}
+
+QLineEdit *numberBox(const QString &name, QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setFixedWidth(Px(855));
+    return box;
+}
+
+QPushButton *pictureButton(const QString &name, const QString &picture, const QString &hint,
+                           QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setIcon(QIcon()); (void)picture;
+    button->setIconSize(QSize(32, 32));
+    button->setFixedSize(Px(735), Px(735));
+    button->setToolTip(hint);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QGroupBox *frame(const QString &name, const QString &title, QWidget *parent)
+{
+    auto *group = new QGroupBox(title, parent);
+    group->setObjectName(name);
+    return group;
+}
+
+} // namespace
+
+frmOptions::frmOptions(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Settings"));
+
+    fraDisplayFont = frame(QStringLiteral("fraDisplayFont"), QStringLiteral("Display Font"), this);
+    lblFontNameCaption = caption(QStringLiteral("Font Name:"), fraDisplayFont);
+    cboDisplayFont = new QComboBox(fraDisplayFont);
+    cboDisplayFont->setObjectName(QStringLiteral("cboDisplayFont"));
+    cboDisplayFont->setMinimumWidth(Px(3000));
+    lblFontSizeCaption = caption(QStringLiteral("Font Size:"), fraDisplayFont);
+    cboDisplaySize = new QComboBox(fraDisplayFont);
+    cboDisplaySize->setObjectName(QStringLiteral("cboDisplaySize"));
+    {
+        auto *grid = new QGridLayout(fraDisplayFont);
+        grid->addWidget(lblFontNameCaption, 0, 0);
+        grid->addWidget(cboDisplayFont, 0, 1);
+        grid->addWidget(lblFontSizeCaption, 0, 2);
+        grid->addWidget(cboDisplaySize, 0, 3);
+        grid->setColumnStretch(1, 1);
+    }
+
+    // Both colour schemes have the same two rows: fore colour, background colour.
+    const auto colourScheme = [](QGroupBox *group, QLabel *&foreCaption, QLabel *&foreSwatch,
+                                     QPushButton *&foreButton, QLabel *&backCaption,
+                                     QLabel *&backSwatch, QPushButton *&backButton,
+                                     const QString &suffix) {
+        foreCaption = caption(QStringLiteral("Fore Colour:"), group);
+        foreSwatch = swatch(QStringLiteral("lblForeColor") + suffix, group);
+        foreButton = ellipsis(QStringLiteral("cmdForeColour") + suffix, group);
+        backCaption = caption(QStringLiteral("Background Colour:"), group);
+        backSwatch = swatch(QStringLiteral("lblBackColor") + suffix, group);
+        backButton = ellipsis(QStringLiteral("cmdBackColour") + suffix, group);
+        auto *grid = new QGridLayout(group);
+        grid->addWidget(foreCaption, 0, 0);
+        grid->addWidget(foreSwatch, 0, 1);
+        grid->addWidget(foreButton, 0, 2);
+        grid->addWidget(backCaption, 1, 0);
+        grid->addWidget(backSwatch, 1, 1);
+        grid->addWidget(backButton, 1, 2);
+        grid->setColumnStretch(0, 1);
+    };
+    fraPrimaryColour = frame(QStringLiteral("fraPrimaryColour"),
+                             QStringLiteral("Primary Display Colour"), this);
+    colourScheme(fraPrimaryColour, lblForeCaptionA, lblForeColorA, cmdForeColourA,
+                 lblBackCaptionA, lblBackColorA, cmdBackColourA, QStringLiteral("A"));
+    fraSecondaryColour = frame(QStringLiteral("fraSecondaryColour"),
+                               QStringLiteral("Secondary Display Colour"), this);
+    colourScheme(fraSecondaryColour, lblForeCaptionB, lblForeColorB, cmdForeColourB,
+                 lblBackCaptionB, lblBackColorB, cmdBackColourB, QStringLiteral("B"));
+
+    fraScreen = frame(QStringLiteral("fraScreen"), QStringLiteral("Screen Settings"), this);
+    lblBackgroundCaption = caption(QStringLiteral("Colour:"), fraScreen);
+    lblBackground = swatch(QStringLiteral("lblBackground"), fraScreen);
+    cmdBackground = ellipsis(QStringLiteral("cmdBackground"), fraScreen);
+    lblLMarginCaption = caption(QStringLiteral("Left Margin:"), fraScreen);
+    txtLMargin = numberBox(QStringLiteral("txtLMargin"), fraScreen);
+    lblRMarginCaption = caption(QStringLiteral("Right:"), fraScreen);
+    txtRMargin = numberBox(QStringLiteral("txtRMargin"), fraScreen);
+    lblFooterCaption = caption(QStringLiteral("Footer:"), fraScreen);
+    txtFooter = numberBox(QStringLiteral("txtFooter"), fraScreen);
+    {
+        auto *grid = new QGridLayout(fraScreen);
+        grid->addWidget(lblBackgroundCaption, 0, 0);
+        auto *colourRow = new QHBoxLayout;
+        colourRow->addWidget(lblBackground);
+        colourRow->addWidget(cmdBackground);
+        colourRow->addStretch(1);
+        grid->addLayout(colourRow, 0, 1, 1, 3);
+        grid->addWidget(lblLMarginCaption, 1, 0);
+        grid->addWidget(txtLMargin, 1, 1);
+        grid->addWidget(lblRMarginCaption, 1, 2);
+        grid->addWidget(txtRMargin, 1, 3);
+        grid->addWidget(lblFooterCaption, 2, 0);
+        grid->addWidget(txtFooter, 2, 1);
+    }
+
+    fraCellPadding = frame(QStringLiteral("fraCellPadding"), QStringLiteral("Cell Padding"), this);
+    lblCellPadXCaption = caption(QStringLiteral("Horizontal:"), fraCellPadding);
+    txtCellPadX = numberBox(QStringLiteral("txtCellPadX"), fraCellPadding);
+    lblCellPadYCaption = caption(QStringLiteral("Vertical:"), fraCellPadding);
+    txtCellPadY = numberBox(QStringLiteral("txtCellPadY"), fraCellPadding);
+    lblCellWidthCaption = caption(QStringLiteral("Width:"), fraCellPadding);
+    txtCellWidth = numberBox(QStringLiteral("txtCellWidth"), fraCellPadding);
+    {
+        auto *grid = new QGridLayout(fraCellPadding);
+        grid->addWidget(lblCellPadXCaption, 0, 0);
+        grid->addWidget(txtCellPadX, 0, 1);
+        grid->addWidget(lblCellPadYCaption, 1, 0);
+        grid->addWidget(txtCellPadY, 1, 1);
+        grid->addWidget(lblCellWidthCaption, 2, 0);
+        grid->addWidget(txtCellWidth, 2, 1);
+        grid->setColumnStretch(0, 1);
+    }
+
+    chkDebugMode = new QCheckBox(QStringLiteral("Debug Messages"), this);
+    chkDebugMode->setObjectName(QStringLiteral("chkDebugMode"));
+    cmdSave = pictureButton(QStringLiteral("cmdSave"), QStringLiteral("Save"),
+                            QStringLiteral("Save Settings"), this);
+    cmdClose = pictureButton(QStringLiteral("cmdClose"), QStringLiteral("Close"),
+                             QStringLiteral("Close Window"), this);
+    cmdReset = pictureButton(QStringLiteral("cmdReset"), QStringLiteral("Reset"),
+                             QStringLiteral("Reset database and remove all data"), this);
+    cmdAbout = pictureButton(QStringLiteral("cmdAbout"), QStringLiteral("About"),
+                             QStringLiteral("Display Application Information"), this);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap());
+    Image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(Image1, 0, 0, 3, 1);
+    grid->addWidget(fraDisplayFont, 0, 1, 1, 2);
+    grid->addWidget(fraPrimaryColour, 1, 1);
+    grid->addWidget(fraSecondaryColour, 1, 2);
+    grid->addWidget(fraScreen, 2, 1);
+    grid->addWidget(fraCellPadding, 2, 2);
+    grid->addWidget(chkDebugMode, 3, 0);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton *button : {cmdSave, cmdClose, cmdReset, cmdAbout})
+        buttons->addWidget(button);
+    grid->addLayout(buttons, 3, 1, 1, 2);
+    grid->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog border
+
+    connect(cmdSave, &QPushButton::clicked, this, &frmOptions::cmdSave_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmOptions::cmdClose_Click);
+    connect(cmdReset, &QPushButton::clicked, this, &frmOptions::cmdReset_Click);
+    connect(cmdAbout, &QPushButton::clicked, this, &frmOptions::cmdAbout_Click);
+    connect(cmdForeColourA, &QPushButton::clicked, this, &frmOptions::cmdForeColourA_Click);
+    connect(cmdBackColourA, &QPushButton::clicked, this, &frmOptions::cmdBackColourA_Click);
+    connect(cmdForeColourB, &QPushButton::clicked, this, &frmOptions::cmdForeColourB_Click);
+    connect(cmdBackColourB, &QPushButton::clicked, this, &frmOptions::cmdBackColourB_Click);
+    connect(cmdBackground, &QPushButton::clicked, this, &frmOptions::cmdBackground_Click);
+
+    // Keyboard preview: see every key of this window before its focused control.
+    qApp->installEventFilter(this);
+
+    Form_Load();
+}
+
+frmOptions::~frmOptions()
+{
+    qApp->removeEventFilter(this);
+}
+
+QStringList frmOptions::FontSizes()
+{
+    const QString list = QString::fromLatin1(SizeList);
+    QStringList sizes;
+    for (qsizetype start = 0; start < list.size(); start += 3)
+        sizes.append(list.mid(start, 3).trimmed());
+    return sizes;
+}
+
+qint32 frmOptions::SwatchColour(const QLabel &swatch)
+{
+    return FromQColor(swatch.palette().color(QPalette::Window));
+}
+
+void frmOptions::SetSwatchColour(QLabel &swatch, qint32 colour)
+{
+    QPalette palette = swatch.palette();
+    palette.setColor(QPalette::Window, ToQColor(colour));
+    swatch.setPalette(palette);
+}
+
+void frmOptions::Form_Load()
+{
+    support::trapVoid(Load, [this] {
+        cboDisplayFont->addItems(QFontDatabase::families());
+        cboDisplaySize->addItems(FontSizes());
+        cboDisplayFont->setCurrentIndex(-1);
+        cboDisplaySize->setCurrentIndex(-1);
+        app::SelectComboText(*cboDisplayFont, FontName);
+        app::SelectComboText(*cboDisplaySize, FontSize);
+
+        SetSwatchColour(*lblForeColorA, FColorA);
+        SetSwatchColour(*lblBackColorA, BColorA);
+        SetSwatchColour(*lblForeColorB, FColorB);
+        SetSwatchColour(*lblBackColorB, BColorB);
+        SetSwatchColour(*lblBackground, BackGround);
+
+        txtCellPadX->setText(QString::number(CellPadX));
+        txtCellPadY->setText(QString::number(CellPadY));
+        txtLMargin->setText(QString::number(LeftMargin));
+        txtRMargin->setText(QString::number(RightMargin));
+        txtCellWidth->setText(QString::number(LabelWidth));
+        txtFooter->setText(QString::number(Footer));
+
+        chkDebugMode->setChecked(DebugMode == QLatin1String("1"));
+    });
+}
+
+void frmOptions::Form_KeyPress(int &keyAscii)
+{
+    switch (keyAscii) {
+    case KeyEscape:
+        keyAscii = 0;
+        cmdClose_Click();
+        break;
+    case KeyEnter:
+        keyAscii = 0;
+        cmdSave_Click();
+        break;
+    default: break;
+    }
+}
+
+void frmOptions::cmdSave_Click()
+{
+    support::trapVoid(Save, [this] {
+        FontName = cboDisplayFont->currentText();
+        FontSize = cboDisplaySize->currentText();
+
+        FColorA = SwatchColour(*lblForeColorA);
+        BColorA = SwatchColour(*lblBackColorA);
+        FColorB = SwatchColour(*lblForeColorB);
+        BColorB = SwatchColour(*lblBackColorB);
+        BackGround = SwatchColour(*lblBackground);
+
+        // A box that holds no number leaves its setting as it was; a number
+        // beyond 32 bits fails here and leaves the later settings alone.
+        const std::array<std::pair<const QLineEdit *, qint32 *>, 6> boxes{{
+            {txtCellPadX, &CellPadX},
+            {txtCellPadY, &CellPadY},
+            {txtLMargin, &LeftMargin},
+            {txtRMargin, &RightMargin},
+            {txtCellWidth, &LabelWidth},
+            {txtFooter, &Footer},
+        }};
+        for (const auto &[box, setting] : boxes) {
+            if (support::IsNumeric(box->text()))
+                *setting = support::ToLong(box->text());
+        }
+
+        DebugMode = chkDebugMode->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+
+        // Read back at once, so the globals hold what the file now says.
+        if (app::Settings(2) && app::Settings(1))
+            cmdClose_Click();
+    });
+}
+
+void frmOptions::cmdClose_Click()
+{
+    Form<frmOptions> &holder = form<frmOptions>();
+    if (holder.get() == this) {
+        holder.unload();
+        return;
+    }
+    done(QDialog::Rejected);
+    hide();
+}
+
+void frmOptions::cmdReset_Click()
+{
+    const bool reset = support::quietly(false, [] {
+        using support::MsgAnswer;
+        using support::MsgButtons;
+        using support::MsgIcon;
+        if (support::MsgBox(QStringLiteral("Are you sure you wish to delete all data?"),
+                            MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Reset Database"))
+            != MsgAnswer::Yes)
+            return false;
+        if (!AppDatabase().ResetDatabase())
+            return false;
+        support::MsgBox(QStringLiteral("Database reset succesful, application will now exit"),
+                        MsgButtons::OK, MsgIcon::Information, QStringLiteral("Database reset"));
+        return true;
+    });
+    // Outside the quiet part: ending the program is not an error to swallow.
+    if (reset)
+        app::ExitApp();
+}
+
+void frmOptions::cmdAbout_Click()
+{
+    app::ShowAbout();
+}
+
+void frmOptions::cmdForeColourA_Click()
+{
+    PickColour(*lblForeColorA);
+}
+
+void frmOptions::cmdBackColourA_Click()
+{
+    PickColour(*lblBackColorA);
+}
+
+void frmOptions::cmdForeColourB_Click()
+{
+    PickColour(*lblForeColorB);
+}
+
+void frmOptions::cmdBackColourB_Click()
+{
+    PickColour(*lblBackColorB);
+}
+
+void frmOptions::cmdBackground_Click()
+{
+    PickColour(*lblBackground);
+}
+
+bool frmOptions::PickColour(QLabel &swatch)
+{
+    return support::quietly(false, [&swatch] {
+        const std::optional<qint32> colour = support::ChooseColour(QStringLiteral("Colour Properties"));
+        if (!colour)
+            return false;
+        SetSwatchColour(swatch, *colour);
+        return true;
+    });
+}
+
+bool frmOptions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget == this || isAncestorOf(widget)) {
+            int keyAscii = KeyAscii(*static_cast<QKeyEvent *>(event));
+            if (keyAscii != 0) {
+                Form_KeyPress(keyAscii);
+                if (keyAscii == 0)
+                    return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmOptions::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    centreOnOwner();
+    activateWindow();
+    raise();
+    cboDisplayFont->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void frmOptions::centreOnOwner()
+{
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner) {
+        const QWidget *active = QApplication::activeWindow();
+        if (active && active != this && active->isVisible())
+            owner = active;
+    }
+    QRect area;
+    if (owner) {
+        area = owner->frameGeometry();
+    } else if (const QScreen *screen = this->screen()) {
+        area = screen->availableGeometry();
+    }
+    if (area.isValid()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(area.center());
+        move(frame.topLeft());
+    }
+}
+
+} // namespace rankery::ui
