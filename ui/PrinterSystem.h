@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QPrinter;
+
+namespace rankery::ui {
+
+// The system's printers as the results window needs them. The real one is
+// CUPS (CupsPrinterSystem); tests install a fake through InstallPrinterSystem.
+class PrinterSystem
+{
+public:
+    PrinterSystem() = default;
+    virtual ~PrinterSystem() = default;
+    Q_DISABLE_COPY_MOVE(PrinterSystem)
+
+    // Every printer name, in the order the system reports them.
+    virtual QStringList PrinterNames() = 0;
+    // The default printer's name; empty when there is none.
+    virtual QString DefaultPrinter() = 0;
+    // Makes the named printer the default for every program of the user, for
+    // good. A name that is not a printer changes nothing and gives false.
+    virtual bool MakeDefault(const QString &name) = 0;
+    // A printer object on the current default printer, for one print.
+    virtual std::unique_ptr<QPrinter> OpenDefaultPrinter() = 0;
+};
+
+// The printer system in use: CUPS unless another one was installed.
+PrinterSystem &Printers();
+// Installs a printer system in place of CUPS; null puts CUPS back.
+void InstallPrinterSystem(std::shared_ptr<PrinterSystem> system);
+
+} // namespace rankery::ui
