@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QPrinter;
+
+namespace rankery::ui {
+
+// One row of the printed report, as the results list shows it.
+struct ReportRow
+{
+    QString Position;
+    QString TeamName;
+    QString Score;
+};
+
+// Writes the standings report: the title in the printer's own font, then
+// fixed-width lines of 80 characters in Courier New 11 pt. The Joker is not
+// printed.
+class ReportPrinter
+{
+public:
+    // The lines from the header on: header, rule, empty line, one per row.
+    static QStringList BodyLines(const std::vector<ReportRow> &rows);
+
+    // Prints one document on printer and ends it, which sends it off.
+    // Raises a failure when the printer cannot be opened.
+    static void Print(QPrinter &printer, const QString &title, const std::vector<ReportRow> &rows);
+};
+
+} // namespace rankery::ui
