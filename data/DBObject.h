@@ -11,6 +11,7 @@ namespace rankery::data {
 class Database;
 class Field;
 class Recordset;
+class Transaction;
 
 // The program's one connection to "Rankery.MDB" in the program folder.
 class DBObject
@@ -30,8 +31,22 @@ public:
     QString SQLTextField(const QVariant &value); // doubles single quotes; null gives ""
     bool CloseDatabase();
 
+    // For the few operations that must change all or nothing; null (reported)
+    // when no transaction can begin, for example while another program holds
+    // the database.
+    std::unique_ptr<Transaction> BeginTransaction();
+
+    // How long a statement waits for another connection's lock before it
+    // fails; applies now and to later opens.
+    void SetBusyTimeout(int milliseconds);
+    static QString DatabasePath(); // the program folder followed by "Rankery.MDB"
+    Database *database() const { return m_database.get(); } // null before the first open
+
 private:
+    Database &openDatabase() const; // 91 before the first open
+
     std::unique_ptr<Database> m_database;
+    int m_busyTimeoutMs = 5000;
 };
 
 } // namespace rankery::data

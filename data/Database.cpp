@@ -1,0 +1,120 @@
+#include "data/Database.h"
+
+#include "data/EngineFailure.h"
+#include "data/Recordset.h"
+#include "support/Failure.h"
+
+#include <sqlite3.h>
+
+namespace rankery::data {
+
+namespace {
+
+// Finalizes a statement on every path out of Execute.
+struct StatementHolder
+{
+    sqlite3_stmt *statement = nullptr;
+    ~StatementHolder() { sqlite3_finalize(statement); }
+};
+
+} // namespace
+
+void Database::Closer::operator()(sqlite3 *db) const
+{
+    // The _v2 form lets record sets outlive the close instead of failing it.
+    sqlite3_close_v2(db);
+}
+
+Database::Database(const QString &path, int busyTimeoutMs)
+    : m_fileName(path)
+{
+    sqlite3 *db = nullptr;
+    const int code = sqlite3_open_v2(path.toUtf8().constData(), &db,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE, nullptr);
+    // A failed open still hands back a handle, which the holder closes.
+    m_db.reset(db);
+    if (code != SQLITE_OK)
+        RaiseEngineFailure(db, code);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+
+    // SQLite quietly falls back to reading only when the file cannot be
+    // written; every save would then fail, so refuse the file now.
+    if (sqlite3_db_readonly(db, "main") == 1)
+        RaiseEngineFailure(SQLITE_READONLY, QString::fromUtf8(sqlite3_errstr(SQLITE_READONLY)));
+
+    // Reading the header turns "not a database" into a failure of the open.
+    Execute(QStringLiteral("PRAGMA schema_version"));
+    // Rollback journal (the default) keeps the database one file; FULL makes
+    // every committed score survive a power cut.
+    Execute(QStringLiteral("PRAGMA synchronous=FULL"));
+}
+
+Database::~Database() = default;
+
+sqlite3 *Database::open() const
+{
+    if (!m_db)
+        support::raise(support::err::ObjectNotSet);
+    return m_db.get();
+}
+
+void Database::SetBusyTimeout(int milliseconds)
+{
+    sqlite3_busy_timeout(open(), milliseconds);
+}
+
+void Database::Close()
+{
+    m_db.reset();
+}
+
+sqlite3_stmt *Database::prepare(const QString &sql) const
+{
+    sqlite3 *db = open();
+    const QByteArray text = sql.toUtf8();
+    const char *end = text.constData() + text.size();
+    const char *tail = nullptr;
+    sqlite3_stmt *statement = nullptr;
+    int code = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &statement,
+                                  &tail);
+    if (code != SQLITE_OK)
+        RaiseEngineFailure(db, code);
+    if (!statement)
+        RaiseEngineFailure(SQLITE_MISUSE, QStringLiteral("no SQL statement to run"));
+
+    // Whatever follows the first statement may only be blanks, semicolons or
+    // comments, so a text can never smuggle in a second statement.
+    while (tail && tail < end) {
+        sqlite3_stmt *next = nullptr;
+        const char *nextTail = nullptr;
+        code = sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &next, &nextTail);
+        sqlite3_finalize(next);
+        if (code != SQLITE_OK || next) {
+            sqlite3_finalize(statement);
+            RaiseEngineFailure(SQLITE_ERROR,
+                               QStringLiteral("characters found after the end of the SQL statement"));
+        }
+        if (nextTail == tail)
+            break;
+        tail = nextTail;
+    }
+    return statement;
+}
+
+void Database::Execute(const QString &sql)
+{
+    StatementHolder holder{prepare(sql)};
+    int code = SQLITE_ROW;
+    while (code == SQLITE_ROW)
+        code = sqlite3_step(holder.statement);
+    if (code != SQLITE_DONE)
+        RaiseEngineFailure(m_db.get(), code);
+}
+
+std::unique_ptr<Recordset> Database::OpenRecordset(const QString &sql)
+{
+    return std::make_unique<Recordset>(prepare(sql));
+}
+
+} // namespace rankery::data

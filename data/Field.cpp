@@ -1,0 +1,46 @@
+#include "data/Field.h"
+
+#include "support/Convert.h"
+#include "support/Failure.h"
+
+#include <limits>
+
+namespace rankery::data {
+
+namespace {
+constexpr int InvalidUseOfNull = 94;
+}
+
+Field::Field(QString name, QVariant value)
+    : m_name(std::move(name))
+    , m_value(std::move(value))
+{
+}
+
+bool Field::IsNumber() const
+{
+    const int type = m_value.typeId();
+    return type == QMetaType::LongLong || type == QMetaType::Double;
+}
+
+qint32 Field::ToLong() const
+{
+    switch (m_value.typeId()) {
+    case QMetaType::UnknownType:
+        support::raise(InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+    case QMetaType::LongLong: {
+        const qint64 value = m_value.toLongLong();
+        if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+            support::raise(support::err::Overflow);
+        return static_cast<qint32>(value);
+    }
+    case QMetaType::Double:
+        return support::ToLong(m_value.toDouble());
+    case QMetaType::QString:
+        return support::ToLong(m_value.toString());
+    default:
+        support::raise(support::err::TypeMismatch);
+    }
+}
+
+} // namespace rankery::data

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
+
+namespace rankery::data {
+
+// One column of a record set's current row, read when the field is taken:
+// a text, a number (64-bit integer or double) or null.
+class Field
+{
+public:
+    Field() = default;
+    Field(QString name, QVariant value);
+
+    const QString &Name() const { return m_name; }
+    const QVariant &Value() const { return m_value; }
+    bool IsNull() const { return !m_value.isValid(); }
+    bool IsNumber() const;
+
+    // The value as a 32-bit integer: 94 for null, 13 for text that is not a
+    // number, 6 outside 32 bits.
+    qint32 ToLong() const;
+
+private:
+    QString m_name;
+    QVariant m_value; // invalid for null
+};
+
+} // namespace rankery::data

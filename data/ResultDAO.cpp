@@ -1,0 +1,91 @@
+#include "data/ResultDAO.h"
+
+#include "data/DBObject.h"
+#include "data/Recordset.h"
+#include "data/StoreSql.h"
+#include "support/Convert.h"
+#include "support/Failure.h"
+
+namespace rankery::data {
+
+namespace {
+constexpr const char *Component = "ResultDAO";
+}
+
+using store::Quoted;
+using store::Rows;
+
+support::ObjectListRef<Result> ResultDAO::GetResultList(const QString &roundId, const QString &teamId)
+{
+    return support::trap({"GetResultList", Component}, support::ObjectListRef<Result>(), [&] {
+        // The blanks around the parts are part of the statement as the
+        // program has always sent it.
+        QString filter;
+        if (!roundId.isEmpty())
+            filter = QStringLiteral(" WHERE RoundID='%1' ").arg(Quoted(roundId));
+        if (!teamId.isEmpty()) {
+            filter += filter.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
+            filter += QStringLiteral(" TeamID='%1'").arg(Quoted(teamId));
+        }
+
+        DBObject &db = AppDatabase();
+        auto list = std::make_shared<support::ObjectList<Result>>();
+        auto rows = Rows(QStringLiteral("SELECT * FROM Results") + filter);
+        for (; !rows->IsEOF(); rows->MoveNext()) {
+            auto result = std::make_shared<Result>();
+            result->ResultID = db.SetField(rows->Fields(QStringLiteral("ResultID")));
+            result->RoundID = db.SetField(rows->Fields(QStringLiteral("RoundID")));
+            result->TeamID = db.SetField(rows->Fields(QStringLiteral("TeamID")));
+            result->Score = rows->Fields(QStringLiteral("Score")).ToLong();
+            result->Joker = rows->Fields(QStringLiteral("Joker")).ToLong();
+            result->IsSerial = true;
+            if (!list->Add(result))
+                return support::ObjectListRef<Result>();
+        }
+        return list;
+    });
+}
+
+std::shared_ptr<Result> ResultDAO::GetResult(const QString &resultId)
+{
+    return support::trap({"GetResult", Component}, std::shared_ptr<Result>(), [&] {
+        auto rows = Rows(QStringLiteral("SELECT * FROM Results WHERE ResultID='%1'").arg(Quoted(resultId)));
+        if (rows->IsEOF())
+            return std::shared_ptr<Result>();
+        DBObject &db = AppDatabase();
+        auto result = std::make_shared<Result>();
+        result->ResultID = db.SetField(rows->Fields(QStringLiteral("ResultID")));
+        result->RoundID = db.SetField(rows->Fields(QStringLiteral("RoundID")));
+        result->TeamID = db.SetField(rows->Fields(QStringLiteral("TeamID")));
+        result->Score = support::ToLong(db.SetField(rows->Fields(QStringLiteral("Score"))));
+        result->Joker = support::ToLong(db.SetField(rows->Fields(QStringLiteral("Joker"))));
+        result->IsSerial = true;
+        return result;
+    });
+}
+
+bool ResultDAO::Delete(const QString &resultId)
+{
+    return support::trap({"Delete", Component}, false, [&] {
+        if (!GetResult(resultId))
+            return false;
+        return AppDatabase().ExecuteSQL(
+            QStringLiteral("DELETE FROM Results WHERE ResultID='%1'").arg(Quoted(resultId)));
+    });
+}
+
+bool ResultDAO::Save(Result &result)
+{
+    return support::trap({"Save", Component}, false, [&] {
+        const QString sql = result.IsSerial
+            ? QStringLiteral("UPDATE Results SET RoundID='%1',TeamID='%2',Score=%3,Joker=%4 WHERE ResultID='%5'")
+                  .arg(Quoted(result.RoundID), Quoted(result.TeamID), QString::number(result.Score),
+                       QString::number(result.Joker), Quoted(result.ResultID))
+            : QStringLiteral("INSERT INTO Results (ResultID,RoundID,TeamID,Score,Joker) VALUES ('%1','%2','%3',%4,%5)")
+                  .arg(Quoted(result.ResultID), Quoted(result.RoundID), Quoted(result.TeamID),
+                       QString::number(result.Score), QString::number(result.Joker));
+        return AppDatabase().ExecuteSQL(sql);
+    });
+}
+
+} // namespace rankery::data

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/DBObject.h"
+#include "data/Recordset.h"
+#include "support/Failure.h"
+
+#include <QString>
+
+#include <memory>
+
+// What every store does with the shared database: open rows and put texts
+// between single quotes.
+namespace rankery::data::store {
+
+// The database reports its own failure; a missing record set then fails the
+// store as the use of an empty object would.
+inline std::unique_ptr<Recordset> Rows(const QString &sql)
+{
+    auto rows = AppDatabase().GetRecordSet(sql);
+    if (!rows)
+        support::raise(support::err::ObjectNotSet);
+    return rows;
+}
+
+// Names and identifiers alike: a quote inside an identifier cannot end the
+// literal early.
+inline QString Quoted(const QString &text)
+{
+    return AppDatabase().SQLTextField(text);
+}
+
+} // namespace rankery::data::store

@@ -1,0 +1,73 @@
+#include "data/TeamDAO.h"
+
+#include "data/DBObject.h"
+#include "data/Recordset.h"
+#include "data/StoreSql.h"
+#include "support/Failure.h"
+
+namespace rankery::data {
+
+namespace {
+
+constexpr const char *Component = "TeamDAO";
+
+std::shared_ptr<Team> ReadTeam(const Recordset &rows)
+{
+    DBObject &db = AppDatabase();
+    auto team = std::make_shared<Team>();
+    team->TeamID = db.SetField(rows.Fields(QStringLiteral("TeamID")));
+    team->TeamName = db.SetField(rows.Fields(QStringLiteral("TeamName")));
+    team->IsSerial = true;
+    return team;
+}
+
+} // namespace
+
+using store::Quoted;
+using store::Rows;
+
+support::ObjectListRef<Team> TeamDAO::GetTeamList()
+{
+    return support::trap({"GetTeamList", Component}, support::ObjectListRef<Team>(), [&] {
+        auto list = std::make_shared<support::ObjectList<Team>>();
+        auto rows = Rows(QStringLiteral("SELECT * FROM Teams ORDER BY TeamName "));
+        for (; !rows->IsEOF(); rows->MoveNext()) {
+            if (!list->Add(ReadTeam(*rows)))
+                return support::ObjectListRef<Team>();
+        }
+        return list;
+    });
+}
+
+std::shared_ptr<Team> TeamDAO::GetTeam(const QString &teamId)
+{
+    return support::trap({"GetTeam", Component}, std::shared_ptr<Team>(), [&] {
+        auto rows = Rows(QStringLiteral("SELECT * FROM Teams WHERE TeamID='%1'").arg(Quoted(teamId)));
+        return rows->IsEOF() ? std::shared_ptr<Team>() : ReadTeam(*rows);
+    });
+}
+
+bool TeamDAO::Delete(const QString &teamId)
+{
+    return support::trap({"Delete", Component}, false, [&] {
+        if (!GetTeam(teamId))
+            return false;
+        // The team's results stay in Results; no standings count them.
+        return AppDatabase().ExecuteSQL(
+            QStringLiteral("DELETE FROM Teams WHERE TeamID='%1'").arg(Quoted(teamId)));
+    });
+}
+
+bool TeamDAO::Save(Team &team)
+{
+    return support::trap({"Save", Component}, false, [&] {
+        const QString sql = team.IsSerial
+            ? QStringLiteral("UPDATE Teams SET TeamName='%1' WHERE TeamID='%2'")
+                  .arg(Quoted(team.TeamName), Quoted(team.TeamID))
+            : QStringLiteral("INSERT INTO Teams (TeamID,TeamName) VALUES ('%1','%2')")
+                  .arg(Quoted(team.TeamID), Quoted(team.TeamName));
+        return AppDatabase().ExecuteSQL(sql);
+    });
+}
+
+} // namespace rankery::data
