@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/EntryDialog.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace rankery::ui {
+
+class ListView;
+
+// Adds, renames and deletes the teams; a list of teams can be typed name,
+// Enter, name, Enter. Every change goes to the database at once.
+class frmTeamEntry : public EntryDialog
+{
+    Q_OBJECT
+public:
+    explicit frmTeamEntry(QWidget *parent = nullptr);
+
+    // 0 add, 1 rename, 2 delete; teamId is empty for an add. True when done
+    // or cancelled by the operator.
+    bool FormOperation(qint32 operation, const QString &teamId);
+
+    ListView *lvTeams;
+    QGroupBox *fraEntry;
+    QLabel *lblTeamName;
+    QLineEdit *txtTeamName;
+    QPushButton *cmdAdd;
+    QPushButton *cmdEdit;
+    QPushButton *cmdDelete;
+
+public Q_SLOTS:
+    void cmdAdd_Click();
+    void cmdDelete_Click();
+    void cmdEdit_Click();
+
+protected:
+    bool KeyPress(int charCode) override;
+    void reject() override;
+
+private:
+    void lvTeams_Click();
+};
+
+} // namespace rankery::ui
