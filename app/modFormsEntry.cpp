@@ -1,0 +1,118 @@
+// The launchers of the set-up and entry windows.
+#include "app/modForms.h"
+
+#include "data/RoundDAO.h"
+#include "data/TeamDAO.h"
+#include "support/Convert.h"
+#include "support/Failure.h"
+#include "ui/Form.h"
+#include "ui/ImageCombo.h"
+#include "ui/ListView.h"
+#include "ui/frmEntry.h"
+#include "ui/frmResultEntry.h"
+#include "ui/frmRoundEntry.h"
+#include "ui/frmTeamEntry.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace rankery::app {
+
+bool RoundEntry()
+{
+    return support::trap({"RoundEntry", "modForms"}, false, [] {
+        ui::frmRoundEntry &window = ui::form<ui::frmRoundEntry>().load();
+        window.lvRounds->listItems().Clear();
+        const auto rounds = data::RoundDAO().GetRoundList();
+        if (!rounds)
+            return false;
+        for (const auto &round : rounds->elements()) {
+            ui::ListItem item = window.lvRounds->listItems().Add(
+                round->RoundID, QString::number(round->RoundNumber));
+            item.setSubItems(1, round->RoundName);
+        }
+        // Called again from inside the open window after a move: refill only.
+        if (!window.isVisible())
+            window.exec();
+        return true;
+    });
+}
+
+bool TeamEntry()
+{
+    return support::trap({"TeamEntry", "modForms"}, false, [] {
+        ui::frmTeamEntry &window = ui::form<ui::frmTeamEntry>().load();
+        window.lvTeams->listItems().Clear();
+        const auto teams = data::TeamDAO().GetTeamList();
+        if (!teams)
+            return false;
+        for (const auto &team : teams->elements())
+            window.lvTeams->listItems().Add(team->TeamID, team->TeamName);
+        window.exec();
+        return true;
+    });
+}
+
+bool ResultEntry(const QString &roundId)
+{
+    return support::trap({"ResultEntry", "modForms"}, false, [&] {
+        ui::frmResultEntry &window = ui::form<ui::frmResultEntry>().load();
+        window.cboRounds->comboItems().Clear();
+        window.lvTeams->listItems().Clear();
+
+        const auto teams = data::TeamDAO().GetTeamList();
+        if (!teams)
+            return false;
+        for (const auto &team : teams->elements()) {
+            ui::ListItem row = window.lvTeams->listItems().Add(team->TeamID, team->TeamName);
+            row.setSubItems(1, QStringLiteral("0"));
+            row.setSubItems(2, QStringLiteral("N"));
+        }
+        window.txtOutOf->setText(QString::number(window.lvTeams->listItems().Count()));
+
+        const auto rounds = data::RoundDAO().GetRoundList();
+        if (!rounds)
+            return false;
+        for (const auto &round : rounds->elements()) {
+            ui::ComboItem item = window.cboRounds->comboItems().Add(round->RoundID, round->RoundName);
+            if (!roundId.isEmpty() && roundId == round->RoundID)
+                item.setSelected(true);
+        }
+        if (roundId.isEmpty() && window.cboRounds->comboItems().Count() > 0)
+            window.cboRounds->comboItems().Item(1).setSelected(true);
+
+        if (window.cboRounds->comboItems().Count() > 0) {
+            const ui::ComboItem selected = window.cboRounds->SelectedItem();
+            if (selected.isNull())
+                support::raise(support::err::ObjectNotSet); // no round has that identifier
+            window.GetResultsForRound(selected.Key());
+        }
+        window.txtEntered->setText(QString::number(window.CountEntries()));
+        window.exec();
+        return true;
+    });
+}
+
+bool GetEntry(qint32 &score, bool &joker)
+{
+    return support::trap({"GetEntry", "modForms"}, false, [&] {
+        ui::frmEntry &dialog = ui::form<ui::frmEntry>().load();
+        dialog.txtScore->setText(QString::number(score));
+        dialog.chkJoker->setChecked(joker);
+        dialog.exec();
+
+        bool confirmed = false;
+        if (dialog.Tag == QLatin1String("OK")) {
+            // Out of 32-bit range fails here, leaving both values and the
+            // dialog as they are.
+            const qint32 entered = support::ToLong(dialog.txtScore->text());
+            score = entered;
+            joker = dialog.chkJoker->isChecked();
+            confirmed = true;
+        }
+        ui::form<ui::frmEntry>().unload();
+        return confirmed;
+    });
+}
+
+} // namespace rankery::app
