@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+namespace rankery::ui {
+
+// Names the program and its version. Serves as the About window (Close
+// button shown) and as the start-up splash (Close button hidden).
+class frmAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmAbout(QWidget *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(frmAbout)
+
+    // Major, minor and revision of the build, in decimal, joined by ".".
+    static QString VersionText();
+
+    QLabel *imgIcon;
+    QLabel *lblProductName;
+    QLabel *lblVersion;
+    QLabel *lblCopyRight;
+    QPushButton *cmdClose;
+
+    void Form_Load();
+    void cmdClose_Click();
+
+    // Escape closes the About window; the splash stays until it is unloaded.
+    void reject() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+};
+
+} // namespace rankery::ui
