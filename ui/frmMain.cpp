@@ -1,0 +1,287 @@
+#include "ui/frmMain.h"
+
+#include "app/modCommon.h"
+#include "app/modForms.h"
+#include "data/RoundDAO.h"
+#include "support/Failure.h"
+#include "support/Globals.h"
+#include "support/MessageBox.h"
+#include "support/Utilities.h"
+#include "support/Version.h"
+#include "ui/Form.h"
+#include "ui/ImageCombo.h"
+#include "ui/Pictures.h"
+#include "ui/Screen.h"
+#include "ui/frmAbout.h"
+#include "ui/frmOptions.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+namespace rankery::ui {
+
+namespace {
+
+constexpr support::Where kFormOperation{"FormOperation", "frmMain"};
+constexpr support::Where kListRounds{"ListRounds", "frmMain"};
+
+constexpr qint32 kButtonWidth = 1590;
+constexpr qint32 kButtonHeight = 1140;
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setFixedSize(Px(3165), Px(6555));
+
+    // Created in tab order.
+    auto button = [this](const char *name, const QString &caption, const QString &tooltip,
+                         const QString &picture, qint32 left, qint32 top, qint32 width,
+                         qint32 operation) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(caption);
+        b->setToolTip(tooltip);
+        b->setIcon(ButtonPicture(picture));
+        b->setIconSize(QSize(48, 48));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setGeometry(PxRect(left, top, width, kButtonHeight));
+        connect(b, &QToolButton::clicked, this, [this, operation] { FormOperation(operation); });
+        return b;
+    };
+
+    cmdRoundSetup = button("cmdRoundSetup", QStringLiteral("Rounds Setup"),
+                           QStringLiteral("[F2] Add, Edit & Delete Rounds"),
+                           QStringLiteral("RoundSetup"), 0, 45, kButtonWidth, 1);
+    cmdTeamSetup = button("cmdTeamSetup", QStringLiteral("Teams Setup"),
+                          QStringLiteral("[F3] Enter, Edit & Delete Teams"),
+                          QStringLiteral("TeamSetup"), 1575, 45, kButtonWidth, 2);
+
+    cboRounds = new ImageCombo(this);
+    cboRounds->setObjectName(QStringLiteral("cboRounds"));
+    cboRounds->setGeometry(PxRect(0, 1215, 3165, 390));
+
+    cmdResultsEntry = button("cmdResultsEntry", QStringLiteral("Enter Results"),
+                             QStringLiteral("[F6] Enter Results for a Round"),
+                             QStringLiteral("ResultsEntry"), 0, 1665, 3165, 4);
+
+    chkShowAllRound = new QCheckBox(QStringLiteral("Show All Rankings"), this);
+    chkShowAllRound->setObjectName(QStringLiteral("chkShowAllRound"));
+    chkShowAllRound->setGeometry(PxRect(0, 2880, 3120, 195));
+    chkShowAllRound->setChecked(false);
+
+    cmdViewResults = button("cmdViewResults", QStringLiteral("View Round"),
+                            QStringLiteral("View results in a Window"),
+                            QStringLiteral("ViewResults"), 0, 3150, kButtonWidth, 7);
+    cmdDisplayRound = button("cmdDisplayRound", QStringLiteral("Show Round"),
+                             QStringLiteral("[F7] Display Results for Selected Round"),
+                             QStringLiteral("DisplayRound"), 1575, 3150, kButtonWidth, 5);
+    cmdViewRankery = button("cmdViewRankery", QStringLiteral("View Rankery"),
+                            QStringLiteral("View overall results in a Window"),
+                            QStringLiteral("ViewRankery"), 0, 4275, kButtonWidth, 8);
+    cmdDisplayRankery = button("cmdDisplayRankery", QStringLiteral("Show Rankery"),
+                               QStringLiteral("[F8] Display Overall Results"),
+                               QStringLiteral("DisplayRankery"), 1575, 4275, kButtonWidth, 6);
+    cmdConfiguration = button("cmdConfiguration", QStringLiteral("Configuration"),
+                              QStringLiteral("Application Configuration"),
+                              QStringLiteral("Configuration"), 0, 5400, kButtonWidth, 3);
+    cmdExit = button("cmdExit", QStringLiteral("Exit Application"),
+                     QStringLiteral("Exit Application"), QStringLiteral("Exit"), 1575, 5400,
+                     kButtonWidth, 14);
+
+    // The window sees every key before the focused control, including those
+    // of controls' inner parts (the combo's list) created later.
+    qApp->installEventFilter(this);
+
+    Form_Load();
+}
+
+void frmMain::Form_Load()
+{
+    ListRounds(-1);
+    setWindowTitle(QStringLiteral("%1 - [%2]")
+                       .arg(QString::fromUtf8(version::ProductName), frmAbout::VersionText()));
+}
+
+qint32 frmMain::OperationForKey(int key)
+{
+    switch (key) {
+    case Qt::Key_F1: return 9;
+    case Qt::Key_F2: return 1;
+    case Qt::Key_F3: return 2;
+    case Qt::Key_F4: return 12;
+    case Qt::Key_F5: return 13;
+    case Qt::Key_F6: return 4;
+    case Qt::Key_F7: return 5;
+    case Qt::Key_F8: return 6;
+    case Qt::Key_Escape: return 14;
+    default: return 0;
+    }
+}
+
+void frmMain::FormOperation(qint32 operation)
+{
+    support::trapVoid(kFormOperation, [&] {
+        switch (operation) {
+        case 1:
+            if (app::RoundEntry())
+                ListRounds(-1);
+            break;
+        case 2:
+            app::TeamEntry();
+            break;
+        case 3:
+            form<frmOptions>().load().exec();
+            break;
+        case 4:
+            if (NeedsSelectedRound())
+                app::ResultEntry(SelectedRoundId());
+            break;
+        case 5:
+            if (NeedsSelectedRound())
+                app::ViewResults(3, FirstVisiblePosition(), SelectedRoundId());
+            break;
+        case 6:
+            app::ViewResults(4, FirstVisiblePosition(), QString());
+            break;
+        case 7:
+            if (NeedsSelectedRound())
+                app::ViewResults(1, 0, SelectedRoundId());
+            break;
+        case 8:
+            app::ViewResults(2, 0, QString());
+            break;
+        case 9:
+            AppUtilities().OpenFile(AppPath + QStringLiteral("Rankery.PDF"));
+            break;
+        case 12:
+            SelectRelativeRound(-1);
+            break;
+        case 13:
+            SelectRelativeRound(1);
+            break;
+        case 14:
+            if (support::MsgBox(QStringLiteral("Are you sure you wish to exit?"),
+                                support::MsgButtons::YesNo, support::MsgIcon::None,
+                                QStringLiteral("Exit Application"))
+                == support::MsgAnswer::Yes)
+                app::ExitApp();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+bool frmMain::ListRounds(qint32 position)
+{
+    return support::trap(kListRounds, false, [&] {
+        ComboItems &items = cboRounds->comboItems();
+        items.Clear();
+        const support::ObjectListRef<data::Round> rounds = data::RoundDAO().GetRoundList();
+        if (!rounds)
+            return false;
+        for (const auto &round : rounds->elements()) {
+            ComboItem item = items.Add(
+                round->RoundID,
+                QStringLiteral("[%1] %2").arg(round->RoundNumber).arg(round->RoundName));
+            if (position != -1 && item.Index() == position)
+                item.setSelected(true);
+        }
+        if (position == -1 && items.Count() > 0)
+            items.Item(1).setSelected(true);
+        return true;
+    });
+}
+
+bool frmMain::NeedsSelectedRound()
+{
+    if (!cboRounds->SelectedItem().isNull())
+        return true;
+    support::MsgBox(QStringLiteral("You need to select a round"), support::MsgButtons::OK,
+                    support::MsgIcon::Information, QStringLiteral("Rankery Invalid Entry"));
+    return false;
+}
+
+void frmMain::SelectRelativeRound(qint32 step)
+{
+    ComboItems &items = cboRounds->comboItems();
+    if (items.Count() == 0)
+        return;
+    const ComboItem selected = cboRounds->SelectedItem();
+    // With nothing selected, "next" starts before the first item.
+    const qint32 position = selected.isNull() ? 0 : selected.Index();
+    const qint32 target = position + step;
+    if (target >= 1 && target <= items.Count())
+        items.Item(target).setSelected(true);
+}
+
+qint32 frmMain::FirstVisiblePosition() const
+{
+    // 4 keeps places 1 to 3 hidden until they are revealed on the board.
+    return chkShowAllRound->isChecked() ? 0 : 4;
+}
+
+QString frmMain::SelectedRoundId() const
+{
+    return cboRounds->SelectedItem().Key();
+}
+
+bool frmMain::ownsWidget(QObject *object) const
+{
+    if (!object->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(object);
+    return widget == this || isAncestorOf(widget);
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !ownsWidget(watched))
+        return QWidget::eventFilter(watched, event);
+
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (type == QEvent::KeyPress) {
+        const qint32 operation = OperationForKey(key->key());
+        if (operation == 0)
+            return false;
+        FormOperation(operation);
+        return true;
+    }
+    // Key releases never reach the controls, except the Space release that
+    // makes a focused button or check box act.
+    const bool buttonSpace = key->key() == Qt::Key_Space
+        && qobject_cast<QAbstractButton *>(watched) != nullptr;
+    return !buttonSpace;
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // The program ends only through the exit operation.
+    event->ignore();
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    QTimer::singleShot(0, this, [this] {
+        activateWindow();
+        raise();
+        cmdRoundSetup->setFocus(Qt::ActiveWindowFocusReason);
+    });
+}
+
+} // namespace rankery::ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <QtGlobal>
+
+class QCheckBox;
+class QToolButton;
+
+namespace rankery::ui {
+
+class ImageCombo;
+
+// The operator's dashboard: picture buttons, the round selector and "Show All
+// Rankings". Every button and function key becomes a numbered operation of
+// FormOperation. The window refuses to close: the program ends only through
+// the exit operation.
+class frmMain : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(QWidget *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(frmMain)
+
+    // Operations: 1 rounds, 2 teams, 3 settings, 4 results entry, 5 round on
+    // the board, 6 quiz on the board, 7 round in a window, 8 quiz in a
+    // window, 9 help, 12 previous round, 13 next round, 14 exit question.
+    void FormOperation(qint32 operation);
+    // Refills the round selector and selects the item at the 1-based
+    // position, or the first item for -1.
+    bool ListRounds(qint32 position);
+
+    // The operation of a key (key-down), 0 for a key the window leaves alone.
+    static qint32 OperationForKey(int key);
+
+    QToolButton *cmdRoundSetup;
+    QToolButton *cmdTeamSetup;
+    ImageCombo *cboRounds;
+    QToolButton *cmdResultsEntry;
+    QCheckBox *chkShowAllRound;
+    QToolButton *cmdViewResults;
+    QToolButton *cmdDisplayRound;
+    QToolButton *cmdViewRankery;
+    QToolButton *cmdDisplayRankery;
+    QToolButton *cmdConfiguration;
+    QToolButton *cmdExit;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void Form_Load();
+    bool NeedsSelectedRound();
+    void SelectRelativeRound(qint32 step);
+    qint32 FirstVisiblePosition() const;
+    QString SelectedRoundId() const;
+    bool ownsWidget(QObject *object) const;
+};
+
+} // namespace rankery::ui
