@@ -3,15 +3,36 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <exception>
+#include <functional>
+
 class QComboBox;
 
 // Start-up and shutdown of the program.
 namespace rankery::app {
 
 // The entry point's work: program folder, settings, database, splash, main
-// window. Returns false when the program must end without a window.
+// window. Returns false when the program must end without a window; then one
+// line on standard error names the file that failed and why.
 bool Main();
+// The same from a given program folder (ending in "/"), with or without the
+// two-second splash: for tests and the start-up benchmark.
+bool Main(const QString &programFolder, bool showSplash);
+
+// Closes the database and ends the process at once: no further window event,
+// no destructor, nothing saved.
 [[noreturn]] void ExitApp();
+
+// What ExitApp runs after closing the database; an empty handler restores
+// the default, std::_Exit(0). A replacement must not return: a test's handler
+// records the call and throws ExitRequested. Should one return anyway, the
+// process still ends.
+void SetExitHandler(std::function<void()> handler);
+
+struct ExitRequested : std::exception
+{
+    const char *what() const noexcept override { return "ExitApp"; }
+};
 
 // Selects the first item whose text equals text, ignoring letter case.
 bool SelectComboText(QComboBox &combo, const QString &text);

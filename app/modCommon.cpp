@@ -1,0 +1,101 @@
+#include "app/modCommon.h"
+
+#include "app/Settings.h"
+#include "app/modForms.h"
+#include "data/DBObject.h"
+#include "support/Failure.h"
+#include "support/Globals.h"
+#include "support/Logging.h"
+#include "support/Utilities.h"
+#include "ui/Form.h"
+#include "ui/Pictures.h"
+#include "ui/frmMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace rankery::app {
+
+namespace {
+
+constexpr support::Where kMain{"Main", "modMain"};
+constexpr support::Where kExitApp{"ExitApp", "modMain"};
+
+std::function<void()> &exitHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+bool openWithDesktop(const QString &fileName)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+}
+
+// The operator who started the program from a terminal learns why it ended.
+void tellStartFailure(const char *what, const QString &file)
+{
+    std::fprintf(stderr, "Rankery: cannot %s %s: %s\n", what, qPrintable(file),
+                 qPrintable(AppLog().MessageText()));
+    std::fflush(stderr);
+}
+
+} // namespace
+
+bool Main()
+{
+    return Main(QCoreApplication::applicationDirPath() + QLatin1Char('/'), true);
+}
+
+bool Main(const QString &programFolder, bool showSplash)
+{
+    AppPath = programFolder;
+    if (!Settings(1)) {
+        tellStartFailure("read settings file", AppPath + QStringLiteral("Rankery.INI"));
+        return false;
+    }
+    if (!AppDatabase().OpenDatabase()) {
+        tellStartFailure("open database", AppPath + QStringLiteral("Rankery.MDB"));
+        return false;
+    }
+    return support::trap(kMain, false, [&] {
+        support::SetDocumentOpener(&openWithDesktop);
+        QApplication::setWindowIcon(QIcon(ui::Picture(QStringLiteral("Program"))));
+        if (showSplash)
+            ShowSplash();
+        ui::form<ui::frmMain>().load().show();
+        return true;
+    });
+}
+
+void ExitApp()
+{
+    support::trapVoid(kExitApp, [] { AppDatabase().CloseDatabase(); });
+    if (const std::function<void()> handler = exitHandler())
+        handler();
+    std::_Exit(0);
+}
+
+void SetExitHandler(std::function<void()> handler)
+{
+    exitHandler() = std::move(handler);
+}
+
+bool SelectComboText(QComboBox &combo, const QString &text)
+{
+    const QString wanted = text.toUpper();
+    for (int index = 0; index < combo.count(); ++index) {
+        if (combo.itemText(index).toUpper() == wanted) {
+            combo.setCurrentIndex(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace rankery::app

@@ -1,0 +1,137 @@
+#include "app/modForms.h"
+
+#include "data/RoundDAO.h"
+#include "data/SummaryDAO.h"
+#include "render/Render.h"
+#include "support/Failure.h"
+#include "ui/Colour.h"
+#include "ui/Form.h"
+#include "ui/frmAbout.h"
+#include "ui/frmSummary.h"
+#include "ui/frmViewResults.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QThread>
+#include <QWindow>
+
+namespace rankery::app {
+
+namespace {
+
+constexpr support::Where kShowAbout{"ShowAbout", "modForms"};
+constexpr support::Where kShowSplash{"ShowSplash", "modForms"};
+constexpr support::Where kViewResults{"ViewResults", "modForms"};
+
+constexpr unsigned long kSplashMilliseconds = 2000;
+constexpr qint32 kHighlight = 13408512; // red 0, green 153, blue 204
+constexpr qint32 kWhite = 16777215;
+
+// Standings are sorted by score, highest first.
+constexpr qint32 kSortOrder = 2;
+
+// Lets the splash reach the screen before the thread blocks: a window system
+// may need a few rounds of events before the window is exposed.
+void paintNow(QWidget &window)
+{
+    const QDeadlineTimer deadline(500);
+    QCoreApplication::processEvents();
+    while (!deadline.hasExpired() && window.windowHandle()
+           && !window.windowHandle()->isExposed()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    window.repaint();
+    QCoreApplication::processEvents();
+}
+
+void setBackground(QLineEdit &box, qint32 colour)
+{
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Base, ui::ToQColor(colour));
+    box.setPalette(palette);
+}
+
+} // namespace
+
+bool ShowAbout()
+{
+    return support::trap(kShowAbout, false, [] {
+        ui::frmAbout &about = ui::form<ui::frmAbout>().load();
+        about.cmdClose->setVisible(true);
+        about.exec();
+        return true;
+    });
+}
+
+bool ShowSplash()
+{
+    return support::trap(kShowSplash, false, [] {
+        ui::frmAbout &splash = ui::form<ui::frmAbout>().load();
+        splash.cmdClose->setVisible(false);
+        splash.show();
+        paintNow(splash);
+        QThread::msleep(kSplashMilliseconds);
+        ui::form<ui::frmAbout>().unload();
+        return true;
+    });
+}
+
+bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundId)
+{
+    return support::trap(kViewResults, false, [&] {
+        if (mode < 1 || mode > 4)
+            return false;
+
+        support::ObjectListRef<data::Summary> lines;
+        QString title;
+        if (mode == 1 || mode == 3) {
+            const std::shared_ptr<data::Round> round = data::RoundDAO().GetRound(roundId);
+            if (!round)
+                return false;
+            lines = data::SummaryDAO().GetSummaryForRound(roundId, kSortOrder);
+            title = round->RoundName + QStringLiteral(" Results");
+        } else {
+            lines = data::SummaryDAO().GetOverallSummary(kSortOrder);
+            title = QStringLiteral("Rankery Results");
+        }
+        if (!lines)
+            return false;
+
+        render::Render render;
+        if (mode == 1 || mode == 2) {
+            ui::form<ui::frmViewResults>().unload();
+            return render.ViewResults(ui::form<ui::frmViewResults>().load(), *lines, title);
+        }
+        // A board still open from an earlier display is replaced, so the new
+        // standings are drawn on an empty board.
+        ui::form<ui::frmSummary>().unload();
+        return render.RenderResults(ui::form<ui::frmSummary>().load(), *lines, title,
+                                    firstVisiblePosition);
+    });
+}
+
+void TextBoxGotFocus(QWidget *control)
+{
+    auto *box = qobject_cast<QLineEdit *>(control);
+    if (!box)
+        return;
+    box->selectAll();
+    setBackground(*box, kHighlight);
+}
+
+void TextBoxLostFocus(QWidget *control)
+{
+    auto *box = qobject_cast<QLineEdit *>(control);
+    if (!box)
+        return;
+    QString text = box->text();
+    text.remove(QLatin1Char('\''));
+    if (text != box->text())
+        box->setText(text);
+    setBackground(*box, kWhite);
+}
+
+} // namespace rankery::app
