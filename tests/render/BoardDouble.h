@@ -1,0 +1,181 @@
+#pragma once
+
+#include "render/BoardSurface.h"
+#include "render/ResultsSurface.h"
+#include "support/Failure.h"
+#include "support/Globals.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace rankery::test {
+
+// Settings as a fresh settings file gives them.
+inline void UseDefaultDisplaySettings()
+{
+    FontName = QStringLiteral("Arial");
+    FontSize = QStringLiteral("32");
+    BackGround = 0;
+    BColorA = 16576;
+    BColorB = 16512;
+    FColorA = 8454143;
+    FColorB = 8454143;
+    CellPadX = 40;
+    CellPadY = 80;
+    LeftMargin = 200;
+    RightMargin = 200;
+    LabelWidth = 7;
+    Footer = 500;
+}
+
+// Everything the renderer set on one element.
+struct Recorded
+{
+    bool picture = false;
+    QString name;
+    qint32 left = 0, top = 0, width = 0, height = 0;
+    QString tag;
+    bool visible = true;
+    QString fontName;
+    qint32 fontSize = 0;
+    bool bold = false;
+    QString caption;
+    qint32 back = 0, fore = 0, alignment = 0;
+    QString fileName;
+    bool stretch = false;
+    bool inFront = false;
+
+    qint32 right() const { return left + width; }
+    qint32 bottom() const { return top + height; }
+};
+
+template <typename Interface>
+class RecordingElement : public Interface
+{
+public:
+    explicit RecordingElement(Recorded &record)
+        : r(record)
+    {
+    }
+    void SetLeft(qint32 twips) override { r.left = twips; }
+    void SetTop(qint32 twips) override { r.top = twips; }
+    void SetWidth(qint32 twips) override { r.width = twips; }
+    void SetHeight(qint32 twips) override { r.height = twips; }
+    void SetTag(const QString &tag) override { r.tag = tag; }
+    void SetVisible(bool visible) override { r.visible = visible; }
+
+protected:
+    Recorded &r;
+};
+
+class RecordingLabel final : public RecordingElement<render::BoardLabel>
+{
+public:
+    using RecordingElement::RecordingElement;
+    void SetFontName(const QString &fontName) override { r.fontName = fontName; }
+    void SetFontSize(qint32 points) override { r.fontSize = points; }
+    void SetFontBold(bool bold) override { r.bold = bold; }
+    void SetCaption(const QString &text) override { r.caption = text; }
+    void SetBackColor(qint32 colour) override { r.back = colour; }
+    void SetForeColor(qint32 colour) override { r.fore = colour; }
+    void SetAlignment(qint32 alignment) override { r.alignment = alignment; }
+};
+
+class RecordingPicture final : public RecordingElement<render::BoardPicture>
+{
+public:
+    using RecordingElement::RecordingElement;
+    void LoadPicture(const QString &fileName) override { r.fileName = fileName; }
+    void SetStretch(bool stretch) override { r.stretch = stretch; }
+    void BringToFront() override { r.inFront = true; }
+};
+
+// A board that records what is drawn on it. Like a real window it reaches
+// its final size only once it is shown and its events have run.
+class BoardDouble final : public render::BoardSurface
+{
+public:
+    qint32 finalWidth = 15360;
+    qint32 finalHeight = 11520;
+    qint32 screenWidth = 15360;
+
+    QStringList calls; // "show", "events", "activate"
+    qint32 backColour = -1;
+
+    void ShowBoard() override { calls << QStringLiteral("show"); }
+    void PassEvents() override
+    {
+        calls << QStringLiteral("events");
+        if (calls.contains(QStringLiteral("show")))
+            m_final = true;
+    }
+    void ActivateBoard() override { calls << QStringLiteral("activate"); }
+    qint32 OuterWidth() const override { return m_final ? finalWidth : 2000; }
+    qint32 OuterHeight() const override { return m_final ? finalHeight : 2000; }
+    qint32 ScreenWidth() const override { return screenWidth; }
+    void SetBackColor(qint32 colour) override { backColour = colour; }
+
+    render::BoardLabel &AddLabel(const QString &name) override
+    {
+        Recorded &r = add(name, false);
+        m_interfaces.push_back(std::make_unique<RecordingLabel>(r));
+        return static_cast<RecordingLabel &>(*m_interfaces.back());
+    }
+    render::BoardPicture &AddPicture(const QString &name) override
+    {
+        Recorded &r = add(name, true);
+        r.visible = false;
+        m_interfaces.push_back(std::make_unique<RecordingPicture>(r));
+        return static_cast<RecordingPicture &>(*m_interfaces.back());
+    }
+
+    std::size_t size() const { return m_elements.size(); }
+    const Recorded &at(std::size_t index) const { return *m_elements.at(index); }
+    const Recorded *find(const QString &name) const
+    {
+        for (const auto &e : m_elements) {
+            if (e->name.compare(name, Qt::CaseInsensitive) == 0)
+                return e.get();
+        }
+        return nullptr;
+    }
+    // The four elements of the n-th line drawn (0-based): position, team, picture, score.
+    const Recorded &cell(std::size_t line, std::size_t which) const { return at(1 + 4 * line + which); }
+
+private:
+    Recorded &add(const QString &name, bool picture)
+    {
+        if (find(name))
+            support::raise(render::err::NameInUse, QStringLiteral("name in use"));
+        m_elements.push_back(std::make_unique<Recorded>());
+        m_elements.back()->picture = picture;
+        m_elements.back()->name = name;
+        return *m_elements.back();
+    }
+
+    bool m_final = false;
+    std::vector<std::unique_ptr<Recorded>> m_elements;
+    std::vector<std::unique_ptr<render::BoardElement>> m_interfaces;
+};
+
+// The results list as the renderer fills it.
+class ResultsDouble final : public render::ResultsSurface
+{
+public:
+    QString caption;
+    std::vector<QStringList> rows;
+    int shown = 0;
+
+    void SetCaption(const QString &text) override { caption = text; }
+    void AddRow(const QString &position, const QString &teamName, const QString &score,
+                const QString &joker) override
+    {
+        rows.push_back({position, teamName, score, joker});
+    }
+    void ShowModal() override { ++shown; }
+};
+
+} // namespace rankery::test

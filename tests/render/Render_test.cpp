@@ -1,0 +1,348 @@
+#include "render/Render.h"
+
+#include "support/Globals.h"
+#include "support/Logging.h"
+#include "tests/common/FakeMessageBoxes.h"
+#include "tests/render/BoardDouble.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace rankery::render {
+namespace {
+
+using test::BoardDouble;
+using test::Recorded;
+
+constexpr qint32 BoardWidth = 15360;
+constexpr qint32 BoardHeight = 11520;
+
+support::ObjectList<data::Summary> Standings(const std::vector<qint32> &positions,
+                                             const std::vector<bool> &jokers = {})
+{
+    support::ObjectList<data::Summary> lines;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        auto line = std::make_shared<data::Summary>();
+        line->Position = positions[i];
+        line->TeamName = QStringLiteral("Team %1").arg(i + 1);
+        line->Score = 500 - static_cast<qint32>(i);
+        line->Joker = i < jokers.size() && jokers[i];
+        lines.Add(line);
+    }
+    return lines;
+}
+
+support::ObjectList<data::Summary> Standings(int count)
+{
+    std::vector<qint32> positions;
+    for (int i = 1; i <= count; ++i)
+        positions.push_back(i);
+    return Standings(positions);
+}
+
+// Every failure is shown in a box in debug mode, so the boxes count the reports.
+class RenderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        support::ResetProgramState();
+        test::UseDefaultDisplaySettings();
+        AppPath = QStringLiteral("/board/");
+        DebugMode = QStringLiteral("1");
+        messages.install();
+    }
+
+    bool draw(const support::ObjectList<data::Summary> &lines, qint32 firstVisible = 0)
+    {
+        Render render;
+        return render.RenderResults(board, lines, QStringLiteral("Rankery Results"), firstVisible);
+    }
+
+    void expectOneReport(int number, const char *procedure)
+    {
+        EXPECT_EQ(messages.boxes().size(), 1u);
+        EXPECT_TRUE(AppLog().MessageText().startsWith(QStringLiteral("[%1]").arg(number)))
+            << AppLog().MessageText().toStdString();
+        EXPECT_EQ(AppLog().FunctionName(), QLatin1String(procedure));
+        EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("Render"));
+    }
+
+    test::FakeMessageBoxes messages;
+    BoardDouble board;
+};
+
+TEST_F(RenderTest, HeadingSpansTheScreenAndIsHalfAgainTheFont)
+{
+    struct Case
+    {
+        const char *fontSize;
+        qint32 screenWidth;
+        qint32 headingHeight;
+        qint32 headingFont;
+        qint32 lineHeight;
+    };
+    const Case cases[] = {
+        {"32", 15360, 1056, 48, 704},
+        {"11", 15360, 363, 16, 242}, // 16.5 rounds to even
+        {"9", 15360, 297, 14, 198},  // 13.5 rounds to even
+        {"13", 15360, 429, 20, 286}, // 19.5 rounds to even
+        {"32", 19200, 1056, 48, 704}, // the screen's width, not the window's
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fontSize);
+        board = BoardDouble();
+        board.screenWidth = c.screenWidth;
+        FontSize = QString::fromLatin1(c.fontSize);
+        ASSERT_TRUE(draw(Standings(1)));
+
+        const Recorded &heading = board.at(0);
+        EXPECT_EQ(heading.name, QStringLiteral("lblHeading"));
+        EXPECT_FALSE(heading.picture);
+        EXPECT_EQ(heading.left, 0);
+        EXPECT_EQ(heading.top, 0);
+        EXPECT_EQ(heading.width, c.screenWidth);
+        EXPECT_EQ(heading.height, c.headingHeight);
+        EXPECT_EQ(heading.fontSize, c.headingFont);
+        EXPECT_TRUE(heading.bold);
+        EXPECT_EQ(heading.alignment, 2);
+        EXPECT_EQ(heading.caption, QStringLiteral("Rankery Results"));
+        EXPECT_EQ(heading.back, BackGround);
+        EXPECT_EQ(heading.fore, FColorA);
+        EXPECT_TRUE(heading.tag.isEmpty());
+        EXPECT_TRUE(heading.visible);
+        EXPECT_EQ(board.cell(0, 0).height, c.lineHeight);
+        EXPECT_EQ(board.cell(0, 0).top, 2 * c.lineHeight);
+    }
+}
+
+// Where the cells of one line stand: its position cell's left and top and the
+// left edges of its team, picture and score cells.
+struct Spot
+{
+    int line; // 1-based
+    qint32 positionLeft;
+    qint32 top;
+    qint32 teamLeft;
+    qint32 pictureLeft;
+    qint32 scoreLeft;
+};
+
+TEST_F(RenderTest, LinesFillColumnsDownToTheFooterAndStayOnTheWindow)
+{
+    struct Case
+    {
+        const char *name;
+        int lines;
+        qint32 cellWidth; // position and score
+        qint32 teamWidth;
+        std::vector<Spot> spots;
+    };
+    const Case cases[] = {
+        {"12 lines, one column", 12, 897, 13166,
+         {{1, 200, 1408, 1137, 13599, 14343}, {2, 200, 2192, 1137, 13599, 14343},
+          {12, 200, 10032, 1137, 13599, 14343}}},
+        {"17 lines, two columns", 17, 897, 5486,
+         {{1, 200, 1408, 1137, 5919, 6663}, {13, 200, 10816, 1137, 5919, 6663},
+          {14, 7880, 1408, 8817, 13599, 14343}, {17, 7880, 3760, 8817, 13599, 14343}}},
+        // One column would put lines 14 to 16 past the right edge.
+        {"16 lines, two columns", 16, 897, 5486,
+         {{13, 200, 10816, 1137, 5919, 6663}, {14, 7880, 1408, 8817, 13599, 14343},
+          {16, 7880, 2976, 8817, 13599, 14343}}},
+        // Two columns would hold 26 of them.
+        {"40 lines, four columns", 40, 897, 1646,
+         {{1, 200, 1408, 1137, 2079, 2823}, {14, 4040, 1408, 4977, 5919, 6663},
+          {39, 7880, 10816, 8817, 9759, 10503}, {40, 11720, 1408, 12657, 13599, 14343}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        board = BoardDouble();
+        ASSERT_TRUE(draw(Standings(c.lines)));
+        ASSERT_EQ(board.size(), 1u + 4u * static_cast<std::size_t>(c.lines));
+
+        for (const Spot &s : c.spots) {
+            SCOPED_TRACE(s.line);
+            const std::size_t i = static_cast<std::size_t>(s.line - 1);
+            EXPECT_EQ(board.cell(i, 0).left, s.positionLeft);
+            EXPECT_EQ(board.cell(i, 0).top, s.top);
+            EXPECT_EQ(board.cell(i, 1).left, s.teamLeft);
+            EXPECT_EQ(board.cell(i, 2).left, s.pictureLeft);
+            EXPECT_EQ(board.cell(i, 3).left, s.scoreLeft);
+        }
+
+        for (std::size_t i = 0; i < static_cast<std::size_t>(c.lines); ++i) {
+            SCOPED_TRACE(i + 1);
+            const QString position = QString::number(i + 1);
+            for (std::size_t k = 0; k < 4; ++k) {
+                const Recorded &e = board.cell(i, k);
+                EXPECT_EQ(e.name, QStringLiteral("lblLabel%1").arg(4 * i + k + 1));
+                EXPECT_EQ(e.tag, position);
+                EXPECT_EQ(e.top, board.cell(i, 0).top);
+                EXPECT_EQ(e.height, 704);
+                EXPECT_EQ(e.picture, k == 2);
+                EXPECT_GE(e.left, 0);
+                EXPECT_GE(e.top, 0);
+                EXPECT_LE(e.right(), BoardWidth);
+                EXPECT_LE(e.bottom(), BoardHeight);
+            }
+            EXPECT_EQ(board.cell(i, 0).width, c.cellWidth);
+            EXPECT_EQ(board.cell(i, 1).width, c.teamWidth);
+            EXPECT_EQ(board.cell(i, 2).width, 704);
+            EXPECT_EQ(board.cell(i, 3).width, c.cellWidth);
+            EXPECT_EQ(board.cell(i, 0).caption, position);
+            EXPECT_EQ(board.cell(i, 0).alignment, 2);
+            EXPECT_EQ(board.cell(i, 1).caption, QStringLiteral("Team %1").arg(i + 1));
+            EXPECT_EQ(board.cell(i, 1).alignment, 0);
+            EXPECT_EQ(board.cell(i, 3).caption, QString::number(500 - static_cast<int>(i)));
+            EXPECT_EQ(board.cell(i, 3).alignment, 1);
+            EXPECT_EQ(board.cell(i, 1).fontName, QStringLiteral("Arial"));
+            EXPECT_EQ(board.cell(i, 1).fontSize, 32);
+            EXPECT_FALSE(board.cell(i, 1).bold);
+            EXPECT_TRUE(board.cell(i, 2).stretch);
+            EXPECT_TRUE(board.cell(i, 2).inFront);
+        }
+    }
+}
+
+TEST_F(RenderTest, AFooterLowerThanALineMovesTheLineToTheNextColumn)
+{
+    // Thirteen lines fit above the footer, but the 13th would reach past the
+    // bottom of a window 11400 high: it starts the second column instead.
+    board.finalHeight = 11400;
+    ASSERT_TRUE(draw(Standings(14)));
+    EXPECT_EQ(board.cell(11, 0).top, 10032);
+    EXPECT_EQ(board.cell(12, 0).left, 7880);
+    EXPECT_EQ(board.cell(12, 0).top, 1408);
+    EXPECT_EQ(board.cell(13, 0).top, 2192);
+    for (std::size_t i = 0; i < board.size(); ++i)
+        EXPECT_LE(board.at(i).bottom(), 11400) << board.at(i).name.toStdString();
+}
+
+TEST_F(RenderTest, ColoursFollowThePlaceAndTiesShareThem)
+{
+    FColorB = 255; // apart from FColorA, to tell the schemes apart
+    struct Expected
+    {
+        qint32 position;
+        qint32 back;
+        qint32 fore;
+    };
+    const Expected expected[] = {
+        {1, 65280, 8454143}, {2, 32768, 8454143}, {2, 32768, 8454143}, {3, 16384, 8454143},
+        {4, 16512, 255},     {5, 16576, 8454143}, {6, 16512, 255},
+    };
+    std::vector<qint32> positions;
+    for (const Expected &e : expected)
+        positions.push_back(e.position);
+    ASSERT_TRUE(draw(Standings(positions)));
+
+    EXPECT_EQ(board.backColour, 0);
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i + 1);
+        for (std::size_t k : {0u, 1u, 3u}) {
+            EXPECT_EQ(board.cell(i, k).back, expected[i].back);
+            EXPECT_EQ(board.cell(i, k).fore, expected[i].fore);
+            EXPECT_EQ(board.cell(i, k).tag, QString::number(expected[i].position));
+        }
+    }
+}
+
+TEST_F(RenderTest, TopPlacesStartHiddenAndJokerLinesGetThePicture)
+{
+    const std::vector<qint32> positions = {1, 2, 2, 3, 4, 5};
+    const std::vector<bool> jokers = {true, false, false, true, true, false};
+    struct Case
+    {
+        qint32 firstVisible;
+        std::vector<bool> visible;
+    };
+    const Case cases[] = {
+        {4, {false, false, false, false, true, true}},
+        {0, {true, true, true, true, true, true}},
+        {2, {false, true, true, true, true, true}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.firstVisible);
+        board = BoardDouble();
+        ASSERT_TRUE(draw(Standings(positions, jokers), c.firstVisible));
+        EXPECT_TRUE(board.at(0).visible);
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            for (std::size_t k = 0; k < 4; ++k)
+                EXPECT_EQ(board.cell(i, k).visible, c.visible[i]) << k;
+            EXPECT_EQ(board.cell(i, 2).fileName,
+                      jokers[i] ? QStringLiteral("/board/JOKER.BMP") : QString());
+        }
+    }
+}
+
+TEST_F(RenderTest, TheBoardIsMeasuredOnlyOnceShown)
+{
+    ASSERT_TRUE(draw(Standings(12)));
+    EXPECT_EQ(board.calls,
+              QStringList({QStringLiteral("show"), QStringLiteral("events"), QStringLiteral("activate")}));
+    // A window still at its first size (2000 twips) would have had columns of that width.
+    EXPECT_EQ(board.cell(0, 1).width, 13166);
+}
+
+TEST_F(RenderTest, AnEmptyListDrawsOnlyTheHeading)
+{
+    ASSERT_TRUE(draw(Standings(0)));
+    ASSERT_EQ(board.size(), 1u);
+    EXPECT_EQ(board.at(0).name, QStringLiteral("lblHeading"));
+    EXPECT_TRUE(board.calls.contains(QStringLiteral("activate")));
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(RenderTest, FailuresStopTheDrawingAndAreReportedOnceWhereTheyArise)
+{
+    // LabelWidth divides the window into position and score cells.
+    LabelWidth = 0;
+    EXPECT_FALSE(draw(Standings(3)));
+    expectOneReport(11, "RenderLine");
+    EXPECT_EQ(board.size(), 1u); // the heading stays
+
+    messages.clear();
+    board = BoardDouble();
+    LabelWidth = 7;
+    FontSize = QStringLiteral("big");
+    EXPECT_FALSE(draw(Standings(3)));
+    expectOneReport(13, "RenderResults");
+    EXPECT_EQ(board.size(), 0u);
+}
+
+TEST_F(RenderTest, ASecondDisplayOntoAFullBoardFailsAtTheHeading)
+{
+    ASSERT_TRUE(draw(Standings(2)));
+    ASSERT_EQ(board.size(), 9u);
+    ASSERT_TRUE(messages.boxes().empty());
+
+    EXPECT_FALSE(draw(Standings(2)));
+    expectOneReport(err::NameInUse, "RenderLabel");
+    EXPECT_EQ(board.size(), 9u);
+}
+
+TEST_F(RenderTest, ResultsListGetsOneRowPerLineInOrder)
+{
+    test::ResultsDouble results;
+    Render render;
+    ASSERT_TRUE(render.ViewResults(results, Standings({1, 2, 2, 4}, {false, true, false, true}),
+                                   QStringLiteral("Round 1 Results")));
+    EXPECT_EQ(results.caption, QStringLiteral("Round 1 Results"));
+    EXPECT_EQ(results.shown, 1);
+    ASSERT_EQ(results.rows.size(), 4u);
+    EXPECT_EQ(results.rows[0], QStringList({"1", "Team 1", "500", ""}));
+    EXPECT_EQ(results.rows[1], QStringList({"2", "Team 2", "499", "Played"}));
+    EXPECT_EQ(results.rows[2], QStringList({"2", "Team 3", "498", ""}));
+    EXPECT_EQ(results.rows[3], QStringList({"4", "Team 4", "497", "Played"}));
+
+    test::ResultsDouble empty;
+    ASSERT_TRUE(Render().ViewResults(empty, Standings(0), QStringLiteral("Rankery Results")));
+    EXPECT_EQ(empty.caption, QStringLiteral("Rankery Results"));
+    EXPECT_TRUE(empty.rows.empty());
+    EXPECT_EQ(empty.shown, 1);
+}
+
+} // namespace
+} // namespace rankery::render
