@@ -1,0 +1,153 @@
+#pragma once
+
+// Helpers for the data store's tests: the statements that reached SQLite,
+// the failures that were reported, and quick rows made through the stores.
+
+#include "data/DBObject.h"
+#include "data/Database.h"
+#include "data/ResultDAO.h"
+#include "data/RoundDAO.h"
+#include "data/TeamDAO.h"
+#include "support/Globals.h"
+#include "support/Logging.h"
+#include "tests/common/ProgramFixture.h"
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+namespace rankery::test {
+
+// Every statement the program's connection starts, as its text reached the
+// engine (triggers and the connection's own set-up left out).
+class StatementTrace
+{
+public:
+    StatementTrace()
+        : m_db(AppDatabase().database() ? AppDatabase().database()->handle() : nullptr)
+    {
+        if (m_db)
+            sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &StatementTrace::onStatement, this);
+    }
+    ~StatementTrace()
+    {
+        if (m_db)
+            sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
+    }
+    StatementTrace(const StatementTrace &) = delete;
+    StatementTrace &operator=(const StatementTrace &) = delete;
+
+    bool attached() const { return m_db != nullptr; }
+    const QStringList &statements() const { return m_statements; }
+    // Only the statements that change rows.
+    QStringList writes() const
+    {
+        QStringList result;
+        for (const QString &sql : m_statements) {
+            if (sql.startsWith(QStringLiteral("INSERT")) || sql.startsWith(QStringLiteral("UPDATE"))
+                || sql.startsWith(QStringLiteral("DELETE")))
+                result << sql;
+        }
+        return result;
+    }
+    void clear() { m_statements.clear(); }
+
+private:
+    static int onStatement(unsigned, void *context, void *, void *text)
+    {
+        const QString sql = QString::fromUtf8(static_cast<const char *>(text));
+        if (!sql.startsWith(QStringLiteral("--")))
+            static_cast<StatementTrace *>(context)->m_statements << sql;
+        return 0;
+    }
+
+    sqlite3 *m_db;
+    QStringList m_statements;
+};
+
+// The failures reported while it exists, read back from the log file as
+// "procedure/component [number] description".
+class ReportedFailures
+{
+public:
+    explicit ReportedFailures(const QString &folder)
+        : m_file(folder + QStringLiteral("ISApplication.Log"))
+    {
+        QFile::remove(m_file);
+        AppLog().setLogPath(folder);
+        AppLog().setLogDestination(2);
+        AppLog().setDebugLevel(4);
+    }
+    ~ReportedFailures() { AppLog().setDebugLevel(0); }
+
+    QStringList entries() const
+    {
+        QFile file(m_file);
+        QStringList result;
+        if (!file.open(QIODevice::ReadOnly))
+            return result;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+        for (qsizetype i = 1; i < lines.size(); ++i) { // after the heading
+            const QStringList columns = lines.at(i).split(QLatin1Char(','));
+            if (columns.size() < 11)
+                continue;
+            QString text = lines.at(i).section(QLatin1Char(','), 10);
+            if (text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+                text = text.mid(1, text.size() - 2);
+            result << columns.at(5) + QLatin1Char('/') + columns.at(6) + QLatin1Char(' ') + text;
+        }
+        return result;
+    }
+
+    // True when some entry starts with what (procedure/component [number]...).
+    bool has(const QString &what) const
+    {
+        for (const QString &entry : entries()) {
+            if (entry.startsWith(what))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QString m_file;
+};
+
+// A fixture with shortcuts for rows made through the stores.
+class DataFixture : public ProgramFixture
+{
+protected:
+    QString addTeam(const QString &name)
+    {
+        data::Team team;
+        team.TeamName = name;
+        EXPECT_TRUE(data::TeamDAO().Save(team)) << qPrintable(name);
+        return team.TeamID;
+    }
+    QString addRound(const QString &name)
+    {
+        data::Round round;
+        round.RoundName = name;
+        EXPECT_TRUE(data::RoundDAO().Save(round)) << qPrintable(name);
+        return round.RoundID;
+    }
+    QString addResult(const QString &roundId, const QString &teamId, qint32 score, qint32 joker = 0)
+    {
+        data::Result result;
+        result.RoundID = roundId;
+        result.TeamID = teamId;
+        result.Score = score;
+        result.Joker = joker;
+        EXPECT_TRUE(data::ResultDAO().Save(result));
+        return result.ResultID;
+    }
+    bool exec(const QString &sql) { return ExecOn(databasePath(), sql); }
+    QString query(const QString &sql) { return QueryOn(databasePath(), sql); }
+    QString count(const QString &table) { return query(QStringLiteral("SELECT COUNT(*) FROM ") + table); }
+};
+
+} // namespace rankery::test
