@@ -1,0 +1,133 @@
+#pragma once
+
+#include "data/DBObject.h"
+#include "data/Records.h"
+#include "data/ResultDAO.h"
+#include "data/RoundDAO.h"
+#include "data/TeamDAO.h"
+#include "support/Globals.h"
+#include "support/Logging.h"
+#include "tests/common/ProgramFixture.h"
+#include "ui/Form.h"
+#include "ui/frmEntry.h"
+#include "ui/frmResultEntry.h"
+#include "ui/frmRoundEntry.h"
+#include "ui/frmTeamEntry.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+namespace rankery::test {
+
+// A fresh program with a real database, plus what the tests of the set-up
+// and entry windows share: arranging rows through the stores, reading them
+// back behind the program's back, and the windows unloaded after each test.
+class EntryFixture : public ProgramFixture
+{
+protected:
+    void TearDown() override
+    {
+        ui::form<ui::frmEntry>().unload();
+        ui::form<ui::frmResultEntry>().unload();
+        ui::form<ui::frmTeamEntry>().unload();
+        ui::form<ui::frmRoundEntry>().unload();
+        Flush();
+        ProgramFixture::TearDown();
+    }
+
+    static void Flush()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    static data::Round AddRound(const QString &name)
+    {
+        data::Round round;
+        round.RoundName = name;
+        EXPECT_TRUE(data::RoundDAO().Save(round));
+        return round;
+    }
+
+    static data::Team AddTeam(const QString &name)
+    {
+        data::Team team;
+        team.TeamName = name;
+        EXPECT_TRUE(data::TeamDAO().Save(team));
+        return team;
+    }
+
+    static data::Result AddResult(const QString &roundId, const QString &teamId, qint32 score,
+                                  qint32 joker)
+    {
+        data::Result result;
+        result.RoundID = roundId;
+        result.TeamID = teamId;
+        result.Score = score;
+        result.Joker = joker;
+        EXPECT_TRUE(data::ResultDAO().Save(result));
+        return result;
+    }
+
+    QString Query(const QString &sql) const { return QueryOn(databasePath(), sql); }
+
+    // Shows a window as the operator meets it: on screen and active, so the
+    // focus moves as it would.
+    template <typename W>
+    static W &ShowForm()
+    {
+        W &window = ui::form<W>().load();
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        return window;
+    }
+
+    // Keys go to whatever has the focus, as the operator's keyboard does.
+    static void Type(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    // Writes fail from now on, as on a read-only database file.
+    static void MakeReadOnly()
+    {
+        ASSERT_TRUE(AppDatabase().ExecuteSQL(QStringLiteral("PRAGMA query_only = ON")));
+    }
+
+    // The last failure handed to the log: "procedure/component".
+    static QString LastFailure()
+    {
+        return AppLog().FunctionName() + QLatin1Char('/') + AppLog().ObjectName();
+    }
+};
+
+// Another program holding the write lock for as long as it lives.
+class WriteLock
+{
+public:
+    explicit WriteLock(const QString &path)
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        locked = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~WriteLock()
+    {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(m_db);
+    }
+    WriteLock(const WriteLock &) = delete;
+    WriteLock &operator=(const WriteLock &) = delete;
+
+    bool locked = false;
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+} // namespace rankery::test
