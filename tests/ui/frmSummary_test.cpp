@@ -1,0 +1,360 @@
+#include "ui/frmSummary.h"
+
+#include "data/ResultDAO.h"
+#include "data/RoundDAO.h"
+#include "data/SummaryDAO.h"
+#include "data/TeamDAO.h"
+#include "render/Render.h"
+#include "support/Globals.h"
+#include "support/Logging.h"
+#include "support/Twips.h"
+#include "tests/common/ProgramFixture.h"
+#include "ui/Form.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace rankery::ui {
+namespace {
+
+// Six teams of one round: positions 1, 2, 2 (a tie, one by its Joker), 3, 4, 5.
+struct Entry
+{
+    const char *team;
+    qint32 score;
+    bool joker;
+};
+constexpr Entry Evening[] = {
+    {"Quizzly Bears", 50, false}, {"Know-it-Alls", 20, true}, {"Brainiacs", 40, false},
+    {"Smarty Pants", 30, false},  {"Fact Hunters", 20, false}, {"Last Orders", 10, false},
+};
+
+class BoardTest : public test::ProgramFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        FontName = QStringLiteral("Arial");
+        FontSize = QStringLiteral("32");
+        BackGround = 0;
+        BColorA = 16576;
+        BColorB = 16512;
+        FColorA = 8454143;
+        FColorB = 8454143;
+        CellPadX = 40;
+        CellPadY = 80;
+        LeftMargin = 200;
+        RightMargin = 200;
+        LabelWidth = 7;
+        Footer = 500;
+        DebugMode = QStringLiteral("1"); // every report shows a box, so boxes count them
+
+        data::Round round;
+        round.RoundName = QStringLiteral("Music");
+        ASSERT_TRUE(data::RoundDAO().Save(round));
+        roundId = round.RoundID;
+        for (const Entry &e : Evening) {
+            data::Team team;
+            team.TeamName = QString::fromLatin1(e.team);
+            ASSERT_TRUE(data::TeamDAO().Save(team));
+            data::Result result;
+            result.RoundID = roundId;
+            result.TeamID = team.TeamID;
+            result.Score = e.score;
+            result.Joker = e.joker ? 1 : 0;
+            ASSERT_TRUE(data::ResultDAO().Save(result));
+        }
+        QImage joker(32, 32, QImage::Format_RGB32);
+        joker.fill(Qt::red);
+        ASSERT_TRUE(joker.save(jokerPath(), "BMP"));
+    }
+
+    void TearDown() override
+    {
+        form<frmSummary>().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ProgramFixture::TearDown();
+    }
+
+    QString jokerPath() const { return folder.file(QStringLiteral("JOKER.BMP")); }
+
+    support::ObjectListRef<data::Summary> standings()
+    {
+        return data::SummaryDAO().GetSummaryForRound(roundId, 2);
+    }
+
+    frmSummary &drawBoard(qint32 firstVisible, bool expectSuccess = true)
+    {
+        const auto lines = standings();
+        EXPECT_TRUE(lines);
+        frmSummary &board = form<frmSummary>().load();
+        if (lines) {
+            EXPECT_EQ(render::Render().RenderResults(board, *lines, QStringLiteral("Music Results"),
+                                                     firstVisible),
+                      expectSuccess);
+        }
+        return board;
+    }
+
+    // Positions whose four line elements are all shown; none may be half shown.
+    static QList<qint32> shownPositions(const frmSummary &board)
+    {
+        QMap<qint32, int> shown;
+        QMap<qint32, int> all;
+        for (qint32 i = 0; i < board.ElementCount(); ++i) {
+            const QLabel *e = board.Element(i);
+            if (!e->objectName().startsWith(QStringLiteral("lblLabel")))
+                continue;
+            const qint32 position = frmSummary::ElementTag(*e).toInt();
+            ++all[position];
+            if (!e->isHidden())
+                ++shown[position];
+        }
+        QList<qint32> positions;
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+            EXPECT_EQ(it.value(), all[it.key()]) << "position " << it.key() << " half shown";
+            positions << it.key();
+        }
+        return positions;
+    }
+
+    QString roundId;
+};
+
+TEST_F(BoardTest, FillsItsScreenWithEveryElementInside)
+{
+    frmSummary &board = drawBoard(0);
+    ASSERT_EQ(board.ElementCount(), 1 + 4 * 6);
+    QScreen *screen = QGuiApplication::primaryScreen();
+    EXPECT_EQ(board.BoardScreen(), screen);
+    EXPECT_TRUE(board.isVisible());
+    EXPECT_TRUE(board.isFullScreen());
+    EXPECT_TRUE(board.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(board.geometry(), screen->geometry());
+    EXPECT_EQ(QApplication::focusWidget(), &board);
+
+    const double dpi = screen->logicalDotsPerInch();
+    const QLabel *heading = board.Element(QStringLiteral("lblHeading"));
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->text(), QStringLiteral("Music Results"));
+    EXPECT_EQ(heading->width(), screen->geometry().width());
+    EXPECT_EQ(heading->height(), support::TwipsToPixels(1056, dpi));
+    EXPECT_EQ(heading->font().pointSize(), 48);
+    EXPECT_TRUE(heading->font().bold());
+
+    const QRect window(QPoint(0, 0), board.size());
+    for (qint32 i = 0; i < board.ElementCount(); ++i) {
+        const QLabel *e = board.Element(i);
+        EXPECT_TRUE(window.contains(e->geometry())) << e->objectName().toStdString();
+    }
+    // Team, Joker picture (over the team cell's right end) and score of the first line.
+    const QLabel *team = board.Element(QStringLiteral("lblLabel2"));
+    const QLabel *picture = board.Element(QStringLiteral("lblLabel7"));
+    ASSERT_TRUE(team && picture);
+    EXPECT_EQ(team->text(), QStringLiteral("Quizzly Bears"));
+    EXPECT_EQ(board.Element(QStringLiteral("lblLabel4"))->text(), QStringLiteral("50"));
+    EXPECT_EQ(board.Element(QStringLiteral("lblLabel3"))->pixmap().isNull(), true);
+    ASSERT_FALSE(picture->pixmap().isNull()); // the second line played its Joker
+    EXPECT_TRUE(picture->hasScaledContents());
+    EXPECT_EQ(picture->width(), support::TwipsToPixels(704, dpi));
+    EXPECT_EQ(picture->height(), picture->width());
+}
+
+TEST_F(BoardTest, KeysRevealPlacesInAnyOrderAndEscapeUnloads)
+{
+    frmSummary &board = drawBoard(4);
+    EXPECT_EQ(shownPositions(board), QList<qint32>({4, 5}));
+    const QLabel *heading = board.Element(QStringLiteral("lblHeading"));
+    ASSERT_TRUE(heading);
+
+    struct Step
+    {
+        char key;
+        QList<qint32> shown;
+    };
+    const Step steps[] = {
+        {'4', {4, 5}},          {'1', {1, 4, 5}}, // first before second
+        {'2', {1, 2, 4, 5}},    // both teams tied on second
+        {'x', {1, 2, 4, 5}},    {'1', {1, 2, 4, 5}},
+        {'3', {1, 2, 3, 4, 5}},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.key);
+        QTest::keyClick(&board, s.key);
+        EXPECT_EQ(shownPositions(board), s.shown);
+        EXPECT_FALSE(heading->isHidden());
+    }
+    EXPECT_TRUE(messages.boxes().empty());
+
+    QTest::keyClick(&board, Qt::Key_Escape);
+    EXPECT_FALSE(form<frmSummary>().isLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The next display starts from an empty board.
+    EXPECT_EQ(form<frmSummary>().load().ElementCount(), 0);
+    frmSummary &again = drawBoard(0);
+    EXPECT_EQ(again.ElementCount(), 1 + 4 * 6);
+    EXPECT_EQ(shownPositions(again), QList<qint32>({1, 2, 3, 4, 5}));
+}
+
+TEST_F(BoardTest, DigitsChangeNothingOnAFullyShownBoard)
+{
+    frmSummary &board = drawBoard(0);
+    for (char key : {'1', '2', '3'}) {
+        QTest::keyClick(&board, key);
+        EXPECT_EQ(shownPositions(board), QList<qint32>({1, 2, 3, 4, 5}));
+    }
+}
+
+TEST_F(BoardTest, PlacesShowTheirColoursOnTheScreen)
+{
+    frmSummary &board = drawBoard(0);
+    QCoreApplication::processEvents();
+    const QImage image = board.grab().toImage();
+    ASSERT_FALSE(image.isNull());
+
+    struct Case
+    {
+        const char *cell; // a position cell and the team cell beside it
+        const char *team;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"lblLabel1", "lblLabel2", QColor(0, 255, 0)},    // first
+        {"lblLabel5", "lblLabel6", QColor(0, 128, 0)},    // second
+        {"lblLabel9", "lblLabel10", QColor(0, 128, 0)},   // tied second
+        {"lblLabel13", "lblLabel14", QColor(0, 64, 0)},   // third
+        {"lblLabel17", "lblLabel18", QColor(128, 64, 0)}, // 4th, even: scheme B (16512)
+        {"lblLabel21", "lblLabel22", QColor(192, 64, 0)}, // 5th, odd: scheme A (16576)
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cell);
+        for (const char *name : {c.cell, c.team}) {
+            const QLabel *e = board.Element(QString::fromLatin1(name));
+            ASSERT_TRUE(e);
+            const QPoint corner = e->geometry().topLeft() + QPoint(2, 2);
+            EXPECT_EQ(image.pixelColor(corner), c.colour) << name;
+        }
+    }
+    EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() - 2), QColor(0, 0, 0));
+}
+
+TEST_F(BoardTest, AJokerPictureThatCannotBeLoadedEndsTheDrawingAtThatLine)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray content; // empty: no file at all
+        int number;
+    };
+    const Case cases[] = {
+        {"missing", {}, 53},
+        {"not a picture", "not a bitmap", render::err::InvalidPicture},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        ASSERT_TRUE(QFile::remove(jokerPath()) || !QFile::exists(jokerPath()));
+        if (!c.content.isEmpty()) {
+            QFile file(jokerPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+        form<frmSummary>().unload();
+        frmSummary &board = drawBoard(0, false);
+
+        EXPECT_EQ(messages.boxes().size(), 1u);
+        EXPECT_TRUE(AppLog().MessageText().startsWith(QStringLiteral("[%1]").arg(c.number)))
+            << AppLog().MessageText().toStdString();
+        EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("RenderImage"));
+        // The first line is whole; the second stops at its Joker picture.
+        EXPECT_TRUE(board.Element(QStringLiteral("lblLabel4")));
+        EXPECT_TRUE(board.Element(QStringLiteral("lblLabel6")));
+        EXPECT_FALSE(board.Element(QStringLiteral("lblLabel8")));
+        EXPECT_TRUE(board.isVisible());
+    }
+}
+
+TEST(BoardScreen, ChoosesAScreenOtherThanTheMainWindows)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    ASSERT_FALSE(screens.isEmpty());
+    EXPECT_EQ(frmSummary::ChooseScreen(screens, screens.front()), screens.front());
+    EXPECT_EQ(frmSummary::ChooseScreen(screens, nullptr), screens.front());
+    EXPECT_EQ(frmSummary::ChooseScreen({}, nullptr), nullptr);
+}
+
+// Runs in a child process whose offscreen platform has two screens (below).
+TEST_F(BoardTest, DISABLED_OpensOnTheScreenWithoutTheMainWindow)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2);
+    QWidget mainWindow;
+    mainWindow.setScreen(screens[0]);
+    mainWindow.setGeometry(screens[0]->geometry().adjusted(10, 10, -10, -10));
+    mainWindow.show();
+    mainWindow.activateWindow();
+    QCoreApplication::processEvents();
+
+    frmSummary &board = drawBoard(0);
+    QScreen *projector = screens[1];
+    EXPECT_EQ(board.BoardScreen(), projector);
+    EXPECT_EQ(board.screen(), projector);
+    EXPECT_EQ(board.geometry(), projector->geometry());
+    const double dpi = projector->logicalDotsPerInch();
+    EXPECT_EQ(board.OuterWidth(), support::PixelsToTwips(projector->geometry().width(), dpi));
+    EXPECT_EQ(board.OuterHeight(), support::PixelsToTwips(projector->geometry().height(), dpi));
+    const QLabel *heading = board.Element(QStringLiteral("lblHeading"));
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->width(), projector->geometry().width());
+    EXPECT_EQ(heading->height(), support::TwipsToPixels(1056, dpi));
+    const QRect window(QPoint(0, 0), board.size());
+    for (qint32 i = 0; i < board.ElementCount(); ++i)
+        EXPECT_TRUE(window.contains(board.Element(i)->geometry()));
+}
+
+TEST(BoardScreen, OpensOnTheOtherOfTwoScreens)
+{
+    test::TestFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto screen = [](const char *name, int x, int width, int height, int dpi) {
+        return QJsonObject{{"name", name}, {"x", x}, {"y", 0}, {"width", width},
+                           {"height", height}, {"logicalDpi", dpi}, {"logicalBaseDpi", 96},
+                           {"dpr", 1}};
+    };
+    // A laptop and a projector of another size and density.
+    const QJsonObject config{{"screens", QJsonArray{screen("Laptop", 0, 1024, 768, 96),
+                                                    screen("Projector", 1024, 1280, 720, 120)}}};
+    QFile file(folder.file(QStringLiteral("screens.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(config).toJson());
+    file.close();
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       QStringLiteral("offscreen:configfile=") + file.fileName());
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=BoardTest.DISABLED_OpensOnTheScreenWithoutTheMainWindow")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
+} // namespace
+} // namespace rankery::ui
