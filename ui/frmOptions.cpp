@@ -11,6 +11,7 @@
 #include "support/MessageBox.h"
 #include "ui/Colour.h"
 #include "ui/Form.h"
+#include "ui/Pictures.h"
 #include "ui/Screen.h"
 
 #include <QApplication>
@@ -91,9 +92,9 @@ QPushButton *pictureButton(const QString &name, const QString &picture, const QS
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(name);
-    button->setIcon(QIcon()); (void)picture;
-    button->setIconSize(QSize(32, 32));
-    button->setFixedSize(Px(735), Px(735));
+    button->setIcon(ButtonPicture(picture));
+    button->setIconSize(QSize(48, 48));
+    button->setFixedSize(Px(840), Px(840));
     button->setToolTip(hint);
     button->setAutoDefault(false);
     return button;
@@ -217,7 +218,7 @@ frmOptions::frmOptions(QWidget *parent)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap());
+    Image1->setPixmap(Picture(QStringLiteral("Decoration")));
     Image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     auto *grid = new QGridLayout(this);

@@ -1,0 +1,654 @@
+#include "ui/frmOptions.h"
+
+#include "app/Settings.h"
+#include "app/modCommon.h"
+#include "data/Records.h"
+#include "render/Render.h"
+#include "support/Globals.h"
+#include "support/ObjectList.h"
+#include "tests/common/ProgramFixture.h"
+#include "ui/Colour.h"
+#include "ui/Form.h"
+#include "ui/Screen.h"
+#include "ui/frmSummary.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace rankery {
+namespace {
+
+using support::MsgAnswer;
+using support::MsgButtons;
+using support::MsgIcon;
+using ui::form;
+using ui::frmOptions;
+
+QStringList FileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines)
+        line = line.trimmed();
+    return lines;
+}
+
+void WriteFile(const QString &path, const QString &text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+}
+
+// The settings window on a fresh program: default settings, no settings file,
+// an empty database, scripted message boxes and colour chooser.
+class OptionsWindow : public test::ProgramFixture
+{
+protected:
+    void TearDown() override
+    {
+        form<frmOptions>().unload();
+        form<ui::frmSummary>().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app::SetExitHandler({});
+        ProgramFixture::TearDown();
+    }
+
+    frmOptions &open()
+    {
+        frmOptions &window = form<frmOptions>().load();
+        window.show();
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+    bool saved() const { return QFile::exists(settingsPath()); }
+
+    void addRows()
+    {
+        ASSERT_TRUE(test::ExecOn(databasePath(),
+            QStringLiteral("INSERT INTO Rounds VALUES ('1', 'Music', 1, 10);"
+                           "INSERT INTO Rounds VALUES ('2', 'Sport', 2, 10);"
+                           "INSERT INTO Teams VALUES ('3', 'Owls');"
+                           "INSERT INTO Teams VALUES ('4', 'Larks');"
+                           "INSERT INTO Teams VALUES ('5', 'Crows');"
+                           "INSERT INTO Results VALUES ('6', '1', '3', 7, 0);"
+                           "INSERT INTO Results VALUES ('7', '1', '4', 5, 1);"
+                           "INSERT INTO Results VALUES ('8', '2', '3', 9, 0);"
+                           "INSERT INTO Results VALUES ('9', '2', '5', 4, 0);")));
+    }
+
+    static QString count(const QString &database, const char *table)
+    {
+        return test::QueryOn(database, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table));
+    }
+
+    QStringList safetyCopies() const
+    {
+        return QDir(folder.path()).entryList({QStringLiteral("Rankery-*.MDB")}, QDir::Files);
+    }
+};
+
+TEST_F(OptionsWindow, ShowsItsElements)
+{
+    frmOptions &window = open();
+
+    EXPECT_EQ(window.windowTitle(), "Settings");
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinMaxButtonsHint);
+
+    EXPECT_EQ(window.fraDisplayFont->title(), "Display Font");
+    EXPECT_EQ(window.fraPrimaryColour->title(), "Primary Display Colour");
+    EXPECT_EQ(window.fraSecondaryColour->title(), "Secondary Display Colour");
+    EXPECT_EQ(window.fraScreen->title(), "Screen Settings");
+    EXPECT_EQ(window.fraCellPadding->title(), "Cell Padding");
+    EXPECT_EQ(window.lblFontNameCaption->text(), "Font Name:");
+    EXPECT_EQ(window.lblBackCaptionB->text(), "Background Colour:");
+    EXPECT_EQ(window.lblBackgroundCaption->text(), "Colour:");
+    EXPECT_EQ(window.lblRMarginCaption->text(), "Right:");
+    EXPECT_EQ(window.lblCellWidthCaption->text(), "Width:");
+    EXPECT_EQ(window.chkDebugMode->text(), "Debug Messages");
+    for (QPushButton *button : {window.cmdForeColourA, window.cmdBackColourA, window.cmdForeColourB,
+                                window.cmdBackColourB, window.cmdBackground})
+        EXPECT_EQ(button->text(), "...");
+
+    const struct
+    {
+        QPushButton *button;
+        const char *hint;
+    } pictureButtons[] = {
+        {window.cmdSave, "Save Settings"},
+        {window.cmdClose, "Close Window"},
+        {window.cmdReset, "Reset database and remove all data"},
+        {window.cmdAbout, "Display Application Information"},
+    };
+    for (const auto &[button, hint] : pictureButtons) {
+        SCOPED_TRACE(hint);
+        EXPECT_EQ(button->toolTip(), hint);
+        EXPECT_FALSE(button->icon().isNull());
+    }
+    EXPECT_FALSE(window.Image1->pixmap().isNull());
+
+    QStringList fonts;
+    for (int i = 0; i < window.cboDisplayFont->count(); ++i)
+        fonts.append(window.cboDisplayFont->itemText(i));
+    EXPECT_EQ(fonts, QFontDatabase::families());
+
+    QStringList sizes;
+    for (int i = 0; i < window.cboDisplaySize->count(); ++i)
+        sizes.append(window.cboDisplaySize->itemText(i));
+    EXPECT_EQ(sizes, QStringList({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24",
+                                  "26", "28", "30", "32", "34", "40", "52", "70"}));
+}
+
+TEST_F(OptionsWindow, OpensWithTheCurrentSettings)
+{
+    const QStringList families = QFontDatabase::families();
+    ASSERT_GE(families.size(), 2);
+    FontName = families.at(1).toLower();
+    FColorA = 255;
+    BColorA = 65280;
+    FColorB = 16711680;
+    BColorB = 8421504;
+    BackGround = 16777215;
+    CellPadX = 41;
+    CellPadY = 82;
+    LeftMargin = 203;
+    RightMargin = 204;
+    LabelWidth = 0;
+    Footer = -5;
+
+    const struct Case
+    {
+        const char *fontSize;
+        int sizeIndex;
+        const char *debugMode;
+        bool debugTicked;
+    } cases[] = {
+        {"32", 14, "1", true},
+        {"13", -1, "0", false},
+        {"8", 0, "yes", false},
+        {" 32", -1, "1 ", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fontSize);
+        FontSize = QString::fromLatin1(c.fontSize);
+        DebugMode = QString::fromLatin1(c.debugMode);
+        frmOptions &window = form<frmOptions>().load();
+
+        EXPECT_EQ(window.cboDisplayFont->currentIndex(), 1);
+        EXPECT_EQ(window.cboDisplaySize->currentIndex(), c.sizeIndex);
+        EXPECT_EQ(window.chkDebugMode->isChecked(), c.debugTicked);
+        EXPECT_EQ(frmOptions::SwatchColour(*window.lblForeColorA), 255);
+        EXPECT_EQ(frmOptions::SwatchColour(*window.lblBackColorA), 65280);
+        EXPECT_EQ(frmOptions::SwatchColour(*window.lblForeColorB), 16711680);
+        EXPECT_EQ(frmOptions::SwatchColour(*window.lblBackColorB), 8421504);
+        EXPECT_EQ(frmOptions::SwatchColour(*window.lblBackground), 16777215);
+        EXPECT_EQ(window.txtCellPadX->text(), "41");
+        EXPECT_EQ(window.txtCellPadY->text(), "82");
+        EXPECT_EQ(window.txtLMargin->text(), "203");
+        EXPECT_EQ(window.txtRMargin->text(), "204");
+        EXPECT_EQ(window.txtCellWidth->text(), "0");
+        EXPECT_EQ(window.txtFooter->text(), "-5");
+
+        form<frmOptions>().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(OptionsWindow, SaveStoresTheEditsWritesANewFileInOrderAndCloses)
+{
+    frmOptions &window = open();
+    window.cboDisplayFont->setCurrentIndex(0);
+    const QString font = window.cboDisplayFont->currentText();
+    window.cboDisplaySize->setCurrentText(QStringLiteral("24"));
+    frmOptions::SetSwatchColour(*window.lblForeColorA, 1);
+    frmOptions::SetSwatchColour(*window.lblBackColorA, 2);
+    frmOptions::SetSwatchColour(*window.lblForeColorB, 3);
+    frmOptions::SetSwatchColour(*window.lblBackColorB, 4);
+    frmOptions::SetSwatchColour(*window.lblBackground, 5);
+    window.txtCellPadX->setText(QStringLiteral("11"));
+    window.txtCellPadY->setText(QStringLiteral("12"));
+    window.txtLMargin->setText(QStringLiteral("13"));
+    window.txtRMargin->setText(QStringLiteral("14"));
+    window.txtCellWidth->setText(QStringLiteral("15"));
+    window.txtFooter->setText(QStringLiteral("300"));
+    window.chkDebugMode->setChecked(true);
+
+    window.cmdSave->click();
+
+    EXPECT_FALSE(form<frmOptions>().isLoaded());
+    EXPECT_EQ(FileLines(settingsPath()),
+              QStringList({"[Application]", "FontName=" + font, "FontSize=24", "DebugMode=1",
+                           "BackGround=5", "FColorA=1", "BColorA=2", "FColorB=3", "BColorB=4",
+                           "CellPadX=11", "CellPadY=12", "LeftMargin=13", "RightMargin=14",
+                           "LabelWidth=15", "Footer=300"}));
+    EXPECT_EQ(FontName, font);
+    EXPECT_EQ(FontSize, "24");
+    EXPECT_EQ(DebugMode, "1");
+    EXPECT_EQ(BackGround, 5);
+    EXPECT_EQ(FColorA, 1);
+    EXPECT_EQ(BColorA, 2);
+    EXPECT_EQ(FColorB, 3);
+    EXPECT_EQ(BColorB, 4);
+    EXPECT_EQ(CellPadX, 11);
+    EXPECT_EQ(CellPadY, 12);
+    EXPECT_EQ(LeftMargin, 13);
+    EXPECT_EQ(RightMargin, 14);
+    EXPECT_EQ(LabelWidth, 15);
+    EXPECT_EQ(Footer, 300);
+}
+
+TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
+{
+    WriteFile(settingsPath(), QStringLiteral("; the quiz night at the Crown\n"
+                                             "[Printing]\n"
+                                             "Copies=2\n"
+                                             "\n"
+                                             "[Application]\n"
+                                             "Footer=100\n"
+                                             "Theme=dark\n"
+                                             "FontSize=40\n"
+                                             "; keep the projector margins\n"
+                                             "LeftMargin=250\n"
+                                             "[Other]\n"
+                                             "Footer=7\n"));
+    ASSERT_TRUE(app::Settings(1));
+    frmOptions &window = open();
+    window.txtFooter->setText(QStringLiteral("300"));
+    const QString font = window.cboDisplayFont->currentText();
+
+    window.cmdSave_Click();
+
+    ASSERT_FALSE(form<frmOptions>().isLoaded());
+    // The keys the file had stay where they were; the others follow them in
+    // the order the program writes them.
+    EXPECT_EQ(FileLines(settingsPath()),
+              QStringList({"; the quiz night at the Crown", "[Printing]", "Copies=2", "",
+                           "[Application]", "Footer=300", "Theme=dark", "FontSize=40",
+                           "; keep the projector margins", "LeftMargin=250",
+                           "FontName=" + font, "DebugMode=0",
+                           "BackGround=0", "FColorA=8454143", "BColorA=16576", "FColorB=8454143",
+                           "BColorB=16512", "CellPadX=40", "CellPadY=80", "RightMargin=200",
+                           "LabelWidth=7", "[Other]", "Footer=7"}));
+    EXPECT_EQ(Footer, 300);
+    EXPECT_EQ(LeftMargin, 250);
+}
+
+TEST_F(OptionsWindow, SaveReadsTheFileBackSoUnlistedFontsFallBackToTheDefaults)
+{
+    FontName = QStringLiteral("No Such Font");
+    FontSize = QStringLiteral("13");
+    frmOptions &window = open();
+    ASSERT_EQ(window.cboDisplayFont->currentIndex(), -1);
+    ASSERT_EQ(window.cboDisplaySize->currentIndex(), -1);
+
+    window.cmdSave_Click();
+
+    EXPECT_FALSE(form<frmOptions>().isLoaded());
+    const QStringList lines = FileLines(settingsPath());
+    EXPECT_TRUE(lines.contains("FontName="));
+    EXPECT_TRUE(lines.contains("FontSize="));
+    EXPECT_EQ(FontName, "Arial");
+    EXPECT_EQ(FontSize, "32");
+}
+
+TEST_F(OptionsWindow, NumberBoxesKeepTheirSettingUnlessNumericAndRoundHalvesToEven)
+{
+    const struct Case
+    {
+        const char *text;
+        qint32 margin;
+    } cases[] = {
+        {"abc", 200}, {"", 200},   {"12.5", 12}, {"13.5", 14}, {" 250 ", 250},
+        {"-7", -7},   {"2147483647", 2147483647}, {"12,5", 200},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        LeftMargin = 200;
+        frmOptions &window = open();
+        window.txtLMargin->setText(QString::fromLatin1(c.text));
+        window.cmdSave_Click();
+        EXPECT_FALSE(form<frmOptions>().isLoaded());
+        EXPECT_EQ(LeftMargin, c.margin);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(OptionsWindow, ANumberBeyond32BitsStopsTheSaveAndIsReported)
+{
+    DebugMode = QStringLiteral("1"); // failures then show in a box
+    frmOptions &window = open();
+    window.txtCellPadX->setText(QStringLiteral("11"));
+    window.txtCellPadY->setText(QStringLiteral("2147483648"));
+    window.txtLMargin->setText(QStringLiteral("13"));
+    window.txtFooter->setText(QStringLiteral("300"));
+    window.chkDebugMode->setChecked(false);
+    frmOptions::SetSwatchColour(*window.lblBackground, 5);
+
+    window.cmdSave_Click();
+
+    EXPECT_TRUE(form<frmOptions>().isLoaded());
+    EXPECT_FALSE(saved());
+    EXPECT_EQ(BackGround, 5);  // assigned before the failure
+    EXPECT_EQ(CellPadX, 11);
+    EXPECT_EQ(CellPadY, 80);   // the failing one and those after it keep theirs
+    EXPECT_EQ(LeftMargin, 200);
+    EXPECT_EQ(Footer, 500);
+    EXPECT_EQ(DebugMode, "1");
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(messages.boxes()[0].title, "Application Error");
+    EXPECT_TRUE(messages.boxes()[0].prompt.contains("[6]"));
+    EXPECT_TRUE(messages.boxes()[0].prompt.contains("[cmdSave_Click/frmOptions]"));
+}
+
+TEST_F(OptionsWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen)
+{
+    const QString blocker = folder.file(QStringLiteral("blocker"));
+    WriteFile(blocker, QStringLiteral("a file, not a folder"));
+    AppPath = blocker + QStringLiteral("/program/"); // no folder can be made below a file
+    frmOptions &window = open();
+    window.txtFooter->setText(QStringLiteral("300"));
+
+    window.cmdSave_Click();
+
+    EXPECT_TRUE(form<frmOptions>().isLoaded());
+    EXPECT_FALSE(window.isHidden());
+    EXPECT_EQ(Footer, 300); // in use at once, even unsaved
+}
+
+TEST_F(OptionsWindow, EnterSavesAndEscapeDiscardsFromAnyElement)
+{
+    const struct Case
+    {
+        const char *name;
+        std::function<QWidget *(frmOptions &)> element;
+        Qt::Key key;
+        bool saves;
+    } cases[] = {
+        {"Enter in a number box", [](frmOptions &w) { return w.txtFooter; }, Qt::Key_Return, true},
+        {"keypad Enter in the size list", [](frmOptions &w) { return w.cboDisplaySize; },
+         Qt::Key_Enter, true},
+        {"Enter on a colour button", [](frmOptions &w) { return w.cmdBackColourB; }, Qt::Key_Return,
+         true},
+        {"Enter on the close button", [](frmOptions &w) { return w.cmdClose; }, Qt::Key_Return, true},
+        {"Escape in a number box", [](frmOptions &w) { return w.txtFooter; }, Qt::Key_Escape, false},
+        {"Escape on the check box", [](frmOptions &w) { return w.chkDebugMode; }, Qt::Key_Escape,
+         false},
+        {"Escape on the save button", [](frmOptions &w) { return w.cmdSave; }, Qt::Key_Escape, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(settingsPath());
+        Footer = 500;
+        frmOptions &window = open();
+        window.txtFooter->setText(QStringLiteral("300"));
+        QSignalSpy boxSawEnter(window.txtFooter, &QLineEdit::returnPressed);
+
+        QTest::keyClick(c.element(window), c.key);
+
+        EXPECT_EQ(boxSawEnter.count(), 0); // the window takes the key first
+        EXPECT_FALSE(form<frmOptions>().isLoaded());
+        EXPECT_EQ(saved(), c.saves);
+        EXPECT_EQ(Footer, c.saves ? 300 : 500);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(OptionsWindow, OpenedModallyTakesTheKeyboardAndEnterEndsIt)
+{
+    frmOptions &window = form<frmOptions>().load();
+    QWidget *focused = nullptr;
+    test::OnModal([&](QWidget *modal) {
+        focused = QApplication::focusWidget();
+        window.txtCellPadY->setText(QStringLiteral("90"));
+        QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Return);
+    });
+    window.exec();
+
+    EXPECT_EQ(focused, window.cboDisplayFont);
+    EXPECT_FALSE(form<frmOptions>().isLoaded());
+    EXPECT_EQ(CellPadY, 90);
+    EXPECT_TRUE(saved());
+}
+
+TEST_F(OptionsWindow, EachColourButtonSetsItsOwnSwatchAndCancelKeepsIt)
+{
+    frmOptions &window = open();
+    const struct Case
+    {
+        const char *name;
+        QPushButton *button;
+        QLabel *swatch;
+        qint32 *setting;
+    } cases[] = {
+        {"fore A", window.cmdForeColourA, window.lblForeColorA, &FColorA},
+        {"back A", window.cmdBackColourA, window.lblBackColorA, &BColorA},
+        {"fore B", window.cmdForeColourB, window.lblForeColorB, &FColorB},
+        {"back B", window.cmdBackColourB, window.lblBackColorB, &BColorB},
+        {"board", window.cmdBackground, window.lblBackground, &BackGround},
+    };
+    qint32 colour = 0x102030;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint32 before = frmOptions::SwatchColour(*c.swatch);
+        colours.chooseNext(std::nullopt);
+        c.button->click();
+        EXPECT_EQ(frmOptions::SwatchColour(*c.swatch), before);
+
+        colours.chooseNext(++colour);
+        c.button->click();
+        EXPECT_EQ(frmOptions::SwatchColour(*c.swatch), colour);
+    }
+    EXPECT_EQ(colours.titles(), QStringList(10, QStringLiteral("Colour Properties")));
+    EXPECT_TRUE(messages.boxes().empty());
+
+    window.cmdSave_Click();
+    colour = 0x102030;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(*c.setting, ++colour);
+    }
+}
+
+TEST_F(OptionsWindow, ResetAnsweredNoChangesNothing)
+{
+    addRows();
+    bool exited = false;
+    app::SetExitHandler([&] {
+        exited = true;
+        throw app::ExitRequested();
+    });
+    frmOptions &window = open();
+    messages.answerNext(MsgAnswer::No);
+
+    window.cmdReset_Click();
+
+    EXPECT_FALSE(exited);
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(messages.boxes()[0].prompt, "Are you sure you wish to delete all data?");
+    EXPECT_EQ(messages.boxes()[0].title, "Reset Database");
+    EXPECT_EQ(messages.boxes()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(messages.boxes()[0].icon, MsgIcon::None);
+    EXPECT_EQ(count(databasePath(), "Rounds"), "2");
+    EXPECT_EQ(count(databasePath(), "Teams"), "3");
+    EXPECT_EQ(count(databasePath(), "Results"), "4");
+    EXPECT_TRUE(safetyCopies().isEmpty());
+    EXPECT_TRUE(form<frmOptions>().isLoaded());
+}
+
+TEST_F(OptionsWindow, ResetAnsweredYesKeepsASafetyCopyEmptiesTheTablesAndEnds)
+{
+    addRows();
+    bool exited = false;
+    app::SetExitHandler([&] {
+        exited = true;
+        throw app::ExitRequested();
+    });
+    frmOptions &window = open();
+    messages.answerNext(MsgAnswer::Yes);
+
+    EXPECT_THROW(window.cmdReset_Click(), app::ExitRequested);
+
+    EXPECT_TRUE(exited);
+    ASSERT_EQ(messages.boxes().size(), 2u);
+    EXPECT_EQ(messages.boxes()[1].prompt, "Database reset succesful, application will now exit");
+    EXPECT_EQ(messages.boxes()[1].title, "Database reset");
+    EXPECT_EQ(messages.boxes()[1].icon, MsgIcon::Information);
+    EXPECT_EQ(count(databasePath(), "Rounds"), "0");
+    EXPECT_EQ(count(databasePath(), "Teams"), "0");
+    EXPECT_EQ(count(databasePath(), "Results"), "0");
+
+    const QStringList copies = safetyCopies();
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Rankery-\\d{8}-\\d{6}\\.MDB$"))
+                    .match(copies.first())
+                    .hasMatch());
+    const QString copy = folder.file(copies.first());
+    EXPECT_EQ(count(copy, "Rounds"), "2");
+    EXPECT_EQ(count(copy, "Teams"), "3");
+    EXPECT_EQ(count(copy, "Results"), "4");
+    EXPECT_EQ(test::QueryOn(copy, QStringLiteral("SELECT TeamName FROM Teams WHERE TeamID = '4'")),
+              "Larks");
+}
+
+TEST_F(OptionsWindow, ResetWithoutASafetyCopyDeletesNothing)
+{
+    addRows();
+    bool exited = false;
+    app::SetExitHandler([&] {
+        exited = true;
+        throw app::ExitRequested();
+    });
+    // Take every name the copy could get in the next seconds with a folder.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = -1; second <= 30; ++second) {
+        const QString name = QStringLiteral("Rankery-")
+                             + now.addSecs(second).toString(QStringLiteral("yyyyMMdd-HHmmss"))
+                             + QStringLiteral(".MDB");
+        ASSERT_TRUE(QDir(folder.path()).mkdir(name));
+    }
+    frmOptions &window = open();
+    messages.answerNext(MsgAnswer::Yes);
+
+    window.cmdReset_Click();
+
+    EXPECT_FALSE(exited);
+    EXPECT_EQ(messages.boxes().size(), 1u); // the question only
+    EXPECT_EQ(count(databasePath(), "Rounds"), "2");
+    EXPECT_EQ(count(databasePath(), "Teams"), "3");
+    EXPECT_EQ(count(databasePath(), "Results"), "4");
+    EXPECT_TRUE(form<frmOptions>().isLoaded());
+}
+
+TEST_F(OptionsWindow, AboutOpensTheAboutWindowModally)
+{
+    frmOptions &window = open();
+    QString shown;
+    test::OnModal([&](QWidget *modal) {
+        shown = QString::fromLatin1(modal->metaObject()->className());
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+    });
+
+    window.cmdAbout->click();
+
+    EXPECT_EQ(shown, "rankery::ui::frmAbout");
+    EXPECT_TRUE(form<frmOptions>().isLoaded());
+}
+
+TEST_F(OptionsWindow, TheNextBoardUsesTheSavedLook)
+{
+    const QStringList families = QFontDatabase::families();
+    ASSERT_FALSE(families.isEmpty());
+
+    frmOptions &window = open();
+    window.cboDisplayFont->setCurrentIndex(families.size() - 1);
+    window.cboDisplaySize->setCurrentText(QStringLiteral("20"));
+    frmOptions::SetSwatchColour(*window.lblForeColorA, 0x0000FF);
+    frmOptions::SetSwatchColour(*window.lblBackColorA, 0x00FFFF);
+    frmOptions::SetSwatchColour(*window.lblForeColorB, 0xFF00FF);
+    frmOptions::SetSwatchColour(*window.lblBackColorB, 0x808000);
+    frmOptions::SetSwatchColour(*window.lblBackground, 0x404040);
+    window.txtLMargin->setText(QStringLiteral("300"));
+    window.txtRMargin->setText(QStringLiteral("150"));
+    window.txtCellPadX->setText(QStringLiteral("60"));
+    window.txtCellPadY->setText(QStringLiteral("100"));
+    window.txtCellWidth->setText(QStringLiteral("5"));
+    window.txtFooter->setText(QStringLiteral("600"));
+    window.cmdSave_Click();
+    ASSERT_FALSE(form<frmOptions>().isLoaded());
+
+    support::ObjectList<data::Summary> lines;
+    const char *teams[] = {"Owls", "Larks", "Crows", "Rooks", "Wrens"};
+    for (int i = 0; i < 5; ++i) {
+        auto line = std::make_shared<data::Summary>();
+        line->TeamName = QString::fromLatin1(teams[i]);
+        line->Score = 50 - i;
+        line->Position = i + 1;
+        ASSERT_TRUE(lines.Add(line));
+    }
+    ui::frmSummary &board = form<ui::frmSummary>().load();
+    ASSERT_TRUE(render::Render().RenderResults(board, lines, QStringLiteral("Quiz Results"), 0));
+
+    const auto background = [](const QLabel *label) {
+        return ui::FromQColor(label->palette().color(QPalette::Window));
+    };
+    const auto foreground = [](const QLabel *label) {
+        return ui::FromQColor(label->palette().color(QPalette::WindowText));
+    };
+    const QLabel *heading = board.Element(QStringLiteral("lblHeading"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->font().family(), families.last());
+    EXPECT_EQ(heading->font().pointSize(), 30);
+    EXPECT_EQ(background(heading), 0x404040);
+    EXPECT_EQ(foreground(heading), 0x0000FF);
+
+    // Position 4 is drawn in scheme B, position 5 in scheme A.
+    const QLabel *fourth = board.Element(QStringLiteral("lblLabel13"));
+    const QLabel *fifth = board.Element(QStringLiteral("lblLabel17"));
+    const QLabel *first = board.Element(QStringLiteral("lblLabel1"));
+    const QLabel *second = board.Element(QStringLiteral("lblLabel5"));
+    const QLabel *firstName = board.Element(QStringLiteral("lblLabel2"));
+    ASSERT_TRUE(fourth && fifth && first && second && firstName);
+    EXPECT_EQ(fourth->font().family(), families.last());
+    EXPECT_EQ(fourth->font().pointSize(), 20);
+    EXPECT_EQ(background(fourth), 0x808000);
+    EXPECT_EQ(foreground(fourth), 0xFF00FF);
+    EXPECT_EQ(background(fifth), 0x00FFFF);
+    EXPECT_EQ(foreground(fifth), 0x0000FF);
+
+    // Lines are 20 * 22 twips high and CellPadY apart, from LeftMargin on;
+    // the position cell is a tenth of the board less RightMargin wide.
+    const qint32 lineHeight = 20 * 22;
+    EXPECT_EQ(first->x(), ui::Px(300));
+    EXPECT_EQ(first->y(), ui::Px(2 * lineHeight));
+    EXPECT_EQ(second->y(), ui::Px(2 * lineHeight + lineHeight + 100));
+    const qint32 cellWidth = board.OuterWidth() / 10 - 150;
+    EXPECT_NEAR(first->width(), ui::Px(cellWidth), 1);
+    EXPECT_NEAR(firstName->x(), ui::Px(300 + 60 + cellWidth), 1);
+}
+
+} // namespace
+} // namespace rankery
