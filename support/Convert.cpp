@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace rankery::support {
 
@@ -14,31 +15,39 @@ namespace {
 QString numberPart(const QString &text)
 {
     static const QRegularExpression pattern(
-        QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)[ \\t]*$"));
+        QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)[ \\t]*\\z"));
     const QRegularExpressionMatch match = pattern.match(text);
     return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// The value of decimal text, or nothing when the text is not a number. A
+// number too large for a double comes back infinite, one too small as 0.
+std::optional<double> parse(const QString &text)
+{
+    const QString number = numberPart(text);
+    if (number.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok || !std::isfinite(value) ? value : 0.0;
 }
 
 } // namespace
 
 bool IsNumeric(const QString &text)
 {
-    const QString number = numberPart(text);
-    if (number.isEmpty())
-        return false;
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    return ok && std::isfinite(value);
+    const std::optional<double> value = parse(text);
+    return value && std::isfinite(*value);
 }
 
 double ToDouble(const QString &text)
 {
-    const QString number = numberPart(text);
-    bool ok = false;
-    const double value = number.isEmpty() ? 0.0 : number.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    const std::optional<double> value = parse(text);
+    if (!value)
         raise(err::TypeMismatch);
-    return value;
+    if (!std::isfinite(*value))
+        raise(err::Overflow);
+    return *value;
 }
 
 double RoundHalfEven(double value)

@@ -1,0 +1,147 @@
+#include "support/Convert.h"
+#include "support/Failure.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+
+using namespace rankery::support;
+
+namespace {
+
+// The failure number a conversion raises, or nothing when it succeeds.
+template <typename F>
+std::optional<int> failureOf(F &&f)
+{
+    try {
+        f();
+    } catch (const Failure &failure) {
+        return failure.number();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST(ConvertTest, TextToLongRoundsHalvesToEvenAndChecksTheRange)
+{
+    struct Case
+    {
+        const char *text;
+        qint32 expected;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"  42 ", 42},
+        {"\t-7\t", -7},
+        {"+5", 5},
+        {"12.5", 12},
+        {"13.5", 14},
+        {"-2.5", -2},
+        {"-3.5", -4},
+        {"0.5", 0},
+        {".5", 0},
+        {"5.", 5},
+        {"12.4999", 12},
+        {"1e3", 1000},
+        {"2.5E1", 25},
+        {"16576", 16576},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<qint32>::min()},
+        {"-2147483648.5", std::numeric_limits<qint32>::min()}, // half to even stays inside
+        {"2147483646.5", 2147483646},
+        {"1e-400", 0}, // too small for a double is still a number
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_TRUE(IsNumeric(QString::fromLatin1(c.text)));
+        EXPECT_EQ(ToLong(QString::fromLatin1(c.text)), c.expected);
+    }
+}
+
+TEST(ConvertTest, TextThatIsNoNumberIsATypeMismatchAndTooLargeIsAnOverflow)
+{
+    struct Case
+    {
+        const char *text;
+        int failure;
+    };
+    const Case cases[] = {
+        {"", err::TypeMismatch},
+        {"   ", err::TypeMismatch},
+        {"abc", err::TypeMismatch},
+        {"12abc", err::TypeMismatch},
+        {"1 2", err::TypeMismatch},
+        {"1,000", err::TypeMismatch},
+        {"--1", err::TypeMismatch},
+        {"e5", err::TypeMismatch},
+        {".", err::TypeMismatch},
+        {"0x10", err::TypeMismatch},
+        {"nan", err::TypeMismatch},
+        {"inf", err::TypeMismatch},
+        {"2147483648", err::Overflow},
+        {"2147483647.5", err::Overflow},
+        {"-2147483649", err::Overflow},
+        {"99999999999999999999", err::Overflow},
+        {"1e400", err::Overflow},
+        {"-1e400", err::Overflow},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(failureOf([&] { ToLong(QString::fromLatin1(c.text)); }), c.failure);
+    }
+    EXPECT_FALSE(IsNumeric(QStringLiteral("abc")));
+    EXPECT_FALSE(IsNumeric(QString()));
+    EXPECT_FALSE(IsNumeric(QStringLiteral("1e400")));
+    // Non-ASCII digits and blanks are not part of a number here.
+    EXPECT_FALSE(IsNumeric(QStringLiteral("\u0661\u0662")));
+    EXPECT_FALSE(IsNumeric(QStringLiteral("\u00a012")));
+}
+
+TEST(ConvertTest, DoublesToLongUseTheSameRounding)
+{
+    EXPECT_EQ(ToLong(2.5), 2);
+    EXPECT_EQ(ToLong(3.5), 4);
+    EXPECT_EQ(ToLong(-0.5), 0);
+    EXPECT_EQ(ToLong(2147483647.4), 2147483647);
+    EXPECT_EQ(failureOf([] { ToLong(2147483647.5); }), err::Overflow);
+    EXPECT_EQ(failureOf([] { ToLong(std::numeric_limits<double>::infinity()); }), err::Overflow);
+    EXPECT_EQ(failureOf([] { ToLong(std::numeric_limits<double>::quiet_NaN()); }), err::Overflow);
+    EXPECT_DOUBLE_EQ(RoundHalfEven(4.5), 4.0);
+    EXPECT_DOUBLE_EQ(RoundHalfEven(5.5), 6.0);
+    EXPECT_DOUBLE_EQ(ToDouble(QStringLiteral(" 1.25 ")), 1.25);
+}
+
+TEST(ConvertTest, CheckedArithmeticFailsInsteadOfWrapping)
+{
+    constexpr qint32 max = std::numeric_limits<qint32>::max();
+    constexpr qint32 min = std::numeric_limits<qint32>::min();
+    EXPECT_EQ(CheckedAdd(max - 1, 1), max);
+    EXPECT_EQ(CheckedMul(-2, 3), -6);
+    EXPECT_EQ(failureOf([&] { CheckedAdd(max, 1); }), err::Overflow);
+    EXPECT_EQ(failureOf([&] { CheckedAdd(min, -1); }), err::Overflow);
+    EXPECT_EQ(failureOf([&] { CheckedMul(65536, 32768); }), err::Overflow);
+    EXPECT_EQ(failureOf([&] { CheckedMul(min, -1); }), err::Overflow);
+}
+
+TEST(ConvertTest, ColoursAreBlueGreenRed)
+{
+    EXPECT_EQ(RgbToColour(192, 64, 0), 16576);
+    EXPECT_EQ(RgbToColour(128, 64, 0), 16512);
+    EXPECT_EQ(RgbToColour(255, 255, 128), 8454143);
+    const Rgb rgb = ColourToRgb(8454143);
+    EXPECT_EQ(rgb.red, 255);
+    EXPECT_EQ(rgb.green, 255);
+    EXPECT_EQ(rgb.blue, 128);
+    // Bits above the 24 colour bits do not leak into the parts.
+    const Rgb high = ColourToRgb(-1);
+    EXPECT_EQ(high.red, 255);
+    EXPECT_EQ(high.green, 255);
+    EXPECT_EQ(high.blue, 255);
+    for (const qint32 colour : {0, 1, 255, 65280, 16711680, 16777215, 12345678}) {
+        SCOPED_TRACE(colour);
+        const Rgb parts = ColourToRgb(colour);
+        EXPECT_EQ(RgbToColour(parts.red, parts.green, parts.blue), colour);
+    }
+}
