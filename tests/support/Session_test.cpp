@@ -1,0 +1,100 @@
+#include "support/Logging.h"
+#include "support/PadField.h"
+#include "support/Session.h"
+#include "support/Utilities.h"
+#include "support/Version.h"
+
+#include "tests/support/SupportFixture.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSysInfo>
+
+using namespace rankery;
+using namespace rankery::support;
+
+namespace {
+
+class SessionTest : public test::SupportFixture
+{
+};
+
+} // namespace
+
+TEST_F(SessionTest, ANewSessionNamesThisRun)
+{
+    const QString before = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    const Session &session = AppSession();
+    const QString after = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{26}$"));
+    EXPECT_TRUE(digits.match(session.SessionID).hasMatch());
+    EXPECT_GE(session.SessionID.left(14), before);
+    EXPECT_LE(session.SessionID.left(14), after);
+    EXPECT_EQ(session.SessionID.mid(16, 5), QStringLiteral("00001"));
+    EXPECT_EQ(session.CreatedDate.size(), 20);
+    EXPECT_EQ(session.MachineName, QSysInfo::machineHostName());
+    EXPECT_FALSE(session.PCUsername.isEmpty());
+    EXPECT_EQ(session.Version, QStringLiteral("%1.%2.%3").arg(version::Major).arg(version::Minor).arg(version::Revision));
+    EXPECT_EQ(session.Executable, QStringLiteral("rankery"));
+    EXPECT_EQ(session.ProductName, QStringLiteral("Rankery"));
+    EXPECT_FALSE(session.IsSerial);
+    for (const QString *empty : {&session.PageID, &session.Username, &session.ApplicationID,
+                                 &session.ConnectionName, &session.Password, &session.LastOpBy,
+                                 &session.LastOpInd, &session.LastOpDateTime, &session.Signature})
+        EXPECT_TRUE(empty->isEmpty());
+    EXPECT_EQ(&AppSession(), &session);
+}
+
+TEST_F(SessionTest, TheSessionSharesTheRecordIdentifierCounter)
+{
+    AppUtilities().GenerateUnique();
+    EXPECT_EQ(AppSession().SessionID.mid(16, 5), QStringLiteral("00002"));
+    EXPECT_EQ(AppUtilities().GenerateUnique().mid(16, 5), QStringLiteral("00003"));
+}
+
+TEST_F(SessionTest, EndingTheSessionRecordsClassTerminateUnderItsOwnIdentity)
+{
+    const QString logFolder = folder.path();
+    AppLog().setLogPath(logFolder);
+    AppLog().setDebugLevel(32);
+    AppLog().ProgramError(5, QStringLiteral("first"), QStringLiteral("P"), QStringLiteral("C"));
+    const QString sessionID = AppSession().SessionID;
+
+    ResetProgramState();
+    QFile file(logFolder + QStringLiteral("ISApplication.Log"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 5); // header, rule, error, end, and the empty tail
+    const QString end = QString::fromUtf8(lines[3]);
+    EXPECT_TRUE(end.startsWith(QStringLiteral("32   ")));
+    EXPECT_EQ(end.mid(50, 15), PadField(QStringLiteral("1099"), 15));
+    EXPECT_EQ(end.mid(65, 20), PadField(QStringLiteral("Class_Terminate"), 20));
+    EXPECT_EQ(end.mid(85, 20), PadField(QStringLiteral("Session"), 20));
+    EXPECT_EQ(end.mid(105, 26), sessionID);
+    EXPECT_EQ(end.mid(165), QStringLiteral("Class Terminate\r"));
+}
+
+TEST_F(SessionTest, ResetStartsAFreshProgram)
+{
+    AppPath = QStringLiteral("/somewhere/");
+    FontName = QStringLiteral("Arial");
+    DebugMode = QStringLiteral("1");
+    Footer = 500;
+    BColorA = 16576;
+    AppUtilities().GenerateUnique();
+    AppLog().setDebugLevel(4);
+    Session *before = &AppSession();
+    Q_UNUSED(before);
+
+    ResetProgramState();
+    EXPECT_TRUE(AppPath.isEmpty());
+    EXPECT_TRUE(FontName.isEmpty());
+    EXPECT_TRUE(DebugMode.isEmpty());
+    EXPECT_EQ(Footer, 0);
+    EXPECT_EQ(BColorA, 0);
+    EXPECT_EQ(AppLog().DebugLevel(), 0);
+    EXPECT_EQ(AppUtilities().GenerateUnique().mid(16, 5), QStringLiteral("00001"));
+    EXPECT_EQ(AppSession().SessionID.mid(16, 5), QStringLiteral("00002"));
+}
