@@ -1,0 +1,151 @@
+// The result store: the four filters, signed scores, and reads that fail.
+
+#include "data/Records.h"
+#include "data/ResultDAO.h"
+#include "tests/data/DataTesting.h"
+
+namespace rankery::test {
+namespace {
+
+using data::Result;
+using data::ResultDAO;
+
+class ResultDAOTest : public DataFixture
+{
+protected:
+    // Result identifiers of a list, sorted (the store keeps the engine's order).
+    QStringList idsOf(const QString &roundId, const QString &teamId)
+    {
+        QStringList result;
+        const auto list = ResultDAO().GetResultList(roundId, teamId);
+        EXPECT_TRUE(list);
+        if (list) {
+            for (const auto &item : list->elements())
+                result << item->ResultID;
+        }
+        result.sort();
+        return result;
+    }
+};
+
+TEST(ResultRecord, ANewResultHasAnIdentifierAndNothingElse)
+{
+    const Result result;
+    EXPECT_EQ(result.ResultID.size(), 26);
+    EXPECT_TRUE(result.RoundID.isEmpty());
+    EXPECT_TRUE(result.TeamID.isEmpty());
+    EXPECT_EQ(result.Score, 0);
+    EXPECT_EQ(result.Joker, 0);
+    EXPECT_FALSE(result.IsSerial);
+}
+
+TEST_F(ResultDAOTest, EachFilterSendsItsOwnTextAndFindsItsRows)
+{
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Results VALUES "
+                                    "('r1t1','R1','T1',1,0),('r1t2','R1','T2',2,0),('r2t1','R2','T1',3,1)")));
+    struct Case
+    {
+        const char *round;
+        const char *team;
+        const char *statement;
+        QStringList found;
+    };
+    const Case cases[] = {
+        {"", "", "SELECT * FROM Results", {"r1t1", "r1t2", "r2t1"}},
+        {"R1", "", "SELECT * FROM Results WHERE RoundID='R1' ", {"r1t1", "r1t2"}},
+        {"", "T1", "SELECT * FROM Results WHERE  TeamID='T1'", {"r1t1", "r2t1"}},
+        {"R1", "T1", "SELECT * FROM Results WHERE RoundID='R1'  AND  TeamID='T1'", {"r1t1"}},
+        {"R9", "", "SELECT * FROM Results WHERE RoundID='R9' ", {}},
+        {"R1", "x' OR '1'='1", "SELECT * FROM Results WHERE RoundID='R1'  AND  TeamID='x'' OR ''1''=''1'", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statement);
+        StatementTrace trace;
+        EXPECT_EQ(idsOf(QString::fromUtf8(c.round), QString::fromUtf8(c.team)), c.found);
+        EXPECT_EQ(trace.statements(), QStringList{QString::fromUtf8(c.statement)});
+    }
+}
+
+TEST_F(ResultDAOTest, ResultsOfADeletedTeamOrRoundAreStillListedByTheOtherIdentifier)
+{
+    const QString round = addRound(QStringLiteral("History"));
+    const QString team = addTeam(QStringLiteral("Owls"));
+    const QString id = addResult(round, team, 6);
+    ASSERT_TRUE(data::TeamDAO().Delete(team));
+    EXPECT_EQ(idsOf(round, QString()), QStringList{id});
+    ASSERT_TRUE(data::RoundDAO().Delete(round));
+    EXPECT_EQ(idsOf(QString(), team), QStringList{id});
+}
+
+TEST_F(ResultDAOTest, ANegativeScoreAndAJokerAreWrittenAsPlainDecimalsAndReadBack)
+{
+    Result result;
+    result.RoundID = QStringLiteral("R1");
+    result.TeamID = QStringLiteral("T1");
+    result.Score = -3;
+    result.Joker = 1;
+    StatementTrace trace;
+    ASSERT_TRUE(ResultDAO().Save(result));
+
+    auto loaded = ResultDAO().GetResult(result.ResultID);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Score, -3);
+    EXPECT_EQ(loaded->Joker, 1);
+    EXPECT_EQ(loaded->RoundID, QStringLiteral("R1"));
+    EXPECT_EQ(loaded->TeamID, QStringLiteral("T1"));
+    EXPECT_TRUE(loaded->IsSerial);
+
+    loaded->Score = -12;
+    loaded->Joker = 0;
+    ASSERT_TRUE(ResultDAO().Save(*loaded));
+    EXPECT_EQ(trace.writes(),
+              (QStringList{QStringLiteral("INSERT INTO Results (ResultID,RoundID,TeamID,Score,Joker) "
+                                          "VALUES ('%1','R1','T1',-3,1)")
+                               .arg(result.ResultID),
+                           QStringLiteral("UPDATE Results SET RoundID='R1',TeamID='T1',Score=-12,Joker=0 "
+                                          "WHERE ResultID='%1'")
+                               .arg(result.ResultID)}));
+    EXPECT_EQ(ResultDAO().GetResult(result.ResultID)->Score, -12);
+    EXPECT_FALSE(ResultDAO().GetResult(QStringLiteral("missing")));
+}
+
+TEST_F(ResultDAOTest, DeleteRemovesOneKnownResultAndNothingForAnUnknownOne)
+{
+    const QString keep = addResult(QStringLiteral("R1"), QStringLiteral("T1"), 1);
+    const QString drop = addResult(QStringLiteral("R1"), QStringLiteral("T2"), 2);
+    StatementTrace trace;
+    EXPECT_FALSE(ResultDAO().Delete(QStringLiteral("' OR ''='")));
+    EXPECT_EQ(trace.writes(), QStringList());
+    EXPECT_TRUE(ResultDAO().Delete(drop));
+    EXPECT_EQ(trace.writes(), QStringList{QStringLiteral("DELETE FROM Results WHERE ResultID='%1'").arg(drop)});
+    EXPECT_EQ(idsOf(QString(), QString()), QStringList{keep});
+}
+
+TEST_F(ResultDAOTest, ANumberThatCannotBeReadFailsTheListAndTheResult)
+{
+    ReportedFailures reported(folder.path());
+    struct Case
+    {
+        const char *row;
+        int number;
+    };
+    const Case cases[] = {
+        {"('x','R','T',7,NULL)", 94},
+        {"('x','R','T','seven',0)", support::err::TypeMismatch},
+        {"('x','R','T',4294967296,0)", support::err::Overflow},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.row);
+        ASSERT_TRUE(exec(QStringLiteral("DELETE FROM Results")));
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Results VALUES %1").arg(QLatin1String(c.row))));
+        EXPECT_FALSE(ResultDAO().GetResultList(QString(), QString()));
+        EXPECT_EQ(AppLog().MessageText().section(QLatin1Char(']'), 0, 0), QStringLiteral("[%1").arg(c.number));
+        EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("GetResultList"));
+        EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("ResultDAO"));
+        EXPECT_FALSE(ResultDAO().GetResult(QStringLiteral("x")));
+        EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("GetResult"));
+    }
+}
+
+} // namespace
+} // namespace rankery::test

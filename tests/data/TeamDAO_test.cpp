@@ -1,0 +1,117 @@
+// The team store: name order, the statements it sends, names with quotes.
+
+#include "data/Records.h"
+#include "data/TeamDAO.h"
+#include "tests/data/DataTesting.h"
+
+namespace rankery::test {
+namespace {
+
+using data::Team;
+using data::TeamDAO;
+
+class TeamDAOTest : public DataFixture
+{
+protected:
+    QStringList names()
+    {
+        QStringList result;
+        const auto teams = TeamDAO().GetTeamList();
+        EXPECT_TRUE(teams);
+        if (teams) {
+            for (const auto &team : teams->elements())
+                result << team->TeamName;
+        }
+        return result;
+    }
+};
+
+TEST(TeamRecord, TeamsMadeOneAfterTheOtherCarryDifferentIdentifiers)
+{
+    const Team a;
+    const Team b;
+    EXPECT_NE(a.TeamID, b.TeamID);
+    EXPECT_TRUE(a.TeamName.isEmpty());
+    EXPECT_FALSE(a.IsSerial);
+}
+
+TEST_F(TeamDAOTest, ListsTeamsByNameWithoutRegardToCaseAndKeepsDuplicates)
+{
+    const auto empty = TeamDAO().GetTeamList();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->Count(), -1);
+
+    for (const char *name : {"quizzly bears", "Einstein's Lot", "Agatha", "einstein's lot", "Zed"})
+        addTeam(QString::fromUtf8(name));
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Teams VALUES ('n', NULL)")));
+
+    StatementTrace trace;
+    const QStringList listed = names();
+    EXPECT_EQ(trace.statements(), QStringList{QStringLiteral("SELECT * FROM Teams ORDER BY TeamName ")});
+    ASSERT_EQ(listed.size(), 6);
+    EXPECT_EQ(listed.at(0), QString()) << "a null name reads as empty";
+    EXPECT_EQ(listed.at(1), QStringLiteral("Agatha"));
+    EXPECT_EQ(listed.mid(2, 2).join(QLatin1Char('|')).toLower(), QStringLiteral("einstein's lot|einstein's lot"));
+    EXPECT_EQ(listed.mid(4), (QStringList{QStringLiteral("quizzly bears"), QStringLiteral("Zed")}));
+}
+
+TEST_F(TeamDAOTest, SaveInsertsANewTeamAndUpdatesALoadedOne)
+{
+    Team team;
+    team.TeamName = QStringLiteral("O'Neil's");
+    StatementTrace trace;
+    ASSERT_TRUE(TeamDAO().Save(team));
+    EXPECT_FALSE(team.IsSerial);
+
+    auto loaded = TeamDAO().GetTeam(team.TeamID);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->TeamName, QStringLiteral("O'Neil's"));
+    EXPECT_EQ(loaded->TeamID, team.TeamID);
+    EXPECT_TRUE(loaded->IsSerial);
+
+    loaded->TeamName = QStringLiteral("Owls");
+    ASSERT_TRUE(TeamDAO().Save(*loaded));
+    EXPECT_EQ(trace.statements(),
+              (QStringList{QStringLiteral("INSERT INTO Teams (TeamID,TeamName) VALUES ('%1','O''Neil''s')").arg(team.TeamID),
+                           QStringLiteral("SELECT * FROM Teams WHERE TeamID='%1'").arg(team.TeamID),
+                           QStringLiteral("UPDATE Teams SET TeamName='Owls' WHERE TeamID='%1'").arg(team.TeamID)}));
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Owls")});
+
+    // Saving the unloaded record a second time inserts again and fails on the key.
+    EXPECT_FALSE(TeamDAO().Save(team));
+}
+
+TEST_F(TeamDAOTest, DeleteOfAnUnknownTeamRunsNoStatementAndKeepsTheTeamsResults)
+{
+    const QString owls = addTeam(QStringLiteral("Owls"));
+    addTeam(QStringLiteral("Larks"));
+    addResult(addRound(QStringLiteral("History")), owls, 4);
+
+    StatementTrace trace;
+    EXPECT_FALSE(TeamDAO().Delete(QStringLiteral("unknown")));
+    EXPECT_FALSE(TeamDAO().Delete(QStringLiteral("' OR 1=1 OR '")));
+    EXPECT_EQ(trace.writes(), QStringList());
+    EXPECT_EQ(names().size(), 2);
+
+    EXPECT_TRUE(TeamDAO().Delete(owls));
+    EXPECT_EQ(trace.writes(), QStringList{QStringLiteral("DELETE FROM Teams WHERE TeamID='%1'").arg(owls)});
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Larks")});
+    EXPECT_FALSE(TeamDAO().GetTeam(owls));
+    EXPECT_EQ(count(QStringLiteral("Results")), QStringLiteral("1"));
+}
+
+TEST_F(TeamDAOTest, FailuresAreReportedUnderTheStoresName)
+{
+    ReportedFailures reported(folder.path());
+    ASSERT_TRUE(exec(QStringLiteral("DROP TABLE Teams")));
+    Team team;
+    EXPECT_FALSE(TeamDAO().GetTeamList());
+    EXPECT_FALSE(TeamDAO().GetTeam(team.TeamID));
+    EXPECT_FALSE(TeamDAO().Save(team));
+    EXPECT_TRUE(reported.has(QStringLiteral("GetTeamList/TeamDAO [91]")));
+    EXPECT_TRUE(reported.has(QStringLiteral("GetTeam/TeamDAO [91]")));
+    EXPECT_TRUE(reported.has(QStringLiteral("ExecuteSQL/DBObject [1] no such table: Teams")));
+}
+
+} // namespace
+} // namespace rankery::test
