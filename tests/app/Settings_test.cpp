@@ -1,0 +1,280 @@
+#include "app/Settings.h"
+#include "support/Globals.h"
+#include "support/Logging.h"
+
+#include "tests/common/FakeMessageBoxes.h"
+#include "tests/common/TestFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace rankery;
+
+namespace {
+
+// The settings globals as one value, to compare them whole.
+struct Values
+{
+    QString fontName, fontSize, debugMode;
+    qint32 backGround, bColorA, bColorB, fColorA, fColorB, cellPadX, cellPadY, leftMargin,
+        rightMargin, labelWidth, footer;
+    bool operator==(const Values &) const = default;
+
+    static Values current()
+    {
+        return {FontName,  FontSize,  DebugMode,  BackGround, BColorA,    BColorB,     FColorA,
+                FColorB,   CellPadX,  CellPadY,   LeftMargin, RightMargin, LabelWidth, Footer};
+    }
+};
+
+const Values Defaults{QStringLiteral("Arial"), QStringLiteral("32"), QStringLiteral("0"), 0, 16576,
+                      16512, 8454143, 8454143, 40, 80, 200, 200, 7, 500};
+
+void PrintTo(const Values &v, std::ostream *os)
+{
+    *os << v.fontName.toStdString() << '|' << v.fontSize.toStdString() << '|'
+        << v.debugMode.toStdString() << '|' << v.backGround << '|' << v.bColorA << '|' << v.bColorB
+        << '|' << v.fColorA << '|' << v.fColorB << '|' << v.cellPadX << '|' << v.cellPadY << '|'
+        << v.leftMargin << '|' << v.rightMargin << '|' << v.labelWidth << '|' << v.footer;
+}
+
+class SettingsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        support::ResetProgramState();
+        messages.install();
+        AppPath = folder.path();
+    }
+    void TearDown() override { support::ResetProgramState(); }
+
+    QString ini() const { return folder.file(QStringLiteral("Rankery.INI")); }
+
+    void writeIni(const QByteArray &bytes)
+    {
+        QFile file(ini());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    QByteArray readIni() const
+    {
+        QFile file(ini());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    test::TestFolder folder;
+    test::FakeMessageBoxes messages;
+};
+
+} // namespace
+
+TEST_F(SettingsTest, WithoutAFileEverySettingTakesItsDefaultAndNoFileIsMade)
+{
+    ASSERT_TRUE(app::Settings(1));
+    EXPECT_EQ(Values::current(), Defaults);
+    EXPECT_FALSE(QFile::exists(ini()));
+    EXPECT_EQ(AppLog().MessageType(), 0);
+}
+
+TEST_F(SettingsTest, ReadsEveryKeyWhateverItsLetterCase)
+{
+    writeIni("[application]\r\n"
+             "fontname=Times New Roman\r\n"
+             "FONTSIZE= 48 \r\n"
+             "DebugMode=1\r\n"
+             "BackGround=255\r\n"
+             "bcolora=1\r\n"
+             "BColorB=2\r\n"
+             "FColorA=3\r\n"
+             "FColorB=-4\r\n"
+             "CellPadX=12.5\r\n"
+             "CellPadY=13.5\r\n"
+             "LeftMargin=  100  \r\n"
+             "RightMargin=1e2\r\n"
+             "LabelWidth=\"9\"\r\n"
+             "Footer=300\r\n");
+    ASSERT_TRUE(app::Settings(1));
+    const Values expected{QStringLiteral("Times New Roman"), QStringLiteral("48"), QStringLiteral("1"),
+                          255, 1, 2, 3, -4, 12, 14, 100, 100, 9, 300};
+    EXPECT_EQ(Values::current(), expected);
+}
+
+TEST_F(SettingsTest, EmptyValuesAndFilesWithoutTheSectionReadAsDefaults)
+{
+    const QByteArray files[] = {
+        "[Application]\nFontSize=\nFooter=\nBColorA=\"\"\n",
+        "[Other]\nFontSize=10\n",
+        "FontSize=10\n", // a key before any section belongs to none
+        "",
+        QByteArray(10000, 'x') + "\n[Application]\n",
+    };
+    for (const QByteArray &content : files) {
+        SCOPED_TRACE(content.left(40).toStdString());
+        writeIni(content);
+        ASSERT_TRUE(app::Settings(1));
+        EXPECT_EQ(Values::current(), Defaults);
+    }
+}
+
+TEST_F(SettingsTest, JunkAndOverlongLinesDoNotStopTheReading)
+{
+    QByteArray junk(2048, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = static_cast<char>((i * 131 + 17) % 256);
+    writeIni(junk + "\n[Application]\nFontName=" + QByteArray(10000, 'F') + "\nFooter=250\n" + junk);
+    ASSERT_TRUE(app::Settings(1));
+    EXPECT_EQ(FontName, QString(254, u'F'));
+    EXPECT_EQ(Footer, 250);
+    EXPECT_EQ(CellPadX, 40);
+}
+
+TEST_F(SettingsTest, ABadNumberStopsTheReadingAtItsKey)
+{
+    struct Case
+    {
+        const char *line;
+        const char *text;
+        qint32 *failing; // keeps what it held, as do the keys after it
+        qint32 *next;
+    };
+    const Case cases[] = {
+        {"BColorA=abc", "[13] Type mismatch", &BColorA, &BColorB},
+        {"BColorB=16512x", "[13] Type mismatch", &BColorB, &FColorA},
+        {"FColorB=99999999999", "[6] Overflow", &FColorB, &CellPadX},
+        {"CellPadX=12,5", "[13] Type mismatch", &CellPadX, &CellPadY},
+        {"LeftMargin=-2147483649", "[6] Overflow", &LeftMargin, &RightMargin},
+        {"LabelWidth=1e10", "[6] Overflow", &LabelWidth, &Footer},
+        {"Footer=\xff\xfe", "[13] Type mismatch", &Footer, &Footer},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        support::ResetProgramState();
+        messages.install();
+        AppPath = folder.path();
+        // Sentinels show which globals the reading reached.
+        for (qint32 *global : {&BColorA, &BColorB, &FColorA, &FColorB, &CellPadX, &CellPadY,
+                               &LeftMargin, &RightMargin, &LabelWidth, &Footer})
+            *global = -99;
+        writeIni(QByteArray("[Application]\nFontName=Verdana\nBackGround=5\n") + c.line + "\n");
+
+        EXPECT_FALSE(app::Settings(1));
+        EXPECT_EQ(AppLog().MessageText(), QString::fromLatin1(c.text));
+        EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("Settings"));
+        EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("modMain"));
+        EXPECT_EQ(FontName, QStringLiteral("Verdana"));
+        EXPECT_EQ(BackGround, 5);
+        EXPECT_EQ(*c.failing, -99);
+        EXPECT_EQ(*c.next, -99);
+    }
+}
+
+TEST_F(SettingsTest, OtherModesDoNothing)
+{
+    FontName = QStringLiteral("Keep");
+    for (const qint32 mode : {0, 3, -1, 4}) {
+        SCOPED_TRACE(mode);
+        EXPECT_TRUE(app::Settings(mode));
+    }
+    EXPECT_EQ(FontName, QStringLiteral("Keep"));
+    EXPECT_EQ(Footer, 0);
+    EXPECT_FALSE(QFile::exists(ini()));
+}
+
+TEST_F(SettingsTest, WritingANewFileLaysTheKeysOutInWriteOrder)
+{
+    ASSERT_TRUE(app::Settings(1));
+    Footer = 300;
+    BackGround = -1;
+    ASSERT_TRUE(app::Settings(2));
+    EXPECT_EQ(readIni(), QByteArray("[Application]\n"
+                                    "FontName=Arial\n"
+                                    "FontSize=32\n"
+                                    "DebugMode=0\n"
+                                    "BackGround=-1\n"
+                                    "FColorA=8454143\n"
+                                    "BColorA=16576\n"
+                                    "FColorB=8454143\n"
+                                    "BColorB=16512\n"
+                                    "CellPadX=40\n"
+                                    "CellPadY=80\n"
+                                    "LeftMargin=200\n"
+                                    "RightMargin=200\n"
+                                    "LabelWidth=7\n"
+                                    "Footer=300\n"));
+    Footer = 0;
+    ASSERT_TRUE(app::Settings(1));
+    EXPECT_EQ(Footer, 300);
+    EXPECT_EQ(BackGround, -1);
+}
+
+TEST_F(SettingsTest, WritingAnExistingFileKeepsItsOrderAndItsOtherLines)
+{
+    writeIni("; Rankery display settings\r\n"
+             "[Application]\r\n"
+             "Footer=500\r\n"
+             "fontname=Arial\r\n"
+             "Extra=kept\r\n"
+             "\r\n"
+             "[Printer]\r\n"
+             "Name=Office\r\n");
+    ASSERT_TRUE(app::Settings(1));
+    FontName = QStringLiteral("Verdana");
+    Footer = 300;
+    ASSERT_TRUE(app::Settings(2));
+    const QByteArray text = readIni();
+    EXPECT_TRUE(text.startsWith("; Rankery display settings\r\n[Application]\r\nFooter=300\r\n"
+                                "fontname=Verdana\r\nExtra=kept\r\nFontSize=32\r\n"));
+    EXPECT_TRUE(text.endsWith("LabelWidth=7\r\n\r\n[Printer]\r\nName=Office\r\n"));
+    EXPECT_EQ(text.count("Footer="), 1);
+    EXPECT_EQ(text.count("\n"), text.count("\r\n"));
+}
+
+TEST_F(SettingsTest, TextSettingsSurviveAWriteAndARead)
+{
+    ASSERT_TRUE(app::Settings(1));
+    const QString names[] = {
+        QStringLiteral("\"Quoted\" Sans"), QStringLiteral("'Single'"), QStringLiteral("A=B"),
+        QStringLiteral("Grüße 日本"),        QStringLiteral(" Padded "), QStringLiteral("\"\"x\"\""),
+    };
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        FontName = name;
+        FontSize = QStringLiteral("12.5");
+        ASSERT_TRUE(app::Settings(2));
+        FontName.clear();
+        ASSERT_TRUE(app::Settings(1));
+        EXPECT_EQ(FontName, name);
+        EXPECT_EQ(FontSize, QStringLiteral("12.5"));
+    }
+}
+
+TEST_F(SettingsTest, AFailedWriteIsReportedOnceAndEndsTheSaveAsFailed)
+{
+    QFile blocker(folder.file(QStringLiteral("afile")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ASSERT_TRUE(app::Settings(1));
+    AppPath = folder.file(QStringLiteral("afile/sub/"));
+    DebugMode = QStringLiteral("1");
+
+    EXPECT_FALSE(app::Settings(2));
+    EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("WriteINIValue"));
+    EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("Utilities"));
+    // The first key fails and the rest are not tried.
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(messages.boxes().front().prompt,
+              QStringLiteral("9700 : [76] Path not found [WriteINIValue/Utilities]"));
+    EXPECT_FALSE(QFileInfo::exists(AppPath));
+}
+
+TEST_F(SettingsTest, AValueTheFileCannotHoldStopsTheWriteAtItsKey)
+{
+    ASSERT_TRUE(app::Settings(1));
+    FontSize = QStringLiteral("32\n[Evil]");
+    EXPECT_FALSE(app::Settings(2));
+    EXPECT_EQ(readIni(), QByteArray("[Application]\nFontName=Arial\n"));
+}
