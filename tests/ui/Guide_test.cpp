@@ -1,0 +1,63 @@
+#include <QFile>
+#include <QProcess>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The guide as an operator's PDF viewer finds it: the text of every page.
+QString GuideText()
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral(RANKERY_PROGRAM_DIR "/Rankery.PDF"), QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// Lines broken by the page layout read as one text.
+QString Flattened(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+}
+
+TEST(Guide, TheProgramFolderHoldsASearchableGuide)
+{
+    QFile pdf(QStringLiteral(RANKERY_PROGRAM_DIR "/Rankery.PDF"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.read(5), QByteArray("%PDF-"));
+    pdf.close();
+
+    const QString text = Flattened(GuideText());
+    ASSERT_FALSE(text.isEmpty()) << "the guide's text cannot be read back";
+    EXPECT_FALSE(text.contains(QStringLiteral("{{"))) << "a placeholder was left unfilled";
+    // Plain letters, not ligature glyphs, so that searching for "files" finds them.
+    EXPECT_FALSE(text.contains(QChar(0xFB01)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Where the files are")));
+}
+
+TEST(Guide, ExplainsEveryKeyAndTheWordsTheOperatorMeets)
+{
+    const QString text = Flattened(GuideText());
+    ASSERT_FALSE(text.isEmpty());
+    const char *const phrases[] = {
+        // Keys of the main window, the windows and the board.
+        "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "Escape", "3, 2, 1",
+        // Buttons and boxes by the names the windows show.
+        "Rounds Setup", "Teams Setup", "Enter Results", "Show All Rankings", "View Round", "Show Round",
+        "View Rankery", "Show Rankery", "Configuration", "Exit Application", "Print Results To:", "Go",
+        "Debug Messages", "Joker", "Played",
+        // Questions and messages, word for word.
+        "Are you sure you wish to exit?", "Are you sure you wish to remove this round?",
+        "Are you sure you wish to remove this team?", "You need to select a round",
+        "Score must be a numeric value", "Operation failed to complete",
+        "Are you sure you wish to delete all data?", "Database reset succesful, application will now exit",
+        // The files of the program folder and the safety copy.
+        "Rankery.MDB", "Rankery.INI", "JOKER.BMP", "Rankery.PDF", "Rankery-YYYYMMDD-HHMMSS.MDB", "ISApplication.Log",
+    };
+    for (const char *phrase : phrases)
+        EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << "the guide does not mention " << phrase;
+}
+
+} // namespace
