@@ -27,7 +27,7 @@ namespace {
 
 // Each picture is drawn in its own design units (a 48 unit square for the
 // buttons) and scaled to the size it is saved at.
-struct PictureSpec
+struct PictureDrawing
 {
     const char *name;
     int size;
@@ -959,9 +959,9 @@ void DrawJoker(QPainter &p)
     }
 }
 
-const std::vector<PictureSpec> &Pictures()
+const std::vector<PictureDrawing> &Pictures()
 {
-    static const std::vector<PictureSpec> pictures = {
+    static const std::vector<PictureDrawing> pictures = {
         {"RoundSetup", 48, 48, DrawRoundSetup},
         {"TeamSetup", 48, 48, DrawTeamSetup},
         {"ResultsEntry", 48, 48, DrawResultsEntry},
@@ -1006,7 +1006,7 @@ int WritePictures(const QString &folder, int scale)
         std::fprintf(stderr, "makeart: cannot create %s\n", qPrintable(folder));
         return 1;
     }
-    for (const PictureSpec &picture : Pictures()) {
+    for (const PictureDrawing &picture : Pictures()) {
         const QString file = QDir(folder).filePath(QString::fromLatin1(picture.name) + QStringLiteral(".png"));
         if (!Render(picture.size * scale, picture.design, picture.draw, false).save(file, "PNG")) {
             std::fprintf(stderr, "makeart: cannot write %s\n", qPrintable(file));
