@@ -1,4 +1,5 @@
 #include "support/Failure.h"
+#include "tests/ui/PrintQString.h"
 #include "ui/ListView.h"
 #include "ui/Screen.h"
 

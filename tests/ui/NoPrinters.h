@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/PrinterSystem.h"
+
+#include <QPrinter>
+
+#include <memory>
+
+namespace rankery::test {
+
+// A printer system with no printers, so that opening the results window in a
+// test never asks the real print server.
+class NoPrinters final : public ui::PrinterSystem
+{
+public:
+    QStringList PrinterNames() override { return {}; }
+    QString DefaultPrinter() override { return {}; }
+    bool MakeDefault(const QString &) override { return false; }
+    std::unique_ptr<QPrinter> OpenDefaultPrinter() override { return nullptr; }
+
+    static void install() { ui::InstallPrinterSystem(std::make_shared<NoPrinters>()); }
+    static void uninstall() { ui::InstallPrinterSystem(nullptr); }
+};
+
+} // namespace rankery::test

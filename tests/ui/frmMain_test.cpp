@@ -1,0 +1,413 @@
+#include "app/modCommon.h"
+#include "data/DBObject.h"
+#include "data/ResultDAO.h"
+#include "data/RoundDAO.h"
+#include "data/TeamDAO.h"
+#include "support/Globals.h"
+#include "support/Utilities.h"
+#include "support/Version.h"
+#include "tests/common/ProgramFixture.h"
+#include "tests/ui/NoPrinters.h"
+#include "tests/ui/PrintQString.h"
+#include "ui/Form.h"
+#include "ui/ImageCombo.h"
+#include "ui/frmMain.h"
+#include "ui/frmOptions.h"
+#include "ui/frmResultEntry.h"
+#include "ui/frmRoundEntry.h"
+#include "ui/frmSummary.h"
+#include "ui/frmTeamEntry.h"
+#include "ui/frmViewResults.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace rankery::test {
+namespace {
+
+using support::MsgAnswer;
+using support::MsgButtons;
+using support::MsgIcon;
+using ui::form;
+using ui::frmMain;
+
+QStringList &openedDocuments()
+{
+    static QStringList opened;
+    return opened;
+}
+
+bool recordOpen(const QString &fileName)
+{
+    openedDocuments() << fileName;
+    return true;
+}
+
+class MainWindowTest : public ProgramFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        NoPrinters::install();
+        openedDocuments().clear();
+        support::SetDocumentOpener(&recordOpen);
+        app::SetExitHandler([this] {
+            ++exits;
+            throw app::ExitRequested();
+        });
+    }
+
+    void TearDown() override
+    {
+        app::SetExitHandler({});
+        support::SetDocumentOpener(nullptr);
+        form<ui::frmSummary>().unload();
+        form<ui::frmViewResults>().unload();
+        form<ui::frmResultEntry>().unload();
+        form<ui::frmRoundEntry>().unload();
+        form<ui::frmTeamEntry>().unload();
+        form<ui::frmOptions>().unload();
+        form<frmMain>().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        NoPrinters::uninstall();
+        ProgramFixture::TearDown();
+    }
+
+    QString addRound(const QString &name)
+    {
+        data::Round round;
+        round.RoundName = name;
+        EXPECT_TRUE(data::RoundDAO().Save(round));
+        return round.RoundID;
+    }
+
+    QString addTeam(const QString &name)
+    {
+        data::Team team;
+        team.TeamName = name;
+        EXPECT_TRUE(data::TeamDAO().Save(team));
+        return team.TeamID;
+    }
+
+    void addScore(const QString &roundId, const QString &teamId, qint32 score)
+    {
+        data::Result result;
+        result.RoundID = roundId;
+        result.TeamID = teamId;
+        result.Score = score;
+        EXPECT_TRUE(data::ResultDAO().Save(result));
+    }
+
+    frmMain &openMain()
+    {
+        frmMain &main = form<frmMain>().load();
+        main.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
+        return main;
+    }
+
+    // Keys go to a control inside the window: the window must see them first.
+    void press(frmMain &main, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(main.cboRounds, key, modifiers);
+    }
+
+    QString selectedText(const frmMain &main) const
+    {
+        const ui::ComboItem item = main.cboRounds->SelectedItem();
+        return item.isNull() ? QString() : item.Text();
+    }
+
+    // Runs trigger, which must open a modal window, and returns the window's
+    // class (the window is closed again at once).
+    QString modalOpenedBy(const std::function<void()> &trigger)
+    {
+        auto opened = std::make_shared<QString>(); // outlives a late answer
+        OnModal([opened](QWidget *modal) {
+            *opened = QString::fromLatin1(modal->metaObject()->className());
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->done(QDialog::Rejected);
+            modal->hide();
+        }, 3000);
+        trigger();
+        return *opened;
+    }
+
+    int exits = 0;
+};
+
+TEST_F(MainWindowTest, OpensWithItsCaptionTheRoundsAndShowAllUnticked)
+{
+    addRound(QStringLiteral("General"));
+    addRound(QStringLiteral("Music"));
+    addRound(QStringLiteral("Sport"));
+    frmMain &main = openMain();
+
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Rankery - [%1.%2.%3]")
+                                      .arg(version::Major)
+                                      .arg(version::Minor)
+                                      .arg(version::Revision));
+    EXPECT_FALSE(main.chkShowAllRound->isChecked());
+    ASSERT_EQ(main.cboRounds->comboItems().Count(), 3);
+    EXPECT_EQ(main.cboRounds->comboItems().Item(3).Text(), QStringLiteral("[3] Sport"));
+    EXPECT_EQ(selectedText(main), QStringLiteral("[1] General"));
+    EXPECT_TRUE(main.cmdDisplayRankery->toolTip().startsWith(QStringLiteral("[F8]")));
+}
+
+TEST_F(MainWindowTest, TabOrderFollowsTheControlsFromTopToBottom)
+{
+    frmMain &main = openMain();
+    const std::vector<QWidget *> order{
+        main.cmdRoundSetup, main.cmdTeamSetup, main.cboRounds, main.cmdResultsEntry,
+        main.chkShowAllRound, main.cmdViewResults, main.cmdDisplayRound, main.cmdViewRankery,
+        main.cmdDisplayRankery, main.cmdConfiguration, main.cmdExit};
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        SCOPED_TRACE(order[i]->objectName().toStdString());
+        EXPECT_EQ(order[i]->nextInFocusChain(), order[i + 1]);
+    }
+}
+
+TEST_F(MainWindowTest, PreviousAndNextRoundStopAtBothEnds)
+{
+    for (const char *name : {"General", "Music", "Sport"})
+        addRound(QString::fromLatin1(name));
+    frmMain &main = openMain();
+
+    struct Case
+    {
+        Qt::Key key;
+        const char *selectedAfter;
+    };
+    const Case cases[] = {
+        {Qt::Key_F4, "[1] General"}, // already first
+        {Qt::Key_F5, "[2] Music"},
+        {Qt::Key_F5, "[3] Sport"},
+        {Qt::Key_F5, "[3] Sport"}, // already last
+        {Qt::Key_F4, "[2] Music"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.selectedAfter);
+        press(main, c.key);
+        EXPECT_EQ(selectedText(main), QString::fromLatin1(c.selectedAfter));
+    }
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr); // F4 never reached the combo
+}
+
+TEST_F(MainWindowTest, WithoutRoundsRoundOperationsAskForASelection)
+{
+    addTeam(QStringLiteral("Owls"));
+    frmMain &main = openMain();
+    ASSERT_EQ(main.cboRounds->comboItems().Count(), 0);
+
+    press(main, Qt::Key_F4);
+    press(main, Qt::Key_F5);
+    EXPECT_TRUE(main.cboRounds->SelectedItem().isNull());
+
+    struct Case
+    {
+        const char *name;
+        std::function<void()> trigger;
+    };
+    const Case cases[] = {
+        {"F6", [&] { press(main, Qt::Key_F6); }},
+        {"F7", [&] { press(main, Qt::Key_F7); }},
+        {"View Round", [&] { main.cmdViewResults->click(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        c.trigger(); // a window opened here would wait for the watchdog
+        ASSERT_EQ(messages.boxes().size(), 1u);
+        const FakeMessageBoxes::Box &box = messages.boxes().front();
+        EXPECT_EQ(box.prompt, QStringLiteral("You need to select a round"));
+        EXPECT_EQ(box.title, QStringLiteral("Rankery Invalid Entry"));
+        EXPECT_EQ(box.icon, MsgIcon::Information);
+        EXPECT_EQ(box.buttons, MsgButtons::OK);
+    }
+    EXPECT_FALSE(form<ui::frmSummary>().isLoaded());
+
+    // The overall standings need no round.
+    messages.clear();
+    EXPECT_EQ(modalOpenedBy([&] { main.cmdViewRankery->click(); }),
+              QStringLiteral("rankery::ui::frmViewResults"));
+    press(main, Qt::Key_F8);
+    EXPECT_TRUE(form<ui::frmSummary>().isLoaded());
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(MainWindowTest, FunctionKeysOpenTheirWindowsWhateverTheModifiers)
+{
+    addRound(QStringLiteral("General"));
+    frmMain &main = openMain();
+
+    struct Case
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *window;
+    };
+    const Case cases[] = {
+        {Qt::Key_F2, Qt::NoModifier, "rankery::ui::frmRoundEntry"},
+        {Qt::Key_F2, Qt::ShiftModifier, "rankery::ui::frmRoundEntry"},
+        {Qt::Key_F2, Qt::ControlModifier | Qt::AltModifier, "rankery::ui::frmRoundEntry"},
+        {Qt::Key_F3, Qt::NoModifier, "rankery::ui::frmTeamEntry"},
+        {Qt::Key_F3, Qt::ShiftModifier, "rankery::ui::frmTeamEntry"},
+        {Qt::Key_F6, Qt::ShiftModifier, "rankery::ui::frmResultEntry"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        SCOPED_TRACE(int(c.modifiers));
+        EXPECT_EQ(modalOpenedBy([&] { press(main, c.key, c.modifiers); }),
+                  QString::fromLatin1(c.window));
+    }
+    EXPECT_EQ(modalOpenedBy([&] { main.cmdConfiguration->click(); }),
+              QStringLiteral("rankery::ui::frmOptions"));
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(MainWindowTest, ResultsEntryOpensOnTheSelectedRound)
+{
+    addRound(QStringLiteral("General"));
+    const QString music = addRound(QStringLiteral("Music"));
+    addTeam(QStringLiteral("Owls"));
+    frmMain &main = openMain();
+    press(main, Qt::Key_F5);
+
+    QString selectedInEntry;
+    OnModal([&](QWidget *modal) {
+        auto *entry = qobject_cast<ui::frmResultEntry *>(modal);
+        if (entry && !entry->cboRounds->SelectedItem().isNull())
+            selectedInEntry = entry->cboRounds->SelectedItem().Key();
+        qobject_cast<QDialog *>(modal)->done(QDialog::Rejected);
+    });
+    main.cmdResultsEntry->click();
+    EXPECT_EQ(selectedInEntry, music);
+}
+
+TEST_F(MainWindowTest, AfterRoundSetupTheSelectorShowsTheStoredRoundsFromTheFirst)
+{
+    const QString general = addRound(QStringLiteral("General"));
+    const QString music = addRound(QStringLiteral("Music"));
+    frmMain &main = openMain();
+    press(main, Qt::Key_F5);
+    ASSERT_EQ(selectedText(main), QStringLiteral("[2] Music"));
+
+    OnModal([&](QWidget *modal) {
+        // The rounds change while the set-up window is open.
+        ExecOn(databasePath(),
+               QStringLiteral("UPDATE Rounds SET RoundNumber = 1 WHERE RoundID = '%1';"
+                              "UPDATE Rounds SET RoundNumber = 2, RoundName = 'Quick Fire' "
+                              "WHERE RoundID = '%2';")
+                   .arg(music, general));
+        qobject_cast<QDialog *>(modal)->done(QDialog::Rejected);
+    });
+    press(main, Qt::Key_F2);
+
+    ASSERT_EQ(main.cboRounds->comboItems().Count(), 2);
+    EXPECT_EQ(main.cboRounds->comboItems().Item(1).Text(), QStringLiteral("[1] Music"));
+    EXPECT_EQ(main.cboRounds->comboItems().Item(2).Text(), QStringLiteral("[2] Quick Fire"));
+    EXPECT_EQ(selectedText(main), QStringLiteral("[1] Music"));
+}
+
+TEST_F(MainWindowTest, TheBoardHidesTheTopThreeUnlessShowAllIsTicked)
+{
+    const QString round = addRound(QStringLiteral("Music"));
+    const char *teams[] = {"Owls", "Foxes", "Bears", "Hares", "Crows"};
+    qint32 score = 10;
+    for (const char *team : teams)
+        addScore(round, addTeam(QString::fromLatin1(team)), score--);
+    frmMain &main = openMain();
+
+    for (const bool showAll : {false, true}) {
+        SCOPED_TRACE(showAll);
+        main.chkShowAllRound->setChecked(showAll);
+        press(main, Qt::Key_F7);
+        ui::frmSummary *board = form<ui::frmSummary>().get();
+        ASSERT_NE(board, nullptr);
+        ASSERT_NE(board->Element(QStringLiteral("lblHeading")), nullptr);
+        EXPECT_EQ(board->Element(QStringLiteral("lblHeading"))->text(),
+                  QStringLiteral("Music Results"));
+
+        int topCells = 0, topShown = 0, restShown = 0, restCells = 0;
+        for (qint32 i = 0; i < board->ElementCount(); ++i) {
+            const QLabel *element = board->Element(i);
+            const qint32 position = ui::frmSummary::ElementTag(*element).toInt();
+            if (position == 0 || element->text().isEmpty())
+                continue; // the heading and the Joker pictures
+            const bool shown = element->isVisibleTo(board);
+            if (position <= 3) {
+                ++topCells;
+                topShown += shown;
+            } else {
+                ++restCells;
+                restShown += shown;
+            }
+        }
+        EXPECT_EQ(topCells, 9); // position, team and score of three lines
+        EXPECT_EQ(topShown, showAll ? 9 : 0);
+        EXPECT_EQ(restShown, restCells);
+        form<ui::frmSummary>().unload();
+    }
+}
+
+TEST_F(MainWindowTest, F1OpensTheGuideInTheProgramFolder)
+{
+    QFile guide(AppPath + QStringLiteral("Rankery.PDF"));
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.close();
+    frmMain &main = openMain();
+    press(main, Qt::Key_F1);
+    EXPECT_EQ(openedDocuments(), QStringList{AppPath + QStringLiteral("Rankery.PDF")});
+
+    // A missing guide opens nothing and says nothing.
+    ASSERT_TRUE(QFile::remove(AppPath + QStringLiteral("Rankery.PDF")));
+    press(main, Qt::Key_F1);
+    EXPECT_EQ(openedDocuments().size(), 1);
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(MainWindowTest, ExitAsksFirstAndEndsOnlyOnYes)
+{
+    addRound(QStringLiteral("General"));
+    frmMain &main = openMain();
+
+    messages.answerNext(MsgAnswer::No);
+    press(main, Qt::Key_Escape);
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    const FakeMessageBoxes::Box &box = messages.boxes().front();
+    EXPECT_EQ(box.prompt, QStringLiteral("Are you sure you wish to exit?"));
+    EXPECT_EQ(box.title, QStringLiteral("Exit Application"));
+    EXPECT_EQ(box.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(box.icon, MsgIcon::None);
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_NE(data::RoundDAO().GetRoundList(), nullptr); // the database is still open
+
+    messages.answerNext(MsgAnswer::Yes);
+    main.cmdExit->click();
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(data::RoundDAO().GetRoundList(), nullptr); // closed on the way out
+}
+
+TEST_F(MainWindowTest, RefusesToBeClosed)
+{
+    frmMain &main = openMain();
+    EXPECT_FALSE(main.close());
+    QCloseEvent request; // as the window system sends for the close box
+    QCoreApplication::sendEvent(&main, &request);
+    EXPECT_FALSE(request.isAccepted());
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(exits, 0);
+}
+
+} // namespace
+} // namespace rankery::test
