@@ -1,0 +1,357 @@
+#include "ui/frmViewResults.h"
+
+#include "data/ResultDAO.h"
+#include "data/RoundDAO.h"
+#include "data/SummaryDAO.h"
+#include "data/TeamDAO.h"
+#include "render/Render.h"
+#include "support/Failure.h"
+#include "support/Globals.h"
+#include "support/Logging.h"
+#include "tests/common/ProgramFixture.h"
+#include "tests/ui/PdfText.h"
+#include "ui/Form.h"
+#include "ui/PrinterSystem.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace rankery::test {
+namespace {
+
+using ui::form;
+using ui::frmViewResults;
+
+// A printer system that a test arranges and watches; its printer writes PDF
+// files into the test folder.
+class FakePrinterSystem final : public ui::PrinterSystem
+{
+public:
+    explicit FakePrinterSystem(QString folder) : m_folder(std::move(folder)) {}
+
+    QStringList PrinterNames() override { return names; }
+    QString DefaultPrinter() override
+    {
+        if (failDefault)
+            support::raise(support::err::PermissionDenied);
+        return defaultPrinter;
+    }
+    bool MakeDefault(const QString &name) override
+    {
+        madeDefault << name;
+        for (const QString &printer : names) {
+            if (printer.compare(name, Qt::CaseInsensitive) == 0) {
+                defaultPrinter = printer;
+                return true;
+            }
+        }
+        return false;
+    }
+    std::unique_ptr<QPrinter> OpenDefaultPrinter() override
+    {
+        printedOn << defaultPrinter;
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        UsePdfFile(*printer, unusable ? m_folder + QStringLiteral("no/such/folder/print.pdf")
+                                      : printFile(printedOn.size()));
+        return printer;
+    }
+
+    QString printFile(qsizetype n) const { return m_folder + QStringLiteral("print%1.pdf").arg(n); }
+
+    QStringList names;
+    QString defaultPrinter;
+    bool failDefault = false;
+    bool unusable = false;
+    QStringList madeDefault; // every name asked to become the default
+    QStringList printedOn; // the default printer at each print
+
+private:
+    QString m_folder;
+};
+
+struct Row
+{
+    QString position, teamName, score, joker;
+    bool operator==(const Row &) const = default;
+};
+
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << '[' << row.position.toStdString() << '|' << row.teamName.toStdString() << '|'
+        << row.score.toStdString() << '|' << row.joker.toStdString() << ']';
+}
+
+std::vector<Row> rowsOf(const ui::ListView &list)
+{
+    std::vector<Row> rows;
+    for (int i = 0; i < list.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = list.topLevelItem(i);
+        rows.push_back({item->text(0), item->text(1), item->text(2), item->text(3)});
+    }
+    return rows;
+}
+
+QStringList comboItems(const QComboBox &combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items << combo.itemText(i);
+    return items;
+}
+
+class ViewResultsTest : public ProgramFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        printers = std::make_shared<FakePrinterSystem>(folder.path());
+        printers->names = {QStringLiteral("Office"), QStringLiteral("Lab PDF"), QStringLiteral("Annex")};
+        printers->defaultPrinter = QStringLiteral("Office");
+        ui::InstallPrinterSystem(printers);
+    }
+    void TearDown() override
+    {
+        form<frmViewResults>().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ui::InstallPrinterSystem(nullptr);
+        ProgramFixture::TearDown();
+    }
+
+    QString addTeam(const QString &name)
+    {
+        data::Team team;
+        team.TeamName = name;
+        EXPECT_TRUE(data::TeamDAO().Save(team));
+        return team.TeamID;
+    }
+    void addResult(const QString &roundId, const QString &teamId, qint32 score, bool joker)
+    {
+        data::Result result;
+        result.RoundID = roundId;
+        result.TeamID = teamId;
+        result.Score = score;
+        result.Joker = joker ? 1 : 0;
+        EXPECT_TRUE(data::ResultDAO().Save(result));
+    }
+
+    // Shows lines through the renderer; while the window is up, inspect runs
+    // on it and then Escape goes to the control that closes picks.
+    bool view(const support::ObjectList<data::Summary> &lines, const QString &title,
+              const std::function<void(frmViewResults &)> &inspect,
+              const std::function<QWidget *(frmViewResults &)> &closeFrom = {})
+    {
+        OnModal([&](QWidget *modal) {
+            auto *window = qobject_cast<frmViewResults *>(modal);
+            if (!window) {
+                ADD_FAILURE() << "the results window is not the modal window";
+                return;
+            }
+            inspect(*window);
+            QWidget *target = closeFrom ? closeFrom(*window) : window->lvResults;
+            QTest::keyClick(target, Qt::Key_Escape);
+        });
+        return render::Render().ViewResults(form<frmViewResults>().load(), lines, title);
+    }
+
+    // A window filled directly and shown without waiting, for the printing.
+    frmViewResults &openWith(const std::vector<Row> &rows)
+    {
+        frmViewResults &window = form<frmViewResults>().load();
+        window.SetCaption(QStringLiteral("Round 1 Results"));
+        for (const Row &row : rows)
+            window.AddRow(row.position, row.teamName, row.score, row.joker);
+        window.show();
+        return window;
+    }
+
+    std::shared_ptr<FakePrinterSystem> printers;
+};
+
+TEST_F(ViewResultsTest, ShowsRoundStandingsWithTiesAndJoker)
+{
+    data::Round round;
+    round.RoundName = QStringLiteral("Music");
+    ASSERT_TRUE(data::RoundDAO().Save(round));
+    addResult(round.RoundID, addTeam(QStringLiteral("Alpha")), 10, true);
+    addResult(round.RoundID, addTeam(QStringLiteral("Bravo")), 20, false);
+    addResult(round.RoundID, addTeam(QStringLiteral("Charlie")), 15, false);
+    addResult(round.RoundID, addTeam(QStringLiteral("Delta")), 3, true);
+    const auto lines = data::SummaryDAO().GetSummaryForRound(round.RoundID, 2);
+    ASSERT_TRUE(lines);
+
+    QString caption;
+    std::vector<Row> rows;
+    QStringList headers;
+    std::vector<Qt::Alignment> alignments;
+    QFont font;
+    bool visible = false;
+    const bool shown = view(*lines, QStringLiteral("Music Results"), [&](frmViewResults &window) {
+        visible = window.isVisible();
+        caption = window.windowTitle();
+        rows = rowsOf(*window.lvResults);
+        for (int c = 0; c < window.lvResults->columnCount(); ++c) {
+            headers << window.lvResults->headerItem()->text(c);
+            alignments.push_back(Qt::Alignment(window.lvResults->headerItem()->textAlignment(c))
+                                 & Qt::AlignHorizontal_Mask);
+        }
+        font = window.lvResults->font();
+    });
+
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(caption, QStringLiteral("Music Results"));
+    EXPECT_EQ(headers, (QStringList{"Position", "Team Name", "Score", "Joker"}));
+    EXPECT_EQ(alignments[2], Qt::AlignRight);
+    EXPECT_EQ(font.family(), QStringLiteral("Arial"));
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), 11.25);
+    // The doubled 10 ties with 20 and both show place 1; rows keep the
+    // standings' order.
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ((std::vector<Row>{rows[0], rows[1]}),
+              (std::vector<Row>{{"1", "Alpha", "20", "Played"}, {"1", "Bravo", "20", ""}}));
+    EXPECT_EQ(rows[2], (Row{"2", "Charlie", "15", ""}));
+    EXPECT_EQ(rows[3], (Row{"3", "Delta", "6", "Played"}));
+    EXPECT_FALSE(form<frmViewResults>().isLoaded()) << "Escape unloads the window";
+}
+
+TEST_F(ViewResultsTest, EmptyStandingsShowHeadersOnly)
+{
+    const support::ObjectList<data::Summary> none;
+    int rowCount = -1;
+    int columns = 0;
+    ASSERT_TRUE(view(none, QStringLiteral("Rankery Results"), [&](frmViewResults &window) {
+        rowCount = window.lvResults->topLevelItemCount();
+        columns = window.lvResults->columnCount();
+    }));
+    EXPECT_EQ(rowCount, 0);
+    EXPECT_EQ(columns, 4);
+}
+
+TEST_F(ViewResultsTest, EscapeClosesFromEveryControl)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget *(frmViewResults &)> control;
+    };
+    const Case cases[] = {
+        {"list", [](frmViewResults &w) -> QWidget * { return w.lvResults; }},
+        {"printer choice", [](frmViewResults &w) -> QWidget * { return w.cboPrinter->lineEdit(); }},
+        {"Go", [](frmViewResults &w) -> QWidget * { return w.cmdPrint; }},
+        {"window", [](frmViewResults &w) -> QWidget * { return &w; }},
+    };
+    support::ObjectList<data::Summary> lines;
+    auto line = std::make_shared<data::Summary>();
+    line->TeamName = QStringLiteral("Alpha");
+    line->Position = 1;
+    lines.Add(line);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(view(lines, QStringLiteral("Rankery Results"), [](frmViewResults &) {}, c.control));
+        EXPECT_FALSE(form<frmViewResults>().isLoaded());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(ViewResultsTest, ListsPrintersAndPreselectsTheDefault)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList printers;
+        QString defaultPrinter;
+        int selected;
+    };
+    const QStringList three = {"Office", "Lab PDF", "Annex"};
+    const Case cases[] = {
+        {"default in the list", three, "Lab PDF", 1},
+        {"letter case ignored", three, "lab pdf", 1},
+        {"first of two equal names", {"Office", "OFFICE"}, "office", 0},
+        {"no default", three, "", -1},
+        {"default not listed", three, "Gone", -1},
+        {"no printers", {}, "", -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        printers->names = c.printers;
+        printers->defaultPrinter = c.defaultPrinter;
+        const frmViewResults &window = form<frmViewResults>().load();
+        EXPECT_EQ(comboItems(*window.cboPrinter), c.printers);
+        EXPECT_EQ(window.cboPrinter->currentIndex(), c.selected);
+        const QString expectedText = c.selected < 0 ? QString() : c.printers[c.selected];
+        EXPECT_EQ(window.cboPrinter->currentText(), expectedText);
+        form<frmViewResults>().unload();
+    }
+    EXPECT_EQ(printers->madeDefault, QStringList()) << "opening the window changes no printer";
+}
+
+TEST_F(ViewResultsTest, GoMakesTheChosenPrinterDefaultAndPrintsOnce)
+{
+    frmViewResults &window = openWith({{"1", "Alpha", "20", "Played"}, {"2", "   Bravo", "15", ""}});
+    ASSERT_EQ(window.cboPrinter->currentText(), QStringLiteral("Office"));
+    window.cboPrinter->setCurrentIndex(2);
+    ASSERT_TRUE(window.cmdPrint->isEnabled());
+
+    QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
+
+    EXPECT_EQ(printers->defaultPrinter, QStringLiteral("Annex"));
+    EXPECT_EQ(printers->printedOn, QStringList{"Annex"}) << "printed after the switch";
+    EXPECT_FALSE(window.cmdPrint->isEnabled());
+    const QStringList text = PdfLines(printers->printFile(1));
+    ASSERT_GE(text.size(), 7);
+    EXPECT_EQ(text[0].trimmed(), QStringLiteral("Round 1 Results"));
+    EXPECT_EQ(text[5], QStringLiteral("1         Alpha") + QString(55, QLatin1Char(' ')) + QStringLiteral("20"));
+    EXPECT_EQ(text[6], QStringLiteral("2         Bravo") + QString(55, QLatin1Char(' ')) + QStringLiteral("15"));
+    EXPECT_FALSE(text.join(QLatin1Char('\n')).contains(QStringLiteral("Played")));
+
+    QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(printers->printedOn.size(), 1) << "a second click prints nothing";
+
+    // Opened again, the window offers Go again and preselects the new default.
+    form<frmViewResults>().unload();
+    const frmViewResults &again = form<frmViewResults>().load();
+    EXPECT_TRUE(again.cmdPrint->isEnabled());
+    EXPECT_EQ(again.cboPrinter->currentText(), QStringLiteral("Annex"));
+}
+
+TEST_F(ViewResultsTest, TypedNameThatIsNoPrinterKeepsTheDefault)
+{
+    frmViewResults &window = openWith({{"1", "Alpha", "20", ""}});
+    window.cboPrinter->setEditText(QStringLiteral("Nowhere"));
+
+    QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
+
+    EXPECT_EQ(printers->madeDefault, QStringList{"Nowhere"});
+    EXPECT_EQ(printers->defaultPrinter, QStringLiteral("Office"));
+    EXPECT_EQ(printers->printedOn, QStringList{"Office"}) << "the report goes to the current default";
+    EXPECT_FALSE(window.cmdPrint->isEnabled());
+}
+
+TEST_F(ViewResultsTest, FailuresAreReportedAndTheWindowCarriesOn)
+{
+    printers->failDefault = true;
+    frmViewResults &window = openWith({{"1", "Alpha", "20", ""}});
+    EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("Form_Load"));
+    EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("frmViewResults"));
+    EXPECT_EQ(comboItems(*window.cboPrinter), printers->names) << "the list stays filled";
+    EXPECT_EQ(window.cboPrinter->currentIndex(), -1);
+
+    printers->unusable = true;
+    window.cboPrinter->setCurrentIndex(1);
+    QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("cmdPrint_Click"));
+    EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("frmViewResults"));
+    EXPECT_FALSE(window.cmdPrint->isEnabled());
+    EXPECT_TRUE(messages.boxes().empty()) << "outside debug mode nothing is shown";
+}
+
+} // namespace
+} // namespace rankery::test
