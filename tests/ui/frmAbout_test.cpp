@@ -1,0 +1,78 @@
+#include "support/Version.h"
+#include "tests/ui/PrintQString.h"
+#include "ui/Form.h"
+#include "ui/Pictures.h"
+#include "ui/Screen.h"
+#include "ui/frmAbout.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace rankery::test {
+namespace {
+
+using ui::form;
+using ui::frmAbout;
+
+class AboutWindowTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        form<frmAbout>().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(AboutWindowTest, NamesTheProgramItsVersionAndCopyright)
+{
+    frmAbout &about = form<frmAbout>().load();
+    EXPECT_EQ(about.lblProductName->text(), QStringLiteral("Rankery"));
+    EXPECT_EQ(about.lblVersion->text(), QStringLiteral("%1.%2.%3")
+                                            .arg(version::Major)
+                                            .arg(version::Minor)
+                                            .arg(version::Revision));
+    EXPECT_EQ(about.lblCopyRight->text(), QString::fromUtf8(version::LegalCopyright));
+    EXPECT_FALSE(about.lblCopyRight->text().isEmpty());
+    EXPECT_EQ(about.cmdClose->text(), QStringLiteral("Close"));
+    ASSERT_FALSE(about.imgIcon->pixmap().isNull());
+    EXPECT_EQ(about.imgIcon->pixmap().size(), ui::Picture(QStringLiteral("Program")).size());
+}
+
+TEST_F(AboutWindowTest, IsABorderlessWindowOfItsDesignSize)
+{
+    frmAbout &about = form<frmAbout>().load();
+    EXPECT_TRUE(about.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(about.size(), QSize(ui::Px(5190), ui::Px(3375)));
+    EXPECT_EQ(about.cmdClose->geometry(), ui::PxRect(4140, 2205, 960, 375));
+}
+
+TEST_F(AboutWindowTest, CloseUnloadsTheWindow)
+{
+    frmAbout &about = form<frmAbout>().load();
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    QTest::mouseClick(about.cmdClose, Qt::LeftButton);
+    EXPECT_FALSE(form<frmAbout>().isLoaded());
+}
+
+TEST_F(AboutWindowTest, EscapeClosesTheAboutWindowButNotTheSplash)
+{
+    frmAbout &splash = form<frmAbout>().load();
+    splash.cmdClose->setVisible(false);
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    QTest::keyClick(&splash, Qt::Key_Escape);
+    ASSERT_TRUE(form<frmAbout>().isLoaded());
+    EXPECT_TRUE(splash.isVisible());
+
+    splash.cmdClose->setVisible(true);
+    QTest::keyClick(&splash, Qt::Key_Escape);
+    EXPECT_FALSE(form<frmAbout>().isLoaded());
+}
+
+} // namespace
+} // namespace rankery::test
