@@ -8,6 +8,7 @@
 #include "support/Globals.h"
 #include "support/Logging.h"
 #include "tests/common/ProgramFixture.h"
+#include "tests/ui/PrintQString.h"
 #include "ui/Form.h"
 #include "ui/frmEntry.h"
 #include "ui/frmResultEntry.h"
