@@ -1,5 +1,6 @@
 #include "ui/frmViewResults.h"
 
+#include "app/modForms.h"
 #include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
 #include "data/SummaryDAO.h"
@@ -220,6 +221,54 @@ TEST_F(ViewResultsTest, ShowsRoundStandingsWithTiesAndJoker)
     EXPECT_EQ(rows[2], (Row{"2", "Charlie", "15", ""}));
     EXPECT_EQ(rows[3], (Row{"3", "Delta", "6", "Played"}));
     EXPECT_FALSE(form<frmViewResults>().isLoaded()) << "Escape unloads the window";
+}
+
+// The launcher's two list modes: one round, and the whole quiz.
+TEST_F(ViewResultsTest, LauncherShowsARoundAndTheWholeQuiz)
+{
+    data::Round music;
+    music.RoundName = QStringLiteral("Music");
+    ASSERT_TRUE(data::RoundDAO().Save(music));
+    data::Round art;
+    art.RoundName = QStringLiteral("Art");
+    ASSERT_TRUE(data::RoundDAO().Save(art));
+    const QString alpha = addTeam(QStringLiteral("Alpha"));
+    const QString bravo = addTeam(QStringLiteral("Bravo"));
+    addResult(music.RoundID, alpha, 4, false);
+    addResult(music.RoundID, bravo, 6, false);
+    addResult(art.RoundID, alpha, 5, true);
+    addResult(art.RoundID, bravo, 7, false);
+
+    struct Case
+    {
+        qint32 mode;
+        QString roundId;
+        QString caption;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {1, music.RoundID, "Music Results", {{"1", "Bravo", "6", ""}, {"2", "Alpha", "4", ""}}},
+        {2, QString(), "Rankery Results", {{"1", "Alpha", "14", "Played"}, {"2", "Bravo", "13", ""}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        QString caption;
+        std::vector<Row> rows;
+        OnModal([&](QWidget *modal) {
+            auto *window = qobject_cast<frmViewResults *>(modal);
+            if (!window) {
+                ADD_FAILURE() << "the results window is not the modal window";
+                return;
+            }
+            caption = window->windowTitle();
+            rows = rowsOf(*window->lvResults);
+            QTest::keyClick(window->lvResults, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(app::ViewResults(c.mode, 0, c.roundId));
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_FALSE(form<frmViewResults>().isLoaded());
+    }
 }
 
 TEST_F(ViewResultsTest, EmptyStandingsShowHeadersOnly)
