@@ -1,0 +1,210 @@
+#include "app/modCommon.h"
+#include "data/DBObject.h"
+#include "data/ResultDAO.h"
+#include "data/RoundDAO.h"
+#include "data/TeamDAO.h"
+#include "support/Globals.h"
+#include "support/Utilities.h"
+#include "tests/common/ProgramFixture.h"
+#include "tests/ui/NoPrinters.h"
+#include "tests/ui/PrintQString.h"
+#include "ui/Form.h"
+#include "ui/ImageCombo.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMain.h"
+#include "ui/frmSummary.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace rankery::test {
+namespace {
+
+using ui::form;
+
+QList<QWidget *> visibleWindows()
+{
+    QList<QWidget *> shown;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            shown << widget;
+    }
+    return shown;
+}
+
+class StartupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        support::ResetProgramState();
+        messages.install();
+        NoPrinters::install();
+    }
+
+    void TearDown() override
+    {
+        form<ui::frmSummary>().unload();
+        form<ui::frmMain>().unload();
+        form<ui::frmAbout>().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AppDatabase().CloseDatabase();
+        support::SetDocumentOpener(nullptr);
+        NoPrinters::uninstall();
+        support::ResetProgramState();
+    }
+
+    void writeSettings(const QByteArray &text)
+    {
+        QFile file(folder.file(QStringLiteral("Rankery.INI")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    // Runs Main without the splash and returns what it wrote to stderr.
+    QString startCapturingStderr(bool &started)
+    {
+        ::testing::internal::CaptureStderr();
+        started = app::Main(folder.path(), false);
+        return QString::fromStdString(::testing::internal::GetCapturedStderr());
+    }
+
+    TestFolder folder;
+    FakeMessageBoxes messages;
+    ModalWatchdog watchdog;
+};
+
+TEST_F(StartupTest, AMissingDatabaseEndsWithoutAWindowAndSaysWhy)
+{
+    bool started = true;
+    const QString said = startCapturingStderr(started);
+    EXPECT_FALSE(started);
+    EXPECT_FALSE(form<ui::frmMain>().isLoaded());
+    EXPECT_TRUE(visibleWindows().isEmpty());
+    EXPECT_EQ(said, QStringLiteral("Rankery: cannot open database %1Rankery.MDB: "
+                                   "[14] unable to open database file\n")
+                        .arg(folder.path()));
+}
+
+TEST_F(StartupTest, ABadSettingsValueEndsWithoutAWindowAndSaysWhy)
+{
+    ASSERT_TRUE(CreateDatabase(folder.file(QStringLiteral("Rankery.MDB"))));
+    writeSettings("[Application]\nFontName=Tahoma\nBColorA=abc\n");
+    bool started = true;
+    const QString said = startCapturingStderr(started);
+    EXPECT_FALSE(started);
+    EXPECT_FALSE(form<ui::frmMain>().isLoaded());
+    EXPECT_TRUE(visibleWindows().isEmpty());
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Rankery: cannot read settings file %1Rankery.INI: [13] ")
+                                    .arg(folder.path())))
+        << said.toStdString();
+    EXPECT_TRUE(said.endsWith(u'\n'));
+    EXPECT_EQ(said.count(u'\n'), 1);
+    EXPECT_EQ(FontName, QStringLiteral("Tahoma")); // read up to the bad key
+}
+
+TEST_F(StartupTest, AGoodStartShowsOnlyTheMainWindowOnTheDefaults)
+{
+    ASSERT_TRUE(CreateDatabase(folder.file(QStringLiteral("Rankery.MDB"))));
+    bool started = false;
+    const QString said = startCapturingStderr(started);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(said, QString());
+
+    ui::frmMain *main = form<ui::frmMain>().get();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(visibleWindows(), QList<QWidget *>{main});
+    EXPECT_FALSE(main->isModal());
+    EXPECT_EQ(AppPath, folder.path());
+    EXPECT_EQ(FontName, QStringLiteral("Arial"));
+    EXPECT_EQ(BColorA, 16576);
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Rankery.INI"))));
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), main->cmdRoundSetup, 2000);
+}
+
+// From the empty database the build makes, through the stores, to both board
+// modes opened from the main window, with the splash as the operator sees it.
+TEST_F(StartupTest, EndToEndFromTheBuildsEmptyDatabaseToTheBoard)
+{
+    const QString database = folder.file(QStringLiteral("Rankery.MDB"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(RANKERY_PROGRAM_DIR "/Rankery.MDB"), database));
+    ASSERT_TRUE(QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_EQ(QueryOn(database, QStringLiteral("SELECT COUNT(*) FROM Rounds")), QStringLiteral("0"));
+
+    AppPath = folder.path();
+    ASSERT_TRUE(AppDatabase().OpenDatabase());
+    data::Round music;
+    music.RoundName = QStringLiteral("Music");
+    ASSERT_TRUE(data::RoundDAO().Save(music));
+    data::Round sport;
+    sport.RoundName = QStringLiteral("Sport");
+    ASSERT_TRUE(data::RoundDAO().Save(sport));
+    const std::pair<const char *, std::pair<qint32, qint32>> scores[] = {
+        {"Owls", {9, 1}}, {"Foxes", {7, 8}}, {"Bears", {5, 2}}, {"Hares", {3, 3}}};
+    for (const auto &[name, score] : scores) {
+        data::Team team;
+        team.TeamName = QString::fromLatin1(name);
+        ASSERT_TRUE(data::TeamDAO().Save(team));
+        for (const auto &[round, points] : {std::pair{music.RoundID, score.first},
+                                            std::pair{sport.RoundID, score.second}}) {
+            data::Result result;
+            result.RoundID = round;
+            result.TeamID = team.TeamID;
+            result.Score = points;
+            ASSERT_TRUE(data::ResultDAO().Save(result));
+        }
+    }
+    ASSERT_TRUE(AppDatabase().CloseDatabase());
+    support::ResetProgramState();
+    messages.install();
+
+    ASSERT_TRUE(app::Main(folder.path(), true));
+    ui::frmMain *main = form<ui::frmMain>().get();
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(form<ui::frmAbout>().isLoaded());
+    EXPECT_EQ(visibleWindows(), QList<QWidget *>{main});
+    ASSERT_EQ(main->cboRounds->comboItems().Count(), 2);
+    EXPECT_EQ(main->cboRounds->SelectedItem().Text(), QStringLiteral("[1] Music"));
+
+    auto shownTeams = [] {
+        QStringList shown;
+        const ui::frmSummary *board = form<ui::frmSummary>().get();
+        for (qint32 i = 0; board && i < board->ElementCount(); ++i) {
+            const QLabel *element = board->Element(i);
+            if (element->isVisibleTo(board) && element->alignment() & Qt::AlignLeft
+                && !element->text().isEmpty())
+                shown << element->text();
+        }
+        return shown;
+    };
+
+    // The round, top three hidden.
+    main->cmdDisplayRound->click();
+    ASSERT_TRUE(form<ui::frmSummary>().isLoaded());
+    EXPECT_EQ(form<ui::frmSummary>().get()->Element(QStringLiteral("lblHeading"))->text(),
+              QStringLiteral("Music Results"));
+    EXPECT_EQ(shownTeams(), QStringList{QStringLiteral("Hares")});
+    QTest::keyClick(form<ui::frmSummary>().get(), Qt::Key_Escape);
+    EXPECT_FALSE(form<ui::frmSummary>().isLoaded());
+
+    // The whole quiz, everything shown.
+    main->chkShowAllRound->setChecked(true);
+    main->cmdDisplayRankery->click();
+    ASSERT_TRUE(form<ui::frmSummary>().isLoaded());
+    EXPECT_EQ(form<ui::frmSummary>().get()->Element(QStringLiteral("lblHeading"))->text(),
+              QStringLiteral("Rankery Results"));
+    EXPECT_EQ(shownTeams(), (QStringList{QStringLiteral("Foxes"), QStringLiteral("Owls"),
+                                         QStringLiteral("Bears"), QStringLiteral("Hares")}));
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+} // namespace
+} // namespace rankery::test

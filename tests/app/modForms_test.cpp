@@ -1,0 +1,208 @@
+#include "app/modForms.h"
+#include "data/ResultDAO.h"
+#include "data/RoundDAO.h"
+#include "data/TeamDAO.h"
+#include "support/Globals.h"
+#include "support/Logging.h"
+#include "tests/common/ProgramFixture.h"
+#include "tests/ui/NoPrinters.h"
+#include "tests/ui/PrintQString.h"
+#include "ui/Colour.h"
+#include "ui/Form.h"
+#include "ui/ListView.h"
+#include "ui/frmAbout.h"
+#include "ui/frmSummary.h"
+#include "ui/frmViewResults.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace rankery::test {
+namespace {
+
+using ui::form;
+
+QList<QWidget *> visibleWindows()
+{
+    QList<QWidget *> shown;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            shown << widget;
+    }
+    return shown;
+}
+
+class AboutAndStandingsLauncherTest : public ProgramFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        NoPrinters::install();
+    }
+
+    void TearDown() override
+    {
+        form<ui::frmSummary>().unload();
+        form<ui::frmViewResults>().unload();
+        form<ui::frmAbout>().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        NoPrinters::uninstall();
+        ProgramFixture::TearDown();
+    }
+
+    // A round named name where the teams scored scores, in team order.
+    QString roundWithScores(const QString &name, const std::vector<qint32> &scores)
+    {
+        data::Round round;
+        round.RoundName = name;
+        EXPECT_TRUE(data::RoundDAO().Save(round));
+        for (std::size_t i = 0; i < scores.size(); ++i) {
+            if (teams.size() <= i) {
+                data::Team team;
+                team.TeamName = QStringLiteral("Team %1").arg(i + 1);
+                EXPECT_TRUE(data::TeamDAO().Save(team));
+                teams.push_back(team.TeamID);
+            }
+            data::Result result;
+            result.RoundID = round.RoundID;
+            result.TeamID = teams[i];
+            result.Score = scores[i];
+            EXPECT_TRUE(data::ResultDAO().Save(result));
+        }
+        return round.RoundID;
+    }
+
+    QString boardHeading() const
+    {
+        const ui::frmSummary *board = form<ui::frmSummary>().get();
+        const QLabel *heading = board ? board->Element(QStringLiteral("lblHeading")) : nullptr;
+        return heading ? heading->text() : QString();
+    }
+
+    std::vector<QString> teams;
+};
+
+TEST_F(AboutAndStandingsLauncherTest, ShowSplashLeavesNoWindowBehind)
+{
+    ASSERT_TRUE(visibleWindows().isEmpty());
+    EXPECT_TRUE(app::ShowSplash());
+    EXPECT_FALSE(form<ui::frmAbout>().isLoaded());
+    EXPECT_TRUE(visibleWindows().isEmpty());
+}
+
+TEST_F(AboutAndStandingsLauncherTest, ShowAboutWaitsForItsCloseButton)
+{
+    bool closeShown = false;
+    OnModal([&](QWidget *modal) {
+        auto *about = qobject_cast<ui::frmAbout *>(modal);
+        ASSERT_NE(about, nullptr);
+        closeShown = about->cmdClose->isVisible();
+        QTest::mouseClick(about->cmdClose, Qt::LeftButton);
+    });
+    EXPECT_TRUE(app::ShowAbout());
+    EXPECT_TRUE(closeShown);
+    EXPECT_FALSE(form<ui::frmAbout>().isLoaded());
+}
+
+TEST_F(AboutAndStandingsLauncherTest, BoardModesDrawTheStandingsWithTheirTitles)
+{
+    const QString music = roundWithScores(QStringLiteral("Music"), {5, 9, 7});
+    roundWithScores(QStringLiteral("Sport"), {1, 1, 8});
+
+    EXPECT_TRUE(app::ViewResults(3, 0, music));
+    EXPECT_EQ(boardHeading(), QStringLiteral("Music Results"));
+    EXPECT_TRUE(form<ui::frmSummary>().get()->isVisible());
+
+    // A second display while the board is open replaces it.
+    EXPECT_TRUE(app::ViewResults(4, 4, QString()));
+    EXPECT_EQ(boardHeading(), QStringLiteral("Rankery Results"));
+    EXPECT_EQ(AppLog().MessageText(), QString()); // nothing failed
+}
+
+TEST_F(AboutAndStandingsLauncherTest, WindowModesFillTheResultsWindow)
+{
+    const QString music = roundWithScores(QStringLiteral("Music"), {5, 9, 7});
+    roundWithScores(QStringLiteral("Sport"), {1, 1, 8});
+
+    struct Case
+    {
+        qint32 mode;
+        QString roundId;
+        QString caption;
+        QStringList teamsInOrder;
+    };
+    const Case cases[] = {
+        {1, music, QStringLiteral("Music Results"),
+         {QStringLiteral("Team 2"), QStringLiteral("Team 3"), QStringLiteral("Team 1")}},
+        {2, QString(), QStringLiteral("Rankery Results"),
+         {QStringLiteral("Team 3"), QStringLiteral("Team 2"), QStringLiteral("Team 1")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        QString caption;
+        QStringList shownTeams;
+        OnModal([&](QWidget *modal) {
+            auto *results = qobject_cast<ui::frmViewResults *>(modal);
+            ASSERT_NE(results, nullptr);
+            caption = results->windowTitle();
+            for (qint32 i = 1; i <= results->lvResults->listItems().Count(); ++i)
+                shownTeams << results->lvResults->listItems().Item(i).SubItems(1);
+            results->done(QDialog::Rejected);
+        });
+        EXPECT_TRUE(app::ViewResults(c.mode, 0, c.roundId));
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(shownTeams, c.teamsInOrder);
+    }
+}
+
+TEST_F(AboutAndStandingsLauncherTest, UnknownModesAndMissingRoundsShowNothing)
+{
+    const QString music = roundWithScores(QStringLiteral("Music"), {5});
+    ASSERT_TRUE(data::RoundDAO().Delete(music));
+
+    struct Case
+    {
+        qint32 mode;
+        QString roundId;
+    };
+    const Case cases[] = {{0, music}, {5, QString()}, {-1, QString()}, {1, music}, {3, music},
+                          {3, QStringLiteral("12345678901234567890123456")}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        EXPECT_FALSE(app::ViewResults(c.mode, 0, c.roundId));
+        EXPECT_FALSE(form<ui::frmSummary>().isLoaded());
+        EXPECT_TRUE(visibleWindows().isEmpty());
+    }
+}
+
+TEST_F(AboutAndStandingsLauncherTest, TextBoxesAreHighlightedOnFocusAndLoseTheirQuotes)
+{
+    QLineEdit box(QStringLiteral("O'Neill's"));
+    app::TextBoxGotFocus(&box);
+    EXPECT_EQ(box.selectedText(), QStringLiteral("O'Neill's"));
+    EXPECT_EQ(box.palette().color(QPalette::Base), ui::ToQColor(13408512));
+    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(0, 153, 204));
+
+    app::TextBoxLostFocus(&box);
+    EXPECT_EQ(box.text(), QStringLiteral("ONeills"));
+    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(Qt::white));
+
+    // Other controls are left alone.
+    QCheckBox other(QStringLiteral("it's"));
+    const QPalette before = other.palette();
+    app::TextBoxGotFocus(&other);
+    app::TextBoxLostFocus(&other);
+    app::TextBoxLostFocus(nullptr);
+    EXPECT_EQ(other.text(), QStringLiteral("it's"));
+    EXPECT_EQ(other.palette(), before);
+}
+
+} // namespace
+} // namespace rankery::test
