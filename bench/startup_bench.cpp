@@ -1,0 +1,111 @@
+// Start-up to the main window shown: everything Main does except the
+// two-second splash, on an empty database and on one with 100 rounds and 100
+// teams (the main window lists every round when it opens).
+#include "app/modCommon.h"
+#include "data/DBObject.h"
+#include "data/RoundDAO.h"
+#include "data/TeamDAO.h"
+#include "support/Globals.h"
+#include "tests/common/FakeMessageBoxes.h"
+#include "tests/common/ProgramFixture.h"
+#include "tests/common/TestFolder.h"
+#include "ui/Form.h"
+#include "ui/frmMain.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace rankery;
+
+// A program folder holding a database with count rounds and count teams.
+class ProgramFolder
+{
+public:
+    explicit ProgramFolder(qint64 count)
+    {
+        const QString database = m_folder.file(QStringLiteral("Rankery.MDB"));
+        m_ok = m_folder.isValid() && test::CreateDatabase(database);
+        support::ResetProgramState();
+        AppPath = m_folder.path();
+        m_ok = m_ok && AppDatabase().OpenDatabase();
+        for (qint64 i = 1; m_ok && i <= count; ++i) {
+            data::Round round;
+            round.RoundName = QStringLiteral("Round number %1").arg(i);
+            data::Team team;
+            team.TeamName = QStringLiteral("Team number %1").arg(i);
+            m_ok = data::RoundDAO().Save(round) && data::TeamDAO().Save(team);
+        }
+        AppDatabase().CloseDatabase();
+        support::ResetProgramState();
+    }
+
+    bool ok() const { return m_ok; }
+    QString path() const { return m_folder.path(); }
+
+private:
+    test::TestFolder m_folder;
+    bool m_ok = false;
+};
+
+ProgramFolder &folderWith(qint64 count)
+{
+    static std::map<qint64, std::unique_ptr<ProgramFolder>> folders;
+    auto &folder = folders[count];
+    if (!folder)
+        folder = std::make_unique<ProgramFolder>(count);
+    return *folder;
+}
+
+void endProgram()
+{
+    ui::form<ui::frmMain>().unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppDatabase().CloseDatabase();
+    support::ResetProgramState();
+}
+
+void BM_StartToMainWindow(benchmark::State &state)
+{
+    ProgramFolder &folder = folderWith(state.range(0));
+    if (!folder.ok()) {
+        state.SkipWithError("could not make the program folder");
+        return;
+    }
+    test::FakeMessageBoxes messages;
+    messages.install();
+    for (auto _ : state) {
+        const bool started = app::Main(folder.path(), false);
+        QCoreApplication::processEvents(); // the window's first paint
+        state.PauseTiming();
+        if (!started || !ui::form<ui::frmMain>().get()->isVisible()) {
+            state.SkipWithError("Main did not show the main window");
+            break;
+        }
+        endProgram();
+        state.ResumeTiming();
+    }
+    endProgram();
+    state.counters["rounds"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_StartToMainWindow)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
