@@ -5,6 +5,7 @@
 #include "support/Failure.h"
 #include "support/Globals.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -134,14 +135,7 @@ public:
 
     std::size_t size() const { return m_elements.size(); }
     const Recorded &at(std::size_t index) const { return *m_elements.at(index); }
-    const Recorded *find(const QString &name) const
-    {
-        for (const auto &e : m_elements) {
-            if (e->name.compare(name, Qt::CaseInsensitive) == 0)
-                return e.get();
-        }
-        return nullptr;
-    }
+    const Recorded *find(const QString &name) const { return m_names.value(name.toLower(), nullptr); }
     // The four elements of the n-th line drawn (0-based): position, team, picture, score.
     const Recorded &cell(std::size_t line, std::size_t which) const { return at(1 + 4 * line + which); }
 
@@ -153,11 +147,13 @@ private:
         m_elements.push_back(std::make_unique<Recorded>());
         m_elements.back()->picture = picture;
         m_elements.back()->name = name;
+        m_names.insert(name.toLower(), m_elements.back().get());
         return *m_elements.back();
     }
 
     bool m_final = false;
     std::vector<std::unique_ptr<Recorded>> m_elements;
+    QHash<QString, const Recorded *> m_names; // names ignore case, as on a window
     std::vector<std::unique_ptr<render::BoardElement>> m_interfaces;
 };
 
