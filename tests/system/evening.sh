@@ -1,0 +1,211 @@
+#!/usr/bin/env bash
+# A whole quiz evening on the real program under a real X display: rounds and
+# teams typed in, two rounds of scores with Jokers, the board revealed 3, 2, 1,
+# the results list, a board colour changed, and the exit. Then the database
+# file is checked with the sqlite3 client.
+#   evening.sh PROGRAM_FOLDER ARTIFACT_FOLDER
+set -euo pipefail
+
+source_program="$1"
+artifacts="$2"
+mkdir -p "$artifacts"
+rm -f "$artifacts"/*.png
+
+work="$(mktemp -d /tmp/rankery-evening-XXXXXX)"
+display=":$((90 + RANDOM % 900))"
+xvfb_pid=""
+rankery_pid=""
+cleanup() {
+    [ -n "$rankery_pid" ] && kill -9 "$rankery_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAILED: $*" >&2; [ -f "$work/stderr" ] && sed 's/^/rankery: /' "$work/stderr" >&2; exit 1; }
+
+# The program folder exactly as the set-up leaves it, copied so the test's
+# evening never mixes with the operator's own database.
+cp -a "$source_program" "$work/program"
+db="$work/program/Rankery.MDB"
+[ -f "$db" ] || fail "the program folder has no Rankery.MDB"
+[ -f "$work/program/JOKER.BMP" ] || fail "the program folder has no JOKER.BMP"
+sqlite3 "$db" "DELETE FROM Results; DELETE FROM Rounds; DELETE FROM Teams;"
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY="$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+(cd "$work/program" && exec ./rankery 2>"$work/stderr") &
+rankery_pid=$!
+
+# Waits until a top-level window whose name matches the pattern is mapped.
+wait_window() {
+    local pattern="$1" id=""
+    for _ in $(seq 100); do
+        id="$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)"
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        kill -0 "$rankery_pid" 2>/dev/null || fail "rankery ended while waiting for '$pattern'"
+        sleep 0.1
+    done
+    fail "no window '$pattern' appeared"
+}
+wait_gone() {
+    local pattern="$1"
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "window '$pattern' did not close"
+}
+# Keys go where the program put the keyboard focus: each window takes it
+# itself when it opens, as it must on a display without a window manager.
+key() { xdotool key --delay 60 "$@"; sleep 0.25; }
+type_text() { xdotool type --delay 20 "$1"; sleep 0.1; }
+click() { # window, x and y in pixels inside it
+    xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.4
+}
+shot() { import -display "$display" -window root "$artifacts/$1.png"; }
+
+main="$(wait_window '^Rankery - \[')"
+sleep 0.5
+
+# Rounds: F2, a name, Tab to the add button, Space; four times.
+key F2
+wait_window '^Round Entry$' >/dev/null
+for round in "General Knowledge" "Music" "Sport" "Picture Round"; do
+    type_text "$round"
+    key Tab space shift+Tab
+done
+key Escape
+wait_gone '^Round Entry$'
+
+# Teams: F3, name, Enter, name, Enter...
+key F3
+wait_window '^Team Entry$' >/dev/null
+teams=("The Quizzly Bears" "Les Quizerables" "Universally Challenged" "Quiz Team Aguilera"
+       "Trivia Newton John" "The Mighty Ducks" "Agatha Quiztie" "Tequila Mockingbird"
+       "E=MC Hammer" "Sherlock Homies" "The Know-It-Ales" "Risky Quizness")
+for team in "${teams[@]}"; do
+    type_text "$team"
+    key Return
+done
+key Escape
+wait_gone '^Team Entry$'
+
+# Scores for the first two rounds. The teams are listed by name; row i gets
+# score 10 + i in round 1 and 20 - i in round 2. Row 3 plays its Joker in
+# round 1, row 8 in round 2.
+enter_round() {
+    local round="$1" joker_row="$2"
+    key F6
+    wait_window '^Result Entry$' >/dev/null
+    for row in $(seq 0 11); do
+        if [ "$round" -eq 1 ]; then score=$((10 + row)); else score=$((2 * row + 1)); fi
+        key Return
+        sleep 0.2
+        type_text "$score"
+        if [ "$row" -eq "$joker_row" ]; then key Tab space; fi
+        key Return
+        [ "$row" -lt 11 ] && key Down
+    done
+    key Escape
+    wait_gone '^Result Entry$'
+}
+enter_round 1 3
+key F5
+enter_round 2 8
+
+# The second round on the board with the top three hidden, then revealed.
+key F7
+sleep 1.5
+shot board-round-hidden
+key 3 2 1
+sleep 0.5
+shot board-round-revealed
+key Escape
+sleep 0.5
+
+# The whole quiz on the board.
+key F8
+sleep 1.5
+shot board-overall-hidden
+key 3
+key 2
+key 1
+sleep 0.5
+shot board-overall-revealed
+key Escape
+sleep 0.5
+
+# The results list of the whole quiz ("View Rankery"), closed with Escape.
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+click "$main" 53 323
+wait_window '^Rankery Results$' >/dev/null
+shot results-list
+key Escape
+wait_gone '^Rankery Results$'
+
+# A board colour: the background swatch's "..." opens the colour chooser,
+# which starts on white; Enter takes it there and Enter saves the settings.
+click "$main" 53 398
+settings="$(wait_window '^Settings$')"
+sleep 0.3
+click "$settings" 334 214
+wait_window '^Colour Properties$' >/dev/null
+key Return
+wait_gone '^Colour Properties$'
+key Return
+wait_gone '^Settings$'
+grep -qx 'BackGround=16777215' "$work/program/Rankery.INI" \
+    || fail "the new background colour is not in Rankery.INI"
+
+# The next board is drawn on the new colour.
+key F8
+sleep 1.5
+shot board-after-settings
+corner="$(convert "$artifacts/board-after-settings.png" -crop 1x1+5+1000 -format '%[hex:p{0,0}]' info:)"
+[ "${corner:0:6}" = "FFFFFF" ] || fail "the board after the settings change is not white (got $corner)"
+key Escape
+sleep 0.5
+
+# Escape and Yes end the program.
+key Escape
+wait_window '^Exit Application$' >/dev/null
+key Return
+for _ in $(seq 50); do kill -0 "$rankery_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$rankery_pid" 2>/dev/null && fail "rankery is still running after Escape and Yes"
+wait "$rankery_pid" || fail "rankery ended with status $?"
+rankery_pid=""
+if grep -v -e '^$' "$work/stderr" | grep -q .; then
+    fail "rankery wrote to standard error"
+fi
+
+# What the evening left in the database file.
+q() { sqlite3 "$db" "$1"; }
+expect() { # what, expected, actual
+    [ "$2" = "$3" ] || fail "$1: expected '$2', got '$3'"
+}
+expect "integrity" "ok" "$(q 'PRAGMA integrity_check')"
+expect "rounds" "1|General Knowledge
+2|Music
+3|Sport
+4|Picture Round" "$(q 'SELECT RoundNumber, RoundName FROM Rounds ORDER BY RoundNumber')"
+expect "teams" "12" "$(q 'SELECT COUNT(*) FROM Teams')"
+for team in "${teams[@]}"; do
+    expect "team $team" "1" "$(q "SELECT COUNT(*) FROM Teams WHERE TeamName = '$team'")"
+done
+expect "results" "24" "$(q 'SELECT COUNT(*) FROM Results')"
+expect "one result per team and round" "24" \
+    "$(q 'SELECT COUNT(DISTINCT RoundID || TeamID) FROM Results')"
+expect "round 1 scores" "186" "$(q "SELECT SUM(Score) FROM Results JOIN Rounds USING (RoundID) WHERE RoundNumber = 1")"
+expect "round 2 scores" "144" "$(q "SELECT SUM(Score) FROM Results JOIN Rounds USING (RoundID) WHERE RoundNumber = 2")"
+expect "Jokers" "Quiz Team Aguilera|1|13
+The Mighty Ducks|2|17" "$(q "SELECT TeamName, RoundNumber, Score FROM Results JOIN Rounds USING (RoundID) JOIN Teams USING (TeamID) WHERE Joker = 1 ORDER BY RoundNumber")"
+expect "no other Joker values" "0" "$(q 'SELECT COUNT(*) FROM Results WHERE Joker NOT IN (0, 1)')"
+echo "The evening went through: 4 rounds, 12 teams, 24 scores, 2 Jokers; screenshots in $artifacts"
