@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <vector>
 
@@ -29,6 +30,16 @@ struct Line
     bool hasEquals = false;
 };
 
+// Every line is decoded as it stands: QString::fromUtf8 would drop a byte
+// order mark at the start of a line, and a key beginning with U+FEFF would no
+// longer match itself.
+QString decode(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom
+                                                     | QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
 Line parseLine(QByteArray raw)
 {
     Line line;
@@ -36,7 +47,7 @@ Line parseLine(QByteArray raw)
     if (body.endsWith('\r'))
         body.chop(1);
     line.raw = std::move(raw);
-    const QString text = QString::fromUtf8(body).trimmed();
+    const QString text = decode(body).trimmed();
     if (text.isEmpty() || text.startsWith(u';'))
         return line;
     if (text.startsWith(u'[')) {
@@ -292,7 +303,7 @@ void PrivateProfile::writeValue(const QString &section, const QString &key, cons
             save(text);
             return;
         }
-        if (line.kind != LineKind::Other || !QString::fromUtf8(line.raw).trimmed().isEmpty())
+        if (line.kind != LineKind::Other || !decode(line.raw).trimmed().isEmpty())
             lastContent = i;
     }
     std::vector<Line> added;

@@ -201,6 +201,7 @@ TEST_F(PrivateProfileTest, NamesAndValuesSurviveAWriteAndARead)
         {QStringLiteral("Application"), QStringLiteral("Unicode"), QStringLiteral("Grüße, 日本 😀")},
         {QStringLiteral("Quiz=Night \"1\""), QStringLiteral("Key\"1\""), QStringLiteral("v")},
         {QStringLiteral("Équipe"), QStringLiteral("Schlüssel"), QStringLiteral("Wert")},
+        {QStringLiteral("Application"), QStringLiteral("\uFEFFMarked"), QStringLiteral("\uFEFFvalue")},
     };
     PrivateProfile profile(ini());
     for (const Case &c : cases)
