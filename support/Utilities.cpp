@@ -69,16 +69,21 @@ bool isFile(const fs::path &path)
 
 // Date-times as text are "dd/MMM/yyyy HH:mm:ss" with English month names,
 // whatever the desktop's language, so that every reader of the log and of the
-// identifiers sees the same layout (20 characters).
-const QLocale &english()
+// identifiers sees the same layout (20 characters). No function-local statics
+// here: the session's last log record can be written while the program's
+// shared instances are being destroyed at exit.
+QLocale english()
 {
-    static const QLocale locale = QLocale::c();
-    return locale;
+    return QLocale::c();
 }
 
 const QString DateFormat = QStringLiteral("dd/MMM/yyyy");
 const QString TimeFormat = QStringLiteral("HH:mm:ss");
 const QString DateTimeFormat = QStringLiteral("dd/MMM/yyyy HH:mm:ss");
+const QStringList DateTimeForms{DateTimeFormat, QStringLiteral("dd/MM/yyyy HH:mm:ss"),
+                                QStringLiteral("yyyy-MM-dd HH:mm:ss"),
+                                QStringLiteral("yyyy-MM-ddTHH:mm:ss")};
+const QStringList DateForms{DateFormat, QStringLiteral("dd/MM/yyyy"), QStringLiteral("yyyy-MM-dd")};
 
 QString renderDateTime(const QDateTime &value)
 {
@@ -90,17 +95,12 @@ QString renderDateTime(const QDateTime &value)
 QDateTime readDateTime(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    static const QStringList dateTimeForms{DateTimeFormat, QStringLiteral("dd/MM/yyyy HH:mm:ss"),
-                                           QStringLiteral("yyyy-MM-dd HH:mm:ss"),
-                                           QStringLiteral("yyyy-MM-ddTHH:mm:ss")};
-    for (const QString &form : dateTimeForms) {
+    for (const QString &form : DateTimeForms) {
         const QDateTime value = english().toDateTime(trimmed, form);
         if (value.isValid())
             return value;
     }
-    static const QStringList dateForms{DateFormat, QStringLiteral("dd/MM/yyyy"),
-                                       QStringLiteral("yyyy-MM-dd")};
-    for (const QString &form : dateForms) {
+    for (const QString &form : DateForms) {
         const QDate date = english().toDate(trimmed, form);
         if (date.isValid())
             return QDateTime(date, QTime(0, 0));
