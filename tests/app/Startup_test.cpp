@@ -127,7 +127,8 @@ TEST_F(StartupTest, AGoodStartShowsOnlyTheMainWindowOnTheDefaults)
     EXPECT_EQ(BColorA, 16576);
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Rankery.INI"))));
     EXPECT_FALSE(QApplication::windowIcon().isNull());
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), main->cmdRoundSetup, 2000);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [main] { return QApplication::focusWidget() == main->cmdRoundSetup; }, 2000));
 }
 
 // From the empty database the build makes, through the stores, to both board

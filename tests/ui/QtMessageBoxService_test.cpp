@@ -1,0 +1,97 @@
+#include "tests/common/Modal.h"
+#include "tests/ui/PrintQString.h"
+#include "ui/QtMessageBoxService.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace rankery::test {
+namespace {
+
+using support::MsgAnswer;
+using support::MsgButtons;
+using support::MsgIcon;
+
+struct Shown
+{
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    bool hasFocus = false;
+};
+
+// Shows one box through the Qt service and answers it with the button whose
+// text is press ("" presses Escape).
+MsgAnswer showAndAnswer(MsgButtons buttons, MsgIcon icon, const QString &press, Shown &shown)
+{
+    ModalWatchdog watchdog(5000);
+    OnModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ASSERT_NE(box, nullptr);
+        shown.title = box->windowTitle();
+        shown.text = box->text();
+        shown.icon = box->icon();
+        QAbstractButton *target = nullptr;
+        for (QAbstractButton *button : box->buttons()) {
+            const QString text = button->text().remove(u'&');
+            shown.buttons << text;
+            if (text == press)
+                target = button;
+        }
+        shown.hasFocus = QTest::qWaitFor(
+            [box] { return box->isAncestorOf(QApplication::focusWidget()); }, 2000);
+        if (target)
+            target->click();
+        else
+            QTest::keyClick(box, Qt::Key_Escape);
+    });
+    ui::QtMessageBoxService service;
+    return service.show(QStringLiteral("Prompt text"), buttons, icon, QStringLiteral("Box title"));
+}
+
+TEST(QtMessageBoxServiceTest, ShowsTheBoxAndReturnsTheButtonPressed)
+{
+    struct Case
+    {
+        MsgButtons buttons;
+        MsgIcon icon;
+        const char *press;
+        MsgAnswer answer;
+        QMessageBox::Icon qtIcon;
+        QStringList shownButtons;
+    };
+    const Case cases[] = {
+        {MsgButtons::OK, MsgIcon::Information, "OK", MsgAnswer::OK, QMessageBox::Information,
+         {QStringLiteral("OK")}},
+        {MsgButtons::OKCancel, MsgIcon::Critical, "Cancel", MsgAnswer::Cancel,
+         QMessageBox::Critical, {QStringLiteral("OK"), QStringLiteral("Cancel")}},
+        {MsgButtons::YesNo, MsgIcon::None, "Yes", MsgAnswer::Yes, QMessageBox::NoIcon,
+         {QStringLiteral("Yes"), QStringLiteral("No")}},
+        {MsgButtons::YesNo, MsgIcon::Question, "No", MsgAnswer::No, QMessageBox::Question,
+         {QStringLiteral("Yes"), QStringLiteral("No")}},
+        // Escape gives the safe answer.
+        {MsgButtons::YesNo, MsgIcon::Exclamation, "", MsgAnswer::No, QMessageBox::Warning,
+         {QStringLiteral("Yes"), QStringLiteral("No")}},
+        {MsgButtons::OKCancel, MsgIcon::None, "", MsgAnswer::Cancel, QMessageBox::NoIcon,
+         {QStringLiteral("OK"), QStringLiteral("Cancel")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.press);
+        SCOPED_TRACE(int(c.buttons));
+        Shown shown;
+        EXPECT_EQ(showAndAnswer(c.buttons, c.icon, QString::fromLatin1(c.press), shown), c.answer);
+        EXPECT_EQ(shown.title, QStringLiteral("Box title"));
+        EXPECT_EQ(shown.text, QStringLiteral("Prompt text"));
+        EXPECT_EQ(shown.icon, c.qtIcon);
+        EXPECT_EQ(QSet<QString>(shown.buttons.begin(), shown.buttons.end()),
+                  QSet<QString>(c.shownButtons.begin(), c.shownButtons.end()));
+        EXPECT_TRUE(shown.hasFocus);
+    }
+}
+
+} // namespace
+} // namespace rankery::test
