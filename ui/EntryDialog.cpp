@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QHideEvent>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -120,11 +122,21 @@ void EntryDialog::showEvent(QShowEvent *event)
     takeFocus();
 }
 
+void EntryDialog::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    // Without a window manager nobody else hands the keyboard back to the
+    // window that opened this one.
+    if (!event->spontaneous() && m_opener && m_opener->isVisible())
+        m_opener->activateWindow();
+}
+
 void EntryDialog::centreOnOwner()
 {
     QWidget *owner = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
     if (owner == this || (owner && !owner->isVisible()))
         owner = nullptr;
+    m_opener = owner;
     const QScreen *display = owner ? owner->screen() : screen();
     const QRect area = display ? display->availableGeometry() : QRect();
     const QRect around = owner ? owner->frameGeometry() : area;

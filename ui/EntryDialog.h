@@ -44,6 +44,7 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     bool isOwnWidget(QObject *object) const;
@@ -52,6 +53,7 @@ private:
 
     std::vector<QPointer<QLineEdit>> m_textBoxes;
     QPointer<QWidget> m_firstControl;
+    QPointer<QWidget> m_opener; // the window that was active when this one opened
 };
 
 } // namespace rankery::ui
