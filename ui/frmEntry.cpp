@@ -85,9 +85,11 @@ bool frmEntry::KeyDown(QKeyEvent &event)
     }
 }
 
-bool frmEntry::KeyUp(QKeyEvent &)
+bool frmEntry::KeyUp(QKeyEvent &event)
 {
-    return true; // every key release is discarded
+    // Key releases are discarded, except Space: a check box or button acts on
+    // its release, and the Joker must be tickable from the keyboard.
+    return event.key() != Qt::Key_Space;
 }
 
 void frmEntry::reject()
