@@ -125,6 +125,17 @@ TEST_F(ScoreDialog, KeyReleasesNeverReachTheControls)
     EXPECT_EQ(counter.releases, 0);
 }
 
+TEST_F(ScoreDialog, SpaceStillWorksTheJokerAndTheButtons)
+{
+    frmEntry &dialog = Open(QStringLiteral("5"));
+    dialog.chkJoker->setFocus();
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(dialog.chkJoker->isChecked());
+    dialog.cmdCancel->setFocus();
+    Press(Qt::Key_Space);
+    EXPECT_EQ(dialog.Tag, QStringLiteral("CANCEL"));
+}
+
 TEST_F(ScoreDialog, CloseBoxCountsAsCancelEvenAfterAnEarlierOK)
 {
     frmEntry &dialog = Open(QStringLiteral("5"));

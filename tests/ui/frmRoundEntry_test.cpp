@@ -293,6 +293,24 @@ TEST_F(RoundEntryWindow, FailingSaveReportsAndKeepsListAndText)
     }
 }
 
+TEST_F(RoundEntryWindow, ButtonsShowPicturesAndSayWhatTheyDo)
+{
+    frmRoundEntry &window = Open();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Round Entry"));
+    EXPECT_EQ(window.lvRounds->headerItem()->text(0), QStringLiteral("Round "));
+    EXPECT_EQ(window.lvRounds->headerItem()->text(1), QStringLiteral("Round Name"));
+    QStringList tips;
+    for (QPushButton *button :
+         {window.cmdAdd, window.cmdEdit, window.cmdDelete, window.cmdMove[0], window.cmdMove[1]}) {
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_TRUE(button->text().isEmpty());
+        tips << button->toolTip();
+    }
+    tips.removeDuplicates();
+    EXPECT_EQ(tips.size(), 5);
+    EXPECT_FALSE(tips.contains(QString()));
+}
+
 TEST_F(RoundEntryWindow, TextBoxHighlightsOnFocusAndTurnsWhiteOnLeaving)
 {
     frmRoundEntry &window = Open();
