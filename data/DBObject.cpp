@@ -123,10 +123,12 @@ bool DBObject::CloseDatabase()
     });
 }
 
-std::unique_ptr<Transaction> DBObject::BeginTransaction()
+std::unique_ptr<Transaction> DBObject::BeginTransaction(bool readOnly)
 {
-    return support::trap({"BeginTransaction", Component}, std::unique_ptr<Transaction>(),
-                         [&] { return std::make_unique<Transaction>(openDatabase()); });
+    return support::trap({"BeginTransaction", Component}, std::unique_ptr<Transaction>(), [&] {
+        return std::make_unique<Transaction>(openDatabase(), readOnly ? Transaction::Kind::Read
+                                                                      : Transaction::Kind::Write);
+    });
 }
 
 void DBObject::SetBusyTimeout(int milliseconds)

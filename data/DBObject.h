@@ -31,10 +31,10 @@ public:
     QString SQLTextField(const QVariant &value); // doubles single quotes; null gives ""
     bool CloseDatabase();
 
-    // For the few operations that must change all or nothing; null (reported)
-    // when no transaction can begin, for example while another program holds
-    // the database.
-    std::unique_ptr<Transaction> BeginTransaction();
+    // For the few operations that must change all or nothing (or read many
+    // times from one view); null (reported) when no transaction can begin,
+    // for example while another program holds the database.
+    std::unique_ptr<Transaction> BeginTransaction(bool readOnly = false);
 
     // How long a statement waits for another connection's lock before it
     // fails; applies now and to later opens.

@@ -30,8 +30,11 @@ Database::Database(const QString &path, int busyTimeoutMs)
 {
     sqlite3 *db = nullptr;
     const int code = sqlite3_open_v2(path.toUtf8().constData(), &db,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE, nullptr);
-    // A failed open still hands back a handle, which the holder closes.
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX,
+                                     nullptr);
+    // The program uses its connection from one thread only, so SQLite need not
+    // lock it for each call. A failed open still hands back a handle, which
+    // the holder closes.
     m_db.reset(db);
     if (code != SQLITE_OK)
         RaiseEngineFailure(db, code);

@@ -11,9 +11,8 @@ namespace {
 constexpr int InvalidUseOfNull = 94;
 }
 
-Field::Field(QString name, QVariant value)
-    : m_name(std::move(name))
-    , m_value(std::move(value))
+Field::Field(QVariant value)
+    : m_value(std::move(value))
 {
 }
 

@@ -12,9 +12,8 @@ class Field
 {
 public:
     Field() = default;
-    Field(QString name, QVariant value);
+    explicit Field(QVariant value);
 
-    const QString &Name() const { return m_name; }
     const QVariant &Value() const { return m_value; }
     bool IsNull() const { return !m_value.isValid(); }
     bool IsNumber() const;
@@ -24,7 +23,6 @@ public:
     qint32 ToLong() const;
 
 private:
-    QString m_name;
     QVariant m_value; // invalid for null
 };
 

@@ -4,7 +4,23 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace rankery::data {
+
+namespace {
+
+// Column names compare without regard to case. The program's are plain
+// ASCII, which needs no conversion to compare.
+bool SameName(const char *column, const QString &name)
+{
+    const QByteArrayView bytes(column);
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? name.compare(QLatin1String(bytes.data(), bytes.size()), Qt::CaseInsensitive) == 0
+                 : QString::fromUtf8(bytes).compare(name, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
 
 void Recordset::Finalizer::operator()(sqlite3_stmt *statement) const
 {
@@ -14,10 +30,7 @@ void Recordset::Finalizer::operator()(sqlite3_stmt *statement) const
 Recordset::Recordset(sqlite3_stmt *statement)
     : m_statement(statement)
 {
-    const int count = sqlite3_column_count(statement);
-    m_columns.reserve(count);
-    for (int i = 0; i < count; ++i)
-        m_columns.append(QString::fromUtf8(sqlite3_column_name(statement, i)));
+    m_columnCount = sqlite3_column_count(statement);
     step();
 }
 
@@ -44,9 +57,15 @@ void Recordset::step()
 
 Field Recordset::Fields(const QString &name) const
 {
+    return Fields(Ordinal(name));
+}
+
+qint32 Recordset::Ordinal(const QString &name) const
+{
     for (qint32 ordinal = 0; ordinal < FieldCount(); ++ordinal) {
-        if (m_columns.at(ordinal).compare(name, Qt::CaseInsensitive) == 0)
-            return Fields(ordinal);
+        const char *column = sqlite3_column_name(m_statement.get(), ordinal);
+        if (column && SameName(column, name))
+            return ordinal;
     }
     RaiseEngineFailure(SQLITE_RANGE, QStringLiteral("no such column: %1").arg(name));
 }
@@ -59,23 +78,22 @@ Field Recordset::Fields(qint32 ordinal) const
         RaiseEngineFailure(SQLITE_MISUSE, QStringLiteral("no current row"));
 
     sqlite3_stmt *statement = m_statement.get();
-    const QString &name = m_columns.at(ordinal);
     switch (sqlite3_column_type(statement, ordinal)) {
     case SQLITE_INTEGER:
-        return Field(name, QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement, ordinal))));
+        return Field(QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement, ordinal))));
     case SQLITE_FLOAT:
-        return Field(name, QVariant(sqlite3_column_double(statement, ordinal)));
+        return Field(QVariant(sqlite3_column_double(statement, ordinal)));
     case SQLITE_NULL:
-        return Field(name, QVariant());
+        return Field(QVariant());
     case SQLITE_TEXT: {
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, ordinal));
         const int size = sqlite3_column_bytes(statement, ordinal);
-        return Field(name, QVariant(QString::fromUtf8(text, size))); // empty text stays text
+        return Field(QVariant(QString::fromUtf8(text, size))); // empty text stays text
     }
     default: {
         const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, ordinal));
         const int size = sqlite3_column_bytes(statement, ordinal);
-        return Field(name, QVariant(QString::fromUtf8(bytes, size)));
+        return Field(QVariant(QString::fromUtf8(bytes, size)));
     }
     }
 }

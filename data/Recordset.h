@@ -3,7 +3,6 @@
 #include "data/Field.h"
 
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <memory>
@@ -24,12 +23,14 @@ public:
     bool IsEOF() const { return m_atEnd; } // true at once for an empty result
     void MoveNext();
 
-    qint32 FieldCount() const { return static_cast<qint32>(m_columns.size()); }
+    qint32 FieldCount() const { return m_columnCount; }
     // Column names compare without regard to case; ordinals count from 0 in
     // select-list order. SQLite's range error for a column that is not there,
     // its misuse error when there is no current row.
     Field Fields(const QString &name) const;
     Field Fields(qint32 ordinal) const;
+    // The ordinal of a named column, for loops that read many rows.
+    qint32 Ordinal(const QString &name) const;
 
 private:
     void step();
@@ -39,7 +40,7 @@ private:
         void operator()(sqlite3_stmt *statement) const;
     };
     std::unique_ptr<sqlite3_stmt, Finalizer> m_statement;
-    QStringList m_columns;
+    qint32 m_columnCount = 0;
     bool m_atEnd = true;
 };
 

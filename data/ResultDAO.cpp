@@ -31,13 +31,19 @@ support::ObjectListRef<Result> ResultDAO::GetResultList(const QString &roundId, 
         DBObject &db = AppDatabase();
         auto list = std::make_shared<support::ObjectList<Result>>();
         auto rows = Rows(QStringLiteral("SELECT * FROM Results") + filter);
+        // The standings read every team's results: find the columns once.
+        const qint32 resultColumn = rows->Ordinal(QStringLiteral("ResultID"));
+        const qint32 roundColumn = rows->Ordinal(QStringLiteral("RoundID"));
+        const qint32 teamColumn = rows->Ordinal(QStringLiteral("TeamID"));
+        const qint32 scoreColumn = rows->Ordinal(QStringLiteral("Score"));
+        const qint32 jokerColumn = rows->Ordinal(QStringLiteral("Joker"));
         for (; !rows->IsEOF(); rows->MoveNext()) {
-            auto result = std::make_shared<Result>();
-            result->ResultID = db.SetField(rows->Fields(QStringLiteral("ResultID")));
-            result->RoundID = db.SetField(rows->Fields(QStringLiteral("RoundID")));
-            result->TeamID = db.SetField(rows->Fields(QStringLiteral("TeamID")));
-            result->Score = rows->Fields(QStringLiteral("Score")).ToLong();
-            result->Joker = rows->Fields(QStringLiteral("Joker")).ToLong();
+            auto result = store::LoadedRecord<Result>();
+            result->ResultID = db.SetField(rows->Fields(resultColumn));
+            result->RoundID = db.SetField(rows->Fields(roundColumn));
+            result->TeamID = db.SetField(rows->Fields(teamColumn));
+            result->Score = rows->Fields(scoreColumn).ToLong();
+            result->Joker = rows->Fields(jokerColumn).ToLong();
             result->IsSerial = true;
             if (!list->Add(result))
                 return support::ObjectListRef<Result>();
@@ -53,7 +59,7 @@ std::shared_ptr<Result> ResultDAO::GetResult(const QString &resultId)
         if (rows->IsEOF())
             return std::shared_ptr<Result>();
         DBObject &db = AppDatabase();
-        auto result = std::make_shared<Result>();
+        auto result = store::LoadedRecord<Result>();
         result->ResultID = db.SetField(rows->Fields(QStringLiteral("ResultID")));
         result->RoundID = db.SetField(rows->Fields(QStringLiteral("RoundID")));
         result->TeamID = db.SetField(rows->Fields(QStringLiteral("TeamID")));

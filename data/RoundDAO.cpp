@@ -23,7 +23,7 @@ support::ObjectListRef<Round> RoundDAO::GetRoundList()
         DBObject &db = AppDatabase();
         auto rows = Rows(QStringLiteral("SELECT * FROM Rounds ORDER BY RoundNumber, RoundName "));
         for (; !rows->IsEOF(); rows->MoveNext()) {
-            auto round = std::make_shared<Round>();
+            auto round = store::LoadedRecord<Round>();
             round->RoundID = db.SetField(rows->Fields(QStringLiteral("RoundID")));
             round->RoundName = db.SetField(rows->Fields(QStringLiteral("RoundName")));
             round->RoundNumber = rows->Fields(QStringLiteral("RoundNumber")).ToLong();
@@ -43,7 +43,7 @@ std::shared_ptr<Round> RoundDAO::GetRound(const QString &roundId)
         auto rows = Rows(QStringLiteral("SELECT * FROM Rounds WHERE RoundID='%1'").arg(Quoted(roundId)));
         if (rows->IsEOF())
             return std::shared_ptr<Round>();
-        auto round = std::make_shared<Round>();
+        auto round = store::LoadedRecord<Round>();
         round->RoundID = db.SetField(rows->Fields(QStringLiteral("RoundID")));
         round->RoundName = db.SetField(rows->Fields(QStringLiteral("RoundName")));
         round->RoundNumber = support::ToLong(db.SetField(rows->Fields(QStringLiteral("RoundNumber"))));

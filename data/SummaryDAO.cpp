@@ -6,6 +6,7 @@
 #include "data/RoundDAO.h"
 #include "data/StoreSql.h"
 #include "data/TeamDAO.h"
+#include "data/Transaction.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
 
@@ -66,6 +67,12 @@ support::ObjectListRef<Summary> SummaryDAO::GetSummaryForRound(const QString &ro
 support::ObjectListRef<Summary> SummaryDAO::GetOverallSummary(qint32 /*sortOrder*/)
 {
     return support::trap({"GetOverallSummary", Component}, support::ObjectListRef<Summary>(), [&] {
+        // One view of the database for all the queries below: no save by
+        // another program can land between two teams, and the file is locked
+        // once instead of once per team.
+        const auto snapshot = AppDatabase().BeginTransaction(true);
+        if (!snapshot)
+            return support::ObjectListRef<Summary>();
         auto teams = TeamDAO().GetTeamList();
         if (!teams)
             return support::ObjectListRef<Summary>();
@@ -101,6 +108,7 @@ support::ObjectListRef<Summary> SummaryDAO::GetOverallSummary(qint32 /*sortOrder
             if (!lines->Add(line))
                 return support::ObjectListRef<Summary>();
         }
+        snapshot->Commit();
         return SortSummaryList(lines);
     });
 }

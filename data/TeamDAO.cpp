@@ -14,7 +14,7 @@ constexpr const char *Component = "TeamDAO";
 std::shared_ptr<Team> ReadTeam(const Recordset &rows)
 {
     DBObject &db = AppDatabase();
-    auto team = std::make_shared<Team>();
+    auto team = store::LoadedRecord<Team>();
     team->TeamID = db.SetField(rows.Fields(QStringLiteral("TeamID")));
     team->TeamName = db.SetField(rows.Fields(QStringLiteral("TeamName")));
     team->IsSerial = true;

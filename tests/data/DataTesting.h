@@ -13,12 +13,21 @@
 #include "tests/common/ProgramFixture.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable text values in failure messages.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace rankery::test {
 
@@ -43,6 +52,18 @@ public:
 
     bool attached() const { return m_db != nullptr; }
     const QStringList &statements() const { return m_statements; }
+    // Without the transaction and savepoint statements around them.
+    QStringList withoutTransactions() const
+    {
+        static const QRegularExpression control(
+            QStringLiteral("^(BEGIN|COMMIT|ROLLBACK|SAVEPOINT|RELEASE)\\b"));
+        QStringList result;
+        for (const QString &sql : m_statements) {
+            if (!control.match(sql).hasMatch())
+                result << sql;
+        }
+        return result;
+    }
     // Only the statements that change rows.
     QStringList writes() const
     {

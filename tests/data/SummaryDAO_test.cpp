@@ -146,9 +146,10 @@ TEST_F(SummaryDAOTest, TheOverallTableAddsEveryRoundWithJokersAndListsEveryTeam)
     StatementTrace trace;
     EXPECT_EQ(overallTable(), (QStringList{"1 Owls 13*", "2 Larks 10", "3 Idle 0"}));
     // One team query, the rounds that exist, one results query per team.
-    EXPECT_EQ(trace.statements().size(), 5);
-    EXPECT_EQ(trace.statements().first(), QStringLiteral("SELECT * FROM Teams ORDER BY TeamName "));
-    EXPECT_TRUE(trace.statements().contains(QStringLiteral("SELECT * FROM Results WHERE  TeamID='%1'").arg(owls)));
+    const QStringList queries = trace.withoutTransactions();
+    EXPECT_EQ(queries.size(), 5);
+    EXPECT_EQ(queries.first(), QStringLiteral("SELECT * FROM Teams ORDER BY TeamName "));
+    EXPECT_TRUE(queries.contains(QStringLiteral("SELECT * FROM Results WHERE  TeamID='%1'").arg(owls)));
 }
 
 TEST_F(SummaryDAOTest, TheOverallTableCountsOnlyRoundsThatStillExist)
