@@ -4,5 +4,5 @@ if(TARGET rankery_ui_tests)
     add_test(NAME system.cups
         COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/cups_test.sh" "$<TARGET_FILE:rankery_ui_tests>")
     set_tests_properties(system.cups PROPERTIES
-        SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE)
+        SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE LABELS system)
 endif()

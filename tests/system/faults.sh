@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# The real program against broken files: each fault gives its failure, a clear
+# line on standard error where the program ends, and never a crash.
+#   faults.sh PROGRAM_FOLDER
+set -euo pipefail
+source_program="$1"
+work="$(mktemp -d /tmp/rankery-faults-XXXXXX)"
+chmod 755 "$work"
+display=":$((90 + RANDOM % 900))"
+xvfb_pid=""; rankery_pid=""
+cleanup() {
+    [ -n "$rankery_pid" ] && kill -9 "$rankery_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+fresh_program() { # a copy of the program folder with an empty database
+    rm -rf "$work/program"
+    cp -a "$source_program" "$work/program"
+    sqlite3 "$work/program/Rankery.MDB" "DELETE FROM Results; DELETE FROM Rounds; DELETE FROM Teams;"
+}
+
+# Starts rankery headless and expects it to end by itself, without a window,
+# with status 1 and a line on standard error naming the file.
+expect_refusal() {
+    local what="$1" file="$2" status=0
+    (cd "$work/program" && QT_QPA_PLATFORM=offscreen timeout 20 ./rankery 2>"$work/stderr" >/dev/null) \
+        || status=$?
+    if [ "$status" -ne 1 ]; then
+        fail "$what: expected status 1, got $status"
+    elif ! grep -q "^Rankery: .*$file" "$work/stderr"; then
+        fail "$what: no line on standard error naming $file"; sed 's/^/  /' "$work/stderr" >&2
+    else
+        pass "$what: $(grep "^Rankery: " "$work/stderr" | head -n 1)"
+    fi
+}
+
+fresh_program
+head -c 65536 /dev/urandom > "$work/program/Rankery.MDB"
+expect_refusal "a Rankery.MDB of random bytes" "Rankery.MDB"
+
+fresh_program
+rm "$work/program/Rankery.MDB"
+expect_refusal "no Rankery.MDB" "Rankery.MDB"
+
+fresh_program
+printf '[Application]\r\nBColorA=abc\r\n' > "$work/program/Rankery.INI"
+expect_refusal "BColorA=abc in Rankery.INI" "Rankery.INI"
+
+fresh_program
+printf '[Application]\nFooter=99999999999\n' > "$work/program/Rankery.INI"
+expect_refusal "a footer beyond 32 bits in Rankery.INI" "Rankery.INI"
+
+# The rest needs keys: a real display.
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -ac >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 777 "$XDG_RUNTIME_DIR"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+start() { # [user]: starts rankery on the display and waits for the main window
+    if [ -n "${1:-}" ]; then
+        (cd "$work/program" && exec setpriv --reuid="$1" --regid=nogroup --clear-groups \
+            env XDG_RUNTIME_DIR="$work/runtime-$1" ./rankery 2>"$work/stderr") &
+    else
+        (cd "$work/program" && exec ./rankery 2>"$work/stderr") &
+    fi
+    rankery_pid=$!
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name '^Rankery - \[' >/dev/null 2>&1 && { sleep 0.5; return 0; }
+        sleep 0.1
+    done
+    fail "the main window did not appear"; return 1
+}
+alive() { kill -0 "$rankery_pid" 2>/dev/null; }
+visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+key() { xdotool key --delay 60 "$@"; sleep 0.4; }
+finish() { # Escape and Yes; the program must end cleanly
+    key Escape; key Return
+    for _ in $(seq 50); do alive || break; sleep 0.1; done
+    if alive; then
+        kill -9 "$rankery_pid"; wait "$rankery_pid" 2>/dev/null || true; rankery_pid=""
+        echo "  the program was still running after Escape and Yes" >&2
+        return 1
+    fi
+    local status=0
+    wait "$rankery_pid" || status=$?
+    rankery_pid=""
+    return "$status"
+}
+
+# A database without the tables: the program runs, each operation fails.
+rm -rf "$work/program"; cp -a "$source_program" "$work/program"
+rm "$work/program/Rankery.MDB"; sqlite3 "$work/program/Rankery.MDB" "PRAGMA user_version = 1;"
+if start; then
+    key F8; sleep 0.5
+    if alive && finish; then pass "a database without tables: the program keeps running and ends cleanly"
+    else fail "a database without tables: the program crashed or did not end cleanly"; fi
+fi
+
+# A Joker on the board without JOKER.BMP: the board stops at that picture.
+fresh_program
+sqlite3 "$work/program/Rankery.MDB" "INSERT INTO Rounds VALUES ('R1', 'Music', 1, 0);
+    INSERT INTO Teams VALUES ('T1', 'Jokers Wild'); INSERT INTO Teams VALUES ('T2', 'Plain');
+    INSERT INTO Results VALUES ('X1', 'R1', 'T1', 7, 1); INSERT INTO Results VALUES ('X2', 'R1', 'T2', 3, 0);"
+rm "$work/program/JOKER.BMP"
+if start; then
+    key F8; sleep 1
+    if alive; then key Escape; fi
+    if alive && finish; then pass "a Joker without JOKER.BMP: no crash, the program ends cleanly"
+    else fail "a Joker without JOKER.BMP: the program crashed or did not end cleanly"; fi
+fi
+
+# F1 without Rankery.PDF opens nothing and shows nothing.
+fresh_program
+rm "$work/program/Rankery.PDF"
+if start; then
+    key F1; sleep 0.5
+    if alive && finish; then pass "F1 without Rankery.PDF: nothing opens, no crash"
+    else fail "F1 without Rankery.PDF: the program crashed or did not end cleanly"; fi
+fi
+
+# Saving the settings into a program folder the operator cannot write: the
+# settings window stays open and no file appears.
+fresh_program
+chmod 755 "$work/program"; chmod 666 "$work/program/Rankery.MDB"
+if start nobody; then
+    main="$(xdotool search --onlyvisible --name '^Rankery - \[' | head -n 1)"
+    xdotool mousemove --window "$main" 53 398 click 1; sleep 1
+    key Return; sleep 0.5
+    if visible '^Settings$' && [ ! -e "$work/program/Rankery.INI" ]; then
+        pass "settings saved into an unwritable folder: the window stays open, no file written"
+        key Escape
+    else
+        fail "settings saved into an unwritable folder: the window closed or a file appeared"
+    fi
+    if alive && finish; then :; else fail "the program did not end cleanly after the failed save"; fi
+fi
+
+if grep -q -i -e 'segmentation' -e 'abort' "$work/stderr" 2>/dev/null; then fail "a crash on standard error"; fi
+[ "$failures" -eq 0 ] || { echo "$failures fault test(s) failed" >&2; exit 1; }
+echo "every fault gave its failure and nothing crashed"

@@ -1,0 +1,8 @@
+# The settings-file reader and the number conversion under libFuzzer, 60 s
+# each (tests/fuzz/run.sh builds them with clang).
+find_program(RANKERY_CLANGXX clang++)
+if(RANKERY_CLANGXX)
+    add_test(NAME system.fuzz COMMAND sh "${PROJECT_SOURCE_DIR}/tests/fuzz/run.sh" 60)
+    set_tests_properties(system.fuzz PROPERTIES LABELS system TIMEOUT 900
+        ENVIRONMENT "RANKERY_FUZZ_BUILD=${CMAKE_BINARY_DIR}/fuzz")
+endif()
