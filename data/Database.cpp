@@ -2,6 +2,7 @@
 
 #include "data/EngineFailure.h"
 #include "data/Recordset.h"
+#include "data/StatementCache.h"
 #include "support/Failure.h"
 
 #include <sqlite3.h>
@@ -25,8 +26,14 @@ void Database::Closer::operator()(sqlite3 *db) const
     sqlite3_close_v2(db);
 }
 
+namespace {
+// Enough for every team's results query of a very big evening.
+constexpr std::size_t CachedQueries = 1100;
+} // namespace
+
 Database::Database(const QString &path, int busyTimeoutMs)
-    : m_fileName(path)
+    : m_queries(std::make_shared<StatementCache>(CachedQueries))
+    , m_fileName(path)
 {
     sqlite3 *db = nullptr;
     const int code = sqlite3_open_v2(path.toUtf8().constData(), &db,
@@ -69,13 +76,13 @@ void Database::SetBusyTimeout(int milliseconds)
 
 void Database::Close()
 {
+    m_queries.reset(); // idle statements first, so the file really closes
     m_db.reset();
 }
 
-sqlite3_stmt *Database::prepare(const QString &sql) const
+sqlite3_stmt *Database::prepare(const QByteArray &text) const
 {
     sqlite3 *db = open();
-    const QByteArray text = sql.toUtf8();
     const char *end = text.constData() + text.size();
     const char *tail = nullptr;
     sqlite3_stmt *statement = nullptr;
@@ -107,7 +114,7 @@ sqlite3_stmt *Database::prepare(const QString &sql) const
 
 void Database::Execute(const QString &sql)
 {
-    StatementHolder holder{prepare(sql)};
+    StatementHolder holder{prepare(sql.toUtf8())};
     int code = SQLITE_ROW;
     while (code == SQLITE_ROW)
         code = sqlite3_step(holder.statement);
@@ -117,7 +124,12 @@ void Database::Execute(const QString &sql)
 
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString &sql)
 {
-    return std::make_unique<Recordset>(prepare(sql));
+    open();
+    QByteArray text = sql.toUtf8();
+    sqlite3_stmt *statement = m_queries->Take(text);
+    if (!statement)
+        statement = prepare(text);
+    return std::make_unique<Recordset>(statement, m_queries, std::move(text));
 }
 
 } // namespace rankery::data

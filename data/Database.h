@@ -11,6 +11,7 @@ struct sqlite3_stmt;
 namespace rankery::data {
 
 class Recordset;
+class StatementCache;
 
 // One open database file. Opened read-write and never created: a missing
 // file, a file that cannot be written and a file that is not a database all
@@ -40,13 +41,14 @@ public:
 
 private:
     sqlite3 *open() const; // raises 91 once closed
-    sqlite3_stmt *prepare(const QString &sql) const;
+    sqlite3_stmt *prepare(const QByteArray &sql) const;
 
     struct Closer
     {
         void operator()(sqlite3 *db) const;
     };
     std::unique_ptr<sqlite3, Closer> m_db;
+    std::shared_ptr<StatementCache> m_queries; // gone once closed
     QString m_fileName;
 };
 

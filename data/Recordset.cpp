@@ -1,6 +1,7 @@
 #include "data/Recordset.h"
 
 #include "data/EngineFailure.h"
+#include "data/StatementCache.h"
 
 #include <sqlite3.h>
 
@@ -27,14 +28,20 @@ void Recordset::Finalizer::operator()(sqlite3_stmt *statement) const
     sqlite3_finalize(statement);
 }
 
-Recordset::Recordset(sqlite3_stmt *statement)
+Recordset::Recordset(sqlite3_stmt *statement, std::weak_ptr<StatementCache> cache, QByteArray sql)
     : m_statement(statement)
+    , m_cache(std::move(cache))
+    , m_sql(std::move(sql))
 {
     m_columnCount = sqlite3_column_count(statement);
     step();
 }
 
-Recordset::~Recordset() = default;
+Recordset::~Recordset()
+{
+    if (const auto cache = m_cache.lock())
+        cache->Give(m_sql, m_statement.release());
+}
 
 void Recordset::MoveNext()
 {

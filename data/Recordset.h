@@ -5,18 +5,25 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <QByteArray>
+
 #include <memory>
 
 struct sqlite3_stmt;
 
 namespace rankery::data {
 
-// The rows of one SELECT, walked forwards from the first. The statement is
-// finalized when the record set goes, even after its database was closed.
+class StatementCache;
+
+// The rows of one SELECT, walked forwards from the first. When the record set
+// goes, its statement goes back to the database's cache, or is finalized
+// when the database has been closed meanwhile.
 class Recordset
 {
 public:
-    explicit Recordset(sqlite3_stmt *statement); // takes ownership, steps to the first row
+    // Takes ownership of the statement and steps to the first row.
+    explicit Recordset(sqlite3_stmt *statement, std::weak_ptr<StatementCache> cache = {},
+                       QByteArray sql = {});
     ~Recordset();
     Q_DISABLE_COPY_MOVE(Recordset)
 
@@ -40,6 +47,8 @@ private:
         void operator()(sqlite3_stmt *statement) const;
     };
     std::unique_ptr<sqlite3_stmt, Finalizer> m_statement;
+    std::weak_ptr<StatementCache> m_cache;
+    QByteArray m_sql;
     qint32 m_columnCount = 0;
     bool m_atEnd = true;
 };

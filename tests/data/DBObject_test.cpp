@@ -181,6 +181,63 @@ TEST_F(DBObjectTest, RecordSetsWalkForwardFromTheFirstRowAndReadFieldsByNameOrOr
     }
 }
 
+// Queries are kept prepared for the next time they are asked; none of that
+// may show.
+TEST_F(DBObjectTest, AQueryAskedAgainSeesTheDataAsItIsNow)
+{
+    const QString sql = QStringLiteral("SELECT TeamName FROM Teams ORDER BY TeamName");
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Teams VALUES ('1','Owls')")));
+    {
+        auto rows = AppDatabase().GetRecordSet(sql);
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(rows->Fields(0).Value().toString(), QStringLiteral("Owls"));
+    }
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Teams VALUES ('2','Larks')")));
+
+    // The same text twice at once: two independent walks.
+    auto first = AppDatabase().GetRecordSet(sql);
+    auto second = AppDatabase().GetRecordSet(sql);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->Fields(0).Value().toString(), QStringLiteral("Larks"));
+    first->MoveNext();
+    EXPECT_EQ(first->Fields(0).Value().toString(), QStringLiteral("Owls"));
+    EXPECT_EQ(second->Fields(0).Value().toString(), QStringLiteral("Larks"));
+    first->MoveNext();
+    EXPECT_TRUE(first->IsEOF());
+    first.reset();
+    second.reset();
+
+    // A table dropped and made again behind the program's back.
+    ASSERT_TRUE(exec(QStringLiteral("DROP TABLE Teams")));
+    EXPECT_EQ(AppDatabase().GetRecordSet(sql), nullptr);
+    EXPECT_EQ(lastFailure(), QStringLiteral("GetRecordSet/DBObject [1] no such table: Teams"));
+    ASSERT_TRUE(exec(QStringLiteral("CREATE TABLE Teams (TeamID TEXT, TeamName TEXT); "
+                                    "INSERT INTO Teams VALUES ('3','Crows')")));
+    auto again = AppDatabase().GetRecordSet(sql);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Fields(0).Value().toString(), QStringLiteral("Crows"));
+}
+
+TEST_F(DBObjectTest, AQueryThatFailedOnALockRunsOnceTheLockIsGone)
+{
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM Teams");
+    ASSERT_NE(AppDatabase().GetRecordSet(sql), nullptr);
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; INSERT INTO Teams VALUES ('1','Owls')", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    AppDatabase().SetBusyTimeout(20);
+    EXPECT_EQ(AppDatabase().GetRecordSet(sql), nullptr);
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    auto rows = AppDatabase().GetRecordSet(sql);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->Fields(0).ToLong(), 1);
+}
+
 TEST_F(DBObjectTest, GetRecordSetOnAMissingTableReportsTheEnginesMessage)
 {
     EXPECT_EQ(AppDatabase().GetRecordSet(QStringLiteral("SELECT * FROM Nope")), nullptr);
