@@ -223,6 +223,24 @@ TEST_F(SummaryDAOTest, ANullScoreFailsTheRoundsTable)
     EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("GetSummaryForRound"));
 }
 
+TEST_F(SummaryDAOTest, ADatabaseLockedByAnotherProgramGivesNoTableRatherThanAWrongOne)
+{
+    const QString round = addRound(QStringLiteral("One"));
+    addResult(round, addTeam(QStringLiteral("Owls")), 5);
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    AppDatabase().SetBusyTimeout(20);
+
+    EXPECT_FALSE(SummaryDAO().GetOverallSummary(2));
+    EXPECT_FALSE(SummaryDAO().GetSummaryForRound(round, 2));
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(overallTable(), QStringList{"1 Owls 5"});
+}
+
 TEST_F(SummaryDAOTest, MissingTablesFailBothTables)
 {
     ASSERT_TRUE(exec(QStringLiteral("DROP TABLE Teams")));
