@@ -62,18 +62,23 @@ public:
         std::vector<std::string> rounds;
         for (int r = 0; r < size.rounds; ++r) {
             rounds.push_back(data::NewIdentifier().toStdString());
-            exec(db, "INSERT INTO Rounds VALUES ('" + rounds.back() + "','Round " + std::to_string(r + 1) + "',"
-                         + std::to_string(r + 1) + ",0)");
+            exec(db,
+                 "INSERT INTO Rounds VALUES ('" + rounds.back() + "','Round "
+                     + std::to_string(r + 1) + "'," + std::to_string(r + 1) + ",0)");
         }
         m_roundId = QString::fromStdString(rounds[rounds.size() / 2]);
         for (int t = 0; t < size.teams; ++t) {
             const std::string team = data::NewIdentifier().toStdString();
-            exec(db, "INSERT INTO Teams VALUES ('" + team + "','Team " + std::to_string((t * 7919) % size.teams) + "')");
+            exec(db,
+                 "INSERT INTO Teams VALUES ('" + team + "','Team "
+                     + std::to_string((t * 7919) % size.teams) + "')");
             for (int r = 0; r < size.rounds; ++r) {
                 const int score = (t * 31 + r * 17) % 11;
                 const int joker = (t + r) % size.rounds == 0 ? 1 : 0;
-                exec(db, "INSERT INTO Results VALUES ('" + data::NewIdentifier().toStdString() + "','" + rounds[r]
-                             + "','" + team + "'," + std::to_string(score) + "," + std::to_string(joker) + ")");
+                exec(db,
+                     "INSERT INTO Results VALUES ('" + data::NewIdentifier().toStdString() + "','"
+                         + rounds[r] + "','" + team + "'," + std::to_string(score) + ","
+                         + std::to_string(joker) + ")");
             }
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
@@ -92,7 +97,8 @@ private:
 
     void use()
     {
-        if (AppPath == m_folder.path() && AppDatabase().database() && AppDatabase().database()->IsOpen())
+        if (AppPath == m_folder.path() && AppDatabase().database()
+            && AppDatabase().database()->IsOpen())
             return;
         AppPath = m_folder.path();
         if (!AppDatabase().OpenDatabase())
@@ -105,7 +111,7 @@ private:
 
 void CountPeakMemory(benchmark::State &state)
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0; // kB on Linux
 }
@@ -127,11 +133,13 @@ std::vector<Line> QueryTable(const char *sql, const QString &roundId)
     sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
     const QByteArray round = roundId.toUtf8();
     if (!roundId.isEmpty())
-        sqlite3_bind_text(statement, 1, round.constData(), static_cast<int>(round.size()), SQLITE_STATIC);
+        sqlite3_bind_text(statement, 1, round.constData(), static_cast<int>(round.size()),
+                          SQLITE_STATIC);
     std::vector<Line> lines;
     while (sqlite3_step(statement) == SQLITE_ROW) {
-        Line line{QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))),
-                  sqlite3_column_int64(statement, 1), sqlite3_column_int(statement, 2) != 0, 1};
+        Line line {
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))),
+            sqlite3_column_int64(statement, 1), sqlite3_column_int(statement, 2) != 0, 1};
         if (!lines.empty())
             line.position = lines.back().position + (line.score == lines.back().score ? 0 : 1);
         lines.push_back(std::move(line));
@@ -141,21 +149,23 @@ std::vector<Line> QueryTable(const char *sql, const QString &roundId)
 }
 
 // Results of deleted rounds and teams count nowhere, as in the store.
-constexpr const char *OverallQuery =
-    "SELECT T.TeamName,"
-    " COALESCE(SUM(CASE WHEN D.RoundID IS NULL THEN 0 WHEN R.Joker=1 THEN R.Score*2 ELSE R.Score END),0) AS Total,"
-    " COALESCE(MAX(D.RoundID IS NOT NULL AND R.Joker=1),0)"
-    " FROM Teams T LEFT JOIN Results R ON R.TeamID=T.TeamID LEFT JOIN Rounds D ON D.RoundID=R.RoundID"
-    " GROUP BY T.TeamID ORDER BY Total DESC, T.TeamName";
+constexpr const char *OverallQuery = "SELECT T.TeamName,"
+                                     " COALESCE(SUM(CASE WHEN D.RoundID IS NULL THEN 0 WHEN "
+                                     "R.Joker=1 THEN R.Score*2 ELSE R.Score END),0) AS Total,"
+                                     " COALESCE(MAX(D.RoundID IS NOT NULL AND R.Joker=1),0)"
+                                     " FROM Teams T LEFT JOIN Results R ON R.TeamID=T.TeamID LEFT "
+                                     "JOIN Rounds D ON D.RoundID=R.RoundID"
+                                     " GROUP BY T.TeamID ORDER BY Total DESC, T.TeamName";
 
-constexpr const char *RoundQuery =
-    "SELECT A.TeamName, CASE WHEN B.Joker=1 THEN B.Score*2 ELSE B.Score END AS Total, B.Joker=1"
-    " FROM Teams A INNER JOIN Results B ON A.TeamID=B.TeamID WHERE B.RoundID=?"
-    " ORDER BY Total DESC, A.TeamName";
+constexpr const char *RoundQuery
+    = "SELECT A.TeamName, CASE WHEN B.Joker=1 THEN B.Score*2 ELSE B.Score END AS Total, B.Joker=1"
+      " FROM Teams A INNER JOIN Results B ON A.TeamID=B.TeamID WHERE B.RoundID=?"
+      " ORDER BY Total DESC, A.TeamName";
 
 void Label(benchmark::State &state, const Size &size)
 {
-    state.SetLabel(std::to_string(size.teams) + " teams x " + std::to_string(size.rounds) + " rounds");
+    state.SetLabel(std::to_string(size.teams) + " teams x " + std::to_string(size.rounds)
+                   + " rounds");
 }
 
 void BM_OverallStore(benchmark::State &state, Size size)
@@ -245,12 +255,13 @@ public:
             query.replace(at, 5, "Query");
             const auto other = m_times.find(query);
             if (other != m_times.end() && other->second > 0)
-                std::printf("  %-22s %10.0f us vs %8.0f us   ratio %5.2f\n", name.c_str(), time, other->second,
-                            time / other->second);
+                std::printf("  %-22s %10.0f us vs %8.0f us   ratio %5.2f\n", name.c_str(), time,
+                            other->second, time / other->second);
         }
-        rusage usage{};
+        rusage usage {};
         getrusage(RUSAGE_SELF, &usage);
-        std::printf("peak memory of the process: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+        std::printf("peak memory of the process: %.1f MB\n",
+                    static_cast<double>(usage.ru_maxrss) / 1024.0);
     }
 
 private:
@@ -263,7 +274,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     for (const Size &size : Sizes) {
-        const std::string suffix = "/" + std::to_string(size.teams) + "x" + std::to_string(size.rounds);
+        const std::string suffix
+            = "/" + std::to_string(size.teams) + "x" + std::to_string(size.rounds);
         const std::pair<const char *, void (*)(benchmark::State &, Size)> runs[] = {
             {"OverallStore", BM_OverallStore},
             {"OverallQuery", BM_OverallQuery},

@@ -22,14 +22,16 @@ constexpr const char *Component = "DBObject";
 // name that is already taken, so an earlier copy is never overwritten.
 void MakeSafetyCopy(DBObject &object, Database &database)
 {
-    const QString name = QStringLiteral("Rankery-%1.MDB")
-                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    const QString name
+        = QStringLiteral("Rankery-%1.MDB")
+              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     const QString path = QFileInfo(database.FileName()).absolutePath() + QLatin1Char('/') + name;
     try {
         database.Execute(QStringLiteral("VACUUM INTO '%1'").arg(object.SQLTextField(path)));
     } catch (const support::Failure &failure) {
-        support::raise(failure.number(), QStringLiteral("The safety copy %1 could not be made: %2")
-                                             .arg(path, failure.description()));
+        support::raise(failure.number(),
+                       QStringLiteral("The safety copy %1 could not be made: %2")
+                           .arg(path, failure.description()));
     }
 }
 
@@ -83,7 +85,8 @@ bool DBObject::OpenDatabase()
 {
     return support::trap({"OpenDatabase", Component}, false, [&] {
         // The database in hand is replaced (and closed) only by one that opened.
-        m_database = DBEngine::Instance().Workspaces(0).OpenDatabase(DatabasePath(), m_busyTimeoutMs);
+        m_database
+            = DBEngine::Instance().Workspaces(0).OpenDatabase(DatabasePath(), m_busyTimeoutMs);
         return true;
     });
 }
@@ -93,14 +96,10 @@ QString DBObject::SetField(const Field &field)
     return support::trap({"SetField", Component}, QString(), [&] {
         const QVariant &value = field.Value();
         switch (value.typeId()) {
-        case QMetaType::UnknownType:
-            return QString();
-        case QMetaType::LongLong:
-            return QString::number(value.toLongLong());
-        case QMetaType::Double:
-            return QString::number(value.toDouble(), 'g', 15);
-        default:
-            return value.toString();
+        case QMetaType::UnknownType: return QString();
+        case QMetaType::LongLong: return QString::number(value.toLongLong());
+        case QMetaType::Double: return QString::number(value.toDouble(), 'g', 15);
+        default: return value.toString();
         }
     });
 }
@@ -126,8 +125,8 @@ bool DBObject::CloseDatabase()
 std::unique_ptr<Transaction> DBObject::BeginTransaction(bool readOnly)
 {
     return support::trap({"BeginTransaction", Component}, std::unique_ptr<Transaction>(), [&] {
-        return std::make_unique<Transaction>(openDatabase(), readOnly ? Transaction::Kind::Read
-                                                                      : Transaction::Kind::Write);
+        return std::make_unique<Transaction>(
+            openDatabase(), readOnly ? Transaction::Kind::Read : Transaction::Kind::Write);
     });
 }
 

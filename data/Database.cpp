@@ -36,9 +36,9 @@ Database::Database(const QString &path, int busyTimeoutMs)
     , m_fileName(path)
 {
     sqlite3 *db = nullptr;
-    const int code = sqlite3_open_v2(path.toUtf8().constData(), &db,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX,
-                                     nullptr);
+    const int code = sqlite3_open_v2(
+        path.toUtf8().constData(), &db,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX, nullptr);
     // The program uses its connection from one thread only, so SQLite need not
     // lock it for each call. A failed open still hands back a handle, which
     // the holder closes.
@@ -102,8 +102,9 @@ sqlite3_stmt *Database::prepare(const QByteArray &text) const
         sqlite3_finalize(next);
         if (code != SQLITE_OK || next) {
             sqlite3_finalize(statement);
-            RaiseEngineFailure(SQLITE_ERROR,
-                               QStringLiteral("characters found after the end of the SQL statement"));
+            RaiseEngineFailure(
+                SQLITE_ERROR,
+                QStringLiteral("characters found after the end of the SQL statement"));
         }
         if (nextTail == tail)
             break;
@@ -114,7 +115,7 @@ sqlite3_stmt *Database::prepare(const QByteArray &text) const
 
 void Database::Execute(const QString &sql)
 {
-    StatementHolder holder{prepare(sql.toUtf8())};
+    StatementHolder holder {prepare(sql.toUtf8())};
     int code = SQLITE_ROW;
     while (code == SQLITE_ROW)
         code = sqlite3_step(holder.statement);

@@ -29,16 +29,14 @@ qint32 Field::ToLong() const
         support::raise(InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
     case QMetaType::LongLong: {
         const qint64 value = m_value.toLongLong();
-        if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+        if (value < std::numeric_limits<qint32>::min()
+            || value > std::numeric_limits<qint32>::max())
             support::raise(support::err::Overflow);
         return static_cast<qint32>(value);
     }
-    case QMetaType::Double:
-        return support::ToLong(m_value.toDouble());
-    case QMetaType::QString:
-        return support::ToLong(m_value.toString());
-    default:
-        support::raise(support::err::TypeMismatch);
+    case QMetaType::Double: return support::ToLong(m_value.toDouble());
+    case QMetaType::QString: return support::ToLong(m_value.toString());
+    default: support::raise(support::err::TypeMismatch);
     }
 }
 

@@ -16,7 +16,8 @@ namespace {
 bool SameName(const char *column, const QString &name)
 {
     const QByteArrayView bytes(column);
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     return ascii ? name.compare(QLatin1String(bytes.data(), bytes.size()), Qt::CaseInsensitive) == 0
                  : QString::fromUtf8(bytes).compare(name, Qt::CaseInsensitive) == 0;
 }
@@ -88,10 +89,8 @@ Field Recordset::Fields(qint32 ordinal) const
     switch (sqlite3_column_type(statement, ordinal)) {
     case SQLITE_INTEGER:
         return Field(QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement, ordinal))));
-    case SQLITE_FLOAT:
-        return Field(QVariant(sqlite3_column_double(statement, ordinal)));
-    case SQLITE_NULL:
-        return Field(QVariant());
+    case SQLITE_FLOAT: return Field(QVariant(sqlite3_column_double(statement, ordinal)));
+    case SQLITE_NULL: return Field(QVariant());
     case SQLITE_TEXT: {
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, ordinal));
         const int size = sqlite3_column_bytes(statement, ordinal);

@@ -15,7 +15,8 @@ constexpr const char *Component = "ResultDAO";
 using store::Quoted;
 using store::Rows;
 
-support::ObjectListRef<Result> ResultDAO::GetResultList(const QString &roundId, const QString &teamId)
+support::ObjectListRef<Result> ResultDAO::GetResultList(const QString &roundId,
+                                                        const QString &teamId)
 {
     return support::trap({"GetResultList", Component}, support::ObjectListRef<Result>(), [&] {
         // The blanks around the parts are part of the statement as the
@@ -55,7 +56,8 @@ support::ObjectListRef<Result> ResultDAO::GetResultList(const QString &roundId, 
 std::shared_ptr<Result> ResultDAO::GetResult(const QString &resultId)
 {
     return support::trap({"GetResult", Component}, std::shared_ptr<Result>(), [&] {
-        auto rows = Rows(QStringLiteral("SELECT * FROM Results WHERE ResultID='%1'").arg(Quoted(resultId)));
+        auto rows = Rows(
+            QStringLiteral("SELECT * FROM Results WHERE ResultID='%1'").arg(Quoted(resultId)));
         if (rows->IsEOF())
             return std::shared_ptr<Result>();
         DBObject &db = AppDatabase();
@@ -84,10 +86,12 @@ bool ResultDAO::Save(Result &result)
 {
     return support::trap({"Save", Component}, false, [&] {
         const QString sql = result.IsSerial
-            ? QStringLiteral("UPDATE Results SET RoundID='%1',TeamID='%2',Score=%3,Joker=%4 WHERE ResultID='%5'")
+            ? QStringLiteral("UPDATE Results SET RoundID='%1',TeamID='%2',Score=%3,Joker=%4 WHERE "
+                             "ResultID='%5'")
                   .arg(Quoted(result.RoundID), Quoted(result.TeamID), QString::number(result.Score),
                        QString::number(result.Joker), Quoted(result.ResultID))
-            : QStringLiteral("INSERT INTO Results (ResultID,RoundID,TeamID,Score,Joker) VALUES ('%1','%2','%3',%4,%5)")
+            : QStringLiteral("INSERT INTO Results (ResultID,RoundID,TeamID,Score,Joker) VALUES "
+                             "('%1','%2','%3',%4,%5)")
                   .arg(Quoted(result.ResultID), Quoted(result.RoundID), Quoted(result.TeamID),
                        QString::number(result.Score), QString::number(result.Joker));
         return AppDatabase().ExecuteSQL(sql);

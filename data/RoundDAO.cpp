@@ -40,13 +40,15 @@ std::shared_ptr<Round> RoundDAO::GetRound(const QString &roundId)
 {
     return support::trap({"GetRound", Component}, std::shared_ptr<Round>(), [&] {
         DBObject &db = AppDatabase();
-        auto rows = Rows(QStringLiteral("SELECT * FROM Rounds WHERE RoundID='%1'").arg(Quoted(roundId)));
+        auto rows
+            = Rows(QStringLiteral("SELECT * FROM Rounds WHERE RoundID='%1'").arg(Quoted(roundId)));
         if (rows->IsEOF())
             return std::shared_ptr<Round>();
         auto round = store::LoadedRecord<Round>();
         round->RoundID = db.SetField(rows->Fields(QStringLiteral("RoundID")));
         round->RoundName = db.SetField(rows->Fields(QStringLiteral("RoundName")));
-        round->RoundNumber = support::ToLong(db.SetField(rows->Fields(QStringLiteral("RoundNumber"))));
+        round->RoundNumber
+            = support::ToLong(db.SetField(rows->Fields(QStringLiteral("RoundNumber"))));
         round->MaxScore = support::ToLong(db.SetField(rows->Fields(QStringLiteral("MaxScore"))));
         round->IsSerial = true;
         return round;
@@ -70,12 +72,14 @@ bool RoundDAO::Save(Round &round)
         // One arg() call for all values, so a "%1" inside a name stays text.
         QString sql;
         if (round.IsSerial) {
-            sql = QStringLiteral("UPDATE Rounds SET RoundName='%1',RoundNumber=%2,MaxScore=%3 WHERE RoundID='%4'")
+            sql = QStringLiteral("UPDATE Rounds SET RoundName='%1',RoundNumber=%2,MaxScore=%3 "
+                                 "WHERE RoundID='%4'")
                       .arg(Quoted(round.RoundName), QString::number(round.RoundNumber),
                            QString::number(round.MaxScore), Quoted(round.RoundID));
         } else {
             round.RoundNumber = GetNextRound();
-            sql = QStringLiteral("INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) VALUES ('%1','%2',%3,%4)")
+            sql = QStringLiteral("INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) "
+                                 "VALUES ('%1','%2',%3,%4)")
                       .arg(Quoted(round.RoundID), Quoted(round.RoundName),
                            QString::number(round.RoundNumber), QString::number(round.MaxScore));
         }

@@ -36,12 +36,14 @@ bool PlayedJoker(const Field &joker)
 
 } // namespace
 
-support::ObjectListRef<Summary> SummaryDAO::GetSummaryForRound(const QString &roundId, qint32 sortOrder)
+support::ObjectListRef<Summary> SummaryDAO::GetSummaryForRound(const QString &roundId,
+                                                               qint32 sortOrder)
 {
     return support::trap({"GetSummaryForRound", Component}, support::ObjectListRef<Summary>(), [&] {
-        QString sql = QStringLiteral("SELECT A.TeamName,B.Score,B.Joker FROM Teams A  INNER JOIN Results B "
-                                     "ON A.TeamID=B.TeamID  WHERE B.RoundID='%1' ")
-                          .arg(store::Quoted(roundId));
+        QString sql
+            = QStringLiteral("SELECT A.TeamName,B.Score,B.Joker FROM Teams A  INNER JOIN Results B "
+                             "ON A.TeamID=B.TeamID  WHERE B.RoundID='%1' ")
+                  .arg(store::Quoted(roundId));
         if (sortOrder == 1)
             sql += QStringLiteral(" ORDER BY A.TeamName,B.Score ");
         else if (sortOrder == 2)
@@ -99,7 +101,8 @@ support::ObjectListRef<Summary> SummaryDAO::GetOverallSummary(qint32 /*sortOrder
                 if (!liveRounds.contains(result->RoundID))
                     continue;
                 if (result->Joker == 1) {
-                    line->Score = support::CheckedAdd(line->Score, support::CheckedMul(result->Score, 2));
+                    line->Score
+                        = support::CheckedAdd(line->Score, support::CheckedMul(result->Score, 2));
                     line->Joker = true;
                 } else {
                     line->Score = support::CheckedAdd(line->Score, result->Score);

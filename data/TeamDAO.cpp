@@ -42,7 +42,8 @@ support::ObjectListRef<Team> TeamDAO::GetTeamList()
 std::shared_ptr<Team> TeamDAO::GetTeam(const QString &teamId)
 {
     return support::trap({"GetTeam", Component}, std::shared_ptr<Team>(), [&] {
-        auto rows = Rows(QStringLiteral("SELECT * FROM Teams WHERE TeamID='%1'").arg(Quoted(teamId)));
+        auto rows
+            = Rows(QStringLiteral("SELECT * FROM Teams WHERE TeamID='%1'").arg(Quoted(teamId)));
         return rows->IsEOF() ? std::shared_ptr<Team>() : ReadTeam(*rows);
     });
 }

@@ -33,7 +33,8 @@ Transaction::~Transaction()
 
 void Transaction::Commit()
 {
-    m_database.Execute(m_kind == Kind::Write ? QStringLiteral("COMMIT") : QString::fromLatin1(ReadEnd));
+    m_database.Execute(m_kind == Kind::Write ? QStringLiteral("COMMIT")
+                                             : QString::fromLatin1(ReadEnd));
     m_done = true;
 }
 

@@ -15,10 +15,11 @@ class Transaction
 public:
     enum class Kind {
         Write, // takes the write lock at once
-        Read,  // one snapshot (and one lock) for a run of reads; nests
+        Read, // one snapshot (and one lock) for a run of reads; nests
     };
 
-    explicit Transaction(Database &database, Kind kind = Kind::Write); // raises when it cannot begin
+    explicit Transaction(Database &database,
+                         Kind kind = Kind::Write); // raises when it cannot begin
     ~Transaction();
     Q_DISABLE_COPY_MOVE(Transaction)
 

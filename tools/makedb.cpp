@@ -48,19 +48,23 @@ int main(int argc, char **argv)
 
     std::filesystem::create_directories(databasePath.parent_path(), error);
     if (error)
-        return fail("cannot create " + databasePath.parent_path().string() + ": " + error.message());
+        return fail("cannot create " + databasePath.parent_path().string() + ": "
+                    + error.message());
 
     // Built under a temporary name and then linked into place, so a failed
     // run leaves no half-made database and link() never replaces a file.
-    const std::filesystem::path temporary =
-        databasePath.string() + ".new-" + std::to_string(static_cast<long>(::getpid()));
+    const std::filesystem::path temporary
+        = databasePath.string() + ".new-" + std::to_string(static_cast<long>(::getpid()));
     std::filesystem::remove(temporary, error);
     {
         Connection connection;
         if (sqlite3_open_v2(temporary.c_str(), &connection.db,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK
-            || sqlite3_exec(connection.db, schema.str().c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            const std::string message = connection.db ? sqlite3_errmsg(connection.db) : "out of memory";
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                != SQLITE_OK
+            || sqlite3_exec(connection.db, schema.str().c_str(), nullptr, nullptr, nullptr)
+                != SQLITE_OK) {
+            const std::string message
+                = connection.db ? sqlite3_errmsg(connection.db) : "out of memory";
             std::filesystem::remove(temporary, error);
             return fail("cannot create " + databasePath.string() + ": " + message);
         }

@@ -39,7 +39,8 @@ TEST_F(DBObjectTest, AMissingFileFailsToOpenWithTheEnginesMessageAndCreatesNothi
     ASSERT_TRUE(QFile::remove(databasePath()));
 
     EXPECT_FALSE(AppDatabase().OpenDatabase());
-    EXPECT_EQ(lastFailure(), QStringLiteral("OpenDatabase/DBObject [14] unable to open database file"));
+    EXPECT_EQ(lastFailure(),
+              QStringLiteral("OpenDatabase/DBObject [14] unable to open database file"));
     EXPECT_FALSE(QFile::exists(databasePath()));
 }
 
@@ -118,7 +119,8 @@ TEST_F(DBObjectTest, ARecordSetHeldOverTheCloseIsStillReleasedSafely)
 TEST_F(DBObjectTest, ExecuteSQLRunsOneStatementAndRefusesASecondOneInTheSameText)
 {
     EXPECT_TRUE(AppDatabase().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','Owls')")));
-    EXPECT_TRUE(AppDatabase().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('2','Larks'); -- done")));
+    EXPECT_TRUE(AppDatabase().ExecuteSQL(
+        QStringLiteral("INSERT INTO Teams VALUES ('2','Larks'); -- done")));
 
     EXPECT_FALSE(AppDatabase().ExecuteSQL(
         QStringLiteral("INSERT INTO Teams VALUES ('3','Crows'); DELETE FROM Teams WHERE 1=1")));
@@ -128,7 +130,8 @@ TEST_F(DBObjectTest, ExecuteSQLRunsOneStatementAndRefusesASecondOneInTheSameText
     EXPECT_FALSE(AppDatabase().ExecuteSQL(QString()));
     EXPECT_FALSE(AppDatabase().ExecuteSQL(QStringLiteral("INSERT INTO Nowhere VALUES (1)")));
     EXPECT_EQ(lastFailure(), QStringLiteral("ExecuteSQL/DBObject [1] no such table: Nowhere"));
-    EXPECT_FALSE(AppDatabase().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','Twice')")));
+    EXPECT_FALSE(
+        AppDatabase().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','Twice')")));
     EXPECT_EQ(lastFailure(),
               QStringLiteral("ExecuteSQL/DBObject [1555] UNIQUE constraint failed: Teams.TeamID"))
         << "extended result codes are on";
@@ -136,9 +139,11 @@ TEST_F(DBObjectTest, ExecuteSQLRunsOneStatementAndRefusesASecondOneInTheSameText
 
 TEST_F(DBObjectTest, RecordSetsWalkForwardFromTheFirstRowAndReadFieldsByNameOrOrdinal)
 {
-    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Results VALUES ('a','R','T1',7,1),('b','R','T2',-3,NULL)")));
+    ASSERT_TRUE(exec(
+        QStringLiteral("INSERT INTO Results VALUES ('a','R','T1',7,1),('b','R','T2',-3,NULL)")));
 
-    auto none = AppDatabase().GetRecordSet(QStringLiteral("SELECT * FROM Results WHERE ResultID='zz'"));
+    auto none
+        = AppDatabase().GetRecordSet(QStringLiteral("SELECT * FROM Results WHERE ResultID='zz'"));
     ASSERT_NE(none, nullptr);
     EXPECT_TRUE(none->IsEOF());
 
@@ -224,9 +229,11 @@ TEST_F(DBObjectTest, AQueryThatFailedOnALockRunsOnceTheLockIsGone)
     const QString sql = QStringLiteral("SELECT COUNT(*) FROM Teams");
     ASSERT_NE(AppDatabase().GetRecordSet(sql), nullptr);
     sqlite3 *other = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &other,
+                              SQLITE_OPEN_READWRITE, nullptr),
               SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; INSERT INTO Teams VALUES ('1','Owls')", nullptr, nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; INSERT INTO Teams VALUES ('1','Owls')", nullptr,
+                           nullptr, nullptr),
               SQLITE_OK);
     AppDatabase().SetBusyTimeout(20);
     EXPECT_EQ(AppDatabase().GetRecordSet(sql), nullptr);
@@ -251,7 +258,7 @@ TEST_F(DBObjectTest, NumbersConvertTo32BitsOrFail)
     {
         const char *stored;
         qint32 value; // when number is 0
-        int number;   // the failure, 0 for none
+        int number; // the failure, 0 for none
     };
     const Case cases[] = {
         {"7", 7, 0},
@@ -269,7 +276,8 @@ TEST_F(DBObjectTest, NumbersConvertTo32BitsOrFail)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
         ASSERT_TRUE(exec(QStringLiteral("DELETE FROM Numbers")));
-        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Numbers (n) VALUES (%1)").arg(QLatin1String(c.stored))));
+        ASSERT_TRUE(exec(
+            QStringLiteral("INSERT INTO Numbers (n) VALUES (%1)").arg(QLatin1String(c.stored))));
         auto rows = AppDatabase().GetRecordSet(QStringLiteral("SELECT n FROM Numbers"));
         ASSERT_NE(rows, nullptr);
         ASSERT_FALSE(rows->IsEOF());
@@ -291,13 +299,20 @@ TEST_F(DBObjectTest, SetFieldGivesTextForEveryKindOfValue)
         const char *text;
     };
     const Case cases[] = {
-        {"NULL", ""}, {"7", "7"}, {"-42", "-42"}, {"'O''Neil'", "O'Neil"},
-        {"''", ""},   {"2.5", "2.5"}, {"9000000000", "9000000000"}, {"'Zoë'", "Zoë"},
+        {"NULL", ""},
+        {"7", "7"},
+        {"-42", "-42"},
+        {"'O''Neil'", "O'Neil"},
+        {"''", ""},
+        {"2.5", "2.5"},
+        {"9000000000", "9000000000"},
+        {"'Zoë'", "Zoë"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
         ASSERT_TRUE(exec(QStringLiteral("DELETE FROM Mixed")));
-        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Mixed VALUES (%1)").arg(QString::fromUtf8(c.stored))));
+        ASSERT_TRUE(
+            exec(QStringLiteral("INSERT INTO Mixed VALUES (%1)").arg(QString::fromUtf8(c.stored))));
         auto rows = AppDatabase().GetRecordSet(QStringLiteral("SELECT v FROM Mixed"));
         ASSERT_NE(rows, nullptr);
         ASSERT_FALSE(rows->IsEOF());
@@ -364,7 +379,8 @@ TEST_F(DBObjectTest, TheDatabaseIsTheFileInTheProgramFolderAndStaysOneFile)
     EXPECT_EQ(DBObject::DatabasePath(), AppPath + QStringLiteral("Rankery.MDB"));
     EXPECT_EQ(AppDatabase().database()->FileName(), databasePath());
     ASSERT_TRUE(AppDatabase().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','Owls')")));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Rankery.MDB")});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              QStringList {QStringLiteral("Rankery.MDB")});
 }
 
 } // namespace

@@ -168,7 +168,10 @@ protected:
     }
     bool exec(const QString &sql) { return ExecOn(databasePath(), sql); }
     QString query(const QString &sql) { return QueryOn(databasePath(), sql); }
-    QString count(const QString &table) { return query(QStringLiteral("SELECT COUNT(*) FROM ") + table); }
+    QString count(const QString &table)
+    {
+        return query(QStringLiteral("SELECT COUNT(*) FROM ") + table);
+    }
 };
 
 } // namespace rankery::test

@@ -25,13 +25,16 @@ protected:
 
     QStringList safetyCopies() const
     {
-        return QDir(folder.path()).entryList({QStringLiteral("Rankery-*.MDB")}, QDir::Files | QDir::Dirs);
+        return QDir(folder.path())
+            .entryList({QStringLiteral("Rankery-*.MDB")}, QDir::Files | QDir::Dirs);
     }
 
     QString counts(const QString &path)
     {
-        return QueryOn(path, QStringLiteral("SELECT (SELECT COUNT(*) FROM Results) || ',' || "
-                                            "(SELECT COUNT(*) FROM Rounds) || ',' || (SELECT COUNT(*) FROM Teams)"));
+        return QueryOn(
+            path,
+            QStringLiteral("SELECT (SELECT COUNT(*) FROM Results) || ',' || "
+                           "(SELECT COUNT(*) FROM Rounds) || ',' || (SELECT COUNT(*) FROM Teams)"));
     }
 };
 
@@ -43,16 +46,20 @@ TEST_F(ResetDatabaseTest, CopiesTheDatabaseBesideItselfAndThenEmptiesAllThreeTab
     EXPECT_EQ(counts(databasePath()), QStringLiteral("0,0,0"));
     const QStringList copies = safetyCopies();
     ASSERT_EQ(copies.size(), 1);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Rankery-\\d{8}-\\d{6}\\.MDB$")).match(copies.first()).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Rankery-\\d{8}-\\d{6}\\.MDB$"))
+                    .match(copies.first())
+                    .hasMatch())
         << qPrintable(copies.first());
     const QString copy = folder.file(copies.first());
     EXPECT_EQ(counts(copy), QStringLiteral("1,2,2"));
-    EXPECT_EQ(QueryOn(copy, QStringLiteral("SELECT TeamName FROM Teams ORDER BY TeamName")), QStringLiteral("O'Neil's"));
+    EXPECT_EQ(QueryOn(copy, QStringLiteral("SELECT TeamName FROM Teams ORDER BY TeamName")),
+              QStringLiteral("O'Neil's"));
     EXPECT_EQ(QueryOn(copy, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
 
-    EXPECT_EQ(trace.writes(), (QStringList{QStringLiteral("DELETE FROM Results WHERE 1=1"),
-                                           QStringLiteral("DELETE FROM Rounds WHERE 1=1"),
-                                           QStringLiteral("DELETE FROM Teams WHERE 1=1")}));
+    EXPECT_EQ(trace.writes(),
+              (QStringList {QStringLiteral("DELETE FROM Results WHERE 1=1"),
+                            QStringLiteral("DELETE FROM Rounds WHERE 1=1"),
+                            QStringLiteral("DELETE FROM Teams WHERE 1=1")}));
     // The program carries on with the emptied database.
     addTeam(QStringLiteral("Fresh start"));
     EXPECT_EQ(count(QStringLiteral("Teams")), QStringLiteral("1"));
@@ -63,14 +70,16 @@ TEST_F(ResetDatabaseTest, WhenTheSafetyCopyCannotBeMadeNothingIsDeleted)
     // Take the copy's name for this second and the next few with folders.
     const QDateTime now = QDateTime::currentDateTime();
     for (int s = 0; s < 3; ++s) {
-        const QString name = QStringLiteral("Rankery-%1.MDB").arg(now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss")));
+        const QString name = QStringLiteral("Rankery-%1.MDB")
+                                 .arg(now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss")));
         ASSERT_TRUE(QDir(folder.path()).mkdir(name));
     }
     ReportedFailures reported(folder.path());
 
     EXPECT_FALSE(AppDatabase().ResetDatabase());
     EXPECT_EQ(counts(databasePath()), QStringLiteral("1,2,2"));
-    EXPECT_TRUE(reported.has(QStringLiteral("ResetDatabase/DBObject [14] The safety copy "))) << qPrintable(reported.entries().join(QLatin1Char(10)));
+    EXPECT_TRUE(reported.has(QStringLiteral("ResetDatabase/DBObject [14] The safety copy ")))
+        << qPrintable(reported.entries().join(QLatin1Char(10)));
     EXPECT_EQ(reported.entries().size(), 1);
 }
 
@@ -120,7 +129,8 @@ TEST_F(ResetDatabaseTest, AMissingResultsTableFailsTheResetAndKeepsRoundsAndTeam
 TEST_F(ResetDatabaseTest, ADatabaseHeldByAnotherProgramIsNotReset)
 {
     sqlite3 *other = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &other,
+                              SQLITE_OPEN_READWRITE, nullptr),
               SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     AppDatabase().SetBusyTimeout(50);

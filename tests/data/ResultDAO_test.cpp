@@ -41,8 +41,9 @@ TEST(ResultRecord, ANewResultHasAnIdentifierAndNothingElse)
 
 TEST_F(ResultDAOTest, EachFilterSendsItsOwnTextAndFindsItsRows)
 {
-    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Results VALUES "
-                                    "('r1t1','R1','T1',1,0),('r1t2','R1','T2',2,0),('r2t1','R2','T1',3,1)")));
+    ASSERT_TRUE(exec(
+        QStringLiteral("INSERT INTO Results VALUES "
+                       "('r1t1','R1','T1',1,0),('r1t2','R1','T2',2,0),('r2t1','R2','T1',3,1)")));
     struct Case
     {
         const char *round;
@@ -56,13 +57,16 @@ TEST_F(ResultDAOTest, EachFilterSendsItsOwnTextAndFindsItsRows)
         {"", "T1", "SELECT * FROM Results WHERE  TeamID='T1'", {"r1t1", "r2t1"}},
         {"R1", "T1", "SELECT * FROM Results WHERE RoundID='R1'  AND  TeamID='T1'", {"r1t1"}},
         {"R9", "", "SELECT * FROM Results WHERE RoundID='R9' ", {}},
-        {"R1", "x' OR '1'='1", "SELECT * FROM Results WHERE RoundID='R1'  AND  TeamID='x'' OR ''1''=''1'", {}},
+        {"R1",
+         "x' OR '1'='1",
+         "SELECT * FROM Results WHERE RoundID='R1'  AND  TeamID='x'' OR ''1''=''1'",
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.statement);
         StatementTrace trace;
         EXPECT_EQ(idsOf(QString::fromUtf8(c.round), QString::fromUtf8(c.team)), c.found);
-        EXPECT_EQ(trace.statements(), QStringList{QString::fromUtf8(c.statement)});
+        EXPECT_EQ(trace.statements(), QStringList {QString::fromUtf8(c.statement)});
     }
 }
 
@@ -72,9 +76,9 @@ TEST_F(ResultDAOTest, ResultsOfADeletedTeamOrRoundAreStillListedByTheOtherIdenti
     const QString team = addTeam(QStringLiteral("Owls"));
     const QString id = addResult(round, team, 6);
     ASSERT_TRUE(data::TeamDAO().Delete(team));
-    EXPECT_EQ(idsOf(round, QString()), QStringList{id});
+    EXPECT_EQ(idsOf(round, QString()), QStringList {id});
     ASSERT_TRUE(data::RoundDAO().Delete(round));
-    EXPECT_EQ(idsOf(QString(), team), QStringList{id});
+    EXPECT_EQ(idsOf(QString(), team), QStringList {id});
 }
 
 TEST_F(ResultDAOTest, ANegativeScoreAndAJokerAreWrittenAsPlainDecimalsAndReadBack)
@@ -99,12 +103,13 @@ TEST_F(ResultDAOTest, ANegativeScoreAndAJokerAreWrittenAsPlainDecimalsAndReadBac
     loaded->Joker = 0;
     ASSERT_TRUE(ResultDAO().Save(*loaded));
     EXPECT_EQ(trace.writes(),
-              (QStringList{QStringLiteral("INSERT INTO Results (ResultID,RoundID,TeamID,Score,Joker) "
-                                          "VALUES ('%1','R1','T1',-3,1)")
-                               .arg(result.ResultID),
-                           QStringLiteral("UPDATE Results SET RoundID='R1',TeamID='T1',Score=-12,Joker=0 "
-                                          "WHERE ResultID='%1'")
-                               .arg(result.ResultID)}));
+              (QStringList {
+                  QStringLiteral("INSERT INTO Results (ResultID,RoundID,TeamID,Score,Joker) "
+                                 "VALUES ('%1','R1','T1',-3,1)")
+                      .arg(result.ResultID),
+                  QStringLiteral("UPDATE Results SET RoundID='R1',TeamID='T1',Score=-12,Joker=0 "
+                                 "WHERE ResultID='%1'")
+                      .arg(result.ResultID)}));
     EXPECT_EQ(ResultDAO().GetResult(result.ResultID)->Score, -12);
     EXPECT_FALSE(ResultDAO().GetResult(QStringLiteral("missing")));
 }
@@ -117,8 +122,9 @@ TEST_F(ResultDAOTest, DeleteRemovesOneKnownResultAndNothingForAnUnknownOne)
     EXPECT_FALSE(ResultDAO().Delete(QStringLiteral("' OR ''='")));
     EXPECT_EQ(trace.writes(), QStringList());
     EXPECT_TRUE(ResultDAO().Delete(drop));
-    EXPECT_EQ(trace.writes(), QStringList{QStringLiteral("DELETE FROM Results WHERE ResultID='%1'").arg(drop)});
-    EXPECT_EQ(idsOf(QString(), QString()), QStringList{keep});
+    EXPECT_EQ(trace.writes(),
+              QStringList {QStringLiteral("DELETE FROM Results WHERE ResultID='%1'").arg(drop)});
+    EXPECT_EQ(idsOf(QString(), QString()), QStringList {keep});
 }
 
 TEST_F(ResultDAOTest, ANumberThatCannotBeReadFailsTheListAndTheResult)
@@ -137,9 +143,11 @@ TEST_F(ResultDAOTest, ANumberThatCannotBeReadFailsTheListAndTheResult)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.row);
         ASSERT_TRUE(exec(QStringLiteral("DELETE FROM Results")));
-        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Results VALUES %1").arg(QLatin1String(c.row))));
+        ASSERT_TRUE(
+            exec(QStringLiteral("INSERT INTO Results VALUES %1").arg(QLatin1String(c.row))));
         EXPECT_FALSE(ResultDAO().GetResultList(QString(), QString()));
-        EXPECT_EQ(AppLog().MessageText().section(QLatin1Char(']'), 0, 0), QStringLiteral("[%1").arg(c.number));
+        EXPECT_EQ(AppLog().MessageText().section(QLatin1Char(']'), 0, 0),
+                  QStringLiteral("[%1").arg(c.number));
         EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("GetResultList"));
         EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("ResultDAO"));
         EXPECT_FALSE(ResultDAO().GetResult(QStringLiteral("x")));

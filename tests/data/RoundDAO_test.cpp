@@ -53,11 +53,12 @@ TEST_F(RoundDAOTest, AnEmptyTableListsNothingAndTheFirstRoundIsNumberOne)
     ASSERT_TRUE(RoundDAO().Save(first));
     EXPECT_EQ(first.RoundNumber, 1);
     EXPECT_FALSE(first.IsSerial) << "Save leaves the mark alone";
-    EXPECT_EQ(trace.statements(),
-              (QStringList{QStringLiteral("SELECT MAX(RoundNumber) FROM Rounds"),
-                           QStringLiteral("INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) "
-                                          "VALUES ('%1','Music',1,0)")
-                               .arg(first.RoundID)}));
+    EXPECT_EQ(
+        trace.statements(),
+        (QStringList {QStringLiteral("SELECT MAX(RoundNumber) FROM Rounds"),
+                      QStringLiteral("INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) "
+                                     "VALUES ('%1','Music',1,0)")
+                          .arg(first.RoundID)}));
 }
 
 TEST_F(RoundDAOTest, ANewRoundTakesTheNumberAfterTheHighestWhateverItHeld)
@@ -67,8 +68,10 @@ TEST_F(RoundDAOTest, ANewRoundTakesTheNumberAfterTheHighestWhateverItHeld)
     round.RoundNumber = 3;
     ASSERT_TRUE(RoundDAO().Save(round));
     EXPECT_EQ(round.RoundNumber, 6);
-    EXPECT_EQ(query(QStringLiteral("SELECT RoundNumber FROM Rounds WHERE RoundID='%1'").arg(round.RoundID)),
-              QStringLiteral("6"));
+    EXPECT_EQ(
+        query(
+            QStringLiteral("SELECT RoundNumber FROM Rounds WHERE RoundID='%1'").arg(round.RoundID)),
+        QStringLiteral("6"));
 }
 
 TEST_F(RoundDAOTest, ListsByNumberThenNameWithoutRegardToCase)
@@ -77,9 +80,13 @@ TEST_F(RoundDAOTest, ListsByNumberThenNameWithoutRegardToCase)
                                     "('a','picture',2,0),('b','Music',2,0),('c','art',2,0),"
                                     "('d','Zebra',1,0),('e',NULL,3,0)")));
     StatementTrace trace;
-    EXPECT_EQ(listed(), (QStringList{QStringLiteral("Zebra:1"), QStringLiteral("art:2"), QStringLiteral("Music:2"),
-                                     QStringLiteral("picture:2"), QStringLiteral(":3")}));
-    EXPECT_EQ(trace.statements(), QStringList{QStringLiteral("SELECT * FROM Rounds ORDER BY RoundNumber, RoundName ")});
+    EXPECT_EQ(
+        listed(),
+        (QStringList {QStringLiteral("Zebra:1"), QStringLiteral("art:2"), QStringLiteral("Music:2"),
+                      QStringLiteral("picture:2"), QStringLiteral(":3")}));
+    EXPECT_EQ(
+        trace.statements(),
+        QStringList {QStringLiteral("SELECT * FROM Rounds ORDER BY RoundNumber, RoundName ")});
 }
 
 TEST_F(RoundDAOTest, ARoundIsReadBackAsSavedAndUpdatedInPlace)
@@ -100,10 +107,12 @@ TEST_F(RoundDAOTest, ARoundIsReadBackAsSavedAndUpdatedInPlace)
     loaded->MaxScore = 40;
     StatementTrace trace;
     ASSERT_TRUE(RoundDAO().Save(*loaded));
-    EXPECT_EQ(trace.statements(),
-              QStringList{QStringLiteral("UPDATE Rounds SET RoundName='O''Neil''s',RoundNumber=-2,MaxScore=40 "
-                                         "WHERE RoundID='%1'")
-                              .arg(round.RoundID)});
+    EXPECT_EQ(
+        trace.statements(),
+        QStringList {
+            QStringLiteral("UPDATE Rounds SET RoundName='O''Neil''s',RoundNumber=-2,MaxScore=40 "
+                           "WHERE RoundID='%1'")
+                .arg(round.RoundID)});
     EXPECT_EQ(count(QStringLiteral("Rounds")), QStringLiteral("1"));
     auto again = RoundDAO().GetRound(round.RoundID);
     ASSERT_TRUE(again);
@@ -122,8 +131,9 @@ TEST_F(RoundDAOTest, GetRoundOfAnUnknownOrTamperedIdentifierFindsNothing)
     EXPECT_FALSE(RoundDAO().GetRound(QStringLiteral("12345678901234567890123456")));
     StatementTrace trace;
     EXPECT_FALSE(RoundDAO().GetRound(QStringLiteral("x' OR '1'='1")));
-    EXPECT_EQ(trace.statements(),
-              QStringList{QStringLiteral("SELECT * FROM Rounds WHERE RoundID='x'' OR ''1''=''1'")});
+    EXPECT_EQ(
+        trace.statements(),
+        QStringList {QStringLiteral("SELECT * FROM Rounds WHERE RoundID='x'' OR ''1''=''1'")});
 }
 
 TEST_F(RoundDAOTest, DeleteRemovesOnlyThatRoundAndLeavesItsResults)
@@ -140,8 +150,9 @@ TEST_F(RoundDAOTest, DeleteRemovesOnlyThatRoundAndLeavesItsResults)
 
     trace.clear();
     EXPECT_TRUE(RoundDAO().Delete(history));
-    EXPECT_EQ(trace.writes(), QStringList{QStringLiteral("DELETE FROM Rounds WHERE RoundID='%1'").arg(history)});
-    EXPECT_EQ(listed(), QStringList{QStringLiteral("Music:2")});
+    EXPECT_EQ(trace.writes(),
+              QStringList {QStringLiteral("DELETE FROM Rounds WHERE RoundID='%1'").arg(history)});
+    EXPECT_EQ(listed(), QStringList {QStringLiteral("Music:2")});
     EXPECT_EQ(count(QStringLiteral("Results")), QStringLiteral("1"));
     EXPECT_TRUE(RoundDAO().GetRound(music));
 }
@@ -149,7 +160,8 @@ TEST_F(RoundDAOTest, DeleteRemovesOnlyThatRoundAndLeavesItsResults)
 TEST_F(RoundDAOTest, ABadNumberFailsTheReadUnderTheStoresName)
 {
     ReportedFailures reported(folder.path());
-    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Rounds VALUES ('a','One','one',0),('b','Two',2,9999999999)")));
+    ASSERT_TRUE(exec(
+        QStringLiteral("INSERT INTO Rounds VALUES ('a','One','one',0),('b','Two',2,9999999999)")));
     EXPECT_FALSE(RoundDAO().GetRoundList()); // stops at b, the first row
     EXPECT_FALSE(RoundDAO().GetRound(QStringLiteral("a")));
     EXPECT_FALSE(RoundDAO().GetRound(QStringLiteral("b")));
@@ -163,9 +175,12 @@ TEST_F(RoundDAOTest, AMissingTableIsReportedByTheDatabaseAndAgainByTheStore)
     ReportedFailures reported(folder.path());
     ASSERT_TRUE(exec(QStringLiteral("DROP TABLE Rounds")));
     EXPECT_FALSE(RoundDAO().GetRoundList());
-    EXPECT_EQ(reported.entries(),
-              (QStringList{QStringLiteral("GetRecordSet/DBObject [1] no such table: Rounds"),
-                           QStringLiteral("GetRoundList/RoundDAO [91] Object variable or With block variable not set")}));
+    EXPECT_EQ(
+        reported.entries(),
+        (QStringList {
+            QStringLiteral("GetRecordSet/DBObject [1] no such table: Rounds"),
+            QStringLiteral(
+                "GetRoundList/RoundDAO [91] Object variable or With block variable not set")}));
 }
 
 class RoundReorderTest : public RoundDAOTest
@@ -189,17 +204,17 @@ TEST_F(RoundReorderTest, MovingARoundRenumbersAllOfThemInOrder)
         QStringList after; // in list order
     };
     const Case cases[] = {
-        {2, 1, {"A:1", "C:2", "B:3", "D:4"}},
-        {1, 2, {"A:1", "C:2", "B:3", "D:4"}},
-        {3, 2, {"A:1", "B:2", "C:3", "D:5"}},
-        {0, 1, {"A:0", "B:1", "C:2", "D:3"}},
+        {2, 1, {"A:1", "C:2", "B:3", "D:4"}},  {1, 2, {"A:1", "C:2", "B:3", "D:4"}},
+        {3, 2, {"A:1", "B:2", "C:3", "D:5"}},  {0, 1, {"A:0", "B:1", "C:2", "D:3"}},
         {1, 7, {"A:1", "B:2", "C:3", "D:4"}}, // neither up nor down: renumbered only
         {-1, 1, {"A:1", "B:2", "C:3", "D:4"}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(QStringLiteral("round %1 direction %2").arg(c.round).arg(c.direction).toStdString());
-        ASSERT_TRUE(exec(QStringLiteral("UPDATE Rounds SET RoundNumber = "
-                                        "(SELECT 1 + COUNT(*) FROM Rounds B WHERE B.RoundName < Rounds.RoundName)")));
+        SCOPED_TRACE(
+            QStringLiteral("round %1 direction %2").arg(c.round).arg(c.direction).toStdString());
+        ASSERT_TRUE(exec(QStringLiteral(
+            "UPDATE Rounds SET RoundNumber = "
+            "(SELECT 1 + COUNT(*) FROM Rounds B WHERE B.RoundName < Rounds.RoundName)")));
         const QString id = c.round < 0 ? QStringLiteral("not-a-round") : ids.at(c.round);
         EXPECT_TRUE(RoundDAO().Reorder(id, c.direction));
         EXPECT_EQ(listed(), c.after);
@@ -210,7 +225,7 @@ TEST_F(RoundReorderTest, NumberGapsCloseUp)
 {
     ASSERT_TRUE(exec(QStringLiteral("UPDATE Rounds SET RoundNumber = RoundNumber * 10")));
     EXPECT_TRUE(RoundDAO().Reorder(ids.at(3), 1)); // D 40 -> 39
-    EXPECT_EQ(listed(), (QStringList{"A:1", "B:2", "C:3", "D:39"}));
+    EXPECT_EQ(listed(), (QStringList {"A:1", "B:2", "C:3", "D:39"}));
 }
 
 TEST_F(RoundReorderTest, AFailureHalfWayLeavesEveryNumberAsItWas)
@@ -221,27 +236,29 @@ TEST_F(RoundReorderTest, AFailureHalfWayLeavesEveryNumberAsItWas)
                                     "BEGIN SELECT RAISE(ABORT, 'the disk said no'); END")));
     ReportedFailures reported(folder.path());
     EXPECT_FALSE(RoundDAO().Reorder(ids.at(2), 1));
-    EXPECT_EQ(listed(), (QStringList{"A:1", "B:2", "C:3", "D:4"}));
+    EXPECT_EQ(listed(), (QStringList {"A:1", "B:2", "C:3", "D:4"}));
     EXPECT_TRUE(reported.has(QStringLiteral("ExecuteSQL/DBObject [1811] the disk said no")));
 
     // The database is usable afterwards: no transaction was left open.
     ASSERT_TRUE(exec(QStringLiteral("DROP TRIGGER NoMoreThanTwo")));
     EXPECT_TRUE(RoundDAO().Reorder(ids.at(2), 1));
-    EXPECT_EQ(listed(), (QStringList{"A:1", "C:2", "B:3", "D:4"}));
+    EXPECT_EQ(listed(), (QStringList {"A:1", "C:2", "B:3", "D:4"}));
 }
 
 TEST_F(RoundReorderTest, ARoundListThatCannotBeReadIsAFailureNotAMove)
 {
     ASSERT_TRUE(exec(QStringLiteral("UPDATE Rounds SET RoundNumber='first' WHERE RoundName='A'")));
     EXPECT_FALSE(RoundDAO().Reorder(ids.at(2), 1));
-    EXPECT_EQ(query(QStringLiteral("SELECT GROUP_CONCAT(RoundNumber) FROM (SELECT RoundNumber FROM Rounds ORDER BY RoundName)")),
+    EXPECT_EQ(query(QStringLiteral("SELECT GROUP_CONCAT(RoundNumber) FROM (SELECT RoundNumber FROM "
+                                   "Rounds ORDER BY RoundName)")),
               QStringLiteral("first,2,3,4"));
 }
 
 TEST_F(RoundReorderTest, ALockedDatabaseFailsTheMoveBeforeAnythingChanges)
 {
     sqlite3 *other = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &other,
+                              SQLITE_OPEN_READWRITE, nullptr),
               SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     AppDatabase().SetBusyTimeout(50);
@@ -252,7 +269,7 @@ TEST_F(RoundReorderTest, ALockedDatabaseFailsTheMoveBeforeAnythingChanges)
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_EQ(listed(), (QStringList{"A:1", "B:2", "C:3", "D:4"}));
+    EXPECT_EQ(listed(), (QStringList {"A:1", "B:2", "C:3", "D:4"}));
 }
 
 } // namespace

@@ -21,7 +21,8 @@ protected:
         QStringList result;
         for (const auto &line : table->elements()) {
             result << QStringLiteral("%1 %2 %3%4")
-                          .arg(QString::number(line->Position), line->TeamName, QString::number(line->Score),
+                          .arg(QString::number(line->Position), line->TeamName,
+                               QString::number(line->Score),
                                line->Joker ? QStringLiteral("*") : QString());
         }
         return result;
@@ -30,13 +31,13 @@ protected:
     {
         const auto table = SummaryDAO().GetSummaryForRound(roundId, sortOrder);
         EXPECT_TRUE(table);
-        return table ? lines(table) : QStringList{QStringLiteral("none")};
+        return table ? lines(table) : QStringList {QStringLiteral("none")};
     }
     QStringList overallTable()
     {
         const auto table = SummaryDAO().GetOverallSummary(2);
         EXPECT_TRUE(table);
-        return table ? lines(table) : QStringList{QStringLiteral("none")};
+        return table ? lines(table) : QStringList {QStringLiteral("none")};
     }
 };
 
@@ -52,8 +53,9 @@ TEST_F(SummaryDAOTest, ARoundWithoutResultsGivesAnEmptyTable)
 TEST_F(SummaryDAOTest, ARoundsTableSendsTheJoinWithTheChosenOrder)
 {
     const QString round = QStringLiteral("R1");
-    const QString base = QStringLiteral("SELECT A.TeamName,B.Score,B.Joker FROM Teams A  INNER JOIN Results B "
-                                        "ON A.TeamID=B.TeamID  WHERE B.RoundID='R1' ");
+    const QString base
+        = QStringLiteral("SELECT A.TeamName,B.Score,B.Joker FROM Teams A  INNER JOIN Results B "
+                         "ON A.TeamID=B.TeamID  WHERE B.RoundID='R1' ");
     struct Case
     {
         qint32 sortOrder;
@@ -69,18 +71,21 @@ TEST_F(SummaryDAOTest, ARoundsTableSendsTheJoinWithTheChosenOrder)
         SCOPED_TRACE(c.sortOrder);
         StatementTrace trace;
         ASSERT_TRUE(SummaryDAO().GetSummaryForRound(round, c.sortOrder));
-        EXPECT_EQ(trace.statements(), QStringList{base + QLatin1String(c.order)});
+        EXPECT_EQ(trace.statements(), QStringList {base + QLatin1String(c.order)});
     }
 }
 
 TEST_F(SummaryDAOTest, AJokerDoublesTheRoundScoreOnlyWhenItIsExactlyOne)
 {
     const QString round = addRound(QStringLiteral("History"));
-    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Teams VALUES ('a','Aces'),('b','Bees'),('c','Cats'),('d','Dogs')")));
-    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Results VALUES "
-                                    "('1','%1','a',7,1),('2','%1','b',8,-1),('3','%1','c',6,NULL),('4','%1','d',3,2)")
-                         .arg(round)));
-    EXPECT_EQ(roundTable(round), (QStringList{"1 Aces 14*", "2 Bees 8", "3 Cats 6", "4 Dogs 3"}));
+    ASSERT_TRUE(exec(QStringLiteral(
+        "INSERT INTO Teams VALUES ('a','Aces'),('b','Bees'),('c','Cats'),('d','Dogs')")));
+    ASSERT_TRUE(
+        exec(QStringLiteral(
+                 "INSERT INTO Results VALUES "
+                 "('1','%1','a',7,1),('2','%1','b',8,-1),('3','%1','c',6,NULL),('4','%1','d',3,2)")
+                 .arg(round)));
+    EXPECT_EQ(roundTable(round), (QStringList {"1 Aces 14*", "2 Bees 8", "3 Cats 6", "4 Dogs 3"}));
 }
 
 TEST_F(SummaryDAOTest, EqualScoresShareAPlaceAndTheNextScoreTakesTheNextOne)
@@ -105,7 +110,9 @@ TEST_F(SummaryDAOTest, EqualScoresShareAPlaceAndTheNextScoreTakesTheNextOne)
         for (std::size_t i = 0; i < c.scores.size(); ++i) {
             ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Teams VALUES ('t%1','T%1')").arg(i)));
             ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Results VALUES ('%1-%2','%1','t%2',%3,0)")
-                                 .arg(round).arg(i).arg(c.scores[i])));
+                                 .arg(round)
+                                 .arg(i)
+                                 .arg(c.scores[i])));
         }
         EXPECT_EQ(roundTable(round, 2), c.table);
         EXPECT_EQ(roundTable(round, 1), c.table) << "ties stay in name order with either sort";
@@ -117,8 +124,8 @@ TEST_F(SummaryDAOTest, EqualScoresAreListedInNameOrderWithoutRegardToCase)
     const QString round = addRound(QStringLiteral("History"));
     for (const char *name : {"zebras", "Apes", "moles", "Bats"})
         addResult(round, addTeam(QString::fromLatin1(name)), 5);
-    EXPECT_EQ(roundTable(round), (QStringList{"1 Apes 5", "1 Bats 5", "1 moles 5", "1 zebras 5"}));
-    EXPECT_EQ(overallTable(), (QStringList{"1 Apes 5", "1 Bats 5", "1 moles 5", "1 zebras 5"}));
+    EXPECT_EQ(roundTable(round), (QStringList {"1 Apes 5", "1 Bats 5", "1 moles 5", "1 zebras 5"}));
+    EXPECT_EQ(overallTable(), (QStringList {"1 Apes 5", "1 Bats 5", "1 moles 5", "1 zebras 5"}));
 }
 
 TEST_F(SummaryDAOTest, ARoundsTableListsOnlyTeamsThatStillExist)
@@ -128,7 +135,7 @@ TEST_F(SummaryDAOTest, ARoundsTableListsOnlyTeamsThatStillExist)
     const QString gone = addTeam(QStringLiteral("Larks"));
     addResult(round, gone, 9);
     ASSERT_TRUE(data::TeamDAO().Delete(gone));
-    EXPECT_EQ(roundTable(round), QStringList{"1 Owls 3"});
+    EXPECT_EQ(roundTable(round), QStringList {"1 Owls 3"});
 }
 
 TEST_F(SummaryDAOTest, TheOverallTableAddsEveryRoundWithJokersAndListsEveryTeam)
@@ -144,12 +151,13 @@ TEST_F(SummaryDAOTest, TheOverallTableAddsEveryRoundWithJokersAndListsEveryTeam)
     addResult(two, larks, 4, -1);
 
     StatementTrace trace;
-    EXPECT_EQ(overallTable(), (QStringList{"1 Owls 13*", "2 Larks 10", "3 Idle 0"}));
+    EXPECT_EQ(overallTable(), (QStringList {"1 Owls 13*", "2 Larks 10", "3 Idle 0"}));
     // One team query, the rounds that exist, one results query per team.
     const QStringList queries = trace.withoutTransactions();
     EXPECT_EQ(queries.size(), 5);
     EXPECT_EQ(queries.first(), QStringLiteral("SELECT * FROM Teams ORDER BY TeamName "));
-    EXPECT_TRUE(queries.contains(QStringLiteral("SELECT * FROM Results WHERE  TeamID='%1'").arg(owls)));
+    EXPECT_TRUE(
+        queries.contains(QStringLiteral("SELECT * FROM Results WHERE  TeamID='%1'").arg(owls)));
 }
 
 TEST_F(SummaryDAOTest, TheOverallTableCountsOnlyRoundsThatStillExist)
@@ -161,16 +169,17 @@ TEST_F(SummaryDAOTest, TheOverallTableCountsOnlyRoundsThatStillExist)
     addResult(kept, owls, 4);
     addResult(dropped, owls, 10, 1);
     addResult(kept, larks, 6);
-    ASSERT_EQ(overallTable(), (QStringList{"1 Owls 24*", "2 Larks 6"}));
+    ASSERT_EQ(overallTable(), (QStringList {"1 Owls 24*", "2 Larks 6"}));
 
     ASSERT_TRUE(data::RoundDAO().Delete(dropped));
-    EXPECT_EQ(overallTable(), (QStringList{"1 Larks 6", "2 Owls 4"}))
+    EXPECT_EQ(overallTable(), (QStringList {"1 Larks 6", "2 Owls 4"}))
         << "the board adds up to the rounds the operator can see";
-    EXPECT_EQ(count(QStringLiteral("Results")), QStringLiteral("3")) << "the results themselves stay";
+    EXPECT_EQ(count(QStringLiteral("Results")), QStringLiteral("3"))
+        << "the results themselves stay";
 
     // A deleted team's results count nowhere.
     ASSERT_TRUE(data::TeamDAO().Delete(larks));
-    EXPECT_EQ(overallTable(), QStringList{"1 Owls 4"});
+    EXPECT_EQ(overallTable(), QStringList {"1 Owls 4"});
 }
 
 TEST_F(SummaryDAOTest, ScoresBeyond32BitsFailTheTableWithTheOverflowReported)
@@ -203,7 +212,8 @@ TEST_F(SummaryDAOTest, AScoreThatCannotBeReadFailsTheTableInsteadOfShowingNought
     const QString round = addRound(QStringLiteral("One"));
     const QString owls = addTeam(QStringLiteral("Owls"));
     addResult(round, addTeam(QStringLiteral("Larks")), 5);
-    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Results VALUES ('bad','%1','%2','lots',0)").arg(round, owls)));
+    ASSERT_TRUE(exec(
+        QStringLiteral("INSERT INTO Results VALUES ('bad','%1','%2','lots',0)").arg(round, owls)));
     ReportedFailures reported(folder.path());
 
     EXPECT_FALSE(SummaryDAO().GetSummaryForRound(round, 2));
@@ -216,7 +226,8 @@ TEST_F(SummaryDAOTest, ANullScoreFailsTheRoundsTable)
 {
     // Only a file edited by hand can hold one: the program's schema forbids it.
     ASSERT_TRUE(exec(QStringLiteral("DROP TABLE Results")));
-    ASSERT_TRUE(exec(QStringLiteral("CREATE TABLE Results (ResultID, RoundID, TeamID, Score, Joker)")));
+    ASSERT_TRUE(
+        exec(QStringLiteral("CREATE TABLE Results (ResultID, RoundID, TeamID, Score, Joker)")));
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Teams VALUES ('t','Owls')")));
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Results VALUES ('1','R','t',NULL,0)")));
     EXPECT_FALSE(SummaryDAO().GetSummaryForRound(QStringLiteral("R"), 2));
@@ -228,7 +239,8 @@ TEST_F(SummaryDAOTest, ADatabaseLockedByAnotherProgramGivesNoTableRatherThanAWro
     const QString round = addRound(QStringLiteral("One"));
     addResult(round, addTeam(QStringLiteral("Owls")), 5);
     sqlite3 *other = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &other,
+                              SQLITE_OPEN_READWRITE, nullptr),
               SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     AppDatabase().SetBusyTimeout(20);
@@ -238,7 +250,7 @@ TEST_F(SummaryDAOTest, ADatabaseLockedByAnotherProgramGivesNoTableRatherThanAWro
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_EQ(overallTable(), QStringList{"1 Owls 5"});
+    EXPECT_EQ(overallTable(), QStringList {"1 Owls 5"});
 }
 
 TEST_F(SummaryDAOTest, MissingTablesFailBothTables)

@@ -32,14 +32,21 @@ TEST(Makedb, CreatesTheThreeTablesAndTheirIndexesWhenTheFileIsMissing)
     const QString database = folder.file(QStringLiteral("sub/Rankery.MDB"));
     ASSERT_EQ(runMakedb(QStringLiteral(RANKERY_SCHEMA_FILE), database), 0);
 
-    EXPECT_EQ(QueryOn(database, QStringLiteral("SELECT GROUP_CONCAT(name) FROM (SELECT name FROM sqlite_master "
-                                               "WHERE type IN ('table','index') AND name NOT LIKE 'sqlite_%' ORDER BY name)")),
-              QStringLiteral("Results,ResultsByRound,ResultsByTeam,Rounds,Teams"));
-    EXPECT_EQ(QueryOn(database, QStringLiteral("SELECT COUNT(*) FROM Results")), QStringLiteral("0"));
+    EXPECT_EQ(
+        QueryOn(database,
+                QStringLiteral(
+                    "SELECT GROUP_CONCAT(name) FROM (SELECT name FROM sqlite_master "
+                    "WHERE type IN ('table','index') AND name NOT LIKE 'sqlite_%' ORDER BY name)")),
+        QStringLiteral("Results,ResultsByRound,ResultsByTeam,Rounds,Teams"));
+    EXPECT_EQ(QueryOn(database, QStringLiteral("SELECT COUNT(*) FROM Results")),
+              QStringLiteral("0"));
     // Names sort without regard to case.
-    ASSERT_TRUE(ExecOn(database, QStringLiteral("INSERT INTO Teams VALUES ('1','beta'),('2','Alpha')")));
-    EXPECT_EQ(QueryOn(database, QStringLiteral("SELECT TeamName FROM Teams ORDER BY TeamName")), QStringLiteral("Alpha"));
-    EXPECT_EQ(QDir(folder.file(QStringLiteral("sub"))).entryList(QDir::Files), QStringList{QStringLiteral("Rankery.MDB")})
+    ASSERT_TRUE(
+        ExecOn(database, QStringLiteral("INSERT INTO Teams VALUES ('1','beta'),('2','Alpha')")));
+    EXPECT_EQ(QueryOn(database, QStringLiteral("SELECT TeamName FROM Teams ORDER BY TeamName")),
+              QStringLiteral("Alpha"));
+    EXPECT_EQ(QDir(folder.file(QStringLiteral("sub"))).entryList(QDir::Files),
+              QStringList {QStringLiteral("Rankery.MDB")})
         << "no temporary file is left behind";
 }
 
@@ -51,7 +58,8 @@ TEST(Makedb, LeavesAnExistingDatabaseAsItIs)
     ASSERT_TRUE(ExecOn(database, QStringLiteral("INSERT INTO Teams VALUES ('1','Owls')")));
 
     ASSERT_EQ(runMakedb(QStringLiteral(RANKERY_SCHEMA_FILE), database), 0);
-    EXPECT_EQ(QueryOn(database, QStringLiteral("SELECT TeamName FROM Teams")), QStringLiteral("Owls"));
+    EXPECT_EQ(QueryOn(database, QStringLiteral("SELECT TeamName FROM Teams")),
+              QStringLiteral("Owls"));
 
     // Not even a file that is no database at all is replaced.
     const QString other = folder.file(QStringLiteral("Other.MDB"));
@@ -84,8 +92,12 @@ TEST(Makedb, TheBuildLeftADatabaseInTheProgramFolder)
 {
     const QString database = QStringLiteral(RANKERY_PROGRAM_DIR "/Rankery.MDB");
     ASSERT_TRUE(QFile::exists(database));
-    EXPECT_EQ(QueryOn(database, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('Rounds','Teams','Results')")),
-              QStringLiteral("3"));
+    EXPECT_EQ(
+        QueryOn(
+            database,
+            QStringLiteral(
+                "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('Rounds','Teams','Results')")),
+        QStringLiteral("3"));
 }
 
 } // namespace
