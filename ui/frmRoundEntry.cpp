@@ -3,9 +3,9 @@
 #include "app/modForms.h"
 #include "data/RoundDAO.h"
 #include "support/Failure.h"
-#include "support/MessageBox.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
+#include "ui/NamedEntry.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
 
@@ -16,20 +16,25 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <memory>
-
 namespace rankery::ui {
 
 namespace {
-constexpr qint32 OperationAdd = 0;
-constexpr qint32 OperationEdit = 1;
-constexpr qint32 OperationDelete = 2;
-
-void OperationFailed()
+// How the window reaches the rounds and shows one: the number, then the name.
+struct RoundRows
 {
-    support::MsgBox(QStringLiteral("Operation failed to complete"), support::MsgButtons::OK,
-                    support::MsgIcon::Information, QStringLiteral("Rankery Error"));
-}
+    using Record = data::Round;
+    using Store = data::RoundDAO;
+    static inline const QString Noun = QStringLiteral("round");
+    static constexpr auto Get = &data::RoundDAO::GetRound;
+    static constexpr auto Name = &data::Round::RoundName;
+    static constexpr int NameColumn = 1;
+
+    static void ShowNew(ListItems &items, const data::Round &round)
+    {
+        items.Add(round.RoundID, QString::number(round.RoundNumber))
+            .setSubItems(NameColumn, round.RoundName);
+    }
+};
 } // namespace
 
 frmRoundEntry::frmRoundEntry(QWidget *parent) : EntryDialog(parent)
@@ -93,73 +98,23 @@ frmRoundEntry::frmRoundEntry(QWidget *parent) : EntryDialog(parent)
 bool frmRoundEntry::FormOperation(qint32 operation, const QString &roundId)
 {
     return support::trap({"FormOperation", "frmRoundEntry"}, false, [&] {
-        if (operation == OperationDelete) {
-            const auto answer = support::MsgBox(
-                QStringLiteral("Are you sure you wish to remove this round?"),
-                support::MsgButtons::OKCancel, support::MsgIcon::None,
-                QStringLiteral("Melvane Professional"));
-            if (answer != support::MsgAnswer::OK)
-                return true;
-            if (!data::RoundDAO().Delete(roundId))
-                return false;
-        }
-
-        std::shared_ptr<data::Round> round;
-        if (operation == OperationAdd) {
-            round = std::make_shared<data::Round>();
-        } else if (operation == OperationEdit) {
-            round = data::RoundDAO().GetRound(roundId);
-            if (!round)
-                return false;
-        }
-        if (round) {
-            round->RoundName = txtRoundName->text();
-            if (!data::RoundDAO().Save(*round))
-                return false;
-        }
-
-        ListItems &items = lvRounds->listItems();
-        switch (operation) {
-        case OperationAdd: {
-            ListItem item = items.Add(round->RoundID, QString::number(round->RoundNumber));
-            item.setSubItems(1, round->RoundName);
-            break;
-        }
-        case OperationEdit:
-            lvRounds->SelectedItem().setSubItems(1, round->RoundName);
-            break;
-        case OperationDelete:
-            items.Remove(lvRounds->SelectedItem().Index());
-            break;
-        default:
-            break;
-        }
-        return true;
+        return named::Apply<RoundRows>(operation, roundId, txtRoundName->text(), *lvRounds);
     });
 }
 
 void frmRoundEntry::cmdAdd_Click()
 {
-    if (FormOperation(OperationAdd, QString()))
-        txtRoundName->clear();
-    else
-        OperationFailed();
+    named::AddFromBox(*this, *txtRoundName);
 }
 
 void frmRoundEntry::cmdEdit_Click()
 {
-    if (lvRounds->listItems().Count() < 1)
-        return;
-    if (!FormOperation(OperationEdit, lvRounds->SelectedItem().Key()))
-        OperationFailed();
+    named::ApplyToSelected(*this, *lvRounds, named::OperationEdit);
 }
 
 void frmRoundEntry::cmdDelete_Click()
 {
-    if (lvRounds->listItems().Count() < 1)
-        return;
-    if (!FormOperation(OperationDelete, lvRounds->SelectedItem().Key()))
-        OperationFailed();
+    named::ApplyToSelected(*this, *lvRounds, named::OperationDelete);
 }
 
 void frmRoundEntry::cmdMove_Click(qint16 index)
@@ -207,9 +162,7 @@ void frmRoundEntry::reject()
 
 void frmRoundEntry::lvRounds_Click()
 {
-    if (lvRounds->listItems().Count() < 1)
-        return;
-    txtRoundName->setText(lvRounds->SelectedItem().SubItems(1));
+    named::TakeSelectedName(*lvRounds, RoundRows::NameColumn, *txtRoundName);
 }
 
 } // namespace rankery::ui

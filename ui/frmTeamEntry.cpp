@@ -2,9 +2,9 @@
 
 #include "data/TeamDAO.h"
 #include "support/Failure.h"
-#include "support/MessageBox.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
+#include "ui/NamedEntry.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
 
@@ -15,20 +15,26 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <memory>
-
 namespace rankery::ui {
 
 namespace {
-constexpr qint32 OperationAdd = 0;
-constexpr qint32 OperationEdit = 1;
-constexpr qint32 OperationDelete = 2;
-
-void OperationFailed()
+// How the window reaches the teams and shows one: the name alone.
+struct TeamRows
 {
-    support::MsgBox(QStringLiteral("Operation failed to complete"), support::MsgButtons::OK,
-                    support::MsgIcon::Information, QStringLiteral("Rankery Error"));
-}
+    using Record = data::Team;
+    using Store = data::TeamDAO;
+    static inline const QString Noun = QStringLiteral("team");
+    static constexpr auto Get = &data::TeamDAO::GetTeam;
+    static constexpr auto Name = &data::Team::TeamName;
+    static constexpr int NameColumn = 0;
+
+    static void ShowNew(ListItems &items, const data::Team &team)
+    {
+        // Not re-sorted: the new team takes its place in name order the next
+        // time the window opens.
+        items.Add(team.TeamID, team.TeamName);
+    }
+};
 } // namespace
 
 frmTeamEntry::frmTeamEntry(QWidget *parent) : EntryDialog(parent)
@@ -79,74 +85,24 @@ frmTeamEntry::frmTeamEntry(QWidget *parent) : EntryDialog(parent)
 bool frmTeamEntry::FormOperation(qint32 operation, const QString &teamId)
 {
     return support::trap({"FormOperation", "frmTeamEntry"}, false, [&] {
-        if (operation == OperationDelete) {
-            const auto answer = support::MsgBox(
-                QStringLiteral("Are you sure you wish to remove this team?"),
-                support::MsgButtons::OKCancel, support::MsgIcon::None,
-                QStringLiteral("Melvane Professional"));
-            if (answer != support::MsgAnswer::OK)
-                return true;
-            if (!data::TeamDAO().Delete(teamId))
-                return false;
-        }
-
-        std::shared_ptr<data::Team> team;
-        if (operation == OperationAdd) {
-            team = std::make_shared<data::Team>();
-        } else if (operation == OperationEdit) {
-            team = data::TeamDAO().GetTeam(teamId);
-            if (!team)
-                return false;
-        }
-        if (team) {
-            team->TeamName = txtTeamName->text();
-            if (!data::TeamDAO().Save(*team))
-                return false;
-        }
-
-        switch (operation) {
-        case OperationAdd:
-            // Not re-sorted: the new team takes its place in name order the
-            // next time the window opens.
-            lvTeams->listItems().Add(team->TeamID, team->TeamName);
-            break;
-        case OperationEdit:
-            lvTeams->SelectedItem().setText(team->TeamName);
-            break;
-        case OperationDelete:
-            lvTeams->listItems().Remove(lvTeams->SelectedItem().Index());
-            break;
-        default:
-            break;
-        }
-        return true;
+        return named::Apply<TeamRows>(operation, teamId, txtTeamName->text(), *lvTeams);
     });
 }
 
 void frmTeamEntry::cmdAdd_Click()
 {
-    if (FormOperation(OperationAdd, QString())) {
-        txtTeamName->clear();
+    if (named::AddFromBox(*this, *txtTeamName))
         txtTeamName->setFocus(Qt::OtherFocusReason);
-    } else {
-        OperationFailed();
-    }
 }
 
 void frmTeamEntry::cmdEdit_Click()
 {
-    if (lvTeams->listItems().Count() < 1)
-        return;
-    if (!FormOperation(OperationEdit, lvTeams->SelectedItem().Key()))
-        OperationFailed();
+    named::ApplyToSelected(*this, *lvTeams, named::OperationEdit);
 }
 
 void frmTeamEntry::cmdDelete_Click()
 {
-    if (lvTeams->listItems().Count() < 1)
-        return;
-    if (!FormOperation(OperationDelete, lvTeams->SelectedItem().Key()))
-        OperationFailed();
+    named::ApplyToSelected(*this, *lvTeams, named::OperationDelete);
 }
 
 bool frmTeamEntry::KeyPress(int charCode)
@@ -176,9 +132,7 @@ void frmTeamEntry::reject()
 
 void frmTeamEntry::lvTeams_Click()
 {
-    if (lvTeams->listItems().Count() < 1)
-        return;
-    txtTeamName->setText(lvTeams->SelectedItem().Text());
+    named::TakeSelectedName(*lvTeams, TeamRows::NameColumn, *txtTeamName);
 }
 
 } // namespace rankery::ui
