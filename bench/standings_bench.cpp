@@ -111,7 +111,7 @@ private:
 
 void CountPeakMemory(benchmark::State &state)
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0; // kB on Linux
 }
@@ -137,7 +137,7 @@ std::vector<Line> QueryTable(const char *sql, const QString &roundId)
                           SQLITE_STATIC);
     std::vector<Line> lines;
     while (sqlite3_step(statement) == SQLITE_ROW) {
-        Line line {
+        Line line{
             QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))),
             sqlite3_column_int64(statement, 1), sqlite3_column_int(statement, 2) != 0, 1};
         if (!lines.empty())
@@ -258,7 +258,7 @@ public:
                 std::printf("  %-22s %10.0f us vs %8.0f us   ratio %5.2f\n", name.c_str(), time,
                             other->second, time / other->second);
         }
-        rusage usage {};
+        rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         std::printf("peak memory of the process: %.1f MB\n",
                     static_cast<double>(usage.ru_maxrss) / 1024.0);

@@ -38,6 +38,7 @@ public:
 
     // How long a statement waits for another connection's lock before it
     // fails; applies now and to later opens.
+    static constexpr int DefaultBusyTimeoutMs = 5000;
     void SetBusyTimeout(int milliseconds);
     static QString DatabasePath(); // the program folder followed by "Rankery.MDB"
     Database *database() const { return m_database.get(); } // null before the first open
@@ -46,7 +47,7 @@ private:
     Database &openDatabase() const; // 91 before the first open
 
     std::unique_ptr<Database> m_database;
-    int m_busyTimeoutMs = 5000;
+    int m_busyTimeoutMs = DefaultBusyTimeoutMs;
 };
 
 } // namespace rankery::data

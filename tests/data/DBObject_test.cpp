@@ -228,17 +228,11 @@ TEST_F(DBObjectTest, AQueryThatFailedOnALockRunsOnceTheLockIsGone)
 {
     const QString sql = QStringLiteral("SELECT COUNT(*) FROM Teams");
     ASSERT_NE(AppDatabase().GetRecordSet(sql), nullptr);
-    sqlite3 *other = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &other,
-                              SQLITE_OPEN_READWRITE, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; INSERT INTO Teams VALUES ('1','Owls')", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
-    AppDatabase().SetBusyTimeout(20);
+    OtherProgram other(databasePath(), "BEGIN EXCLUSIVE");
+    ASSERT_TRUE(other.holding());
+    ASSERT_TRUE(other.exec("INSERT INTO Teams VALUES ('1','Owls')"));
     EXPECT_EQ(AppDatabase().GetRecordSet(sql), nullptr);
-    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(other);
+    ASSERT_TRUE(other.letGo());
 
     auto rows = AppDatabase().GetRecordSet(sql);
     ASSERT_NE(rows, nullptr);
@@ -356,12 +350,8 @@ TEST_F(DBObjectTest, SQLTextFieldDoublesEveryQuoteAndMakesNullEmpty)
 
 TEST_F(DBObjectTest, ALockedDatabaseFailsStatementsWithBusyAfterTheWait)
 {
-    sqlite3 *other = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &other,
-                              SQLITE_OPEN_READWRITE, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    AppDatabase().SetBusyTimeout(50);
+    OtherProgram other(databasePath(), "BEGIN EXCLUSIVE");
+    ASSERT_TRUE(other.holding());
 
     EXPECT_FALSE(AppDatabase().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','Owls')")));
     EXPECT_EQ(lastFailure(), QStringLiteral("ExecuteSQL/DBObject [5] database is locked"));
@@ -369,8 +359,7 @@ TEST_F(DBObjectTest, ALockedDatabaseFailsStatementsWithBusyAfterTheWait)
     EXPECT_EQ(lastFailure(), QStringLiteral("GetRecordSet/DBObject [5] database is locked"));
 
     // Once the other program lets go, the same statement runs.
-    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(other);
+    ASSERT_TRUE(other.letGo());
     EXPECT_TRUE(AppDatabase().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','Owls')")));
 }
 
@@ -380,7 +369,7 @@ TEST_F(DBObjectTest, TheDatabaseIsTheFileInTheProgramFolderAndStaysOneFile)
     EXPECT_EQ(AppDatabase().database()->FileName(), databasePath());
     ASSERT_TRUE(AppDatabase().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','Owls')")));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
-              QStringList {QStringLiteral("Rankery.MDB")});
+              QStringList{QStringLiteral("Rankery.MDB")});
 }
 
 } // namespace

@@ -138,6 +138,48 @@ private:
     QString m_file;
 };
 
+// Another program holding the database through a connection of its own,
+// with the lock that begin takes ("BEGIN EXCLUSIVE" keeps even readers out,
+// "BEGIN IMMEDIATE" only writers). The program's wait for a lock is cut short
+// meanwhile and put back afterwards.
+class OtherProgram
+{
+public:
+    OtherProgram(const QString &databasePath, const char *begin)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &m_db,
+                            SQLITE_OPEN_READWRITE, nullptr)
+            == SQLITE_OK)
+            m_holding = exec(begin);
+        AppDatabase().SetBusyTimeout(20);
+    }
+    ~OtherProgram()
+    {
+        letGo("ROLLBACK");
+        sqlite3_close(m_db);
+        AppDatabase().SetBusyTimeout(data::DBObject::DefaultBusyTimeoutMs);
+    }
+    OtherProgram(const OtherProgram &) = delete;
+    OtherProgram &operator=(const OtherProgram &) = delete;
+
+    bool holding() const { return m_holding; }
+    bool exec(const char *sql)
+    {
+        return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    // Ends its transaction ("COMMIT" or "ROLLBACK"); the connection stays.
+    bool letGo(const char *end = "COMMIT")
+    {
+        const bool done = !m_holding || exec(end);
+        m_holding = false;
+        return done;
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+    bool m_holding = false;
+};
+
 // A fixture with shortcuts for rows made through the stores.
 class DataFixture : public ProgramFixture
 {

@@ -57,9 +57,9 @@ TEST_F(ResetDatabaseTest, CopiesTheDatabaseBesideItselfAndThenEmptiesAllThreeTab
     EXPECT_EQ(QueryOn(copy, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
 
     EXPECT_EQ(trace.writes(),
-              (QStringList {QStringLiteral("DELETE FROM Results WHERE 1=1"),
-                            QStringLiteral("DELETE FROM Rounds WHERE 1=1"),
-                            QStringLiteral("DELETE FROM Teams WHERE 1=1")}));
+              (QStringList{QStringLiteral("DELETE FROM Results WHERE 1=1"),
+                           QStringLiteral("DELETE FROM Rounds WHERE 1=1"),
+                           QStringLiteral("DELETE FROM Teams WHERE 1=1")}));
     // The program carries on with the emptied database.
     addTeam(QStringLiteral("Fresh start"));
     EXPECT_EQ(count(QStringLiteral("Teams")), QStringLiteral("1"));
@@ -128,17 +128,12 @@ TEST_F(ResetDatabaseTest, AMissingResultsTableFailsTheResetAndKeepsRoundsAndTeam
 
 TEST_F(ResetDatabaseTest, ADatabaseHeldByAnotherProgramIsNotReset)
 {
-    sqlite3 *other = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &other,
-                              SQLITE_OPEN_READWRITE, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    AppDatabase().SetBusyTimeout(50);
+    OtherProgram other(databasePath(), "BEGIN IMMEDIATE");
+    ASSERT_TRUE(other.holding());
 
     EXPECT_FALSE(AppDatabase().ResetDatabase());
     EXPECT_TRUE(AppLog().MessageText().startsWith(QStringLiteral("[5] ")));
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    ASSERT_TRUE(other.letGo("ROLLBACK"));
     EXPECT_EQ(counts(databasePath()), QStringLiteral("1,2,2"));
 }
 

@@ -66,7 +66,7 @@ TEST_F(ResultDAOTest, EachFilterSendsItsOwnTextAndFindsItsRows)
         SCOPED_TRACE(c.statement);
         StatementTrace trace;
         EXPECT_EQ(idsOf(QString::fromUtf8(c.round), QString::fromUtf8(c.team)), c.found);
-        EXPECT_EQ(trace.statements(), QStringList {QString::fromUtf8(c.statement)});
+        EXPECT_EQ(trace.statements(), QStringList{QString::fromUtf8(c.statement)});
     }
 }
 
@@ -76,9 +76,9 @@ TEST_F(ResultDAOTest, ResultsOfADeletedTeamOrRoundAreStillListedByTheOtherIdenti
     const QString team = addTeam(QStringLiteral("Owls"));
     const QString id = addResult(round, team, 6);
     ASSERT_TRUE(data::TeamDAO().Delete(team));
-    EXPECT_EQ(idsOf(round, QString()), QStringList {id});
+    EXPECT_EQ(idsOf(round, QString()), QStringList{id});
     ASSERT_TRUE(data::RoundDAO().Delete(round));
-    EXPECT_EQ(idsOf(QString(), team), QStringList {id});
+    EXPECT_EQ(idsOf(QString(), team), QStringList{id});
 }
 
 TEST_F(ResultDAOTest, ANegativeScoreAndAJokerAreWrittenAsPlainDecimalsAndReadBack)
@@ -102,14 +102,14 @@ TEST_F(ResultDAOTest, ANegativeScoreAndAJokerAreWrittenAsPlainDecimalsAndReadBac
     loaded->Score = -12;
     loaded->Joker = 0;
     ASSERT_TRUE(ResultDAO().Save(*loaded));
-    EXPECT_EQ(trace.writes(),
-              (QStringList {
-                  QStringLiteral("INSERT INTO Results (ResultID,RoundID,TeamID,Score,Joker) "
-                                 "VALUES ('%1','R1','T1',-3,1)")
-                      .arg(result.ResultID),
-                  QStringLiteral("UPDATE Results SET RoundID='R1',TeamID='T1',Score=-12,Joker=0 "
-                                 "WHERE ResultID='%1'")
-                      .arg(result.ResultID)}));
+    EXPECT_EQ(
+        trace.writes(),
+        (QStringList{QStringLiteral("INSERT INTO Results (ResultID,RoundID,TeamID,Score,Joker) "
+                                    "VALUES ('%1','R1','T1',-3,1)")
+                         .arg(result.ResultID),
+                     QStringLiteral("UPDATE Results SET RoundID='R1',TeamID='T1',Score=-12,Joker=0 "
+                                    "WHERE ResultID='%1'")
+                         .arg(result.ResultID)}));
     EXPECT_EQ(ResultDAO().GetResult(result.ResultID)->Score, -12);
     EXPECT_FALSE(ResultDAO().GetResult(QStringLiteral("missing")));
 }
@@ -123,8 +123,8 @@ TEST_F(ResultDAOTest, DeleteRemovesOneKnownResultAndNothingForAnUnknownOne)
     EXPECT_EQ(trace.writes(), QStringList());
     EXPECT_TRUE(ResultDAO().Delete(drop));
     EXPECT_EQ(trace.writes(),
-              QStringList {QStringLiteral("DELETE FROM Results WHERE ResultID='%1'").arg(drop)});
-    EXPECT_EQ(idsOf(QString(), QString()), QStringList {keep});
+              QStringList{QStringLiteral("DELETE FROM Results WHERE ResultID='%1'").arg(drop)});
+    EXPECT_EQ(idsOf(QString(), QString()), QStringList{keep});
 }
 
 TEST_F(ResultDAOTest, ANumberThatCannotBeReadFailsTheListAndTheResult)

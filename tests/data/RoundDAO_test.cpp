@@ -55,10 +55,10 @@ TEST_F(RoundDAOTest, AnEmptyTableListsNothingAndTheFirstRoundIsNumberOne)
     EXPECT_FALSE(first.IsSerial) << "Save leaves the mark alone";
     EXPECT_EQ(
         trace.statements(),
-        (QStringList {QStringLiteral("SELECT MAX(RoundNumber) FROM Rounds"),
-                      QStringLiteral("INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) "
-                                     "VALUES ('%1','Music',1,0)")
-                          .arg(first.RoundID)}));
+        (QStringList{QStringLiteral("SELECT MAX(RoundNumber) FROM Rounds"),
+                     QStringLiteral("INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) "
+                                    "VALUES ('%1','Music',1,0)")
+                         .arg(first.RoundID)}));
 }
 
 TEST_F(RoundDAOTest, ANewRoundTakesTheNumberAfterTheHighestWhateverItHeld)
@@ -82,11 +82,10 @@ TEST_F(RoundDAOTest, ListsByNumberThenNameWithoutRegardToCase)
     StatementTrace trace;
     EXPECT_EQ(
         listed(),
-        (QStringList {QStringLiteral("Zebra:1"), QStringLiteral("art:2"), QStringLiteral("Music:2"),
-                      QStringLiteral("picture:2"), QStringLiteral(":3")}));
-    EXPECT_EQ(
-        trace.statements(),
-        QStringList {QStringLiteral("SELECT * FROM Rounds ORDER BY RoundNumber, RoundName ")});
+        (QStringList{QStringLiteral("Zebra:1"), QStringLiteral("art:2"), QStringLiteral("Music:2"),
+                     QStringLiteral("picture:2"), QStringLiteral(":3")}));
+    EXPECT_EQ(trace.statements(),
+              QStringList{QStringLiteral("SELECT * FROM Rounds ORDER BY RoundNumber, RoundName ")});
 }
 
 TEST_F(RoundDAOTest, ARoundIsReadBackAsSavedAndUpdatedInPlace)
@@ -107,12 +106,11 @@ TEST_F(RoundDAOTest, ARoundIsReadBackAsSavedAndUpdatedInPlace)
     loaded->MaxScore = 40;
     StatementTrace trace;
     ASSERT_TRUE(RoundDAO().Save(*loaded));
-    EXPECT_EQ(
-        trace.statements(),
-        QStringList {
-            QStringLiteral("UPDATE Rounds SET RoundName='O''Neil''s',RoundNumber=-2,MaxScore=40 "
-                           "WHERE RoundID='%1'")
-                .arg(round.RoundID)});
+    EXPECT_EQ(trace.statements(),
+              QStringList{QStringLiteral(
+                              "UPDATE Rounds SET RoundName='O''Neil''s',RoundNumber=-2,MaxScore=40 "
+                              "WHERE RoundID='%1'")
+                              .arg(round.RoundID)});
     EXPECT_EQ(count(QStringLiteral("Rounds")), QStringLiteral("1"));
     auto again = RoundDAO().GetRound(round.RoundID);
     ASSERT_TRUE(again);
@@ -131,9 +129,8 @@ TEST_F(RoundDAOTest, GetRoundOfAnUnknownOrTamperedIdentifierFindsNothing)
     EXPECT_FALSE(RoundDAO().GetRound(QStringLiteral("12345678901234567890123456")));
     StatementTrace trace;
     EXPECT_FALSE(RoundDAO().GetRound(QStringLiteral("x' OR '1'='1")));
-    EXPECT_EQ(
-        trace.statements(),
-        QStringList {QStringLiteral("SELECT * FROM Rounds WHERE RoundID='x'' OR ''1''=''1'")});
+    EXPECT_EQ(trace.statements(),
+              QStringList{QStringLiteral("SELECT * FROM Rounds WHERE RoundID='x'' OR ''1''=''1'")});
 }
 
 TEST_F(RoundDAOTest, DeleteRemovesOnlyThatRoundAndLeavesItsResults)
@@ -151,8 +148,8 @@ TEST_F(RoundDAOTest, DeleteRemovesOnlyThatRoundAndLeavesItsResults)
     trace.clear();
     EXPECT_TRUE(RoundDAO().Delete(history));
     EXPECT_EQ(trace.writes(),
-              QStringList {QStringLiteral("DELETE FROM Rounds WHERE RoundID='%1'").arg(history)});
-    EXPECT_EQ(listed(), QStringList {QStringLiteral("Music:2")});
+              QStringList{QStringLiteral("DELETE FROM Rounds WHERE RoundID='%1'").arg(history)});
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Music:2")});
     EXPECT_EQ(count(QStringLiteral("Results")), QStringLiteral("1"));
     EXPECT_TRUE(RoundDAO().GetRound(music));
 }
@@ -177,7 +174,7 @@ TEST_F(RoundDAOTest, AMissingTableIsReportedByTheDatabaseAndAgainByTheStore)
     EXPECT_FALSE(RoundDAO().GetRoundList());
     EXPECT_EQ(
         reported.entries(),
-        (QStringList {
+        (QStringList{
             QStringLiteral("GetRecordSet/DBObject [1] no such table: Rounds"),
             QStringLiteral(
                 "GetRoundList/RoundDAO [91] Object variable or With block variable not set")}));
@@ -225,7 +222,7 @@ TEST_F(RoundReorderTest, NumberGapsCloseUp)
 {
     ASSERT_TRUE(exec(QStringLiteral("UPDATE Rounds SET RoundNumber = RoundNumber * 10")));
     EXPECT_TRUE(RoundDAO().Reorder(ids.at(3), 1)); // D 40 -> 39
-    EXPECT_EQ(listed(), (QStringList {"A:1", "B:2", "C:3", "D:39"}));
+    EXPECT_EQ(listed(), (QStringList{"A:1", "B:2", "C:3", "D:39"}));
 }
 
 TEST_F(RoundReorderTest, AFailureHalfWayLeavesEveryNumberAsItWas)
@@ -236,13 +233,13 @@ TEST_F(RoundReorderTest, AFailureHalfWayLeavesEveryNumberAsItWas)
                                     "BEGIN SELECT RAISE(ABORT, 'the disk said no'); END")));
     ReportedFailures reported(folder.path());
     EXPECT_FALSE(RoundDAO().Reorder(ids.at(2), 1));
-    EXPECT_EQ(listed(), (QStringList {"A:1", "B:2", "C:3", "D:4"}));
+    EXPECT_EQ(listed(), (QStringList{"A:1", "B:2", "C:3", "D:4"}));
     EXPECT_TRUE(reported.has(QStringLiteral("ExecuteSQL/DBObject [1811] the disk said no")));
 
     // The database is usable afterwards: no transaction was left open.
     ASSERT_TRUE(exec(QStringLiteral("DROP TRIGGER NoMoreThanTwo")));
     EXPECT_TRUE(RoundDAO().Reorder(ids.at(2), 1));
-    EXPECT_EQ(listed(), (QStringList {"A:1", "C:2", "B:3", "D:4"}));
+    EXPECT_EQ(listed(), (QStringList{"A:1", "C:2", "B:3", "D:4"}));
 }
 
 TEST_F(RoundReorderTest, ARoundListThatCannotBeReadIsAFailureNotAMove)
@@ -256,20 +253,15 @@ TEST_F(RoundReorderTest, ARoundListThatCannotBeReadIsAFailureNotAMove)
 
 TEST_F(RoundReorderTest, ALockedDatabaseFailsTheMoveBeforeAnythingChanges)
 {
-    sqlite3 *other = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &other,
-                              SQLITE_OPEN_READWRITE, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    AppDatabase().SetBusyTimeout(50);
+    OtherProgram other(databasePath(), "BEGIN IMMEDIATE");
+    ASSERT_TRUE(other.holding());
     ReportedFailures reported(folder.path());
 
     EXPECT_FALSE(RoundDAO().Reorder(ids.at(2), 1));
     EXPECT_TRUE(reported.has(QStringLiteral("BeginTransaction/DBObject [5] database is locked")));
 
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    EXPECT_EQ(listed(), (QStringList {"A:1", "B:2", "C:3", "D:4"}));
+    ASSERT_TRUE(other.letGo("ROLLBACK"));
+    EXPECT_EQ(listed(), (QStringList{"A:1", "B:2", "C:3", "D:4"}));
 }
 
 } // namespace

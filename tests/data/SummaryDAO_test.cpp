@@ -31,13 +31,13 @@ protected:
     {
         const auto table = SummaryDAO().GetSummaryForRound(roundId, sortOrder);
         EXPECT_TRUE(table);
-        return table ? lines(table) : QStringList {QStringLiteral("none")};
+        return table ? lines(table) : QStringList{QStringLiteral("none")};
     }
     QStringList overallTable()
     {
         const auto table = SummaryDAO().GetOverallSummary(2);
         EXPECT_TRUE(table);
-        return table ? lines(table) : QStringList {QStringLiteral("none")};
+        return table ? lines(table) : QStringList{QStringLiteral("none")};
     }
 };
 
@@ -71,7 +71,7 @@ TEST_F(SummaryDAOTest, ARoundsTableSendsTheJoinWithTheChosenOrder)
         SCOPED_TRACE(c.sortOrder);
         StatementTrace trace;
         ASSERT_TRUE(SummaryDAO().GetSummaryForRound(round, c.sortOrder));
-        EXPECT_EQ(trace.statements(), QStringList {base + QLatin1String(c.order)});
+        EXPECT_EQ(trace.statements(), QStringList{base + QLatin1String(c.order)});
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(SummaryDAOTest, AJokerDoublesTheRoundScoreOnlyWhenItIsExactlyOne)
                  "INSERT INTO Results VALUES "
                  "('1','%1','a',7,1),('2','%1','b',8,-1),('3','%1','c',6,NULL),('4','%1','d',3,2)")
                  .arg(round)));
-    EXPECT_EQ(roundTable(round), (QStringList {"1 Aces 14*", "2 Bees 8", "3 Cats 6", "4 Dogs 3"}));
+    EXPECT_EQ(roundTable(round), (QStringList{"1 Aces 14*", "2 Bees 8", "3 Cats 6", "4 Dogs 3"}));
 }
 
 TEST_F(SummaryDAOTest, EqualScoresShareAPlaceAndTheNextScoreTakesTheNextOne)
@@ -124,8 +124,8 @@ TEST_F(SummaryDAOTest, EqualScoresAreListedInNameOrderWithoutRegardToCase)
     const QString round = addRound(QStringLiteral("History"));
     for (const char *name : {"zebras", "Apes", "moles", "Bats"})
         addResult(round, addTeam(QString::fromLatin1(name)), 5);
-    EXPECT_EQ(roundTable(round), (QStringList {"1 Apes 5", "1 Bats 5", "1 moles 5", "1 zebras 5"}));
-    EXPECT_EQ(overallTable(), (QStringList {"1 Apes 5", "1 Bats 5", "1 moles 5", "1 zebras 5"}));
+    EXPECT_EQ(roundTable(round), (QStringList{"1 Apes 5", "1 Bats 5", "1 moles 5", "1 zebras 5"}));
+    EXPECT_EQ(overallTable(), (QStringList{"1 Apes 5", "1 Bats 5", "1 moles 5", "1 zebras 5"}));
 }
 
 TEST_F(SummaryDAOTest, ARoundsTableListsOnlyTeamsThatStillExist)
@@ -135,7 +135,7 @@ TEST_F(SummaryDAOTest, ARoundsTableListsOnlyTeamsThatStillExist)
     const QString gone = addTeam(QStringLiteral("Larks"));
     addResult(round, gone, 9);
     ASSERT_TRUE(data::TeamDAO().Delete(gone));
-    EXPECT_EQ(roundTable(round), QStringList {"1 Owls 3"});
+    EXPECT_EQ(roundTable(round), QStringList{"1 Owls 3"});
 }
 
 TEST_F(SummaryDAOTest, TheOverallTableAddsEveryRoundWithJokersAndListsEveryTeam)
@@ -151,7 +151,7 @@ TEST_F(SummaryDAOTest, TheOverallTableAddsEveryRoundWithJokersAndListsEveryTeam)
     addResult(two, larks, 4, -1);
 
     StatementTrace trace;
-    EXPECT_EQ(overallTable(), (QStringList {"1 Owls 13*", "2 Larks 10", "3 Idle 0"}));
+    EXPECT_EQ(overallTable(), (QStringList{"1 Owls 13*", "2 Larks 10", "3 Idle 0"}));
     // One team query, the rounds that exist, one results query per team.
     const QStringList queries = trace.withoutTransactions();
     EXPECT_EQ(queries.size(), 5);
@@ -169,17 +169,17 @@ TEST_F(SummaryDAOTest, TheOverallTableCountsOnlyRoundsThatStillExist)
     addResult(kept, owls, 4);
     addResult(dropped, owls, 10, 1);
     addResult(kept, larks, 6);
-    ASSERT_EQ(overallTable(), (QStringList {"1 Owls 24*", "2 Larks 6"}));
+    ASSERT_EQ(overallTable(), (QStringList{"1 Owls 24*", "2 Larks 6"}));
 
     ASSERT_TRUE(data::RoundDAO().Delete(dropped));
-    EXPECT_EQ(overallTable(), (QStringList {"1 Larks 6", "2 Owls 4"}))
+    EXPECT_EQ(overallTable(), (QStringList{"1 Larks 6", "2 Owls 4"}))
         << "the board adds up to the rounds the operator can see";
     EXPECT_EQ(count(QStringLiteral("Results")), QStringLiteral("3"))
         << "the results themselves stay";
 
     // A deleted team's results count nowhere.
     ASSERT_TRUE(data::TeamDAO().Delete(larks));
-    EXPECT_EQ(overallTable(), QStringList {"1 Owls 4"});
+    EXPECT_EQ(overallTable(), QStringList{"1 Owls 4"});
 }
 
 TEST_F(SummaryDAOTest, ScoresBeyond32BitsFailTheTableWithTheOverflowReported)
@@ -238,19 +238,14 @@ TEST_F(SummaryDAOTest, ADatabaseLockedByAnotherProgramGivesNoTableRatherThanAWro
 {
     const QString round = addRound(QStringLiteral("One"));
     addResult(round, addTeam(QStringLiteral("Owls")), 5);
-    sqlite3 *other = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &other,
-                              SQLITE_OPEN_READWRITE, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    AppDatabase().SetBusyTimeout(20);
+    OtherProgram other(databasePath(), "BEGIN EXCLUSIVE");
+    ASSERT_TRUE(other.holding());
 
     EXPECT_FALSE(SummaryDAO().GetOverallSummary(2));
     EXPECT_FALSE(SummaryDAO().GetSummaryForRound(round, 2));
 
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    EXPECT_EQ(overallTable(), QStringList {"1 Owls 5"});
+    ASSERT_TRUE(other.letGo("ROLLBACK"));
+    EXPECT_EQ(overallTable(), QStringList{"1 Owls 5"});
 }
 
 TEST_F(SummaryDAOTest, MissingTablesFailBothTables)

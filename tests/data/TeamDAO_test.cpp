@@ -48,14 +48,13 @@ TEST_F(TeamDAOTest, ListsTeamsByNameWithoutRegardToCaseAndKeepsDuplicates)
     StatementTrace trace;
     const QStringList listed = names();
     EXPECT_EQ(trace.statements(),
-              QStringList {QStringLiteral("SELECT * FROM Teams ORDER BY TeamName ")});
+              QStringList{QStringLiteral("SELECT * FROM Teams ORDER BY TeamName ")});
     ASSERT_EQ(listed.size(), 6);
     EXPECT_EQ(listed.at(0), QString()) << "a null name reads as empty";
     EXPECT_EQ(listed.at(1), QStringLiteral("Agatha"));
     EXPECT_EQ(listed.mid(2, 2).join(QLatin1Char('|')).toLower(),
               QStringLiteral("einstein's lot|einstein's lot"));
-    EXPECT_EQ(listed.mid(4),
-              (QStringList {QStringLiteral("quizzly bears"), QStringLiteral("Zed")}));
+    EXPECT_EQ(listed.mid(4), (QStringList{QStringLiteral("quizzly bears"), QStringLiteral("Zed")}));
 }
 
 TEST_F(TeamDAOTest, SaveInsertsANewTeamAndUpdatesALoadedOne)
@@ -75,13 +74,13 @@ TEST_F(TeamDAOTest, SaveInsertsANewTeamAndUpdatesALoadedOne)
     loaded->TeamName = QStringLiteral("Owls");
     ASSERT_TRUE(TeamDAO().Save(*loaded));
     EXPECT_EQ(trace.statements(),
-              (QStringList {
+              (QStringList{
                   QStringLiteral("INSERT INTO Teams (TeamID,TeamName) VALUES ('%1','O''Neil''s')")
                       .arg(team.TeamID),
                   QStringLiteral("SELECT * FROM Teams WHERE TeamID='%1'").arg(team.TeamID),
                   QStringLiteral("UPDATE Teams SET TeamName='Owls' WHERE TeamID='%1'")
                       .arg(team.TeamID)}));
-    EXPECT_EQ(names(), QStringList {QStringLiteral("Owls")});
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Owls")});
 
     // Saving the unloaded record a second time inserts again and fails on the key.
     EXPECT_FALSE(TeamDAO().Save(team));
@@ -101,8 +100,8 @@ TEST_F(TeamDAOTest, DeleteOfAnUnknownTeamRunsNoStatementAndKeepsTheTeamsResults)
 
     EXPECT_TRUE(TeamDAO().Delete(owls));
     EXPECT_EQ(trace.writes(),
-              QStringList {QStringLiteral("DELETE FROM Teams WHERE TeamID='%1'").arg(owls)});
-    EXPECT_EQ(names(), QStringList {QStringLiteral("Larks")});
+              QStringList{QStringLiteral("DELETE FROM Teams WHERE TeamID='%1'").arg(owls)});
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Larks")});
     EXPECT_FALSE(TeamDAO().GetTeam(owls));
     EXPECT_EQ(count(QStringLiteral("Results")), QStringLiteral("1"));
 }

@@ -46,7 +46,7 @@ TEST(Makedb, CreatesTheThreeTablesAndTheirIndexesWhenTheFileIsMissing)
     EXPECT_EQ(QueryOn(database, QStringLiteral("SELECT TeamName FROM Teams ORDER BY TeamName")),
               QStringLiteral("Alpha"));
     EXPECT_EQ(QDir(folder.file(QStringLiteral("sub"))).entryList(QDir::Files),
-              QStringList {QStringLiteral("Rankery.MDB")})
+              QStringList{QStringLiteral("Rankery.MDB")})
         << "no temporary file is left behind";
 }
 
