@@ -3,7 +3,7 @@
 #include "render/BoardSurface.h"
 #include "render/ResultsSurface.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
+#include "tests/common/DisplaySettings.h"
 
 #include <QHash>
 #include <QString>
@@ -13,24 +13,6 @@
 #include <vector>
 
 namespace rankery::test {
-
-// Settings as a fresh settings file gives them.
-inline void UseDefaultDisplaySettings()
-{
-    FontName = QStringLiteral("Arial");
-    FontSize = QStringLiteral("32");
-    BackGround = 0;
-    BColorA = 16576;
-    BColorB = 16512;
-    FColorA = 8454143;
-    FColorB = 8454143;
-    CellPadX = 40;
-    CellPadY = 80;
-    LeftMargin = 200;
-    RightMargin = 200;
-    LabelWidth = 7;
-    Footer = 500;
-}
 
 // Everything the renderer set on one element.
 struct Recorded

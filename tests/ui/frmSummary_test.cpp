@@ -8,6 +8,7 @@
 #include "support/Globals.h"
 #include "support/Logging.h"
 #include "support/Twips.h"
+#include "tests/common/DisplaySettings.h"
 #include "tests/common/ProgramFixture.h"
 #include "ui/Form.h"
 
@@ -45,19 +46,7 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        FontName = QStringLiteral("Arial");
-        FontSize = QStringLiteral("32");
-        BackGround = 0;
-        BColorA = 16576;
-        BColorB = 16512;
-        FColorA = 8454143;
-        FColorB = 8454143;
-        CellPadX = 40;
-        CellPadY = 80;
-        LeftMargin = 200;
-        RightMargin = 200;
-        LabelWidth = 7;
-        Footer = 500;
+        test::UseDefaultDisplaySettings();
         DebugMode = QStringLiteral("1"); // every report shows a box, so boxes count them
 
         data::Round round;
