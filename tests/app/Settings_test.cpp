@@ -1,9 +1,7 @@
 #include "app/Settings.h"
 #include "support/Globals.h"
 #include "support/Logging.h"
-
-#include "tests/common/FakeMessageBoxes.h"
-#include "tests/common/TestFolder.h"
+#include "tests/common/SupportFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,34 +38,13 @@ void PrintTo(const Values &v, std::ostream *os)
         << v.leftMargin << '|' << v.rightMargin << '|' << v.labelWidth << '|' << v.footer;
 }
 
-class SettingsTest : public ::testing::Test
+class SettingsTest : public test::SupportFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        support::ResetProgramState();
-        messages.install();
-        AppPath = folder.path();
-    }
-    void TearDown() override { support::ResetProgramState(); }
-
     QString ini() const { return folder.file(QStringLiteral("Rankery.INI")); }
 
-    void writeIni(const QByteArray &bytes)
-    {
-        QFile file(ini());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-    QByteArray readIni() const
-    {
-        QFile file(ini());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    test::TestFolder folder;
-    test::FakeMessageBoxes messages;
+    void writeIni(const QByteArray &bytes) { writeBytes(ini(), bytes); }
+    QByteArray readIni() const { return readBytes(ini()); }
 };
 
 } // namespace

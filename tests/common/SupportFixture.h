@@ -13,7 +13,8 @@
 namespace rankery::test {
 
 // Fresh shared instances and settings, a temporary folder and scripted
-// message boxes for each test of the support layer.
+// message boxes for each test that needs no database: the support layer's and
+// the settings file's.
 class SupportFixture : public ::testing::Test
 {
 protected:

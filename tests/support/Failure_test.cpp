@@ -1,6 +1,6 @@
 #include "support/Failure.h"
 
-#include "tests/support/SupportFixture.h"
+#include "tests/common/SupportFixture.h"
 
 #include <new>
 #include <stdexcept>

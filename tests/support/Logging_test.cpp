@@ -3,7 +3,7 @@
 #include "support/Session.h"
 #include "support/Utilities.h"
 
-#include "tests/support/SupportFixture.h"
+#include "tests/common/SupportFixture.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 #include "support/ObjectList.h"
 #include "support/ObjectMap.h"
 
-#include "tests/support/SupportFixture.h"
+#include "tests/common/SupportFixture.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "support/Failure.h"
 #include "support/PrivateProfile.h"
 
-#include "tests/support/SupportFixture.h"
+#include "tests/common/SupportFixture.h"
 
 #include <QDir>
 #include <QRandomGenerator>

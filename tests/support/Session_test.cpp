@@ -4,7 +4,7 @@
 #include "support/Utilities.h"
 #include "support/Version.h"
 
-#include "tests/support/SupportFixture.h"
+#include "tests/common/SupportFixture.h"
 
 #include <QDateTime>
 #include <QDir>

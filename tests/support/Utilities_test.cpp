@@ -1,6 +1,6 @@
 #include "support/Utilities.h"
 
-#include "tests/support/SupportFixture.h"
+#include "tests/common/SupportFixture.h"
 
 #include <QDateTime>
 #include <QDir>
