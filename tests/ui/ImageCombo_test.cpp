@@ -1,4 +1,4 @@
-#include "support/Failure.h"
+#include "tests/common/FailureNumber.h"
 #include "tests/ui/PrintQString.h"
 #include "ui/ImageCombo.h"
 
@@ -7,21 +7,11 @@
 
 #include <gtest/gtest.h>
 
-using rankery::support::Failure;
+using rankery::test::FailureNumber;
 using rankery::ui::ComboItem;
 using rankery::ui::ImageCombo;
 
 namespace {
-
-int failureNumber(const std::function<void()> &body)
-{
-    try {
-        body();
-    } catch (const Failure &failure) {
-        return failure.number();
-    }
-    return 0;
-}
 
 class ImageComboTest : public ::testing::Test
 {
@@ -96,14 +86,14 @@ TEST_F(ImageComboTest, BadPositionsAndNullItemsFail)
     fill();
     for (qint32 index : {0, 4}) {
         SCOPED_TRACE(index);
-        EXPECT_EQ(failureNumber([&] { combo.comboItems().Item(index); }), 9);
+        EXPECT_EQ(FailureNumber([&] { combo.comboItems().Item(index); }), 9);
     }
     // Reading the key of "no selection" is how a caller without a check fails.
-    EXPECT_EQ(failureNumber([&] { combo.SelectedItem().Key(); }), 91);
+    EXPECT_EQ(FailureNumber([&] { combo.SelectedItem().Key(); }), 91);
 
     const ComboItem third = combo.comboItems().Item(3);
     combo.comboItems().Clear();
-    EXPECT_EQ(failureNumber([&] { third.Key(); }), 9);
+    EXPECT_EQ(FailureNumber([&] { third.Key(); }), 9);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "support/Failure.h"
+#include "tests/common/FailureNumber.h"
 #include "tests/ui/PrintQString.h"
 #include "ui/ListView.h"
 #include "ui/Screen.h"
@@ -9,21 +9,11 @@
 
 #include <gtest/gtest.h>
 
-using rankery::support::Failure;
+using rankery::test::FailureNumber;
 using rankery::ui::ListItem;
 using rankery::ui::ListView;
 
 namespace {
-
-int failureNumber(const std::function<void()> &body)
-{
-    try {
-        body();
-    } catch (const Failure &failure) {
-        return failure.number();
-    }
-    return 0;
-}
 
 class ListViewTest : public ::testing::Test
 {
@@ -78,8 +68,8 @@ TEST_F(ListViewTest, PositionsOutsideTheListFailWithSubscriptOutOfRange)
     auto &items = view.listItems();
     for (qint32 index : {0, -1, 3}) {
         SCOPED_TRACE(index);
-        EXPECT_EQ(failureNumber([&] { items.Item(index); }), 9);
-        EXPECT_EQ(failureNumber([&] { items.Remove(index); }), 9);
+        EXPECT_EQ(FailureNumber([&] { items.Item(index); }), 9);
+        EXPECT_EQ(FailureNumber([&] { items.Remove(index); }), 9);
     }
     EXPECT_EQ(items.Count(), 2);
 }
@@ -107,9 +97,9 @@ TEST_F(ListViewTest, ClearEmptiesTheListButKeepsItsColumns)
 TEST_F(ListViewTest, ANullItemFailsWithObjectNotSet)
 {
     const ListItem none;
-    EXPECT_EQ(failureNumber([&] { none.Key(); }), 91);
-    EXPECT_EQ(failureNumber([&] { none.Index(); }), 91);
-    EXPECT_EQ(failureNumber([&] { ListItem(none).setSelected(true); }), 91);
+    EXPECT_EQ(FailureNumber([&] { none.Key(); }), 91);
+    EXPECT_EQ(FailureNumber([&] { none.Index(); }), 91);
+    EXPECT_EQ(FailureNumber([&] { ListItem(none).setSelected(true); }), 91);
 }
 
 TEST_F(ListViewTest, SubItemsAreTheFollowingColumns)
@@ -122,7 +112,7 @@ TEST_F(ListViewTest, SubItemsAreTheFollowingColumns)
     EXPECT_EQ(item.SubItems(2), QString());
     EXPECT_EQ(item.SubItems(3), QStringLiteral("beyond the headers"));
     EXPECT_EQ(view.topLevelItem(0)->text(1), QStringLiteral("Music"));
-    EXPECT_EQ(failureNumber([&] { item.SubItems(0); }), 9);
+    EXPECT_EQ(FailureNumber([&] { item.SubItems(0); }), 9);
 }
 
 TEST_F(ListViewTest, ColumnsTakeTheirWidthInTwipsAndTheirAlignment)
@@ -165,7 +155,7 @@ TEST_F(ListViewTest, SmallIconOneShowsTheListsImage)
     first.setSmallIcon(0);
     EXPECT_FALSE(first.hasSmallIcon());
     EXPECT_TRUE(view.topLevelItem(0)->icon(0).isNull());
-    EXPECT_EQ(failureNumber([&] { first.setSmallIcon(2); }), 9);
+    EXPECT_EQ(FailureNumber([&] { first.setSmallIcon(2); }), 9);
 }
 
 TEST_F(ListViewTest, UserClicksRaiseEventsAndCodeSelectionRaisesNone)
