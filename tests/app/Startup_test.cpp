@@ -28,16 +28,6 @@ namespace {
 
 using ui::form;
 
-QList<QWidget *> visibleWindows()
-{
-    QList<QWidget *> shown;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible())
-            shown << widget;
-    }
-    return shown;
-}
-
 class StartupTest : public ::testing::Test
 {
 protected:
@@ -87,7 +77,7 @@ TEST_F(StartupTest, AMissingDatabaseEndsWithoutAWindowAndSaysWhy)
     const QString said = startCapturingStderr(started);
     EXPECT_FALSE(started);
     EXPECT_FALSE(form<ui::frmMain>().isLoaded());
-    EXPECT_TRUE(visibleWindows().isEmpty());
+    EXPECT_TRUE(VisibleWindows().isEmpty());
     EXPECT_EQ(said, QStringLiteral("Rankery: cannot open database %1Rankery.MDB: "
                                    "[14] unable to open database file\n")
                         .arg(folder.path()));
@@ -101,7 +91,7 @@ TEST_F(StartupTest, ABadSettingsValueEndsWithoutAWindowAndSaysWhy)
     const QString said = startCapturingStderr(started);
     EXPECT_FALSE(started);
     EXPECT_FALSE(form<ui::frmMain>().isLoaded());
-    EXPECT_TRUE(visibleWindows().isEmpty());
+    EXPECT_TRUE(VisibleWindows().isEmpty());
     EXPECT_TRUE(said.startsWith(QStringLiteral("Rankery: cannot read settings file %1Rankery.INI: [13] ")
                                     .arg(folder.path())))
         << said.toStdString();
@@ -120,7 +110,7 @@ TEST_F(StartupTest, AGoodStartShowsOnlyTheMainWindowOnTheDefaults)
 
     ui::frmMain *main = form<ui::frmMain>().get();
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(visibleWindows(), QList<QWidget *>{main});
+    EXPECT_EQ(VisibleWindows(), QList<QWidget *>{main});
     EXPECT_FALSE(main->isModal());
     EXPECT_EQ(AppPath, folder.path());
     EXPECT_EQ(FontName, QStringLiteral("Arial"));
@@ -171,7 +161,7 @@ TEST_F(StartupTest, EndToEndFromTheBuildsEmptyDatabaseToTheBoard)
     ui::frmMain *main = form<ui::frmMain>().get();
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(form<ui::frmAbout>().isLoaded());
-    EXPECT_EQ(visibleWindows(), QList<QWidget *>{main});
+    EXPECT_EQ(VisibleWindows(), QList<QWidget *>{main});
     ASSERT_EQ(main->cboRounds->comboItems().Count(), 2);
     EXPECT_EQ(main->cboRounds->SelectedItem().Text(), QStringLiteral("[1] Music"));
 

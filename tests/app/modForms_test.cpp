@@ -1,7 +1,5 @@
 #include "app/modForms.h"
-#include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
-#include "data/TeamDAO.h"
 #include "support/Globals.h"
 #include "support/Logging.h"
 #include "tests/common/ProgramFixture.h"
@@ -28,16 +26,6 @@ namespace {
 
 using ui::form;
 
-QList<QWidget *> visibleWindows()
-{
-    QList<QWidget *> shown;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible())
-            shown << widget;
-    }
-    return shown;
-}
-
 class AboutAndStandingsLauncherTest : public ProgramFixture
 {
 protected:
@@ -60,23 +48,13 @@ protected:
     // A round named name where the teams scored scores, in team order.
     QString roundWithScores(const QString &name, const std::vector<qint32> &scores)
     {
-        data::Round round;
-        round.RoundName = name;
-        EXPECT_TRUE(data::RoundDAO().Save(round));
+        const QString roundId = AddRound(name).RoundID;
         for (std::size_t i = 0; i < scores.size(); ++i) {
-            if (teams.size() <= i) {
-                data::Team team;
-                team.TeamName = QStringLiteral("Team %1").arg(i + 1);
-                EXPECT_TRUE(data::TeamDAO().Save(team));
-                teams.push_back(team.TeamID);
-            }
-            data::Result result;
-            result.RoundID = round.RoundID;
-            result.TeamID = teams[i];
-            result.Score = scores[i];
-            EXPECT_TRUE(data::ResultDAO().Save(result));
+            if (teams.size() <= i)
+                teams.push_back(AddTeam(QStringLiteral("Team %1").arg(i + 1)).TeamID);
+            AddResult(roundId, teams[i], scores[i]);
         }
-        return round.RoundID;
+        return roundId;
     }
 
     QString boardHeading() const
@@ -91,10 +69,10 @@ protected:
 
 TEST_F(AboutAndStandingsLauncherTest, ShowSplashLeavesNoWindowBehind)
 {
-    ASSERT_TRUE(visibleWindows().isEmpty());
+    ASSERT_TRUE(VisibleWindows().isEmpty());
     EXPECT_TRUE(app::ShowSplash());
     EXPECT_FALSE(form<ui::frmAbout>().isLoaded());
-    EXPECT_TRUE(visibleWindows().isEmpty());
+    EXPECT_TRUE(VisibleWindows().isEmpty());
 }
 
 TEST_F(AboutAndStandingsLauncherTest, ShowAboutWaitsForItsCloseButton)
@@ -178,7 +156,7 @@ TEST_F(AboutAndStandingsLauncherTest, UnknownModesAndMissingRoundsShowNothing)
         SCOPED_TRACE(c.mode);
         EXPECT_FALSE(app::ViewResults(c.mode, 0, c.roundId));
         EXPECT_FALSE(form<ui::frmSummary>().isLoaded());
-        EXPECT_TRUE(visibleWindows().isEmpty());
+        EXPECT_TRUE(VisibleWindows().isEmpty());
     }
 }
 

@@ -77,4 +77,14 @@ ModalWatchdog::~ModalWatchdog()
     ++generation();
 }
 
+QList<QWidget *> VisibleWindows()
+{
+    QList<QWidget *> shown;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            shown << widget;
+    }
+    return shown;
+}
+
 } // namespace rankery::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
@@ -7,6 +8,9 @@
 #include <functional>
 
 namespace rankery::test {
+
+// The top-level windows on show, modal or not.
+QList<QWidget *> VisibleWindows();
 
 // Runs action on the next modal window that opens after this call (a modal
 // already open is not it), from a zero-delay timer, so a test can answer a

@@ -2,6 +2,9 @@
 
 #include "app/Settings.h"
 #include "data/DBObject.h"
+#include "data/ResultDAO.h"
+#include "data/RoundDAO.h"
+#include "data/TeamDAO.h"
 #include "support/Globals.h"
 
 #include <QFile>
@@ -82,6 +85,34 @@ void ProgramFixture::TearDown()
 {
     AppDatabase().CloseDatabase();
     support::ResetProgramState();
+}
+
+data::Round ProgramFixture::AddRound(const QString &name)
+{
+    data::Round round;
+    round.RoundName = name;
+    EXPECT_TRUE(data::RoundDAO().Save(round));
+    return round;
+}
+
+data::Team ProgramFixture::AddTeam(const QString &name)
+{
+    data::Team team;
+    team.TeamName = name;
+    EXPECT_TRUE(data::TeamDAO().Save(team));
+    return team;
+}
+
+data::Result ProgramFixture::AddResult(const QString &roundId, const QString &teamId,
+                                       qint32 score, qint32 joker)
+{
+    data::Result result;
+    result.RoundID = roundId;
+    result.TeamID = teamId;
+    result.Score = score;
+    result.Joker = joker;
+    EXPECT_TRUE(data::ResultDAO().Save(result));
+    return result;
 }
 
 } // namespace rankery::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Records.h"
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/Modal.h"
 #include "tests/common/TestFolder.h"
@@ -31,6 +32,13 @@ protected:
 
     QString databasePath() const { return folder.file(QStringLiteral("Rankery.MDB")); }
     QString settingsPath() const { return folder.file(QStringLiteral("Rankery.INI")); }
+
+    // Rows arranged through the program's own stores; a store that fails
+    // fails the test.
+    static data::Round AddRound(const QString &name);
+    static data::Team AddTeam(const QString &name);
+    static data::Result AddResult(const QString &roundId, const QString &teamId, qint32 score,
+                                  qint32 joker = 0);
 
     TestFolder folder;
     FakeMessageBoxes messages;

@@ -47,34 +47,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    static data::Round AddRound(const QString &name)
-    {
-        data::Round round;
-        round.RoundName = name;
-        EXPECT_TRUE(data::RoundDAO().Save(round));
-        return round;
-    }
-
-    static data::Team AddTeam(const QString &name)
-    {
-        data::Team team;
-        team.TeamName = name;
-        EXPECT_TRUE(data::TeamDAO().Save(team));
-        return team;
-    }
-
-    static data::Result AddResult(const QString &roundId, const QString &teamId, qint32 score,
-                                  qint32 joker)
-    {
-        data::Result result;
-        result.RoundID = roundId;
-        result.TeamID = teamId;
-        result.Score = score;
-        result.Joker = joker;
-        EXPECT_TRUE(data::ResultDAO().Save(result));
-        return result;
-    }
-
     QString Query(const QString &sql) const { return QueryOn(databasePath(), sql); }
 
     // Shows a window as the operator meets it: on screen and active, so the

@@ -1,8 +1,6 @@
 #include "app/modCommon.h"
 #include "data/DBObject.h"
-#include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
-#include "data/TeamDAO.h"
 #include "support/Globals.h"
 #include "support/Utilities.h"
 #include "support/Version.h"
@@ -82,31 +80,6 @@ protected:
         ProgramFixture::TearDown();
     }
 
-    QString addRound(const QString &name)
-    {
-        data::Round round;
-        round.RoundName = name;
-        EXPECT_TRUE(data::RoundDAO().Save(round));
-        return round.RoundID;
-    }
-
-    QString addTeam(const QString &name)
-    {
-        data::Team team;
-        team.TeamName = name;
-        EXPECT_TRUE(data::TeamDAO().Save(team));
-        return team.TeamID;
-    }
-
-    void addScore(const QString &roundId, const QString &teamId, qint32 score)
-    {
-        data::Result result;
-        result.RoundID = roundId;
-        result.TeamID = teamId;
-        result.Score = score;
-        EXPECT_TRUE(data::ResultDAO().Save(result));
-    }
-
     frmMain &openMain()
     {
         frmMain &main = form<frmMain>().load();
@@ -147,9 +120,9 @@ protected:
 
 TEST_F(MainWindowTest, OpensWithItsCaptionTheRoundsAndShowAllUnticked)
 {
-    addRound(QStringLiteral("General"));
-    addRound(QStringLiteral("Music"));
-    addRound(QStringLiteral("Sport"));
+    AddRound(QStringLiteral("General"));
+    AddRound(QStringLiteral("Music"));
+    AddRound(QStringLiteral("Sport"));
     frmMain &main = openMain();
 
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Rankery - [%1.%2.%3]")
@@ -179,7 +152,7 @@ TEST_F(MainWindowTest, TabOrderFollowsTheControlsFromTopToBottom)
 TEST_F(MainWindowTest, PreviousAndNextRoundStopAtBothEnds)
 {
     for (const char *name : {"General", "Music", "Sport"})
-        addRound(QString::fromLatin1(name));
+        AddRound(QString::fromLatin1(name));
     frmMain &main = openMain();
 
     struct Case
@@ -204,7 +177,7 @@ TEST_F(MainWindowTest, PreviousAndNextRoundStopAtBothEnds)
 
 TEST_F(MainWindowTest, WithoutRoundsRoundOperationsAskForASelection)
 {
-    addTeam(QStringLiteral("Owls"));
+    AddTeam(QStringLiteral("Owls"));
     frmMain &main = openMain();
     ASSERT_EQ(main.cboRounds->comboItems().Count(), 0);
 
@@ -246,7 +219,7 @@ TEST_F(MainWindowTest, WithoutRoundsRoundOperationsAskForASelection)
 
 TEST_F(MainWindowTest, FunctionKeysOpenTheirWindowsWhateverTheModifiers)
 {
-    addRound(QStringLiteral("General"));
+    AddRound(QStringLiteral("General"));
     frmMain &main = openMain();
 
     struct Case
@@ -276,9 +249,9 @@ TEST_F(MainWindowTest, FunctionKeysOpenTheirWindowsWhateverTheModifiers)
 
 TEST_F(MainWindowTest, ResultsEntryOpensOnTheSelectedRound)
 {
-    addRound(QStringLiteral("General"));
-    const QString music = addRound(QStringLiteral("Music"));
-    addTeam(QStringLiteral("Owls"));
+    AddRound(QStringLiteral("General"));
+    const QString music = AddRound(QStringLiteral("Music")).RoundID;
+    AddTeam(QStringLiteral("Owls"));
     frmMain &main = openMain();
     press(main, Qt::Key_F5);
 
@@ -295,8 +268,8 @@ TEST_F(MainWindowTest, ResultsEntryOpensOnTheSelectedRound)
 
 TEST_F(MainWindowTest, AfterRoundSetupTheSelectorShowsTheStoredRoundsFromTheFirst)
 {
-    const QString general = addRound(QStringLiteral("General"));
-    const QString music = addRound(QStringLiteral("Music"));
+    const QString general = AddRound(QStringLiteral("General")).RoundID;
+    const QString music = AddRound(QStringLiteral("Music")).RoundID;
     frmMain &main = openMain();
     press(main, Qt::Key_F5);
     ASSERT_EQ(selectedText(main), QStringLiteral("[2] Music"));
@@ -320,11 +293,11 @@ TEST_F(MainWindowTest, AfterRoundSetupTheSelectorShowsTheStoredRoundsFromTheFirs
 
 TEST_F(MainWindowTest, TheBoardHidesTheTopThreeUnlessShowAllIsTicked)
 {
-    const QString round = addRound(QStringLiteral("Music"));
+    const QString round = AddRound(QStringLiteral("Music")).RoundID;
     const char *teams[] = {"Owls", "Foxes", "Bears", "Hares", "Crows"};
     qint32 score = 10;
     for (const char *team : teams)
-        addScore(round, addTeam(QString::fromLatin1(team)), score--);
+        AddResult(round, AddTeam(QString::fromLatin1(team)).TeamID, score--);
     frmMain &main = openMain();
 
     for (const bool showAll : {false, true}) {
@@ -377,7 +350,7 @@ TEST_F(MainWindowTest, F1OpensTheGuideInTheProgramFolder)
 
 TEST_F(MainWindowTest, ExitAsksFirstAndEndsOnlyOnYes)
 {
-    addRound(QStringLiteral("General"));
+    AddRound(QStringLiteral("General"));
     frmMain &main = openMain();
 
     messages.answerNext(MsgAnswer::No);

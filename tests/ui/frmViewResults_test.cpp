@@ -1,10 +1,8 @@
 #include "ui/frmViewResults.h"
 
 #include "app/modForms.h"
-#include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
 #include "data/SummaryDAO.h"
-#include "data/TeamDAO.h"
 #include "render/Render.h"
 #include "support/Failure.h"
 #include "support/Globals.h"
@@ -126,23 +124,6 @@ protected:
         ProgramFixture::TearDown();
     }
 
-    QString addTeam(const QString &name)
-    {
-        data::Team team;
-        team.TeamName = name;
-        EXPECT_TRUE(data::TeamDAO().Save(team));
-        return team.TeamID;
-    }
-    void addResult(const QString &roundId, const QString &teamId, qint32 score, bool joker)
-    {
-        data::Result result;
-        result.RoundID = roundId;
-        result.TeamID = teamId;
-        result.Score = score;
-        result.Joker = joker ? 1 : 0;
-        EXPECT_TRUE(data::ResultDAO().Save(result));
-    }
-
     // Shows lines through the renderer; while the window is up, inspect runs
     // on it and then Escape goes to the control that closes picks.
     bool view(const support::ObjectList<data::Summary> &lines, const QString &title,
@@ -181,10 +162,10 @@ TEST_F(ViewResultsTest, ShowsRoundStandingsWithTiesAndJoker)
     data::Round round;
     round.RoundName = QStringLiteral("Music");
     ASSERT_TRUE(data::RoundDAO().Save(round));
-    addResult(round.RoundID, addTeam(QStringLiteral("Alpha")), 10, true);
-    addResult(round.RoundID, addTeam(QStringLiteral("Bravo")), 20, false);
-    addResult(round.RoundID, addTeam(QStringLiteral("Charlie")), 15, false);
-    addResult(round.RoundID, addTeam(QStringLiteral("Delta")), 3, true);
+    AddResult(round.RoundID, AddTeam(QStringLiteral("Alpha")).TeamID, 10, 1);
+    AddResult(round.RoundID, AddTeam(QStringLiteral("Bravo")).TeamID, 20, 0);
+    AddResult(round.RoundID, AddTeam(QStringLiteral("Charlie")).TeamID, 15, 0);
+    AddResult(round.RoundID, AddTeam(QStringLiteral("Delta")).TeamID, 3, 1);
     const auto lines = data::SummaryDAO().GetSummaryForRound(round.RoundID, 2);
     ASSERT_TRUE(lines);
 
@@ -232,12 +213,12 @@ TEST_F(ViewResultsTest, LauncherShowsARoundAndTheWholeQuiz)
     data::Round art;
     art.RoundName = QStringLiteral("Art");
     ASSERT_TRUE(data::RoundDAO().Save(art));
-    const QString alpha = addTeam(QStringLiteral("Alpha"));
-    const QString bravo = addTeam(QStringLiteral("Bravo"));
-    addResult(music.RoundID, alpha, 4, false);
-    addResult(music.RoundID, bravo, 6, false);
-    addResult(art.RoundID, alpha, 5, true);
-    addResult(art.RoundID, bravo, 7, false);
+    const QString alpha = AddTeam(QStringLiteral("Alpha")).TeamID;
+    const QString bravo = AddTeam(QStringLiteral("Bravo")).TeamID;
+    AddResult(music.RoundID, alpha, 4, 0);
+    AddResult(music.RoundID, bravo, 6, 0);
+    AddResult(art.RoundID, alpha, 5, 1);
+    AddResult(art.RoundID, bravo, 7, 0);
 
     struct Case
     {
