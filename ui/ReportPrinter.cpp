@@ -40,7 +40,9 @@ public:
     void write(const QString &text)
     {
         const QFontMetrics metrics = m_painter.fontMetrics();
-        if (m_y > 0 && m_y + metrics.height() > m_printer.height()) {
+        // The page's height in the painter's own coordinates, the ones the
+        // lines are drawn in.
+        if (m_y > 0 && m_y + metrics.height() > m_painter.window().height()) {
             if (!m_printer.newPage())
                 support::raise(PrinterError, QStringLiteral("Printer error"));
             m_y = 0;
