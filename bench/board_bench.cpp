@@ -6,7 +6,7 @@
 #include "tests/render/BoardDouble.h"
 #include "ui/frmSummary.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -82,16 +82,3 @@ void BoardLayout(benchmark::State &state)
 BENCHMARK(BoardLayout)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
