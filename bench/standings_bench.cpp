@@ -251,8 +251,7 @@ public:
             const auto at = name.find("Store");
             if (at == std::string::npos)
                 continue;
-            std::string query = name;
-            query.replace(at, 5, "Query");
+            const std::string query = name.substr(0, at) + "Query" + name.substr(at + 5);
             const auto other = m_times.find(query);
             if (other != m_times.end() && other->second > 0)
                 std::printf("  %-22s %10.0f us vs %8.0f us   ratio %5.2f\n", name.c_str(), time,
