@@ -273,8 +273,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     for (const Size &size : Sizes) {
-        const std::string suffix
-            = "/" + std::to_string(size.teams) + "x" + std::to_string(size.rounds);
+        const QByteArray suffix = QByteArrayLiteral("/") + QByteArray::number(size.teams) + 'x'
+                                  + QByteArray::number(size.rounds);
         const std::pair<const char *, void (*)(benchmark::State &, Size)> runs[] = {
             {"OverallStore", BM_OverallStore},
             {"OverallQuery", BM_OverallQuery},
@@ -282,7 +282,7 @@ int main(int argc, char **argv)
             {"RoundQuery", BM_RoundQuery},
         };
         for (const auto &[name, function] : runs) {
-            benchmark::RegisterBenchmark((name + suffix).c_str(), function, size)
+            benchmark::RegisterBenchmark((name + suffix).constData(), function, size)
                 ->Unit(benchmark::kMicrosecond)
                 ->Repetitions(5)
                 ->ReportAggregatesOnly(true)
