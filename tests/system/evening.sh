@@ -11,16 +11,8 @@ artifacts="$2"
 mkdir -p "$artifacts"
 rm -f "$artifacts"/*.png
 
-work="$(mktemp -d /tmp/rankery-evening-XXXXXX)"
-display=":$((90 + RANDOM % 900))"
-xvfb_pid=""
-rankery_pid=""
-cleanup() {
-    [ -n "$rankery_pid" ] && kill -9 "$rankery_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+start_work evening
 
 fail() { echo "FAILED: $*" >&2; [ -f "$work/stderr" ] && sed 's/^/rankery: /' "$work/stderr" >&2; exit 1; }
 
@@ -32,28 +24,15 @@ db="$work/program/Rankery.MDB"
 [ -f "$work/program/JOKER.BMP" ] || fail "the program folder has no JOKER.BMP"
 sqlite3 "$db" "DELETE FROM Results; DELETE FROM Rounds; DELETE FROM Teams;"
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_display 1280x1024 || fail "Xvfb did not start"
+start_program
 
-(cd "$work/program" && exec ./rankery 2>"$work/stderr") &
-rankery_pid=$!
-
-# Waits until a top-level window whose name matches the pattern is mapped.
-wait_window() {
-    local pattern="$1" id=""
-    for _ in $(seq 100); do
-        id="$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)"
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        kill -0 "$rankery_pid" 2>/dev/null || fail "rankery ended while waiting for '$pattern'"
-        sleep 0.1
-    done
-    fail "no window '$pattern' appeared"
+# Waits until a top-level window whose name matches the pattern is mapped
+# and prints its id.
+expect_window() {
+    wait_window "$1" && return 0
+    alive || fail "rankery ended while waiting for '$1'"
+    fail "no window '$1' appeared"
 }
 wait_gone() {
     local pattern="$1"
@@ -72,12 +51,12 @@ click() { # window, x and y in pixels inside it
 }
 shot() { import -display "$display" -window root "$artifacts/$1.png"; }
 
-main="$(wait_window '^Rankery - \[')"
+main="$(expect_window '^Rankery - \[')"
 sleep 0.5
 
 # Rounds: F2, a name, Tab to the add button, Space; four times.
 key F2
-wait_window '^Round Entry$' >/dev/null
+expect_window '^Round Entry$' >/dev/null
 for round in "General Knowledge" "Music" "Sport" "Picture Round"; do
     type_text "$round"
     key Tab space shift+Tab
@@ -87,7 +66,7 @@ wait_gone '^Round Entry$'
 
 # Teams: F3, name, Enter, name, Enter...
 key F3
-wait_window '^Team Entry$' >/dev/null
+expect_window '^Team Entry$' >/dev/null
 teams=("The Quizzly Bears" "Les Quizerables" "Universally Challenged" "Quiz Team Aguilera"
        "Trivia Newton John" "The Mighty Ducks" "Agatha Quiztie" "Tequila Mockingbird"
        "E=MC Hammer" "Sherlock Homies" "The Know-It-Ales" "Risky Quizness")
@@ -146,7 +125,7 @@ sleep 0.5
 # The results list of the whole quiz ("View Rankery"), closed with Escape.
 xdotool windowfocus --sync "$main" 2>/dev/null || true
 click "$main" 53 323
-wait_window '^Rankery Results$' >/dev/null
+expect_window '^Rankery Results$' >/dev/null
 shot results-list
 key Escape
 wait_gone '^Rankery Results$'
@@ -154,10 +133,10 @@ wait_gone '^Rankery Results$'
 # A board colour: the background swatch's "..." opens the colour chooser,
 # which starts on white; Enter takes it there and Enter saves the settings.
 click "$main" 53 398
-settings="$(wait_window '^Settings$')"
+settings="$(expect_window '^Settings$')"
 sleep 0.3
 click "$settings" 334 214
-wait_window '^Colour Properties$' >/dev/null
+expect_window '^Colour Properties$' >/dev/null
 key Return
 wait_gone '^Colour Properties$'
 key Return
@@ -176,7 +155,7 @@ sleep 0.5
 
 # Escape and Yes end the program.
 key Escape
-wait_window '^Exit Application$' >/dev/null
+expect_window '^Exit Application$' >/dev/null
 key Return
 for _ in $(seq 50); do kill -0 "$rankery_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$rankery_pid" 2>/dev/null && fail "rankery is still running after Escape and Yes"

@@ -4,16 +4,9 @@
 #   faults.sh PROGRAM_FOLDER
 set -euo pipefail
 source_program="$1"
-work="$(mktemp -d /tmp/rankery-faults-XXXXXX)"
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+start_work faults
 chmod 755 "$work"
-display=":$((90 + RANDOM % 900))"
-xvfb_pid=""; rankery_pid=""
-cleanup() {
-    [ -n "$rankery_pid" ] && kill -9 "$rankery_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 failures=0
 fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
@@ -56,27 +49,20 @@ printf '[Application]\nFooter=99999999999\n' > "$work/program/Rankery.INI"
 expect_refusal "a footer beyond 32 bits in Rankery.INI" "Rankery.INI"
 
 # The rest needs keys: a real display.
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -ac >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 777 "$XDG_RUNTIME_DIR"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_display 1280x1024 -ac || fail "Xvfb did not start"
+chmod 777 "$XDG_RUNTIME_DIR"
 
 start() { # [user]: starts rankery on the display and waits for the main window
     if [ -n "${1:-}" ]; then
         (cd "$work/program" && exec setpriv --reuid="$1" --regid=nogroup --clear-groups \
             env XDG_RUNTIME_DIR="$work/runtime-$1" ./rankery 2>"$work/stderr") &
+        rankery_pid=$!
     else
-        (cd "$work/program" && exec ./rankery 2>"$work/stderr") &
+        start_program
     fi
-    rankery_pid=$!
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name '^Rankery - \[' >/dev/null 2>&1 && { sleep 0.5; return 0; }
-        sleep 0.1
-    done
+    wait_window '^Rankery - \[' >/dev/null && { sleep 0.5; return 0; }
     fail "the main window did not appear"; return 1
 }
-alive() { kill -0 "$rankery_pid" 2>/dev/null; }
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 key() { xdotool key --delay 60 "$@"; sleep 0.4; }
 finish() { # Escape and Yes; the program must end cleanly

@@ -3,15 +3,8 @@
 # teams and 20 rounds on the board, under Xvfb.
 #   memory.sh PROGRAM_FOLDER
 set -euo pipefail
-work="$(mktemp -d /tmp/rankery-memory-XXXXXX)"
-display=":$((90 + RANDOM % 900))"
-xvfb_pid=""; rankery_pid=""
-cleanup() {
-    [ -n "$rankery_pid" ] && kill -9 "$rankery_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+start_work memory
 cp -a "$1" "$work/program"
 db="$work/program/Rankery.MDB"
 {
@@ -24,17 +17,9 @@ db="$work/program/Rankery.MDB"
     echo "COMMIT;"
 } | sqlite3 "$db"
 
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-(cd "$work/program" && exec ./rankery 2>/dev/null) &
-rankery_pid=$!
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Rankery - \[' >/dev/null 2>&1 && break; sleep 0.1
-done
+start_display 1920x1080 || { echo "Xvfb did not start" >&2; exit 1; }
+start_program /dev/null
+wait_window '^Rankery - \[' >/dev/null || true
 sleep 0.5
 xdotool key F8
 sleep 2

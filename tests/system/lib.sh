@@ -1,0 +1,58 @@
+# What the scripts that run the real program under Xvfb share: a work folder
+# and a display of their own, the program started there, its windows waited
+# for, and everything stopped and removed on exit.
+#   . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# A fresh work folder /tmp/rankery-NAME-XXXXXX and a display number; both,
+# Xvfb and the program go when the script exits.
+start_work() {
+    work="$(mktemp -d "/tmp/rankery-$1-XXXXXX")"
+    display=":$((90 + RANDOM % 900))"
+    xvfb_pid=""
+    rankery_pid=""
+    trap cleanup EXIT
+}
+cleanup() {
+    [ -n "$rankery_pid" ] && kill -9 "$rankery_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+
+# Starts Xvfb with a screen of SIZE (1280x1024) and waits until it answers;
+# extra arguments go to Xvfb. The program started afterwards uses it, not
+# the offscreen platform. False when the display never answers.
+start_display() {
+    local size="$1"
+    shift
+    Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp "$@" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    unset QT_QPA_PLATFORM
+    for _ in $(seq 50); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts the program of $work/program, its standard error to FILE
+# ($work/stderr when none is given).
+start_program() {
+    (cd "$work/program" && exec ./rankery 2>"${1:-$work/stderr}") &
+    rankery_pid=$!
+}
+alive() { [ -n "$rankery_pid" ] && kill -0 "$rankery_pid" 2>/dev/null; }
+
+# Waits up to 10 s for a mapped top-level window whose name matches PATTERN
+# and prints its id. False when none appears or the program ends first.
+wait_window() {
+    local pattern="$1" id=""
+    for _ in $(seq 100); do
+        id="$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)"
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        [ -n "$rankery_pid" ] && ! alive && return 1
+        sleep 0.1
+    done
+    return 1
+}
