@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -63,6 +64,20 @@ QPainterPath Rounded(const QRectF &rect, qreal radius)
 {
     QPainterPath path;
     path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
+// A closed outline through the points, in order.
+QPainterPath Outline(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    for (const QPointF &point : points) {
+        if (path.elementCount() == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    path.closeSubpath();
     return path;
 }
 
@@ -133,13 +148,9 @@ QPainterPath Lettering(const QString &text, const QPointF &centre, qreal pixelSi
 // A sheet of paper with a folded corner.
 QPainterPath Sheet(const QRectF &r, qreal fold)
 {
-    QPainterPath path;
-    path.moveTo(r.left(), r.top());
-    path.lineTo(r.right() - fold, r.top());
-    path.lineTo(r.right(), r.top() + fold);
-    path.lineTo(r.right(), r.bottom());
-    path.lineTo(r.left(), r.bottom());
-    path.closeSubpath();
+    const QPainterPath path = Outline({{r.left(), r.top()}, {r.right() - fold, r.top()},
+                                       {r.right(), r.top() + fold}, {r.right(), r.bottom()},
+                                       {r.left(), r.bottom()}});
     return path;
 }
 
@@ -153,11 +164,9 @@ void DrawSheet(QPainter &p, const QRectF &r, qreal fold)
     p.setBrush(paper);
     p.setPen(QPen(Rgb(90, 105, 130), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(sheet);
-    QPainterPath corner;
-    corner.moveTo(r.right() - fold, r.top());
-    corner.lineTo(r.right() - fold, r.top() + fold);
-    corner.lineTo(r.right(), r.top() + fold);
-    corner.closeSubpath();
+    const QPainterPath corner = Outline({{r.right() - fold, r.top()},
+                                         {r.right() - fold, r.top() + fold},
+                                         {r.right(), r.top() + fold}});
     p.setBrush(Rgb(190, 200, 215));
     p.drawPath(corner);
 }
@@ -172,13 +181,8 @@ void DrawPencil(QPainter &p, const QPointF &tip, qreal length, qreal width, qrea
     const qreal point = width * 1.3;
     const qreal eraser = width * 1.1;
     // Shadow of the whole pencil.
-    QPainterPath whole;
-    whole.moveTo(0, 0);
-    whole.lineTo(point, -half);
-    whole.lineTo(length, -half);
-    whole.lineTo(length, half);
-    whole.lineTo(point, half);
-    whole.closeSubpath();
+    const QPainterPath whole = Outline({{0, 0}, {point, -half}, {length, -half}, {length, half},
+                                        {point, half}});
     Shadow(p, whole, 1.2);
     // Body.
     QLinearGradient body(QPointF(0, -half), QPointF(0, half));
@@ -196,19 +200,12 @@ void DrawPencil(QPainter &p, const QPointF &tip, qreal length, qreal width, qrea
     p.setPen(QPen(Rgb(100, 100, 115), 1.0));
     p.drawRect(QRectF(length - eraser - width * 0.5, -half, width * 0.5, width));
     // Sharpened wood and lead.
-    QPainterPath wood;
-    wood.moveTo(0, 0);
-    wood.lineTo(point, -half);
-    wood.lineTo(point, half);
-    wood.closeSubpath();
+    const QPainterPath wood = Outline({{0, 0}, {point, -half}, {point, half}});
     p.setBrush(Rgb(238, 200, 150));
     p.setPen(QPen(Rgb(140, 100, 60), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(wood);
-    QPainterPath lead;
-    lead.moveTo(0, 0);
-    lead.lineTo(point * 0.4, -half * 0.4);
-    lead.lineTo(point * 0.4, half * 0.4);
-    lead.closeSubpath();
+    const QPainterPath lead = Outline({{0, 0}, {point * 0.4, -half * 0.4},
+                                       {point * 0.4, half * 0.4}});
     p.setBrush(Rgb(50, 50, 60));
     p.setPen(Qt::NoPen);
     p.drawPath(lead);
@@ -236,12 +233,10 @@ void DrawTrophy(QPainter &p, qreal centreX, qreal top, qreal width, qreal baseY,
 
     const qreal stemTop = bowlBottom - width * 0.05;
     const qreal footTop = baseY - width * 0.28;
-    QPainterPath stem;
-    stem.moveTo(centreX - width * 0.08, stemTop);
-    stem.lineTo(centreX + width * 0.08, stemTop);
-    stem.lineTo(centreX + width * 0.14, footTop);
-    stem.lineTo(centreX - width * 0.14, footTop);
-    stem.closeSubpath();
+    const QPainterPath stem = Outline({{centreX - width * 0.08, stemTop},
+                                       {centreX + width * 0.08, stemTop},
+                                       {centreX + width * 0.14, footTop},
+                                       {centreX - width * 0.14, footTop}});
     QPainterPath foot = Rounded(QRectF(centreX - width * 0.38, footTop, width * 0.76, baseY - footTop), width * 0.05);
 
     QLinearGradient metal(QPointF(centreX - half, 0), QPointF(centreX + half, 0));
@@ -331,12 +326,7 @@ QRectF DrawWindow(QPainter &p, const QRectF &r)
 // A screen on a stand, as the board is shown to the room; returns its picture area.
 QRectF DrawScreen(QPainter &p)
 {
-    QPainterPath stand;
-    stand.moveTo(20, 37);
-    stand.lineTo(28, 37);
-    stand.lineTo(31, 43);
-    stand.lineTo(17, 43);
-    stand.closeSubpath();
+    const QPainterPath stand = Outline({{20, 37}, {28, 37}, {31, 43}, {17, 43}});
     FillShape(p, stand, Rgb(110, 115, 125), 1.0);
     FillShape(p, Rounded(QRectF(12, 41.5, 24, 3), 1.5), Rgb(90, 95, 105), 1.0);
     const QPainterPath body = Rounded(QRectF(2, 6, 44, 32), 3);
@@ -565,15 +555,8 @@ void DrawDelete(QPainter &p)
 
 QPainterPath ArrowGlyph(bool up)
 {
-    QPainterPath arrow;
-    arrow.moveTo(24, 9);
-    arrow.lineTo(37, 23);
-    arrow.lineTo(28.5, 23);
-    arrow.lineTo(28.5, 37);
-    arrow.lineTo(19.5, 37);
-    arrow.lineTo(19.5, 23);
-    arrow.lineTo(11, 23);
-    arrow.closeSubpath();
+    const QPainterPath arrow = Outline({{24, 9}, {37, 23}, {28.5, 23}, {28.5, 37}, {19.5, 37},
+                                        {19.5, 23}, {11, 23}});
     if (up)
         return arrow;
     QTransform flip;
@@ -599,13 +582,7 @@ void DrawDown(QPainter &p)
 
 void DrawSave(QPainter &p)
 {
-    QPainterPath body;
-    body.moveTo(5, 5);
-    body.lineTo(37, 5);
-    body.lineTo(43, 11);
-    body.lineTo(43, 43);
-    body.lineTo(5, 43);
-    body.closeSubpath();
+    const QPainterPath body = Outline({{5, 5}, {37, 5}, {43, 11}, {43, 43}, {5, 43}});
     Shadow(p, body);
     FillShape(p, body, Rgb(40, 90, 190), 1.3);
     // The metal shutter with its window.
@@ -633,23 +610,11 @@ void DrawClose(QPainter &p)
     p.setPen(Qt::NoPen);
     p.setBrush(Rgb(40, 40, 50));
     p.drawRect(QRectF(9, 7, 18, 37));
-    QPainterPath door;
-    door.moveTo(9, 7);
-    door.lineTo(21, 11);
-    door.lineTo(21, 47);
-    door.lineTo(9, 44);
-    door.closeSubpath();
+    const QPainterPath door = Outline({{9, 7}, {21, 11}, {21, 47}, {9, 44}});
     FillShape(p, door, Rgb(160, 95, 45), 1.1);
     FillShape(p, Circle({18.5, 28}, 1.4), Rgb(240, 200, 60), 0.6);
-    QPainterPath arrow;
-    arrow.moveTo(46, 25);
-    arrow.lineTo(36, 15);
-    arrow.lineTo(36, 21);
-    arrow.lineTo(25, 21);
-    arrow.lineTo(25, 29);
-    arrow.lineTo(36, 29);
-    arrow.lineTo(36, 35);
-    arrow.closeSubpath();
+    const QPainterPath arrow = Outline({{46, 25}, {36, 15}, {36, 21}, {25, 21}, {25, 29}, {36, 29},
+                                        {36, 35}});
     Shadow(p, arrow, 1.0);
     FillShape(p, arrow, Rgb(40, 170, 60), 1.1);
 }
@@ -687,11 +652,8 @@ void DrawReset(QPainter &p)
     QPainterPath arrow = stroker.createStroke(arc);
     // The head at the arc's start, pointing along the turn.
     const QPointF start = arc.pointAtPercent(0);
-    QPainterPath head;
-    head.moveTo(start + QPointF(-6.5, -2.5));
-    head.lineTo(start + QPointF(4.5, -4.5));
-    head.lineTo(start + QPointF(1.5, 5.5));
-    head.closeSubpath();
+    const QPainterPath head = Outline({start + QPointF(-6.5, -2.5), start + QPointF(4.5, -4.5),
+                                       start + QPointF(1.5, 5.5)});
     arrow = arrow.united(head);
     Shadow(p, arrow, 1.0);
     FillShape(p, arrow, Rgb(220, 50, 40), 1.1);
