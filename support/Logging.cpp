@@ -1,5 +1,6 @@
 #include "support/Logging.h"
 
+#include "support/Failure.h"
 #include "support/Globals.h"
 #include "support/MessageBox.h"
 #include "support/PadField.h"
@@ -86,7 +87,8 @@ void Logging::setLogPath(const QString &path)
 void Logging::ProgramError(qint32 number, const QString &message, const QString &procedure,
                            const QString &component)
 {
-    try {
+    // The log never fails its caller.
+    quietly(false, [&] {
         Record(4, 9700, u'[' + QString::number(number) + QStringLiteral("] ") + message, procedure,
                component);
         if (DebugMode == QStringLiteral("1")) {
@@ -96,15 +98,15 @@ void Logging::ProgramError(qint32 number, const QString &message, const QString 
             MsgBox(prompt, MsgButtons::OK, MsgIcon::Information,
                    QStringLiteral("Application Error"));
         }
-    } catch (...) {
-        // The log never fails its caller.
-    }
+        return true;
+    });
 }
 
 void Logging::Record(qint32 type, qint32 number, const QString &text, const QString &procedure,
                      const QString &component)
 {
-    try {
+    // A record that cannot be written is lost.
+    quietly(false, [&] {
         if (type != 8 && type != 16 && type != 32) {
             m_messageType = type;
             m_messageNumber = number;
@@ -112,12 +114,10 @@ void Logging::Record(qint32 type, qint32 number, const QString &text, const QStr
             m_functionName = procedure;
             m_objectName = component;
         }
-        if (type > m_debugLevel)
-            return;
-        writeRecord(type, number, text, procedure, component);
-    } catch (...) {
-        // A record that cannot be written is lost.
-    }
+        if (type <= m_debugLevel)
+            writeRecord(type, number, text, procedure, component);
+        return true;
+    });
 }
 
 void Logging::writeRecord(qint32 type, qint32 number, const QString &text,
