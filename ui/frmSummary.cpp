@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -255,6 +256,8 @@ QString frmSummary::ElementTag(const QLabel &element)
 
 void frmSummary::ShowBoard()
 {
+    if (QWidget *active = QApplication::activeWindow(); active && active != this)
+        m_opener = active;
     // Without a window manager nobody maximises the board: its geometry is set
     // to its screen's, and it is shown full-screen there.
     if (QScreen *screen = BoardScreen()) {
@@ -263,6 +266,15 @@ void frmSummary::ShowBoard()
     }
     showFullScreen();
     ActivateBoard();
+}
+
+void frmSummary::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Without a window manager nobody else gives the keyboard back to the
+    // main window once the board is gone.
+    if (!event->spontaneous() && m_opener && m_opener->isVisible())
+        m_opener->activateWindow();
 }
 
 void frmSummary::PassEvents()

@@ -57,6 +57,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void claimName(const QString &name) const;
@@ -66,6 +67,7 @@ private:
     std::vector<QLabel *> m_elements;       // children of the board
     QHash<QString, QLabel *> m_elementNames; // lower-case names, as names ignore case
     mutable QPointer<QScreen> m_screen; // chosen when first needed
+    QPointer<QWidget> m_opener; // the window that had the keyboard before the board
 };
 
 } // namespace rankery::ui

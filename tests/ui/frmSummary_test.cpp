@@ -197,6 +197,21 @@ TEST_F(BoardTest, KeysRevealPlacesInAnyOrderAndEscapeUnloads)
     EXPECT_EQ(shownPositions(again), QList<qint32>({1, 2, 3, 4, 5}));
 }
 
+// Without a window manager the board itself gives the keyboard back to the
+// window the operator was working in.
+TEST_F(BoardTest, EscapeGivesTheKeyboardBackToTheWindowBehindTheBoard)
+{
+    QWidget operatorWindow;
+    operatorWindow.show();
+    operatorWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&operatorWindow));
+
+    frmSummary &board = drawBoard(4);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
+    QTest::keyClick(&board, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&operatorWindow));
+}
+
 TEST_F(BoardTest, DigitsChangeNothingOnAFullyShownBoard)
 {
     frmSummary &board = drawBoard(0);
