@@ -9,6 +9,7 @@
 #include "tests/ui/PrintQString.h"
 #include "ui/Form.h"
 #include "ui/ImageCombo.h"
+#include "ui/Screen.h"
 #include "ui/frmMain.h"
 #include "ui/frmOptions.h"
 #include "ui/frmResultEntry.h"
@@ -134,6 +135,84 @@ TEST_F(MainWindowTest, OpensWithItsCaptionTheRoundsAndShowAllUnticked)
     EXPECT_EQ(main.cboRounds->comboItems().Item(3).Text(), QStringLiteral("[3] Sport"));
     EXPECT_EQ(selectedText(main), QStringLiteral("[1] General"));
     EXPECT_TRUE(main.cmdDisplayRankery->toolTip().startsWith(QStringLiteral("[F8]")));
+}
+
+TEST_F(MainWindowTest, EachButtonShowsItsCaptionAndHintInPlaceAndRunsItsOperation)
+{
+    AddRound(QStringLiteral("General"));
+    frmMain &main = openMain();
+    main.chkShowAllRound->setChecked(true);
+
+    // What a click leads to: the modal window it opens, the board, or the
+    // exit question (answered No).
+    enum class Opens { Modal, Board, ExitQuestion };
+    struct Case
+    {
+        QToolButton *button;
+        const char *caption;
+        const char *hint;
+        qint32 left, top, width;
+        Opens opens;
+        const char *window;
+    };
+    const Case cases[] = {
+        {main.cmdRoundSetup, "Rounds Setup", "[F2] Add, Edit & Delete Rounds", 0, 45, 1590,
+         Opens::Modal, "rankery::ui::frmRoundEntry"},
+        {main.cmdTeamSetup, "Teams Setup", "[F3] Enter, Edit & Delete Teams", 1575, 45, 1590,
+         Opens::Modal, "rankery::ui::frmTeamEntry"},
+        {main.cmdResultsEntry, "Enter Results", "[F6] Enter Results for a Round", 0, 1665, 3165,
+         Opens::Modal, "rankery::ui::frmResultEntry"},
+        {main.cmdViewResults, "View Round", "View results in a Window", 0, 3150, 1590,
+         Opens::Modal, "rankery::ui::frmViewResults"},
+        {main.cmdDisplayRound, "Show Round", "[F7] Display Results for Selected Round", 1575,
+         3150, 1590, Opens::Board, "General Results"},
+        {main.cmdViewRankery, "View Rankery", nullptr, 0, 4275, 1590, Opens::Modal,
+         "rankery::ui::frmViewResults"},
+        {main.cmdDisplayRankery, "Show Rankery", nullptr, 1575, 4275, 1590, Opens::Board,
+         "Rankery Results"},
+        {main.cmdConfiguration, "Configuration", "Application Configuration", 0, 5400, 1590,
+         Opens::Modal, "rankery::ui::frmOptions"},
+        {main.cmdExit, "Exit Application", "Exit Application", 1575, 5400, 1590,
+         Opens::ExitQuestion, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(c.button->text(), QString::fromLatin1(c.caption));
+        if (c.hint)
+            EXPECT_EQ(c.button->toolTip(), QString::fromLatin1(c.hint));
+        else
+            EXPECT_FALSE(c.button->toolTip().isEmpty());
+        EXPECT_EQ(c.button->geometry(), ui::PxRect(c.left, c.top, c.width, 1140));
+        EXPECT_FALSE(c.button->icon().isNull());
+
+        messages.clear();
+        switch (c.opens) {
+        case Opens::Modal:
+            EXPECT_EQ(modalOpenedBy([&] { c.button->click(); }), QString::fromLatin1(c.window));
+            EXPECT_TRUE(messages.boxes().empty());
+            break;
+        case Opens::Board: {
+            c.button->click();
+            ui::frmSummary *board = form<ui::frmSummary>().get();
+            ASSERT_NE(board, nullptr);
+            ASSERT_NE(board->Element(QStringLiteral("lblHeading")), nullptr);
+            EXPECT_EQ(board->Element(QStringLiteral("lblHeading"))->text(),
+                      QString::fromLatin1(c.window));
+            form<ui::frmSummary>().unload();
+            break;
+        }
+        case Opens::ExitQuestion:
+            c.button->click();
+            EXPECT_EQ(messages.prompts(),
+                      QStringList{QStringLiteral("Are you sure you wish to exit?")});
+            EXPECT_EQ(exits, 0);
+            break;
+        }
+    }
+    EXPECT_EQ(main.chkShowAllRound->text(), QStringLiteral("Show All Rankings"));
+    EXPECT_EQ(main.chkShowAllRound->geometry(), ui::PxRect(0, 2880, 3120, 195));
+    EXPECT_EQ(main.cboRounds->geometry(), ui::PxRect(0, 1215, 3165, 390));
+    EXPECT_TRUE(main.cboRounds->toolTip().isEmpty());
 }
 
 TEST_F(MainWindowTest, TabOrderFollowsTheControlsFromTopToBottom)
