@@ -423,7 +423,7 @@ TEST_F(OptionsWindow, OpenedModallyTakesTheKeyboardAndEnterEndsIt)
     test::OnModal([&](QWidget *modal) {
         // Activation reaches the window through the event loop; a busy
         // machine may show the window a moment before it has the keyboard.
-        QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000));
         focused = QApplication::focusWidget();
         window.txtCellPadY->setText(QStringLiteral("90"));
         QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Return);
