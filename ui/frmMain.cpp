@@ -100,7 +100,8 @@ frmMain::frmMain(QWidget *parent)
                      kButtonWidth, 14);
 
     // The window sees every key before the focused control, including those
-    // of controls' inner parts (the combo's list) created later.
+    // of inner parts created later. The combo's open list is a window of its
+    // own, so while it is open the function keys belong to the list.
     qApp->installEventFilter(this);
 
     Form_Load();
