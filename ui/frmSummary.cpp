@@ -79,6 +79,7 @@ public:
         : Element(board, dotsPerInch)
     {
         setAutoFillBackground(true); // a cell paints its own background
+        setTextFormat(Qt::PlainText); // names are shown as typed, never read as markup
         setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 

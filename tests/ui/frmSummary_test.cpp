@@ -290,6 +290,36 @@ TEST_F(BoardTest, AJokerPictureThatCannotBeLoadedEndsTheDrawingAtThatLine)
     }
 }
 
+// Names are shown as typed: text that looks like markup is not interpreted.
+TEST_F(BoardTest, NamesThatLookLikeMarkupAreShownAsTyped)
+{
+    const QString title = QStringLiteral("<i>Music</i> Results");
+    const QString names[] = {QStringLiteral("<b>Bold</b> Brains"), QStringLiteral("Fish &lt; Chips"),
+                             QStringLiteral("<font color=red>Reds</font>")};
+    support::ObjectList<data::Summary> lines;
+    for (const QString &name : names) {
+        ASSERT_TRUE(Qt::mightBeRichText(name)) << name.toStdString();
+        auto line = std::make_shared<data::Summary>();
+        line->Position = static_cast<qint32>(lines.Count() + 2);
+        line->TeamName = name;
+        lines.Add(line);
+    }
+    frmSummary &board = form<frmSummary>().load();
+    ASSERT_TRUE(render::Render().RenderResults(board, lines, title, 0));
+
+    const QLabel *heading = board.Element(QStringLiteral("lblHeading"));
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->text(), title);
+    EXPECT_EQ(heading->textFormat(), Qt::PlainText);
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        SCOPED_TRACE(i);
+        const QLabel *team = board.Element(QStringLiteral("lblLabel%1").arg(4 * i + 2));
+        ASSERT_TRUE(team);
+        EXPECT_EQ(team->text(), names[i]);
+        EXPECT_EQ(team->textFormat(), Qt::PlainText);
+    }
+}
+
 TEST(BoardScreen, ChoosesAScreenOtherThanTheMainWindows)
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
