@@ -138,8 +138,11 @@ qint32 RoundDAO::GetNextRound()
         auto rows = Rows(QStringLiteral("SELECT MAX(RoundNumber) FROM Rounds"));
         if (!rows->IsEOF()) {
             const Field highest = rows->Fields(0);
-            if (highest.IsNumber() || support::IsNumeric(AppDatabase().SetField(highest)))
-                next = support::CheckedAdd(highest.ToLong(), 1);
+            const QString text = AppDatabase().SetField(highest);
+            // The sum becomes the round number, so a fraction is rounded
+            // after the 1 is added, not before.
+            if (highest.IsNumber() || support::IsNumeric(text))
+                next = support::ToLong(support::ToDouble(text) + 1.0);
         }
         return next;
     });

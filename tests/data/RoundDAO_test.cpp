@@ -74,6 +74,33 @@ TEST_F(RoundDAOTest, ANewRoundTakesTheNumberAfterTheHighestWhateverItHeld)
         QStringLiteral("6"));
 }
 
+TEST_F(RoundDAOTest, TheNextNumberIsTheHighestPlusOneRoundedAsAWhole)
+{
+    struct Case
+    {
+        const char *highest; // the number stored in the only round
+        qint32 next;
+    };
+    const Case cases[] = {
+        {"5", 6},
+        {"-3", -2},
+        {"2.5", 4}, // 3.5 rounds to the even 4
+        {"3.5", 4}, // 4.5 rounds to the even 4
+        {"1.25", 2},
+        {"'x'", 1}, // not a number: counting starts again
+        {"2147483647", 1}, // the next one would not fit
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.highest);
+        ASSERT_TRUE(exec(QStringLiteral("DELETE FROM Rounds")));
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Rounds VALUES ('a','Old',%1,0)")
+                             .arg(QLatin1String(c.highest))));
+        Round round;
+        ASSERT_TRUE(RoundDAO().Save(round));
+        EXPECT_EQ(round.RoundNumber, c.next);
+    }
+}
+
 TEST_F(RoundDAOTest, ListsByNumberThenNameWithoutRegardToCase)
 {
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Rounds VALUES "
