@@ -34,8 +34,10 @@ Recordset::Recordset(sqlite3_stmt *statement, std::weak_ptr<StatementCache> cach
     , m_cache(std::move(cache))
     , m_sql(std::move(sql))
 {
-    m_columnCount = sqlite3_column_count(statement);
     step();
+    // After the first step: a kept statement that SQLite prepared again for a
+    // changed table only then has the table's columns of now.
+    m_columnCount = sqlite3_column_count(statement);
 }
 
 Recordset::~Recordset()

@@ -224,6 +224,27 @@ TEST_F(DBObjectTest, AQueryAskedAgainSeesTheDataAsItIsNow)
     EXPECT_EQ(again->Fields(0).Value().toString(), QStringLiteral("Crows"));
 }
 
+TEST_F(DBObjectTest, AQueryAskedAgainFindsTheColumnsOfATableMadeAgainDifferently)
+{
+    const QString sql = QStringLiteral("SELECT * FROM Teams");
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Teams VALUES ('1','Owls')")));
+    {
+        auto rows = AppDatabase().GetRecordSet(sql);
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(rows->FieldCount(), 2);
+    }
+    ASSERT_TRUE(exec(QStringLiteral("DROP TABLE Teams")));
+    ASSERT_TRUE(exec(QStringLiteral("CREATE TABLE Teams (Added TEXT, TeamID TEXT, TeamName TEXT); "
+                                    "INSERT INTO Teams VALUES ('new','2','Larks')")));
+
+    auto rows = AppDatabase().GetRecordSet(sql);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_FALSE(rows->IsEOF());
+    EXPECT_EQ(rows->FieldCount(), 3);
+    EXPECT_EQ(AppDatabase().SetField(rows->Fields(QStringLiteral("TeamName"))),
+              QStringLiteral("Larks"));
+}
+
 TEST_F(DBObjectTest, AQueryThatFailedOnALockRunsOnceTheLockIsGone)
 {
     const QString sql = QStringLiteral("SELECT COUNT(*) FROM Teams");
