@@ -11,6 +11,7 @@
 #include "tests/ui/PdfText.h"
 #include "ui/Form.h"
 #include "ui/PrinterSystem.h"
+#include "ui/Screen.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -202,6 +203,40 @@ TEST_F(ViewResultsTest, ShowsRoundStandingsWithTiesAndJoker)
     EXPECT_EQ(rows[2], (Row{"2", "Charlie", "15", ""}));
     EXPECT_EQ(rows[3], (Row{"3", "Delta", "6", "Played"}));
     EXPECT_FALSE(form<frmViewResults>().isLoaded()) << "Escape unloads the window";
+}
+
+// The list's columns in twips, and every row's cells aligned as their column.
+TEST_F(ViewResultsTest, DesignHasItsCaptionsAndColumns)
+{
+    EXPECT_EQ(form<frmViewResults>().load().windowTitle(), QStringLiteral("View Results"));
+
+    const frmViewResults &shown = openWith({{"10", "Alpha", "120", "Played"}});
+    EXPECT_EQ(shown.lblPrintResults->text(), QStringLiteral("Print Results To:"));
+    EXPECT_EQ(shown.cmdPrint->text(), QStringLiteral("Go"));
+    EXPECT_FALSE(shown.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    struct Column
+    {
+        const char *header;
+        qint32 twips;
+        Qt::Alignment alignment;
+        const char *cell;
+    };
+    const Column columns[] = {
+        {"Position", 1000, Qt::AlignLeft, "10"},
+        {"Team Name", 6440, Qt::AlignLeft, "Alpha"},
+        {"Score", 1040, Qt::AlignRight, "120"},
+        {"Joker", 1000, Qt::AlignLeft, "Played"},
+    };
+    ASSERT_EQ(shown.lvResults->columnCount(), 4);
+    ASSERT_EQ(shown.lvResults->topLevelItemCount(), 1);
+    const QTreeWidgetItem *row = shown.lvResults->topLevelItem(0);
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(columns[c].header);
+        EXPECT_EQ(shown.lvResults->headerItem()->text(c), QLatin1String(columns[c].header));
+        EXPECT_EQ(shown.lvResults->columnWidth(c), ui::Px(columns[c].twips));
+        EXPECT_EQ(row->text(c), QLatin1String(columns[c].cell));
+        EXPECT_EQ(Qt::Alignment(row->textAlignment(c)) & Qt::AlignHorizontal_Mask, columns[c].alignment);
+    }
 }
 
 // The launcher's two list modes: one round, and the whole quiz.
