@@ -30,6 +30,7 @@ struct Recorded
     QString fileName;
     bool stretch = false;
     bool inFront = false;
+    QStringList order; // the properties in the order they were set
 
     qint32 right() const { return left + width; }
     qint32 bottom() const { return top + height; }
@@ -43,14 +44,16 @@ public:
         : r(record)
     {
     }
-    void SetLeft(qint32 twips) override { r.left = twips; }
-    void SetTop(qint32 twips) override { r.top = twips; }
-    void SetWidth(qint32 twips) override { r.width = twips; }
-    void SetHeight(qint32 twips) override { r.height = twips; }
-    void SetTag(const QString &tag) override { r.tag = tag; }
-    void SetVisible(bool visible) override { r.visible = visible; }
+    void SetLeft(qint32 twips) override { set("left"); r.left = twips; }
+    void SetTop(qint32 twips) override { set("top"); r.top = twips; }
+    void SetWidth(qint32 twips) override { set("width"); r.width = twips; }
+    void SetHeight(qint32 twips) override { set("height"); r.height = twips; }
+    void SetTag(const QString &tag) override { set("tag"); r.tag = tag; }
+    void SetVisible(bool visible) override { set("visible"); r.visible = visible; }
 
 protected:
+    void set(const char *property) { r.order << QString::fromLatin1(property); }
+
     Recorded &r;
 };
 
@@ -58,22 +61,22 @@ class RecordingLabel final : public RecordingElement<render::BoardLabel>
 {
 public:
     using RecordingElement::RecordingElement;
-    void SetFontName(const QString &fontName) override { r.fontName = fontName; }
-    void SetFontSize(qint32 points) override { r.fontSize = points; }
-    void SetFontBold(bool bold) override { r.bold = bold; }
-    void SetCaption(const QString &text) override { r.caption = text; }
-    void SetBackColor(qint32 colour) override { r.back = colour; }
-    void SetForeColor(qint32 colour) override { r.fore = colour; }
-    void SetAlignment(qint32 alignment) override { r.alignment = alignment; }
+    void SetFontName(const QString &fontName) override { set("fontName"); r.fontName = fontName; }
+    void SetFontSize(qint32 points) override { set("fontSize"); r.fontSize = points; }
+    void SetFontBold(bool bold) override { set("bold"); r.bold = bold; }
+    void SetCaption(const QString &text) override { set("caption"); r.caption = text; }
+    void SetBackColor(qint32 colour) override { set("back"); r.back = colour; }
+    void SetForeColor(qint32 colour) override { set("fore"); r.fore = colour; }
+    void SetAlignment(qint32 alignment) override { set("alignment"); r.alignment = alignment; }
 };
 
 class RecordingPicture final : public RecordingElement<render::BoardPicture>
 {
 public:
     using RecordingElement::RecordingElement;
-    void LoadPicture(const QString &fileName) override { r.fileName = fileName; }
-    void SetStretch(bool stretch) override { r.stretch = stretch; }
-    void BringToFront() override { r.inFront = true; }
+    void LoadPicture(const QString &fileName) override { set("load"); r.fileName = fileName; }
+    void SetStretch(bool stretch) override { set("stretch"); r.stretch = stretch; }
+    void BringToFront() override { set("front"); r.inFront = true; }
 };
 
 // A board that records what is drawn on it. Like a real window it reaches

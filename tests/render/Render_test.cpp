@@ -286,6 +286,20 @@ TEST_F(RenderTest, TheBoardIsMeasuredOnlyOnceShown)
     EXPECT_EQ(board.cell(0, 1).width, 13166);
 }
 
+// Every element gets each of its properties once, in the board's fixed order.
+TEST_F(RenderTest, ElementsTakeTheirPropertiesInOrder)
+{
+    const QStringList label = {"left", "top",     "fontName", "fontSize", "bold", "width",    "height",
+                               "caption", "visible", "back",   "fore",     "alignment", "tag"};
+    const QStringList picture = {"load", "left", "top", "width", "height", "tag", "stretch", "front", "visible"};
+    ASSERT_TRUE(draw(Standings({1, 2}, {true, false}), 4));
+    ASSERT_EQ(board.size(), 9u);
+    for (std::size_t i = 0; i < board.size(); ++i) {
+        SCOPED_TRACE(board.at(i).name.toStdString());
+        EXPECT_EQ(board.at(i).order, board.at(i).picture ? picture : label);
+    }
+}
+
 TEST_F(RenderTest, AnEmptyListDrawsOnlyTheHeading)
 {
     ASSERT_TRUE(draw(Standings(0)));
