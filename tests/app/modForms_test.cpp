@@ -64,6 +64,23 @@ protected:
         return heading ? heading->text() : QString();
     }
 
+    // For each line on the board, in order: whether its four elements are hidden.
+    QList<bool> lineElementsHidden() const
+    {
+        const ui::frmSummary *board = form<ui::frmSummary>().get();
+        QList<bool> lines;
+        for (qint32 i = 0; board && i < board->ElementCount(); ++i) {
+            const QLabel *element = board->Element(i);
+            if (!element->objectName().startsWith(QStringLiteral("lblLabel")))
+                continue;
+            if ((i - 1) % 4 == 0)
+                lines << element->isHidden();
+            else if (!lines.isEmpty() && lines.back() != element->isHidden())
+                ADD_FAILURE() << "a line half hidden at " << element->objectName().toStdString();
+        }
+        return lines;
+    }
+
     std::vector<QString> teams;
 };
 
@@ -97,10 +114,13 @@ TEST_F(AboutAndStandingsLauncherTest, BoardModesDrawTheStandingsWithTheirTitles)
     EXPECT_TRUE(app::ViewResults(3, 0, music));
     EXPECT_EQ(boardHeading(), QStringLiteral("Music Results"));
     EXPECT_TRUE(form<ui::frmSummary>().get()->isVisible());
+    EXPECT_EQ(lineElementsHidden(), (QList<bool>{false, false, false}));
 
-    // A second display while the board is open replaces it.
+    // A second display while the board is open replaces it; the first
+    // visible position reaches the board, so the three places start hidden.
     EXPECT_TRUE(app::ViewResults(4, 4, QString()));
     EXPECT_EQ(boardHeading(), QStringLiteral("Rankery Results"));
+    EXPECT_EQ(lineElementsHidden(), (QList<bool>{true, true, true}));
     EXPECT_EQ(AppLog().MessageText(), QString()); // nothing failed
 }
 
