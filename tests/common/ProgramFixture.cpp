@@ -91,7 +91,7 @@ data::Round ProgramFixture::AddRound(const QString &name)
 {
     data::Round round;
     round.RoundName = name;
-    EXPECT_TRUE(data::RoundDAO().Save(round));
+    EXPECT_TRUE(data::RoundDAO().Save(round)) << qPrintable(name);
     return round;
 }
 
@@ -99,7 +99,7 @@ data::Team ProgramFixture::AddTeam(const QString &name)
 {
     data::Team team;
     team.TeamName = name;
-    EXPECT_TRUE(data::TeamDAO().Save(team));
+    EXPECT_TRUE(data::TeamDAO().Save(team)) << qPrintable(name);
     return team;
 }
 

@@ -184,29 +184,11 @@ private:
 class DataFixture : public ProgramFixture
 {
 protected:
-    QString addTeam(const QString &name)
-    {
-        data::Team team;
-        team.TeamName = name;
-        EXPECT_TRUE(data::TeamDAO().Save(team)) << qPrintable(name);
-        return team.TeamID;
-    }
-    QString addRound(const QString &name)
-    {
-        data::Round round;
-        round.RoundName = name;
-        EXPECT_TRUE(data::RoundDAO().Save(round)) << qPrintable(name);
-        return round.RoundID;
-    }
+    QString addTeam(const QString &name) { return AddTeam(name).TeamID; }
+    QString addRound(const QString &name) { return AddRound(name).RoundID; }
     QString addResult(const QString &roundId, const QString &teamId, qint32 score, qint32 joker = 0)
     {
-        data::Result result;
-        result.RoundID = roundId;
-        result.TeamID = teamId;
-        result.Score = score;
-        result.Joker = joker;
-        EXPECT_TRUE(data::ResultDAO().Save(result));
-        return result.ResultID;
+        return AddResult(roundId, teamId, score, joker).ResultID;
     }
     bool exec(const QString &sql) { return ExecOn(databasePath(), sql); }
     QString query(const QString &sql) { return QueryOn(databasePath(), sql); }
