@@ -24,5 +24,10 @@ sleep 0.5
 xdotool key F8
 sleep 2
 peak_kb="$(awk '/^VmHWM/ { print $2 }' "/proc/$rankery_pid/status")"
+# The board closes with Escape, the program with Escape and Yes.
 xdotool key Escape; sleep 0.3
+xdotool key Escape; sleep 0.5
+xdotool key Return
+for _ in $(seq 30); do alive || break; sleep 0.1; done
+alive || { wait "$rankery_pid" 2>/dev/null || true; rankery_pid=""; }
 printf '%-58s %12s\n' "Program peak resident size after a 100-team board" "$((peak_kb / 1024)) MB"
