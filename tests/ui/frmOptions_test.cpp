@@ -85,6 +85,32 @@ protected:
 
     bool saved() const { return QFile::exists(settingsPath()); }
 
+    // Everything the window edits about the board, typed in as an operator would.
+    struct Look
+    {
+        int fontIndex;
+        const char *size;
+        int foreA, backA, foreB, backB, background;
+        const char *padX, *padY, *leftMargin, *rightMargin, *cellWidth, *footer;
+    };
+
+    static void enter(frmOptions &window, const Look &look)
+    {
+        window.cboDisplayFont->setCurrentIndex(look.fontIndex);
+        window.cboDisplaySize->setCurrentText(QString::fromLatin1(look.size));
+        frmOptions::SetSwatchColour(*window.lblForeColorA, look.foreA);
+        frmOptions::SetSwatchColour(*window.lblBackColorA, look.backA);
+        frmOptions::SetSwatchColour(*window.lblForeColorB, look.foreB);
+        frmOptions::SetSwatchColour(*window.lblBackColorB, look.backB);
+        frmOptions::SetSwatchColour(*window.lblBackground, look.background);
+        window.txtCellPadX->setText(QString::fromLatin1(look.padX));
+        window.txtCellPadY->setText(QString::fromLatin1(look.padY));
+        window.txtLMargin->setText(QString::fromLatin1(look.leftMargin));
+        window.txtRMargin->setText(QString::fromLatin1(look.rightMargin));
+        window.txtCellWidth->setText(QString::fromLatin1(look.cellWidth));
+        window.txtFooter->setText(QString::fromLatin1(look.footer));
+    }
+
     void addRows()
     {
         ASSERT_TRUE(test::ExecOn(databasePath(),
@@ -220,20 +246,8 @@ TEST_F(OptionsWindow, OpensWithTheCurrentSettings)
 TEST_F(OptionsWindow, SaveStoresTheEditsWritesANewFileInOrderAndCloses)
 {
     frmOptions &window = open();
-    window.cboDisplayFont->setCurrentIndex(0);
+    enter(window, {0, "24", 1, 2, 3, 4, 5, "11", "12", "13", "14", "15", "300"});
     const QString font = window.cboDisplayFont->currentText();
-    window.cboDisplaySize->setCurrentText(QStringLiteral("24"));
-    frmOptions::SetSwatchColour(*window.lblForeColorA, 1);
-    frmOptions::SetSwatchColour(*window.lblBackColorA, 2);
-    frmOptions::SetSwatchColour(*window.lblForeColorB, 3);
-    frmOptions::SetSwatchColour(*window.lblBackColorB, 4);
-    frmOptions::SetSwatchColour(*window.lblBackground, 5);
-    window.txtCellPadX->setText(QStringLiteral("11"));
-    window.txtCellPadY->setText(QStringLiteral("12"));
-    window.txtLMargin->setText(QStringLiteral("13"));
-    window.txtRMargin->setText(QStringLiteral("14"));
-    window.txtCellWidth->setText(QStringLiteral("15"));
-    window.txtFooter->setText(QStringLiteral("300"));
     window.chkDebugMode->setChecked(true);
 
     window.cmdSave->click();
@@ -587,19 +601,8 @@ TEST_F(OptionsWindow, TheNextBoardUsesTheSavedLook)
     ASSERT_FALSE(families.isEmpty());
 
     frmOptions &window = open();
-    window.cboDisplayFont->setCurrentIndex(families.size() - 1);
-    window.cboDisplaySize->setCurrentText(QStringLiteral("20"));
-    frmOptions::SetSwatchColour(*window.lblForeColorA, 0x0000FF);
-    frmOptions::SetSwatchColour(*window.lblBackColorA, 0x00FFFF);
-    frmOptions::SetSwatchColour(*window.lblForeColorB, 0xFF00FF);
-    frmOptions::SetSwatchColour(*window.lblBackColorB, 0x808000);
-    frmOptions::SetSwatchColour(*window.lblBackground, 0x404040);
-    window.txtLMargin->setText(QStringLiteral("300"));
-    window.txtRMargin->setText(QStringLiteral("150"));
-    window.txtCellPadX->setText(QStringLiteral("60"));
-    window.txtCellPadY->setText(QStringLiteral("100"));
-    window.txtCellWidth->setText(QStringLiteral("5"));
-    window.txtFooter->setText(QStringLiteral("600"));
+    enter(window, {int(families.size()) - 1, "20", 0x0000FF, 0x00FFFF, 0xFF00FF, 0x808000,
+                   0x404040, "60", "100", "300", "150", "5", "600"});
     window.cmdSave_Click();
     ASSERT_FALSE(form<frmOptions>().isLoaded());
 
