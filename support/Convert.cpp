@@ -40,6 +40,13 @@ bool IsNumeric(const QString &text)
     return value && std::isfinite(*value);
 }
 
+bool IsDecimal(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^ *[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+) *\\z"));
+    return pattern.match(text).hasMatch();
+}
+
 double ToDouble(const QString &text)
 {
     const std::optional<double> value = parse(text);

@@ -12,6 +12,11 @@ namespace rankery::support {
 // surrounding blanks. Empty text is not a number.
 bool IsNumeric(const QString &text);
 
+// The narrower form the settings window takes in its number boxes: digits
+// with an optional sign and decimal part, surrounded by spaces only; no
+// exponent. ToLong takes whatever it accepts, failing with 6 when too large.
+bool IsDecimal(const QString &text);
+
 // The number that IsNumeric accepts; 13 (type mismatch) for anything else.
 double ToDouble(const QString &text);
 

@@ -343,7 +343,7 @@ void frmOptions::cmdSave_Click()
             {txtFooter, &Footer},
         }};
         for (const auto &[box, setting] : boxes) {
-            if (support::IsNumeric(box->text()))
+            if (support::IsDecimal(box->text()))
                 *setting = support::ToLong(box->text());
         }
 

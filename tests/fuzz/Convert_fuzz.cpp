@@ -43,6 +43,8 @@ void convert(const QString &text)
         check(failure.number() == err::TypeMismatch || failure.number() == err::Overflow,
               "ToLong fails with 13 or 6");
         check(!numeric || failure.number() == err::Overflow, "numbers fail only by overflow");
+        check(!IsDecimal(text) || failure.number() == err::Overflow,
+              "decimal text fails only by overflow");
     }
 }
 

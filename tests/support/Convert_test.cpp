@@ -99,6 +99,17 @@ TEST(ConvertTest, TextThatIsNoNumberIsATypeMismatchAndTooLargeIsAnOverflow)
     EXPECT_FALSE(IsNumeric(QStringLiteral("\u00a012")));
 }
 
+TEST(ConvertTest, DecimalTextIsNumericTextWithoutExponentOrTabs)
+{
+    for (const char *text : {"0", " 250 ", "-7", "+5", "12.5", ".5", "5.", "99999999999"})
+        EXPECT_TRUE(IsDecimal(QString::fromLatin1(text))) << text;
+    for (const char *text : {"", " ", "abc", "1e2", "2.5E1", "\t250", "250\t", "12,5", ".", "- 1", "1 2"})
+        EXPECT_FALSE(IsDecimal(QString::fromLatin1(text))) << text;
+    // Too large for 32 bits is still decimal text: converting it is what fails.
+    EXPECT_EQ(failureOf([] { ToLong(QStringLiteral("99999999999")); }), err::Overflow);
+    EXPECT_EQ(failureOf([] { ToLong(QString(400, u'9')); }), err::Overflow);
+}
+
 TEST(ConvertTest, DoublesToLongUseTheSameRounding)
 {
     EXPECT_EQ(ToLong(2.5), 2);

@@ -336,7 +336,7 @@ TEST_F(OptionsWindow, NumberBoxesKeepTheirSettingUnlessNumericAndRoundHalvesToEv
         qint32 margin;
     } cases[] = {
         {"abc", 200}, {"", 200},   {"12.5", 12}, {"13.5", 14}, {" 250 ", 250},
-        {"-7", -7},   {"2147483647", 2147483647}, {"12,5", 200},
+        {"-7", -7},   {"2147483647", 2147483647}, {"12,5", 200}, {"1e2", 200}, {"\t250", 200},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
