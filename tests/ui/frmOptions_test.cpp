@@ -125,10 +125,25 @@ protected:
                            "INSERT INTO Results VALUES ('9', '2', '5', 4, 0);")));
     }
 
-    static QString count(const QString &database, const char *table)
+    // The row counts of Rounds, Teams and Results; addRows() makes 2, 3, 4.
+    static QStringList counts(const QString &database)
     {
-        return test::QueryOn(database, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table));
+        QStringList rows;
+        for (const char *table : {"Rounds", "Teams", "Results"})
+            rows << test::QueryOn(database, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table));
+        return rows;
     }
+
+    // The program's end is recorded instead of ending the test run.
+    void catchExit()
+    {
+        app::SetExitHandler([this] {
+            exited = true;
+            throw app::ExitRequested();
+        });
+    }
+
+    bool exited = false;
 
     QStringList safetyCopies() const
     {
@@ -492,11 +507,7 @@ TEST_F(OptionsWindow, EachColourButtonSetsItsOwnSwatchAndCancelKeepsIt)
 TEST_F(OptionsWindow, ResetAnsweredNoChangesNothing)
 {
     addRows();
-    bool exited = false;
-    app::SetExitHandler([&] {
-        exited = true;
-        throw app::ExitRequested();
-    });
+    catchExit();
     frmOptions &window = open();
     messages.answerNext(MsgAnswer::No);
 
@@ -508,9 +519,7 @@ TEST_F(OptionsWindow, ResetAnsweredNoChangesNothing)
     EXPECT_EQ(messages.boxes()[0].title, "Reset Database");
     EXPECT_EQ(messages.boxes()[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(messages.boxes()[0].icon, MsgIcon::None);
-    EXPECT_EQ(count(databasePath(), "Rounds"), "2");
-    EXPECT_EQ(count(databasePath(), "Teams"), "3");
-    EXPECT_EQ(count(databasePath(), "Results"), "4");
+    EXPECT_EQ(counts(databasePath()), QStringList({"2", "3", "4"}));
     EXPECT_TRUE(safetyCopies().isEmpty());
     EXPECT_TRUE(form<frmOptions>().isLoaded());
 }
@@ -518,11 +527,7 @@ TEST_F(OptionsWindow, ResetAnsweredNoChangesNothing)
 TEST_F(OptionsWindow, ResetAnsweredYesKeepsASafetyCopyEmptiesTheTablesAndEnds)
 {
     addRows();
-    bool exited = false;
-    app::SetExitHandler([&] {
-        exited = true;
-        throw app::ExitRequested();
-    });
+    catchExit();
     frmOptions &window = open();
     messages.answerNext(MsgAnswer::Yes);
 
@@ -533,9 +538,7 @@ TEST_F(OptionsWindow, ResetAnsweredYesKeepsASafetyCopyEmptiesTheTablesAndEnds)
     EXPECT_EQ(messages.boxes()[1].prompt, "Database reset succesful, application will now exit");
     EXPECT_EQ(messages.boxes()[1].title, "Database reset");
     EXPECT_EQ(messages.boxes()[1].icon, MsgIcon::Information);
-    EXPECT_EQ(count(databasePath(), "Rounds"), "0");
-    EXPECT_EQ(count(databasePath(), "Teams"), "0");
-    EXPECT_EQ(count(databasePath(), "Results"), "0");
+    EXPECT_EQ(counts(databasePath()), QStringList({"0", "0", "0"}));
 
     const QStringList copies = safetyCopies();
     ASSERT_EQ(copies.size(), 1);
@@ -543,9 +546,7 @@ TEST_F(OptionsWindow, ResetAnsweredYesKeepsASafetyCopyEmptiesTheTablesAndEnds)
                     .match(copies.first())
                     .hasMatch());
     const QString copy = folder.file(copies.first());
-    EXPECT_EQ(count(copy, "Rounds"), "2");
-    EXPECT_EQ(count(copy, "Teams"), "3");
-    EXPECT_EQ(count(copy, "Results"), "4");
+    EXPECT_EQ(counts(copy), QStringList({"2", "3", "4"}));
     EXPECT_EQ(test::QueryOn(copy, QStringLiteral("SELECT TeamName FROM Teams WHERE TeamID = '4'")),
               "Larks");
 }
@@ -553,11 +554,7 @@ TEST_F(OptionsWindow, ResetAnsweredYesKeepsASafetyCopyEmptiesTheTablesAndEnds)
 TEST_F(OptionsWindow, ResetWithoutASafetyCopyDeletesNothing)
 {
     addRows();
-    bool exited = false;
-    app::SetExitHandler([&] {
-        exited = true;
-        throw app::ExitRequested();
-    });
+    catchExit();
     // Take every name the copy could get in the next seconds with a folder.
     const QDateTime now = QDateTime::currentDateTime();
     for (int second = -1; second <= 30; ++second) {
@@ -573,9 +570,7 @@ TEST_F(OptionsWindow, ResetWithoutASafetyCopyDeletesNothing)
 
     EXPECT_FALSE(exited);
     EXPECT_EQ(messages.boxes().size(), 1u); // the question only
-    EXPECT_EQ(count(databasePath(), "Rounds"), "2");
-    EXPECT_EQ(count(databasePath(), "Teams"), "3");
-    EXPECT_EQ(count(databasePath(), "Results"), "4");
+    EXPECT_EQ(counts(databasePath()), QStringList({"2", "3", "4"}));
     EXPECT_TRUE(form<frmOptions>().isLoaded());
 }
 
