@@ -43,10 +43,10 @@ void readSettings(const QString &file)
         {"DebugMode", &DebugMode, "0"},
     };
     const NumberKey numbers[] = {
-        {"BackGround", &BackGround, 0},   {"BColorA", &BColorA, 16576},
-        {"BColorB", &BColorB, 16512},     {"FColorA", &FColorA, 8454143},
-        {"FColorB", &FColorB, 8454143},   {"CellPadX", &CellPadX, 40},
-        {"CellPadY", &CellPadY, 80},      {"LeftMargin", &LeftMargin, 200},
+        {"BackGround", &BackGround, 0},     {"BColorA", &BColorA, 16576},
+        {"BColorB", &BColorB, 16512},       {"FColorA", &FColorA, 8454143},
+        {"FColorB", &FColorB, 8454143},     {"CellPadX", &CellPadX, 40},
+        {"CellPadY", &CellPadY, 80},        {"LeftMargin", &LeftMargin, 200},
         {"RightMargin", &RightMargin, 200}, {"LabelWidth", &LabelWidth, 7},
         {"Footer", &Footer, 500},
     };

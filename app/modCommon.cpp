@@ -2,14 +2,15 @@
 
 #include "app/Settings.h"
 #include "app/modForms.h"
+#include "ui/Form.h"
+#include "ui/Pictures.h"
+#include "ui/frmMain.h"
+
 #include "data/DBObject.h"
 #include "support/Failure.h"
 #include "support/Globals.h"
 #include "support/Logging.h"
 #include "support/Utilities.h"
-#include "ui/Form.h"
-#include "ui/Pictures.h"
-#include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,14 +1,15 @@
 #include "app/modForms.h"
 
-#include "data/RoundDAO.h"
-#include "data/SummaryDAO.h"
-#include "render/Render.h"
-#include "support/Failure.h"
 #include "ui/Colour.h"
 #include "ui/Form.h"
 #include "ui/frmAbout.h"
 #include "ui/frmSummary.h"
 #include "ui/frmViewResults.h"
+
+#include "data/RoundDAO.h"
+#include "data/SummaryDAO.h"
+#include "render/Render.h"
+#include "support/Failure.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -38,8 +39,7 @@ void paintNow(QWidget &window)
 {
     const QDeadlineTimer deadline(500);
     QCoreApplication::processEvents();
-    while (!deadline.hasExpired() && window.windowHandle()
-           && !window.windowHandle()->isExposed()) {
+    while (!deadline.hasExpired() && window.windowHandle() && !window.windowHandle()->isExposed()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
     }

@@ -1,10 +1,5 @@
 // The launchers of the set-up and entry windows.
 #include "app/modForms.h"
-
-#include "data/RoundDAO.h"
-#include "data/TeamDAO.h"
-#include "support/Convert.h"
-#include "support/Failure.h"
 #include "ui/Form.h"
 #include "ui/ImageCombo.h"
 #include "ui/ListView.h"
@@ -12,6 +7,11 @@
 #include "ui/frmResultEntry.h"
 #include "ui/frmRoundEntry.h"
 #include "ui/frmTeamEntry.h"
+
+#include "data/RoundDAO.h"
+#include "data/TeamDAO.h"
+#include "support/Convert.h"
+#include "support/Failure.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -74,7 +74,8 @@ bool ResultEntry(const QString &roundId)
         if (!rounds)
             return false;
         for (const auto &round : rounds->elements()) {
-            ui::ComboItem item = window.cboRounds->comboItems().Add(round->RoundID, round->RoundName);
+            ui::ComboItem item
+                = window.cboRounds->comboItems().Add(round->RoundID, round->RoundName);
             if (!roundId.isEmpty() && roundId == round->RoundID)
                 item.setSelected(true);
         }

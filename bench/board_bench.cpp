@@ -1,10 +1,12 @@
 // Drawing the standings board: on the real (offscreen) board window, and on a
 // recording board, which leaves only the layout's own cost.
+#include "ui/frmSummary.h"
+
 #include "render/Render.h"
 #include "support/Globals.h"
+
 #include "tests/common/TestFolder.h"
 #include "tests/render/BoardDouble.h"
-#include "ui/frmSummary.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -8,6 +8,7 @@
 #include "data/Records.h"
 #include "data/SummaryDAO.h"
 #include "support/Globals.h"
+
 #include "tests/common/ProgramFixture.h"
 #include "tests/common/TestFolder.h"
 
@@ -16,13 +17,13 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -62,23 +63,20 @@ public:
         std::vector<std::string> rounds;
         for (int r = 0; r < size.rounds; ++r) {
             rounds.push_back(data::NewIdentifier().toStdString());
-            exec(db,
-                 "INSERT INTO Rounds VALUES ('" + rounds.back() + "','Round "
-                     + std::to_string(r + 1) + "'," + std::to_string(r + 1) + ",0)");
+            exec(db, "INSERT INTO Rounds VALUES ('" + rounds.back() + "','Round "
+                         + std::to_string(r + 1) + "'," + std::to_string(r + 1) + ",0)");
         }
         m_roundId = QString::fromStdString(rounds[rounds.size() / 2]);
         for (int t = 0; t < size.teams; ++t) {
             const std::string team = data::NewIdentifier().toStdString();
-            exec(db,
-                 "INSERT INTO Teams VALUES ('" + team + "','Team "
-                     + std::to_string((t * 7919) % size.teams) + "')");
+            exec(db, "INSERT INTO Teams VALUES ('" + team + "','Team "
+                         + std::to_string((t * 7919) % size.teams) + "')");
             for (int r = 0; r < size.rounds; ++r) {
                 const int score = (t * 31 + r * 17) % 11;
                 const int joker = (t + r) % size.rounds == 0 ? 1 : 0;
-                exec(db,
-                     "INSERT INTO Results VALUES ('" + data::NewIdentifier().toStdString() + "','"
-                         + rounds[r] + "','" + team + "'," + std::to_string(score) + ","
-                         + std::to_string(joker) + ")");
+                exec(db, "INSERT INTO Results VALUES ('" + data::NewIdentifier().toStdString()
+                             + "','" + rounds[r] + "','" + team + "'," + std::to_string(score) + ","
+                             + std::to_string(joker) + ")");
             }
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);

@@ -2,15 +2,17 @@
 // two-second splash, on an empty database and on one with 100 rounds and 100
 // teams (the main window lists every round when it opens).
 #include "app/modCommon.h"
+#include "ui/Form.h"
+#include "ui/frmMain.h"
+
 #include "data/DBObject.h"
 #include "data/RoundDAO.h"
 #include "data/TeamDAO.h"
 #include "support/Globals.h"
+
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/ProgramFixture.h"
 #include "tests/common/TestFolder.h"
-#include "ui/Form.h"
-#include "ui/frmMain.h"
 
 #include <QCoreApplication>
 

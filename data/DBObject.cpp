@@ -29,9 +29,8 @@ void MakeSafetyCopy(DBObject &object, Database &database)
     try {
         database.Execute(QStringLiteral("VACUUM INTO '%1'").arg(object.SQLTextField(path)));
     } catch (const support::Failure &failure) {
-        support::raise(failure.number(),
-                       QStringLiteral("The safety copy %1 could not be made: %2")
-                           .arg(path, failure.description()));
+        support::raise(failure.number(), QStringLiteral("The safety copy %1 could not be made: %2")
+                                             .arg(path, failure.description()));
     }
 }
 
@@ -125,8 +124,8 @@ bool DBObject::CloseDatabase()
 std::unique_ptr<Transaction> DBObject::BeginTransaction(bool readOnly)
 {
     return support::trap({"BeginTransaction", Component}, std::unique_ptr<Transaction>(), [&] {
-        return std::make_unique<Transaction>(
-            openDatabase(), readOnly ? Transaction::Kind::Read : Transaction::Kind::Write);
+        return std::make_unique<Transaction>(openDatabase(), readOnly ? Transaction::Kind::Read
+                                                                      : Transaction::Kind::Write);
     });
 }
 

@@ -115,7 +115,7 @@ sqlite3_stmt *Database::prepare(const QByteArray &text) const
 
 void Database::Execute(const QString &sql)
 {
-    StatementHolder holder {prepare(sql.toUtf8())};
+    StatementHolder holder{prepare(sql.toUtf8())};
     int code = SQLITE_ROW;
     while (code == SQLITE_ROW)
         code = sqlite3_step(holder.statement);

@@ -2,10 +2,9 @@
 
 #include "data/Field.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
-
-#include <QByteArray>
 
 #include <memory>
 

@@ -85,15 +85,19 @@ bool ResultDAO::Delete(const QString &resultId)
 bool ResultDAO::Save(Result &result)
 {
     return support::trap({"Save", Component}, false, [&] {
-        const QString sql = result.IsSerial
-            ? QStringLiteral("UPDATE Results SET RoundID='%1',TeamID='%2',Score=%3,Joker=%4 WHERE "
-                             "ResultID='%5'")
-                  .arg(Quoted(result.RoundID), Quoted(result.TeamID), QString::number(result.Score),
-                       QString::number(result.Joker), Quoted(result.ResultID))
-            : QStringLiteral("INSERT INTO Results (ResultID,RoundID,TeamID,Score,Joker) VALUES "
-                             "('%1','%2','%3',%4,%5)")
-                  .arg(Quoted(result.ResultID), Quoted(result.RoundID), Quoted(result.TeamID),
-                       QString::number(result.Score), QString::number(result.Joker));
+        const QString sql
+            = result.IsSerial
+                  ? QStringLiteral(
+                        "UPDATE Results SET RoundID='%1',TeamID='%2',Score=%3,Joker=%4 WHERE "
+                        "ResultID='%5'")
+                        .arg(Quoted(result.RoundID), Quoted(result.TeamID),
+                             QString::number(result.Score), QString::number(result.Joker),
+                             Quoted(result.ResultID))
+                  : QStringLiteral(
+                        "INSERT INTO Results (ResultID,RoundID,TeamID,Score,Joker) VALUES "
+                        "('%1','%2','%3',%4,%5)")
+                        .arg(Quoted(result.ResultID), Quoted(result.RoundID), Quoted(result.TeamID),
+                             QString::number(result.Score), QString::number(result.Joker));
         return AppDatabase().ExecuteSQL(sql);
     });
 }

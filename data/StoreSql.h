@@ -32,7 +32,7 @@ inline QString Quoted(const QString &text)
 // A record about to be filled from a row. The row gives every field, so it
 // is copied from a blank one: a record made new would draw a fresh
 // identifier (a clock read each time) only to have it overwritten.
-template <typename Record> std::shared_ptr<Record> LoadedRecord()
+template<typename Record> std::shared_ptr<Record> LoadedRecord()
 {
     static const Record blank;
     return std::make_shared<Record>(blank);

@@ -62,11 +62,12 @@ bool TeamDAO::Delete(const QString &teamId)
 bool TeamDAO::Save(Team &team)
 {
     return support::trap({"Save", Component}, false, [&] {
-        const QString sql = team.IsSerial
-            ? QStringLiteral("UPDATE Teams SET TeamName='%1' WHERE TeamID='%2'")
-                  .arg(Quoted(team.TeamName), Quoted(team.TeamID))
-            : QStringLiteral("INSERT INTO Teams (TeamID,TeamName) VALUES ('%1','%2')")
-                  .arg(Quoted(team.TeamID), Quoted(team.TeamName));
+        const QString sql
+            = team.IsSerial
+                  ? QStringLiteral("UPDATE Teams SET TeamName='%1' WHERE TeamID='%2'")
+                        .arg(Quoted(team.TeamName), Quoted(team.TeamID))
+                  : QStringLiteral("INSERT INTO Teams (TeamID,TeamName) VALUES ('%1','%2')")
+                        .arg(Quoted(team.TeamID), Quoted(team.TeamName));
         return AppDatabase().ExecuteSQL(sql);
     });
 }

@@ -10,7 +10,7 @@ namespace rankery::render {
 
 namespace err {
 inline constexpr int InvalidPicture = 481; // the picture file cannot be read
-inline constexpr int NameInUse = 727;      // the window already has an element of that name
+inline constexpr int NameInUse = 727; // the window already has an element of that name
 } // namespace err
 
 // One element added to the board at run time; it belongs to the board.

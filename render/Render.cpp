@@ -78,7 +78,8 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
         board.SetBackColor(BackGround);
 
         const double fontSize = support::ToDouble(FontSize);
-        m_LineHeight = support::ToLong(fontSize * 22); // a line is 1.1 times the font (20 twips a point)
+        m_LineHeight
+            = support::ToLong(fontSize * 22); // a line is 1.1 times the font (20 twips a point)
 
         // Two columns when the lines are taller than the window; more when the
         // columns filled down to the footer still leave lines off the window.
@@ -115,7 +116,8 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
             const auto line = lines.Items(i);
             if (!line)
                 support::raise(support::err::ObjectNotSet);
-            const bool visible = firstVisiblePosition == 0 || line->Position >= firstVisiblePosition;
+            const bool visible
+                = firstVisiblePosition == 0 || line->Position >= firstVisiblePosition;
 
             // A line that would reach past the bottom edge (a footer lower than
             // a line) goes to the next column, so no team is cut off.
@@ -163,7 +165,8 @@ bool Render::RenderLine(const data::Summary &line, bool visible)
         // a window width divided by twice LabelWidth.
         if (LabelWidth == 0)
             support::raise(support::err::DivisionByZero);
-        const double cellWidth = static_cast<double>(m_ColumnWidth) * m_ColumnCount / (2.0 * LabelWidth);
+        const double cellWidth
+            = static_cast<double>(m_ColumnWidth) * m_ColumnCount / (2.0 * LabelWidth);
         cell.setOWidth(support::ToLong(cellWidth - RightMargin));
         cell.setText(position);
         cell.setOHeight(m_LineHeight);
@@ -195,7 +198,8 @@ bool Render::RenderLine(const data::Summary &line, bool visible)
             joker.setFileName(AppPath + QStringLiteral("JOKER.BMP"));
         joker.setOWidth(m_LineHeight);
         joker.setOHeight(m_LineHeight);
-        joker.setOLeft(team.OLeft() + team.OWidth() - joker.OWidth()); // over the team cell's right end
+        joker.setOLeft(team.OLeft() + team.OWidth()
+                       - joker.OWidth()); // over the team cell's right end
         joker.setOTop(team.OTop());
         joker.setVisible(visible);
         joker.setTag(position);

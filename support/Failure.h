@@ -70,7 +70,7 @@ struct KeepDescription
 // The one way a procedure traps its own failures: runs body; on a failure it
 // reports number, description (optionally extended by describe), procedure and
 // component to ProgramError and returns failureValue.
-template <typename R, typename Body, typename Describe = KeepDescription>
+template<typename R, typename Body, typename Describe = KeepDescription>
 R trap(const Where &where, R failureValue, Body &&body, Describe &&describe = {})
 {
     try {
@@ -83,7 +83,7 @@ R trap(const Where &where, R failureValue, Body &&body, Describe &&describe = {}
 }
 
 // The same for procedures that have no result.
-template <typename Body, typename Describe = KeepDescription>
+template<typename Body, typename Describe = KeepDescription>
 void trapVoid(const Where &where, Body &&body, Describe &&describe = {})
 {
     try {
@@ -95,8 +95,7 @@ void trapVoid(const Where &where, Body &&body, Describe &&describe = {})
 }
 
 // For the few procedures that ignore their own failures: no report.
-template <typename R, typename Body>
-R quietly(R failureValue, Body &&body)
+template<typename R, typename Body> R quietly(R failureValue, Body &&body)
 {
     try {
         return std::forward<Body>(body)();

@@ -28,9 +28,8 @@ struct Column
 
 // The fixed-width columns before the unpadded description (165 characters).
 constexpr Column Columns[] = {
-    {"Type", 5},        {"Data/Time", 22}, {"Component", 15}, {"Version", 8},
-    {"Msg Number", 15}, {"Function", 20},  {"Object", 20},    {"Session", 30},
-    {"Username", 15},   {"Machine Name", 15},
+    {"Type", 5},      {"Data/Time", 22}, {"Component", 15}, {"Version", 8},   {"Msg Number", 15},
+    {"Function", 20}, {"Object", 20},    {"Session", 30},   {"Username", 15}, {"Machine Name", 15},
 };
 
 QString withSlash(QString folder)
@@ -120,8 +119,8 @@ void Logging::Record(qint32 type, qint32 number, const QString &text, const QStr
     });
 }
 
-void Logging::writeRecord(qint32 type, qint32 number, const QString &text,
-                          const QString &procedure, const QString &component)
+void Logging::writeRecord(qint32 type, qint32 number, const QString &text, const QString &procedure,
+                          const QString &component)
 {
     if (m_writing)
         return;
@@ -153,11 +152,16 @@ void Logging::writeRecord(qint32 type, qint32 number, const QString &text,
     }
 
     const Session &session = AppSession();
-    const QStringList values{QString::number(type),     AppUtilities().GetDateTime(2),
-                             session.Executable,        session.Version,
-                             QString::number(number),   procedure,
-                             component,                 session.SessionID,
-                             session.Username,          session.MachineName};
+    const QStringList values{QString::number(type),
+                             AppUtilities().GetDateTime(2),
+                             session.Executable,
+                             session.Version,
+                             QString::number(number),
+                             procedure,
+                             component,
+                             session.SessionID,
+                             session.Username,
+                             session.MachineName};
     QString line;
     switch (m_logDestination) {
     case FixedWidth:
@@ -165,9 +169,7 @@ void Logging::writeRecord(qint32 type, qint32 number, const QString &text,
             line += PadField(values.at(static_cast<qsizetype>(i)), Columns[i].width);
         line += text;
         break;
-    case CommaSeparated:
-        line = values.join(u',') + QStringLiteral(",\"") + text + u'"';
-        break;
+    case CommaSeparated: line = values.join(u',') + QStringLiteral(",\"") + text + u'"'; break;
     default: break;
     }
     appendToFile(path, QIODevice::Append, line);

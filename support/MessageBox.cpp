@@ -11,7 +11,8 @@ namespace {
 class StandardErrorMessages final : public MessageBoxService
 {
 public:
-    MsgAnswer show(const QString &prompt, MsgButtons buttons, MsgIcon, const QString &title) override
+    MsgAnswer show(const QString &prompt, MsgButtons buttons, MsgIcon,
+                   const QString &title) override
     {
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(prompt));
         switch (buttons) {

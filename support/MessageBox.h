@@ -18,7 +18,8 @@ public:
     virtual ~MessageBoxService() = default;
     // Waits until the operator answers; returns the button pressed.
     virtual MsgAnswer show(const QString &prompt, MsgButtons buttons, MsgIcon icon,
-                           const QString &title) = 0;
+                           const QString &title)
+        = 0;
 };
 
 // Until a service is installed, boxes go to standard error and get the safe

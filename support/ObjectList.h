@@ -12,8 +12,7 @@ namespace rankery::support {
 // An ordered list of shared references, indexed from 0. Count() is the index
 // of the last element (-1 when empty), not the number of elements: callers walk
 // from 0 up to and including Count().
-template <typename T>
-class ObjectList
+template<typename T> class ObjectList
 {
 public:
     using Ref = std::shared_ptr<T>;
@@ -60,7 +59,7 @@ private:
     std::vector<Ref> m_items;
 };
 
-template <typename T>
+template<typename T>
 using ObjectListRef = std::shared_ptr<ObjectList<T>>; // null means "no list" (a failure)
 
 } // namespace rankery::support

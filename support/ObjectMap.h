@@ -12,8 +12,7 @@ namespace rankery::support {
 
 // A keyed list: keys need not be unique and are compared without regard to
 // case; the first match wins. Count() follows the ObjectList rule.
-template <typename T>
-class ObjectMap
+template<typename T> class ObjectMap
 {
 public:
     using Ref = std::shared_ptr<T>;

@@ -25,8 +25,8 @@ struct Line
 {
     QByteArray raw;
     LineKind kind = LineKind::Other;
-    QString name;    // section or key name, trimmed
-    QString value;   // key value, trimmed, quotes still on
+    QString name; // section or key name, trimmed
+    QString value; // key value, trimmed, quotes still on
     bool hasEquals = false;
 };
 

@@ -20,7 +20,8 @@ Session::Session()
     CreatedDate = AppUtilities().GetDateTime(2);
     MachineName = GetComputerID();
     PCUsername = GetUserID();
-    Version = QStringLiteral("%1.%2.%3").arg(version::Major).arg(version::Minor).arg(version::Revision);
+    Version
+        = QStringLiteral("%1.%2.%3").arg(version::Major).arg(version::Minor).arg(version::Revision);
     Executable = QString::fromLatin1(version::ExecutableName);
     ProductName = QString::fromLatin1(version::ProductName);
 }
@@ -33,7 +34,8 @@ Session::~Session()
 
 QString Session::GetComputerID()
 {
-    return trap({"GetComputerID", "Session"}, QString(), [] { return QSysInfo::machineHostName(); });
+    return trap({"GetComputerID", "Session"}, QString(),
+                [] { return QSysInfo::machineHostName(); });
 }
 
 QString Session::GetUserID()

@@ -144,26 +144,35 @@ QString Utilities::GetFileVersion(const QString &fileName) const
 
 QString Utilities::GetFileExtension(const QString &fileName)
 {
-    return trap(at("GetFileExtension"), QString(), [&] {
-        const qsizetype dot = fileName.lastIndexOf(u'.');
-        return dot < 0 ? QString() : fileName.mid(dot + 1);
-    }, [&](const QString &description) { return bracketed(description, fileName); });
+    return trap(
+        at("GetFileExtension"), QString(),
+        [&] {
+            const qsizetype dot = fileName.lastIndexOf(u'.');
+            return dot < 0 ? QString() : fileName.mid(dot + 1);
+        },
+        [&](const QString &description) { return bracketed(description, fileName); });
 }
 
 QString Utilities::GetFileFromPath(const QString &path)
 {
-    return trap(at("GetFileFromPath"), QString(), [&] {
-        const qsizetype slash = path.lastIndexOf(u'/');
-        return slash < 0 ? QString() : path.mid(slash + 1);
-    }, [&](const QString &description) { return bracketed(description, path); });
+    return trap(
+        at("GetFileFromPath"), QString(),
+        [&] {
+            const qsizetype slash = path.lastIndexOf(u'/');
+            return slash < 0 ? QString() : path.mid(slash + 1);
+        },
+        [&](const QString &description) { return bracketed(description, path); });
 }
 
 QString Utilities::GetPathFromFile(const QString &path)
 {
-    return trap(at("GetPathFromFile"), QString(), [&] {
-        const qsizetype slash = path.lastIndexOf(u'/');
-        return slash <= 0 ? QString() : path.left(slash);
-    }, [&](const QString &description) { return bracketed(description, path); });
+    return trap(
+        at("GetPathFromFile"), QString(),
+        [&] {
+            const qsizetype slash = path.lastIndexOf(u'/');
+            return slash <= 0 ? QString() : path.left(slash);
+        },
+        [&](const QString &description) { return bracketed(description, path); });
 }
 
 bool Utilities::CreatePath(const QString &folder)
@@ -171,71 +180,80 @@ bool Utilities::CreatePath(const QString &folder)
     QString target = folder;
     if (target.endsWith(u'/'))
         target.chop(1);
-    return trap(at("CreatePath"), false, [&] {
-        if (target.isEmpty())
-            raise(err::InvalidCall);
-        const fs::path path = toPath(target);
-        if (isFolder(path))
+    return trap(
+        at("CreatePath"), false,
+        [&] {
+            if (target.isEmpty())
+                raise(err::InvalidCall);
+            const fs::path path = toPath(target);
+            if (isFolder(path))
+                return true;
+            std::error_code error;
+            // Only the last level: a missing parent is a failure.
+            if (!fs::create_directory(path, error)) {
+                if (!error)
+                    error = std::make_error_code(std::errc::file_exists);
+                raiseFileError(error, err::PathNotFound);
+            }
             return true;
-        std::error_code error;
-        // Only the last level: a missing parent is a failure.
-        if (!fs::create_directory(path, error)) {
-            if (!error)
-                error = std::make_error_code(std::errc::file_exists);
-            raiseFileError(error, err::PathNotFound);
-        }
-        return true;
-    }, [&](const QString &description) { return bracketed(description, target); });
+        },
+        [&](const QString &description) { return bracketed(description, target); });
 }
 
 bool Utilities::CopyFile(const QString &source, const QString &destination)
 {
-    return trap(at("CopyFile"), false, [&] {
-        const fs::path from = toPath(source);
-        if (!isFile(from))
-            raise(err::FileNotFound);
-        const fs::path to = toPath(destination);
-        if (!isFolder(to.parent_path().empty() ? fs::path(".") : to.parent_path()))
-            raise(err::PathNotFound);
-        std::error_code error;
-        fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-        if (error)
-            raiseFileError(error, err::PathNotFound);
-        return true;
-    }, [&](const QString &description) {
-        return description + QStringLiteral("Failed copying [") + source + QStringLiteral("] to [")
-               + destination + u']';
-    });
+    return trap(
+        at("CopyFile"), false,
+        [&] {
+            const fs::path from = toPath(source);
+            if (!isFile(from))
+                raise(err::FileNotFound);
+            const fs::path to = toPath(destination);
+            if (!isFolder(to.parent_path().empty() ? fs::path(".") : to.parent_path()))
+                raise(err::PathNotFound);
+            std::error_code error;
+            fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+            if (error)
+                raiseFileError(error, err::PathNotFound);
+            return true;
+        },
+        [&](const QString &description) {
+            return description + QStringLiteral("Failed copying [") + source
+                   + QStringLiteral("] to [") + destination + u']';
+        });
 }
 
 bool Utilities::MoveFile(const QString &source, const QString &destination)
 {
-    return trap(at("MoveFile"), false, [&] {
-        const fs::path from = toPath(source);
-        if (!isFile(from))
-            raise(err::FileNotFound);
-        const fs::path to = toPath(destination);
-        std::error_code error;
-        if (fs::exists(fs::symlink_status(to, error)))
-            raise(err::FileAlreadyExists);
-        fs::rename(from, to, error);
-        if (error == std::errc::cross_device_link) {
-            error.clear();
-            fs::copy_file(from, to, fs::copy_options::none, error);
-            if (!error)
-                fs::remove(from, error);
-        }
-        if (error)
-            raiseFileError(error, err::PathNotFound);
-        return true;
-    }, [&](const QString &description) {
-        return description + QStringLiteral("Failed moving [") + source + QStringLiteral("] to [")
-               + destination + u']';
-    });
+    return trap(
+        at("MoveFile"), false,
+        [&] {
+            const fs::path from = toPath(source);
+            if (!isFile(from))
+                raise(err::FileNotFound);
+            const fs::path to = toPath(destination);
+            std::error_code error;
+            if (fs::exists(fs::symlink_status(to, error)))
+                raise(err::FileAlreadyExists);
+            fs::rename(from, to, error);
+            if (error == std::errc::cross_device_link) {
+                error.clear();
+                fs::copy_file(from, to, fs::copy_options::none, error);
+                if (!error)
+                    fs::remove(from, error);
+            }
+            if (error)
+                raiseFileError(error, err::PathNotFound);
+            return true;
+        },
+        [&](const QString &description) {
+            return description + QStringLiteral("Failed moving [") + source
+                   + QStringLiteral("] to [") + destination + u']';
+        });
 }
 
-QString Utilities::ReadINIValue(const QString &fileName, const QString &section,
-                                const QString &key, const QString &defaultValue)
+QString Utilities::ReadINIValue(const QString &fileName, const QString &section, const QString &key,
+                                const QString &defaultValue)
 {
     return trap(at("GetINIValue"), QString(), [&] {
         const QString value = PrivateProfile(fileName).readValue(section, key);
@@ -308,10 +326,11 @@ QString Utilities::GenerateUnique()
 
         const QTime time = now.time();
         const qint64 timeNumber = time.hour() * 10000 + time.minute() * 100 + time.second();
-        const qint64 random = timeNumber == 0 ? 1
-                              : static_cast<qint64>(QRandomGenerator::global()->generateDouble()
-                                                    * static_cast<double>(timeNumber))
-                                    + 1;
+        const qint64 random = timeNumber == 0
+                                  ? 1
+                                  : static_cast<qint64>(QRandomGenerator::global()->generateDouble()
+                                                        * static_cast<double>(timeNumber))
+                                        + 1;
         const QString randomDigits = QStringLiteral("%1").arg(random, 6, 10, QChar(u'0'));
 
         return (dateTime + fraction + counter + randomDigits).left(26);
@@ -328,7 +347,14 @@ QString Utilities::FormatDateTime(qint32 mode, const QString &dateTime)
 {
     return trap(at("FormatDateTime"), QString(), [&] {
         switch (mode) {
-        case 1: case 2: case 4: case 8: case 16: case 32: case 64: case 128: break;
+        case 1:
+        case 2:
+        case 4:
+        case 8:
+        case 16:
+        case 32:
+        case 64:
+        case 128: break;
         default: return dateTime;
         }
         QDateTime value = readDateTime(dateTime);
@@ -367,7 +393,8 @@ bool Utilities::FileDelete(const QString &path)
             raise(err::FileNotFound);
         std::error_code error;
         if (!fs::remove(file, error))
-            raiseFileError(error ? error : std::make_error_code(std::errc::no_such_file_or_directory),
+            raiseFileError(error ? error
+                                 : std::make_error_code(std::errc::no_such_file_or_directory),
                            err::FileNotFound);
         return true;
     });

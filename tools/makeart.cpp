@@ -126,7 +126,8 @@ void Glyph(QPainter &p, const QPainterPath &glyph, const QColor &rim)
 }
 
 // Figures and letters as outlines, centred on a point.
-QPainterPath Lettering(const QString &text, const QPointF &centre, qreal pixelSize, bool bold = true)
+QPainterPath Lettering(const QString &text, const QPointF &centre, qreal pixelSize,
+                       bool bold = true)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(100);
@@ -148,8 +149,10 @@ QPainterPath Lettering(const QString &text, const QPointF &centre, qreal pixelSi
 // A sheet of paper with a folded corner.
 QPainterPath Sheet(const QRectF &r, qreal fold)
 {
-    const QPainterPath path = Outline({{r.left(), r.top()}, {r.right() - fold, r.top()},
-                                       {r.right(), r.top() + fold}, {r.right(), r.bottom()},
+    const QPainterPath path = Outline({{r.left(), r.top()},
+                                       {r.right() - fold, r.top()},
+                                       {r.right(), r.top() + fold},
+                                       {r.right(), r.bottom()},
                                        {r.left(), r.bottom()}});
     return path;
 }
@@ -181,8 +184,8 @@ void DrawPencil(QPainter &p, const QPointF &tip, qreal length, qreal width, qrea
     const qreal point = width * 1.3;
     const qreal eraser = width * 1.1;
     // Shadow of the whole pencil.
-    const QPainterPath whole = Outline({{0, 0}, {point, -half}, {length, -half}, {length, half},
-                                        {point, half}});
+    const QPainterPath whole
+        = Outline({{0, 0}, {point, -half}, {length, -half}, {length, half}, {point, half}});
     Shadow(p, whole, 1.2);
     // Body.
     QLinearGradient body(QPointF(0, -half), QPointF(0, half));
@@ -204,8 +207,8 @@ void DrawPencil(QPainter &p, const QPointF &tip, qreal length, qreal width, qrea
     p.setBrush(Rgb(238, 200, 150));
     p.setPen(QPen(Rgb(140, 100, 60), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(wood);
-    const QPainterPath lead = Outline({{0, 0}, {point * 0.4, -half * 0.4},
-                                       {point * 0.4, half * 0.4}});
+    const QPainterPath lead
+        = Outline({{0, 0}, {point * 0.4, -half * 0.4}, {point * 0.4, half * 0.4}});
     p.setBrush(Rgb(50, 50, 60));
     p.setPen(Qt::NoPen);
     p.drawPath(lead);
@@ -221,14 +224,18 @@ void DrawTrophy(QPainter &p, qreal centreX, qreal top, qreal width, qreal baseY,
     // Handles behind the bowl.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(gold.darker(150), width * 0.11, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(centreX - half - width * 0.22, top + width * 0.08, width * 0.5, width * 0.48), 90 * 16, 180 * 16);
-    p.drawArc(QRectF(centreX + half - width * 0.28, top + width * 0.08, width * 0.5, width * 0.48), 90 * 16, -180 * 16);
+    p.drawArc(QRectF(centreX - half - width * 0.22, top + width * 0.08, width * 0.5, width * 0.48),
+              90 * 16, 180 * 16);
+    p.drawArc(QRectF(centreX + half - width * 0.28, top + width * 0.08, width * 0.5, width * 0.48),
+              90 * 16, -180 * 16);
 
     QPainterPath bowl;
     bowl.moveTo(centreX - half, top);
     bowl.lineTo(centreX + half, top);
-    bowl.cubicTo(centreX + half, top + width * 0.75, centreX + width * 0.2, bowlBottom, centreX, bowlBottom);
-    bowl.cubicTo(centreX - width * 0.2, bowlBottom, centreX - half, top + width * 0.75, centreX - half, top);
+    bowl.cubicTo(centreX + half, top + width * 0.75, centreX + width * 0.2, bowlBottom, centreX,
+                 bowlBottom);
+    bowl.cubicTo(centreX - width * 0.2, bowlBottom, centreX - half, top + width * 0.75,
+                 centreX - half, top);
     bowl.closeSubpath();
 
     const qreal stemTop = bowlBottom - width * 0.05;
@@ -237,7 +244,8 @@ void DrawTrophy(QPainter &p, qreal centreX, qreal top, qreal width, qreal baseY,
                                        {centreX + width * 0.08, stemTop},
                                        {centreX + width * 0.14, footTop},
                                        {centreX - width * 0.14, footTop}});
-    QPainterPath foot = Rounded(QRectF(centreX - width * 0.38, footTop, width * 0.76, baseY - footTop), width * 0.05);
+    QPainterPath foot = Rounded(
+        QRectF(centreX - width * 0.38, footTop, width * 0.76, baseY - footTop), width * 0.05);
 
     QLinearGradient metal(QPointF(centreX - half, 0), QPointF(centreX + half, 0));
     metal.setColorAt(0.0, gold.darker(125));
@@ -278,7 +286,8 @@ QPainterPath Star(const QPointF &centre, qreal outer, qreal inner)
 // first three places, then the two alternating schemes.
 void DrawStandingRows(QPainter &p, const QRectF &area, int rows, bool withPositions)
 {
-    static const QColor fills[] = {Rgb(0, 255, 0), Rgb(0, 128, 0), Rgb(0, 64, 0), Rgb(128, 64, 0), Rgb(192, 64, 0)};
+    static const QColor fills[]
+        = {Rgb(0, 255, 0), Rgb(0, 128, 0), Rgb(0, 64, 0), Rgb(128, 64, 0), Rgb(192, 64, 0)};
     const qreal gap = area.height() * 0.06;
     const qreal rowHeight = (area.height() - gap * (rows - 1)) / rows;
     for (int i = 0; i < rows; ++i) {
@@ -292,7 +301,8 @@ void DrawStandingRows(QPainter &p, const QRectF &area, int rows, bool withPositi
             p.setBrush(fill.darker(115));
             p.drawRect(QRectF(area.left() + cell + gap, y, area.width() - cell - gap, rowHeight));
             p.setBrush(Rgb(255, 255, 128, 220));
-            p.drawRect(QRectF(area.left() + cell + gap * 2, y + rowHeight * 0.35, (area.width() - cell) * (0.55 - 0.08 * i), rowHeight * 0.3));
+            p.drawRect(QRectF(area.left() + cell + gap * 2, y + rowHeight * 0.35,
+                              (area.width() - cell) * (0.55 - 0.08 * i), rowHeight * 0.3));
         } else {
             p.setBrush(fill);
             p.drawRect(QRectF(area.left(), y, area.width(), rowHeight));
@@ -348,7 +358,8 @@ void DrawMagnifier(QPainter &p, const QPointF &centre, qreal radius)
     p.setPen(QPen(Rgb(70, 40, 20), radius * 0.55, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(handleStart, handleEnd);
     p.setPen(QPen(Rgb(150, 90, 50), radius * 0.3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(handleStart + QPointF(radius * 0.2, radius * 0.2), handleEnd - QPointF(radius * 0.1, radius * 0.1));
+    p.drawLine(handleStart + QPointF(radius * 0.2, radius * 0.2),
+               handleEnd - QPointF(radius * 0.1, radius * 0.1));
     QRadialGradient glass(centre - QPointF(radius * 0.3, radius * 0.3), radius * 1.2);
     glass.setColorAt(0.0, Rgb(255, 255, 255, 220));
     glass.setColorAt(1.0, Rgb(150, 200, 240, 160));
@@ -386,7 +397,8 @@ void DrawPerson(QPainter &p, const QPointF &headCentre, qreal scale, const QColo
     const qreal bottom = headCentre.y() + 19 * scale;
     body.moveTo(headCentre.x() - w, bottom);
     body.cubicTo(headCentre.x() - w, top, headCentre.x() - w * 0.4, top, headCentre.x(), top);
-    body.cubicTo(headCentre.x() + w * 0.4, top, headCentre.x() + w, top, headCentre.x() + w, bottom);
+    body.cubicTo(headCentre.x() + w * 0.4, top, headCentre.x() + w, top, headCentre.x() + w,
+                 bottom);
     body.closeSubpath();
     FillShape(p, body, colour, 1.1);
     FillShape(p, Circle(headCentre, 5.4 * scale), Rgb(250, 200, 160), 1.1);
@@ -468,7 +480,10 @@ QPainterPath Gear(const QPointF &centre, qreal outer, qreal inner, qreal hole, i
     const qreal step = 360.0 / teeth;
     for (int i = 0; i < teeth; ++i) {
         const qreal a = i * step;
-        const qreal points[][2] = {{a - step * 0.25, inner}, {a - step * 0.15, outer}, {a + step * 0.15, outer}, {a + step * 0.25, inner}};
+        const qreal points[][2] = {{a - step * 0.25, inner},
+                                   {a - step * 0.15, outer},
+                                   {a + step * 0.15, outer},
+                                   {a + step * 0.25, inner}};
         for (const auto &pt : points) {
             const qreal rad = qDegreesToRadians(pt[0]);
             const QPointF point(centre.x() + pt[1] * qCos(rad), centre.y() + pt[1] * qSin(rad));
@@ -555,8 +570,8 @@ void DrawDelete(QPainter &p)
 
 QPainterPath ArrowGlyph(bool up)
 {
-    const QPainterPath arrow = Outline({{24, 9}, {37, 23}, {28.5, 23}, {28.5, 37}, {19.5, 37},
-                                        {19.5, 23}, {11, 23}});
+    const QPainterPath arrow
+        = Outline({{24, 9}, {37, 23}, {28.5, 23}, {28.5, 37}, {19.5, 37}, {19.5, 23}, {11, 23}});
     if (up)
         return arrow;
     QTransform flip;
@@ -613,8 +628,8 @@ void DrawClose(QPainter &p)
     const QPainterPath door = Outline({{9, 7}, {21, 11}, {21, 47}, {9, 44}});
     FillShape(p, door, Rgb(160, 95, 45), 1.1);
     FillShape(p, Circle({18.5, 28}, 1.4), Rgb(240, 200, 60), 0.6);
-    const QPainterPath arrow = Outline({{46, 25}, {36, 15}, {36, 21}, {25, 21}, {25, 29}, {36, 29},
-                                        {36, 35}});
+    const QPainterPath arrow
+        = Outline({{46, 25}, {36, 15}, {36, 21}, {25, 21}, {25, 29}, {36, 29}, {36, 35}});
     Shadow(p, arrow, 1.0);
     FillShape(p, arrow, Rgb(40, 170, 60), 1.1);
 }
@@ -652,8 +667,8 @@ void DrawReset(QPainter &p)
     QPainterPath arrow = stroker.createStroke(arc);
     // The head at the arc's start, pointing along the turn.
     const QPointF start = arc.pointAtPercent(0);
-    const QPainterPath head = Outline({start + QPointF(-6.5, -2.5), start + QPointF(4.5, -4.5),
-                                       start + QPointF(1.5, 5.5)});
+    const QPainterPath head = Outline(
+        {start + QPointF(-6.5, -2.5), start + QPointF(4.5, -4.5), start + QPointF(1.5, 5.5)});
     arrow = arrow.united(head);
     Shadow(p, arrow, 1.0);
     FillShape(p, arrow, Rgb(220, 50, 40), 1.1);
@@ -711,7 +726,8 @@ void DrawProgram(QPainter &p)
         Shadow(p, block, 2.5);
         FillShape(p, block, step.colour, 2.0);
         // Figures pressed into the block: a light edge below a dark face.
-        const QPainterPath figure = Lettering(step.place, {step.rect.center().x(), step.rect.top() + 15}, 18);
+        const QPainterPath figure
+            = Lettering(step.place, {step.rect.center().x(), step.rect.top() + 15}, 18);
         p.setPen(Qt::NoPen);
         p.setBrush(step.colour.lighter(150));
         p.drawPath(figure.translated(0.8, 1.2));
@@ -762,8 +778,9 @@ void DrawDecoration(QPainter &p)
         QColor colour;
     };
     const Blob blobs[] = {
-        {{82, 36}, Rgb(230, 40, 40)}, {{114, 42}, Rgb(250, 200, 30)}, {{134, 72}, Rgb(40, 180, 60)},
-        {{128, 106}, Rgb(40, 110, 230)}, {{98, 126}, Rgb(150, 60, 200)}, {{66, 124}, Rgb(250, 250, 250)},
+        {{82, 36}, Rgb(230, 40, 40)},   {{114, 42}, Rgb(250, 200, 30)},
+        {{134, 72}, Rgb(40, 180, 60)},  {{128, 106}, Rgb(40, 110, 230)},
+        {{98, 126}, Rgb(150, 60, 200)}, {{66, 124}, Rgb(250, 250, 250)},
         {{96, 66}, Rgb(250, 130, 20)},
     };
     for (const Blob &blob : blobs) {
@@ -969,7 +986,8 @@ int WritePictures(const QString &folder, int scale)
         return 1;
     }
     for (const PictureDrawing &picture : Pictures()) {
-        const QString file = QDir(folder).filePath(QString::fromLatin1(picture.name) + QStringLiteral(".png"));
+        const QString file
+            = QDir(folder).filePath(QString::fromLatin1(picture.name) + QStringLiteral(".png"));
         if (!Render(picture.size * scale, picture.design, picture.draw, false).save(file, "PNG")) {
             std::fprintf(stderr, "makeart: cannot write %s\n", qPrintable(file));
             return 1;
@@ -990,7 +1008,8 @@ int WriteJoker(const QString &file, int size)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: makeart pictures <folder> [scale] | makeart joker <file.BMP> [size]\n");
+    std::fprintf(stderr,
+                 "usage: makeart pictures <folder> [scale] | makeart joker <file.BMP> [size]\n");
     return 2;
 }
 

@@ -10,7 +10,6 @@
 #include <sstream>
 #include <string>
 #include <system_error>
-
 #include <unistd.h>
 
 namespace {
@@ -62,7 +61,7 @@ int main(int argc, char **argv)
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
                 != SQLITE_OK
             || sqlite3_exec(connection.db, schema.str().c_str(), nullptr, nullptr, nullptr)
-                != SQLITE_OK) {
+                   != SQLITE_OK) {
             const std::string message
                 = connection.db ? sqlite3_errmsg(connection.db) : "out of memory";
             std::filesystem::remove(temporary, error);

@@ -76,7 +76,8 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 6)
-        return Fail(QStringLiteral("usage: makeguide <guide.html> <pictures folder> <Rankery.PDF> <version> <copyright>"));
+        return Fail(QStringLiteral(
+            "usage: makeguide <guide.html> <pictures folder> <Rankery.PDF> <version> <copyright>"));
     const QString &sourcePath = args.at(1);
     const QDir pictures(args.at(2));
     const QString &outputPath = args.at(3);
@@ -103,18 +104,21 @@ int main(int argc, char **argv)
         const QImage image(pictures.filePath(file));
         if (image.isNull())
             return Fail(QStringLiteral("cannot read picture %1").arg(pictures.filePath(file)));
-        document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("pictures/") + file), image);
+        document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("pictures/") + file),
+                             image);
     }
     document.setHtml(html);
 
     const QStringList images = ImagesOf(document);
     for (const QString &name : images) {
         if (!document.resource(QTextDocument::ImageResource, QUrl(name)).isValid())
-            return Fail(QStringLiteral("the guide shows %1, which is not among the pictures in %2").arg(name, pictures.path()));
+            return Fail(QStringLiteral("the guide shows %1, which is not among the pictures in %2")
+                            .arg(name, pictures.path()));
     }
 
     QPdfWriter writer(outputPath);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     writer.setResolution(300);
     writer.setTitle(QStringLiteral("Rankery Operator's Guide"));
     writer.setCreator(QStringLiteral("Rankery %1").arg(args.at(4)));

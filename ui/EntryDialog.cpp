@@ -4,11 +4,11 @@
 #include "ui/Screen.h"
 
 #include <QApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QHideEvent>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -32,13 +32,10 @@ EntryDialog::~EntryDialog()
 int EntryDialog::CharCode(const QKeyEvent &event)
 {
     switch (event.key()) {
-    case Qt::Key_Escape:
-        return 27;
+    case Qt::Key_Escape: return 27;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    default:
-        return event.text().isEmpty() ? 0 : event.text().at(0).unicode();
+    case Qt::Key_Enter: return 13;
+    default: return event.text().isEmpty() ? 0 : event.text().at(0).unicode();
     }
 }
 
@@ -94,8 +91,7 @@ bool EntryDialog::eventFilter(QObject *watched, QEvent *event)
         const int code = CharCode(key);
         return code != 0 && KeyPress(code);
     }
-    case QEvent::KeyRelease:
-        return isOwnWidget(watched) && KeyUp(static_cast<QKeyEvent &>(*event));
+    case QEvent::KeyRelease: return isOwnWidget(watched) && KeyUp(static_cast<QKeyEvent &>(*event));
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
         const auto box = std::find_if(m_textBoxes.begin(), m_textBoxes.end(),
@@ -108,8 +104,7 @@ bool EntryDialog::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -10,8 +10,7 @@ namespace rankery::ui {
 // unload() destroys the window and everything on it, so a window loaded again
 // afterwards starts fresh. Safe to call from the window's own event handlers:
 // the widget is closed at once and deleted when control is back in the loop.
-template <typename W>
-class Form
+template<typename W> class Form
 {
 public:
     W &load()
@@ -42,8 +41,7 @@ private:
 };
 
 // The program-wide holder of window class W.
-template <typename W>
-Form<W> &form()
+template<typename W> Form<W> &form()
 {
     static Form<W> holder;
     return holder;

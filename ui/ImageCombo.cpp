@@ -70,7 +70,9 @@ ComboItem ComboItems::Item(qint32 index) const
 
 // ImageCombo
 
-ImageCombo::ImageCombo(QWidget *parent) : QComboBox(parent), m_items(*this)
+ImageCombo::ImageCombo(QWidget *parent)
+    : QComboBox(parent)
+    , m_items(*this)
 {
     setEditable(false);
     // activated is the user's pick only; code that changes the selection

@@ -13,7 +13,11 @@ class ComboItem
 {
 public:
     ComboItem() = default;
-    ComboItem(ImageCombo *combo, int row) : m_combo(combo), m_row(row) {}
+    ComboItem(ImageCombo *combo, int row)
+        : m_combo(combo)
+        , m_row(row)
+    {
+    }
 
     bool isNull() const { return m_combo == nullptr; }
     // Key, Text and setSelected fail with 91 on a null handle and with 9 when
@@ -33,7 +37,10 @@ private:
 class ComboItems
 {
 public:
-    explicit ComboItems(ImageCombo &combo) : m_combo(combo) {}
+    explicit ComboItems(ImageCombo &combo)
+        : m_combo(combo)
+    {
+    }
     void Clear();
     ComboItem Add(const QString &key, const QString &text);
     qint32 Count() const;

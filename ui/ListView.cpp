@@ -1,7 +1,8 @@
 #include "ui/ListView.h"
 
-#include "support/Failure.h"
 #include "ui/Screen.h"
+
+#include "support/Failure.h"
 
 #include <QHeaderView>
 
@@ -155,7 +156,9 @@ void ListItems::Remove(qint32 index)
 
 // ListView
 
-ListView::ListView(QWidget *parent) : QTreeWidget(parent), m_items(*this)
+ListView::ListView(QWidget *parent)
+    : QTreeWidget(parent)
+    , m_items(*this)
 {
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -195,7 +198,7 @@ void ListView::addColumn(const QString &header, qint32 widthTwips, Qt::Alignment
 Qt::Alignment ListView::columnAlignment(int column) const
 {
     return column >= 0 && column < m_alignments.size() ? m_alignments.at(column)
-                                                        : Qt::Alignment(Qt::AlignLeft);
+                                                       : Qt::Alignment(Qt::AlignLeft);
 }
 
 void ListView::setSmallIcons(const QIcon &image1)

@@ -15,7 +15,10 @@ class ListItem
 {
 public:
     ListItem() = default;
-    explicit ListItem(QTreeWidgetItem *item) : m_item(item) {}
+    explicit ListItem(QTreeWidgetItem *item)
+        : m_item(item)
+    {
+    }
 
     bool isNull() const { return m_item == nullptr; }
     // Every member but isNull() fails with 91 on a null handle.
@@ -41,7 +44,10 @@ private:
 class ListItems
 {
 public:
-    explicit ListItems(ListView &view) : m_view(view) {}
+    explicit ListItems(ListView &view)
+        : m_view(view)
+    {
+    }
     void Clear();
     ListItem Add(const QString &key, const QString &text);
     ListItem Add(const QString &text);

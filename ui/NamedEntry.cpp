@@ -12,10 +12,10 @@ void OperationFailed()
 
 bool ConfirmDelete(const QString &noun)
 {
-    const auto answer =
-        support::MsgBox(QStringLiteral("Are you sure you wish to remove this %1?").arg(noun),
-                        support::MsgButtons::OKCancel, support::MsgIcon::None,
-                        QStringLiteral("Melvane Professional"));
+    const auto answer
+        = support::MsgBox(QStringLiteral("Are you sure you wish to remove this %1?").arg(noun),
+                          support::MsgButtons::OKCancel, support::MsgIcon::None,
+                          QStringLiteral("Melvane Professional"));
     return answer == support::MsgAnswer::OK;
 }
 

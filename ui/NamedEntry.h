@@ -39,7 +39,7 @@ void TakeSelectedName(const ListView &list, int column, QLineEdit &box);
 //   NameColumn           where the list shows the name (as ShownName)
 //   ShowNew(items, r)    adds the row of a new record
 // True when done or cancelled by the operator.
-template <typename Rows>
+template<typename Rows>
 bool Apply(qint32 operation, const QString &id, const QString &name, ListView &list)
 {
     using Record = typename Rows::Record;
@@ -67,24 +67,19 @@ bool Apply(qint32 operation, const QString &id, const QString &name, ListView &l
     }
 
     switch (operation) {
-    case OperationAdd:
-        Rows::ShowNew(list.listItems(), *record);
-        break;
+    case OperationAdd: Rows::ShowNew(list.listItems(), *record); break;
     case OperationEdit:
         ShowName(list.SelectedItem(), Rows::NameColumn, (*record).*Rows::Name);
         break;
-    case OperationDelete:
-        list.listItems().Remove(list.SelectedItem().Index());
-        break;
-    default:
-        break;
+    case OperationDelete: list.listItems().Remove(list.SelectedItem().Index()); break;
+    default: break;
     }
     return true;
 }
 
 // The rename and delete buttons: the operation on the selected row, nothing
 // on an empty list.
-template <typename Window>
+template<typename Window>
 void ApplyToSelected(Window &window, const ListView &list, qint32 operation)
 {
     if (list.listItems().Count() < 1)
@@ -95,8 +90,7 @@ void ApplyToSelected(Window &window, const ListView &list, qint32 operation)
 
 // The add button: the box is emptied for the next name once the add is done.
 // True when it is.
-template <typename Window>
-bool AddFromBox(Window &window, QLineEdit &box)
+template<typename Window> bool AddFromBox(Window &window, QLineEdit &box)
 {
     if (!window.FormOperation(OperationAdd, QString())) {
         OperationFailed();

@@ -35,7 +35,11 @@ QFont reportFont(QPaintDevice *device)
 class LineWriter
 {
 public:
-    LineWriter(QPainter &painter, QPrinter &printer) : m_painter(painter), m_printer(printer) {}
+    LineWriter(QPainter &painter, QPrinter &printer)
+        : m_painter(painter)
+        , m_printer(printer)
+    {
+    }
 
     void write(const QString &text)
     {
@@ -70,7 +74,8 @@ QStringList ReportPrinter::BodyLines(const std::vector<ReportRow> &rows)
     return lines;
 }
 
-void ReportPrinter::Print(QPrinter &printer, const QString &title, const std::vector<ReportRow> &rows)
+void ReportPrinter::Print(QPrinter &printer, const QString &title,
+                          const std::vector<ReportRow> &rows)
 {
     QPainter painter;
     if (!painter.begin(&printer))

@@ -1,9 +1,10 @@
 #include "ui/frmAbout.h"
 
-#include "support/Version.h"
 #include "ui/Form.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
+
+#include "support/Version.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -1,8 +1,9 @@
 #include "ui/frmEntry.h"
 
+#include "ui/Screen.h"
+
 #include "support/Convert.h"
 #include "support/MessageBox.h"
-#include "ui/Screen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,7 +15,8 @@
 
 namespace rankery::ui {
 
-frmEntry::frmEntry(QWidget *parent) : EntryDialog(parent)
+frmEntry::frmEntry(QWidget *parent)
+    : EntryDialog(parent)
 {
     setWindowTitle(QString());
 
@@ -77,11 +79,8 @@ bool frmEntry::KeyDown(QKeyEvent &event)
         if (!event.isAutoRepeat())
             cmdOK_Click();
         return true;
-    case Qt::Key_Escape:
-        cmdCancel_Click();
-        return true;
-    default:
-        return false;
+    case Qt::Key_Escape: cmdCancel_Click(); return true;
+    default: return false;
     }
 }
 

@@ -2,18 +2,19 @@
 
 #include "app/modCommon.h"
 #include "app/modForms.h"
-#include "data/RoundDAO.h"
-#include "support/Failure.h"
-#include "support/Globals.h"
-#include "support/MessageBox.h"
-#include "support/Utilities.h"
-#include "support/Version.h"
 #include "ui/Form.h"
 #include "ui/ImageCombo.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
 #include "ui/frmAbout.h"
 #include "ui/frmOptions.h"
+
+#include "data/RoundDAO.h"
+#include "support/Failure.h"
+#include "support/Globals.h"
+#include "support/MessageBox.h"
+#include "support/Utilities.h"
+#include "support/Version.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -95,9 +96,9 @@ frmMain::frmMain(QWidget *parent)
     cmdConfiguration = button("cmdConfiguration", QStringLiteral("Configuration"),
                               QStringLiteral("Application Configuration"),
                               QStringLiteral("Configuration"), 0, 5400, kButtonWidth, 3);
-    cmdExit = button("cmdExit", QStringLiteral("Exit Application"),
-                     QStringLiteral("Exit Application"), QStringLiteral("Exit"), 1575, 5400,
-                     kButtonWidth, 14);
+    cmdExit
+        = button("cmdExit", QStringLiteral("Exit Application"), QStringLiteral("Exit Application"),
+                 QStringLiteral("Exit"), 1575, 5400, kButtonWidth, 14);
 
     // The window sees every key before the focused control, including those
     // of inner parts created later. The combo's open list is a window of its
@@ -138,12 +139,8 @@ void frmMain::FormOperation(qint32 operation)
             if (app::RoundEntry())
                 ListRounds(-1);
             break;
-        case 2:
-            app::TeamEntry();
-            break;
-        case 3:
-            form<frmOptions>().load().exec();
-            break;
+        case 2: app::TeamEntry(); break;
+        case 3: form<frmOptions>().load().exec(); break;
         case 4:
             if (NeedsSelectedRound())
                 app::ResultEntry(SelectedRoundId());
@@ -152,25 +149,15 @@ void frmMain::FormOperation(qint32 operation)
             if (NeedsSelectedRound())
                 app::ViewResults(3, FirstVisiblePosition(), SelectedRoundId());
             break;
-        case 6:
-            app::ViewResults(4, FirstVisiblePosition(), QString());
-            break;
+        case 6: app::ViewResults(4, FirstVisiblePosition(), QString()); break;
         case 7:
             if (NeedsSelectedRound())
                 app::ViewResults(1, 0, SelectedRoundId());
             break;
-        case 8:
-            app::ViewResults(2, 0, QString());
-            break;
-        case 9:
-            AppUtilities().OpenFile(AppPath + QStringLiteral("Rankery.PDF"));
-            break;
-        case 12:
-            SelectRelativeRound(-1);
-            break;
-        case 13:
-            SelectRelativeRound(1);
-            break;
+        case 8: app::ViewResults(2, 0, QString()); break;
+        case 9: AppUtilities().OpenFile(AppPath + QStringLiteral("Rankery.PDF")); break;
+        case 12: SelectRelativeRound(-1); break;
+        case 13: SelectRelativeRound(1); break;
         case 14:
             if (support::MsgBox(QStringLiteral("Are you sure you wish to exit?"),
                                 support::MsgButtons::YesNo, support::MsgIcon::None,
@@ -178,8 +165,7 @@ void frmMain::FormOperation(qint32 operation)
                 == support::MsgAnswer::Yes)
                 app::ExitApp();
             break;
-        default:
-            break;
+        default: break;
         }
     });
 }
@@ -262,8 +248,8 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     }
     // Key releases never reach the controls, except the Space release that
     // makes a focused button or check box act.
-    const bool buttonSpace = key->key() == Qt::Key_Space
-        && qobject_cast<QAbstractButton *>(watched) != nullptr;
+    const bool buttonSpace
+        = key->key() == Qt::Key_Space && qobject_cast<QAbstractButton *>(watched) != nullptr;
     return !buttonSpace;
 }
 

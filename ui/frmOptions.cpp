@@ -3,16 +3,17 @@
 #include "app/Settings.h"
 #include "app/modCommon.h"
 #include "app/modForms.h"
+#include "ui/Colour.h"
+#include "ui/Form.h"
+#include "ui/Pictures.h"
+#include "ui/Screen.h"
+
 #include "data/DBObject.h"
 #include "support/ColourChooser.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
 #include "support/Globals.h"
 #include "support/MessageBox.h"
-#include "ui/Colour.h"
-#include "ui/Form.h"
-#include "ui/Pictures.h"
-#include "ui/Screen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -133,29 +134,29 @@ frmOptions::frmOptions(QWidget *parent)
     }
 
     // Both colour schemes have the same two rows: fore colour, background colour.
-    const auto colourScheme = [](QGroupBox *group, QLabel *&foreCaption, QLabel *&foreSwatch,
-                                     QPushButton *&foreButton, QLabel *&backCaption,
-                                     QLabel *&backSwatch, QPushButton *&backButton,
-                                     const QString &suffix) {
-        foreCaption = caption(QStringLiteral("Fore Colour:"), group);
-        foreSwatch = swatch(QStringLiteral("lblForeColor") + suffix, group);
-        foreButton = ellipsis(QStringLiteral("cmdForeColour") + suffix, group);
-        backCaption = caption(QStringLiteral("Background Colour:"), group);
-        backSwatch = swatch(QStringLiteral("lblBackColor") + suffix, group);
-        backButton = ellipsis(QStringLiteral("cmdBackColour") + suffix, group);
-        auto *grid = new QGridLayout(group);
-        grid->addWidget(foreCaption, 0, 0);
-        grid->addWidget(foreSwatch, 0, 1);
-        grid->addWidget(foreButton, 0, 2);
-        grid->addWidget(backCaption, 1, 0);
-        grid->addWidget(backSwatch, 1, 1);
-        grid->addWidget(backButton, 1, 2);
-        grid->setColumnStretch(0, 1);
-    };
-    fraPrimaryColour = frame(QStringLiteral("fraPrimaryColour"),
-                             QStringLiteral("Primary Display Colour"), this);
-    colourScheme(fraPrimaryColour, lblForeCaptionA, lblForeColorA, cmdForeColourA,
-                 lblBackCaptionA, lblBackColorA, cmdBackColourA, QStringLiteral("A"));
+    const auto colourScheme
+        = [](QGroupBox *group, QLabel *&foreCaption, QLabel *&foreSwatch, QPushButton *&foreButton,
+             QLabel *&backCaption, QLabel *&backSwatch, QPushButton *&backButton,
+             const QString &suffix) {
+              foreCaption = caption(QStringLiteral("Fore Colour:"), group);
+              foreSwatch = swatch(QStringLiteral("lblForeColor") + suffix, group);
+              foreButton = ellipsis(QStringLiteral("cmdForeColour") + suffix, group);
+              backCaption = caption(QStringLiteral("Background Colour:"), group);
+              backSwatch = swatch(QStringLiteral("lblBackColor") + suffix, group);
+              backButton = ellipsis(QStringLiteral("cmdBackColour") + suffix, group);
+              auto *grid = new QGridLayout(group);
+              grid->addWidget(foreCaption, 0, 0);
+              grid->addWidget(foreSwatch, 0, 1);
+              grid->addWidget(foreButton, 0, 2);
+              grid->addWidget(backCaption, 1, 0);
+              grid->addWidget(backSwatch, 1, 1);
+              grid->addWidget(backButton, 1, 2);
+              grid->setColumnStretch(0, 1);
+          };
+    fraPrimaryColour
+        = frame(QStringLiteral("fraPrimaryColour"), QStringLiteral("Primary Display Colour"), this);
+    colourScheme(fraPrimaryColour, lblForeCaptionA, lblForeColorA, cmdForeColourA, lblBackCaptionA,
+                 lblBackColorA, cmdBackColourA, QStringLiteral("A"));
     fraSecondaryColour = frame(QStringLiteral("fraSecondaryColour"),
                                QStringLiteral("Secondary Display Colour"), this);
     colourScheme(fraSecondaryColour, lblForeCaptionB, lblForeColorB, cmdForeColourB,
@@ -420,7 +421,8 @@ void frmOptions::cmdBackground_Click()
 bool frmOptions::PickColour(QLabel &swatch)
 {
     return support::quietly(false, [&swatch] {
-        const std::optional<qint32> colour = support::ChooseColour(QStringLiteral("Colour Properties"));
+        const std::optional<qint32> colour
+            = support::ChooseColour(QStringLiteral("Colour Properties"));
         if (!colour)
             return false;
         SetSwatchColour(swatch, *colour);

@@ -1,14 +1,15 @@
 #include "ui/frmResultEntry.h"
 
 #include "app/modForms.h"
-#include "data/ResultDAO.h"
-#include "support/Convert.h"
-#include "support/Failure.h"
 #include "ui/Form.h"
 #include "ui/ImageCombo.h"
 #include "ui/ListView.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
+
+#include "data/ResultDAO.h"
+#include "support/Convert.h"
+#include "support/Failure.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -43,7 +44,8 @@ QLineEdit *CountBox(QWidget *parent)
 }
 } // namespace
 
-frmResultEntry::frmResultEntry(QWidget *parent) : EntryDialog(parent)
+frmResultEntry::frmResultEntry(QWidget *parent)
+    : EntryDialog(parent)
 {
     setWindowTitle(QStringLiteral("Result Entry"));
 
@@ -148,9 +150,9 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId)
             return false;
 
         const QString resultId = row.SubItems(ResultIdColumn);
-        const std::shared_ptr<data::Result> result =
-            resultId.isEmpty() ? std::make_shared<data::Result>()
-                               : data::ResultDAO().GetResult(resultId);
+        const std::shared_ptr<data::Result> result = resultId.isEmpty()
+                                                         ? std::make_shared<data::Result>()
+                                                         : data::ResultDAO().GetResult(resultId);
         if (!result)
             return false;
         result->Joker = joker ? 1 : 0;
@@ -192,14 +194,9 @@ void frmResultEntry::cboRounds_Click()
 bool frmResultEntry::KeyPress(int charCode)
 {
     switch (charCode) {
-    case 13:
-        EnterResult();
-        return true;
-    case 27:
-        reject();
-        return true;
-    default:
-        return false;
+    case 13: EnterResult(); return true;
+    case 27: reject(); return true;
+    default: return false;
     }
 }
 

@@ -1,13 +1,14 @@
 #include "ui/frmRoundEntry.h"
 
 #include "app/modForms.h"
-#include "data/RoundDAO.h"
-#include "support/Failure.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 #include "ui/NamedEntry.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
+
+#include "data/RoundDAO.h"
+#include "support/Failure.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,7 +38,8 @@ struct RoundRows
 };
 } // namespace
 
-frmRoundEntry::frmRoundEntry(QWidget *parent) : EntryDialog(parent)
+frmRoundEntry::frmRoundEntry(QWidget *parent)
+    : EntryDialog(parent)
 {
     setWindowTitle(QStringLiteral("Round Entry"));
 
@@ -59,8 +61,7 @@ frmRoundEntry::frmRoundEntry(QWidget *parent) : EntryDialog(parent)
     cmdMove[0] = PictureButton(ButtonPicture(QStringLiteral("Up")),
                                QStringLiteral("Move the selected round up one place"), fraEntry);
     cmdMove[1] = PictureButton(ButtonPicture(QStringLiteral("Down")),
-                               QStringLiteral("Move the selected round down one place"),
-                               fraEntry);
+                               QStringLiteral("Move the selected round down one place"), fraEntry);
 
     auto *entry = new QHBoxLayout(fraEntry);
     entry->addWidget(lblRoundName);

@@ -1,15 +1,16 @@
 #include "ui/frmSummary.h"
 
-#include "support/Convert.h"
-#include "support/Failure.h"
-#include "support/Twips.h"
 #include "ui/Colour.h"
 #include "ui/Form.h"
 
+#include "support/Convert.h"
+#include "support/Failure.h"
+#include "support/Twips.h"
+
 #include <QApplication>
 #include <QFileInfo>
-#include <QHideEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,8 +25,7 @@ constexpr qint16 KeyEscape = 27;
 
 // Shared by both element kinds: lengths arrive in twips and are kept so that
 // each edge converts to pixels on its own, as the window's design does.
-template <typename Interface>
-class Element : public QLabel, public Interface
+template<typename Interface> class Element : public QLabel, public Interface
 {
 public:
     Element(QWidget *board, double dotsPerInch)
@@ -196,7 +196,8 @@ void frmSummary::Form_KeyPress(qint16 keyAscii)
 
 bool frmSummary::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == this || isAncestorOf(qobject_cast<QWidget *>(watched)))) {
+    if (event->type() == QEvent::KeyPress
+        && (watched == this || isAncestorOf(qobject_cast<QWidget *>(watched)))) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Escape)
             Form_KeyPress(KeyEscape);

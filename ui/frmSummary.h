@@ -64,7 +64,7 @@ private:
     void adopt(QLabel *element);
     double dotsPerInch() const;
 
-    std::vector<QLabel *> m_elements;       // children of the board
+    std::vector<QLabel *> m_elements; // children of the board
     QHash<QString, QLabel *> m_elementNames; // lower-case names, as names ignore case
     mutable QPointer<QScreen> m_screen; // chosen when first needed
     QPointer<QWidget> m_opener; // the window that had the keyboard before the board

@@ -1,12 +1,13 @@
 #include "ui/frmTeamEntry.h"
 
-#include "data/TeamDAO.h"
-#include "support/Failure.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 #include "ui/NamedEntry.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
+
+#include "data/TeamDAO.h"
+#include "support/Failure.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,7 +38,8 @@ struct TeamRows
 };
 } // namespace
 
-frmTeamEntry::frmTeamEntry(QWidget *parent) : EntryDialog(parent)
+frmTeamEntry::frmTeamEntry(QWidget *parent)
+    : EntryDialog(parent)
 {
     setWindowTitle(QStringLiteral("Team Entry"));
 
@@ -108,16 +110,13 @@ void frmTeamEntry::cmdDelete_Click()
 bool frmTeamEntry::KeyPress(int charCode)
 {
     switch (charCode) {
-    case 27:
-        reject();
-        return true;
+    case 27: reject(); return true;
     case 13:
         if (txtTeamName->text().trimmed().isEmpty())
             return false;
         cmdAdd_Click();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

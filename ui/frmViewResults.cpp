@@ -1,10 +1,11 @@
 #include "ui/frmViewResults.h"
 
 #include "app/modCommon.h"
-#include "support/Failure.h"
 #include "ui/Form.h"
 #include "ui/PrinterSystem.h"
 #include "ui/Screen.h"
+
+#include "support/Failure.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,13 +25,10 @@ constexpr int KeyEnter = 13;
 int characterCode(const QKeyEvent &event)
 {
     switch (event.key()) {
-    case Qt::Key_Escape:
-        return KeyEscape;
+    case Qt::Key_Escape: return KeyEscape;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return KeyEnter;
-    default:
-        return event.text().isEmpty() ? 0 : event.text().at(0).unicode();
+    case Qt::Key_Enter: return KeyEnter;
+    default: return event.text().isEmpty() ? 0 : event.text().at(0).unicode();
     }
 }
 
@@ -91,8 +89,8 @@ void frmViewResults::SetCaption(const QString &caption)
     setWindowTitle(caption);
 }
 
-void frmViewResults::AddRow(const QString &position, const QString &teamName,
-                            const QString &score, const QString &joker)
+void frmViewResults::AddRow(const QString &position, const QString &teamName, const QString &score,
+                            const QString &joker)
 {
     ListItem item = lvResults->listItems().Add(position);
     item.setSubItems(1, teamName);

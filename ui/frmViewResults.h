@@ -1,8 +1,9 @@
 #pragma once
 
-#include "render/ResultsSurface.h"
 #include "ui/ListView.h"
 #include "ui/ReportPrinter.h"
+
+#include "render/ResultsSurface.h"
 
 #include <QDialog>
 #include <QString>

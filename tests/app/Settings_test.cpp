@@ -1,6 +1,8 @@
 #include "app/Settings.h"
+
 #include "support/Globals.h"
 #include "support/Logging.h"
+
 #include "tests/common/SupportFixture.h"
 
 #include <QDir>
@@ -22,13 +24,25 @@ struct Values
 
     static Values current()
     {
-        return {FontName,  FontSize,  DebugMode,  BackGround, BColorA,    BColorB,     FColorA,
-                FColorB,   CellPadX,  CellPadY,   LeftMargin, RightMargin, LabelWidth, Footer};
+        return {FontName, FontSize, DebugMode, BackGround, BColorA,     BColorB,    FColorA,
+                FColorB,  CellPadX, CellPadY,  LeftMargin, RightMargin, LabelWidth, Footer};
     }
 };
 
-const Values Defaults{QStringLiteral("Arial"), QStringLiteral("32"), QStringLiteral("0"), 0, 16576,
-                      16512, 8454143, 8454143, 40, 80, 200, 200, 7, 500};
+const Values Defaults{QStringLiteral("Arial"),
+                      QStringLiteral("32"),
+                      QStringLiteral("0"),
+                      0,
+                      16576,
+                      16512,
+                      8454143,
+                      8454143,
+                      40,
+                      80,
+                      200,
+                      200,
+                      7,
+                      500};
 
 void PrintTo(const Values &v, std::ostream *os)
 {
@@ -75,8 +89,20 @@ TEST_F(SettingsTest, ReadsEveryKeyWhateverItsLetterCase)
              "LabelWidth=\"9\"\r\n"
              "Footer=300\r\n");
     ASSERT_TRUE(app::Settings(1));
-    const Values expected{QStringLiteral("Times New Roman"), QStringLiteral("48"), QStringLiteral("1"),
-                          255, 1, 2, 3, -4, 12, 14, 100, 100, 9, 300};
+    const Values expected{QStringLiteral("Times New Roman"),
+                          QStringLiteral("48"),
+                          QStringLiteral("1"),
+                          255,
+                          1,
+                          2,
+                          3,
+                          -4,
+                          12,
+                          14,
+                          100,
+                          100,
+                          9,
+                          300};
     EXPECT_EQ(Values::current(), expected);
 }
 
@@ -102,7 +128,8 @@ TEST_F(SettingsTest, JunkAndOverlongLinesDoNotStopTheReading)
     QByteArray junk(2048, '\0');
     for (int i = 0; i < junk.size(); ++i)
         junk[i] = static_cast<char>((i * 131 + 17) % 256);
-    writeIni(junk + "\n[Application]\nFontName=" + QByteArray(10000, 'F') + "\nFooter=250\n" + junk);
+    writeIni(junk + "\n[Application]\nFontName=" + QByteArray(10000, 'F') + "\nFooter=250\n"
+             + junk);
     ASSERT_TRUE(app::Settings(1));
     EXPECT_EQ(FontName, QString(254, u'F'));
     EXPECT_EQ(Footer, 250);
@@ -215,7 +242,7 @@ TEST_F(SettingsTest, TextSettingsSurviveAWriteAndARead)
     ASSERT_TRUE(app::Settings(1));
     const QString names[] = {
         QStringLiteral("\"Quoted\" Sans"), QStringLiteral("'Single'"), QStringLiteral("A=B"),
-        QStringLiteral("Grüße 日本"),        QStringLiteral(" Padded "), QStringLiteral("\"\"x\"\""),
+        QStringLiteral("Grüße 日本"),      QStringLiteral(" Padded "), QStringLiteral("\"\"x\"\""),
     };
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());

@@ -1,18 +1,20 @@
 #include "app/modCommon.h"
+#include "ui/Form.h"
+#include "ui/ImageCombo.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMain.h"
+#include "ui/frmSummary.h"
+
 #include "data/DBObject.h"
 #include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
 #include "data/TeamDAO.h"
 #include "support/Globals.h"
 #include "support/Utilities.h"
+
 #include "tests/common/ProgramFixture.h"
 #include "tests/ui/NoPrinters.h"
 #include "tests/ui/PrintQString.h"
-#include "ui/Form.h"
-#include "ui/ImageCombo.h"
-#include "ui/frmAbout.h"
-#include "ui/frmMain.h"
-#include "ui/frmSummary.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -92,8 +94,9 @@ TEST_F(StartupTest, ABadSettingsValueEndsWithoutAWindowAndSaysWhy)
     EXPECT_FALSE(started);
     EXPECT_FALSE(form<ui::frmMain>().isLoaded());
     EXPECT_TRUE(VisibleWindows().isEmpty());
-    EXPECT_TRUE(said.startsWith(QStringLiteral("Rankery: cannot read settings file %1Rankery.INI: [13] ")
-                                    .arg(folder.path())))
+    EXPECT_TRUE(
+        said.startsWith(QStringLiteral("Rankery: cannot read settings file %1Rankery.INI: [13] ")
+                            .arg(folder.path())))
         << said.toStdString();
     EXPECT_TRUE(said.endsWith(u'\n'));
     EXPECT_EQ(said.count(u'\n'), 1);
@@ -128,7 +131,8 @@ TEST_F(StartupTest, EndToEndFromTheBuildsEmptyDatabaseToTheBoard)
     const QString database = folder.file(QStringLiteral("Rankery.MDB"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(RANKERY_PROGRAM_DIR "/Rankery.MDB"), database));
     ASSERT_TRUE(QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner));
-    ASSERT_EQ(QueryOn(database, QStringLiteral("SELECT COUNT(*) FROM Rounds")), QStringLiteral("0"));
+    ASSERT_EQ(QueryOn(database, QStringLiteral("SELECT COUNT(*) FROM Rounds")),
+              QStringLiteral("0"));
 
     AppPath = folder.path();
     ASSERT_TRUE(AppDatabase().OpenDatabase());
@@ -138,14 +142,14 @@ TEST_F(StartupTest, EndToEndFromTheBuildsEmptyDatabaseToTheBoard)
     data::Round sport;
     sport.RoundName = QStringLiteral("Sport");
     ASSERT_TRUE(data::RoundDAO().Save(sport));
-    const std::pair<const char *, std::pair<qint32, qint32>> scores[] = {
-        {"Owls", {9, 1}}, {"Foxes", {7, 8}}, {"Bears", {5, 2}}, {"Hares", {3, 3}}};
+    const std::pair<const char *, std::pair<qint32, qint32>> scores[]
+        = {{"Owls", {9, 1}}, {"Foxes", {7, 8}}, {"Bears", {5, 2}}, {"Hares", {3, 3}}};
     for (const auto &[name, score] : scores) {
         data::Team team;
         team.TeamName = QString::fromLatin1(name);
         ASSERT_TRUE(data::TeamDAO().Save(team));
-        for (const auto &[round, points] : {std::pair{music.RoundID, score.first},
-                                            std::pair{sport.RoundID, score.second}}) {
+        for (const auto &[round, points] :
+             {std::pair{music.RoundID, score.first}, std::pair{sport.RoundID, score.second}}) {
             data::Result result;
             result.RoundID = round;
             result.TeamID = team.TeamID;

@@ -1,14 +1,16 @@
 #include "app/modCommon.h"
+
 #include "data/DBObject.h"
 #include "data/RoundDAO.h"
+
 #include "tests/common/ProgramFixture.h"
 #include "tests/ui/PrintQString.h"
 
 #include <QComboBox>
 
-#include <cstdlib>
-
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace rankery::test {
 namespace {
@@ -22,11 +24,10 @@ TEST(SelectComboTextTest, SelectsTheFirstWholeTextMatchIgnoringCase)
         int selectedAfter; // the combo starts on item 3
     };
     const Case cases[] = {
-        {"arial", true, 0},
-        {"ARIAL", true, 0},
+        {"arial", true, 0},       {"ARIAL", true, 0},
         {"Courier New", true, 2}, // the first of two equal items
-        {" Arial", false, 3},     // no trimming
-        {"Aria", false, 3},       // whole text only
+        {" Arial", false, 3}, // no trimming
+        {"Aria", false, 3}, // whole text only
         {"", false, 3},
     };
     for (const Case &c : cases) {

@@ -1,11 +1,12 @@
-#include "tests/ui/EntryFixture.h"
-
 #include "app/modForms.h"
-#include "data/SummaryDAO.h"
 #include "ui/ImageCombo.h"
 #include "ui/ListView.h"
 #include "ui/frmMain.h"
 #include "ui/frmSummary.h"
+
+#include "data/SummaryDAO.h"
+
+#include "tests/ui/EntryFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -31,8 +32,7 @@ protected:
     }
 
     // Runs action on the next modal window, expecting one of type W.
-    template <typename W>
-    static void OnWindow(std::function<void(W &)> action)
+    template<typename W> static void OnWindow(std::function<void(W &)> action)
     {
         test::OnModal([action](QWidget *modal) {
             W *window = qobject_cast<W *>(modal);
@@ -52,7 +52,7 @@ protected:
         for (qint32 i = 1; i <= list.listItems().Count(); ++i) {
             const ui::ListItem item = list.listItems().Item(i);
             texts << (list.columnCount() > 1 ? item.Text() + QLatin1Char(' ') + item.SubItems(1)
-                                              : item.Text());
+                                             : item.Text());
         }
         return texts;
     }
@@ -109,8 +109,7 @@ TEST_F(EntryLaunchers, FailingStoreLeavesTheWindowLoadedButNotShown)
          [] { return ui::form<frmTeamEntry>().get(); }},
         {"results' teams", "DROP TABLE Teams", [] { return app::ResultEntry(QString()); },
          [] { return ui::form<frmResultEntry>().get(); }},
-        {"results' rounds", "DROP TABLE Rounds",
-         [] { return app::ResultEntry(QString()); },
+        {"results' rounds", "DROP TABLE Rounds", [] { return app::ResultEntry(QString()); },
          [] { return ui::form<frmResultEntry>().get(); }},
     };
     for (const Case &c : cases) {
@@ -305,9 +304,10 @@ TEST_F(EntryLaunchers, WholeEveningFromTheMainWindowWithTheKeyboardOnly)
         };
         for (const Entry &entry : {Entry{"8", true}, Entry{"5", false}}) {
             OnWindow<frmEntry>([entry, &selectedOnOpen](frmEntry &) {
-                selectedOnOpen = QApplication::focusWidget()
-                    ? qobject_cast<QLineEdit *>(QApplication::focusWidget())->selectedText()
-                    : QString();
+                selectedOnOpen
+                    = QApplication::focusWidget()
+                          ? qobject_cast<QLineEdit *>(QApplication::focusWidget())->selectedText()
+                          : QString();
                 Type(QString::fromLatin1(entry.score)); // replaces the selected "0"
                 if (entry.joker) {
                     Press(Qt::Key_Tab);

@@ -1,16 +1,18 @@
 #include "app/modForms.h"
-#include "data/RoundDAO.h"
-#include "support/Globals.h"
-#include "support/Logging.h"
-#include "tests/common/ProgramFixture.h"
-#include "tests/ui/NoPrinters.h"
-#include "tests/ui/PrintQString.h"
 #include "ui/Colour.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 #include "ui/frmAbout.h"
 #include "ui/frmSummary.h"
 #include "ui/frmViewResults.h"
+
+#include "data/RoundDAO.h"
+#include "support/Globals.h"
+#include "support/Logging.h"
+
+#include "tests/common/ProgramFixture.h"
+#include "tests/ui/NoPrinters.h"
+#include "tests/ui/PrintQString.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -137,9 +139,13 @@ TEST_F(AboutAndStandingsLauncherTest, WindowModesFillTheResultsWindow)
         QStringList teamsInOrder;
     };
     const Case cases[] = {
-        {1, music, QStringLiteral("Music Results"),
+        {1,
+         music,
+         QStringLiteral("Music Results"),
          {QStringLiteral("Team 2"), QStringLiteral("Team 3"), QStringLiteral("Team 1")}},
-        {2, QString(), QStringLiteral("Rankery Results"),
+        {2,
+         QString(),
+         QStringLiteral("Rankery Results"),
          {QStringLiteral("Team 3"), QStringLiteral("Team 2"), QStringLiteral("Team 1")}},
     };
     for (const Case &c : cases) {
@@ -170,8 +176,9 @@ TEST_F(AboutAndStandingsLauncherTest, UnknownModesAndMissingRoundsShowNothing)
         qint32 mode;
         QString roundId;
     };
-    const Case cases[] = {{0, music}, {5, QString()}, {-1, QString()}, {1, music}, {3, music},
-                          {3, QStringLiteral("12345678901234567890123456")}};
+    const Case cases[]
+        = {{0, music}, {5, QString()}, {-1, QString()},
+           {1, music}, {3, music},     {3, QStringLiteral("12345678901234567890123456")}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);
         EXPECT_FALSE(app::ViewResults(c.mode, 0, c.roundId));

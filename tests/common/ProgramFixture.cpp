@@ -1,6 +1,7 @@
 #include "tests/common/ProgramFixture.h"
 
 #include "app/Settings.h"
+
 #include "data/DBObject.h"
 #include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
@@ -41,15 +42,15 @@ bool CreateDatabase(const QString &path)
     const QByteArray sql = schema.readAll();
     Connection connection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     return connection.db
-        && sqlite3_exec(connection.db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+           && sqlite3_exec(connection.db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool ExecOn(const QString &databasePath, const QString &sql)
 {
     Connection connection(databasePath, SQLITE_OPEN_READWRITE);
     return connection.db
-        && sqlite3_exec(connection.db, sql.toUtf8().constData(), nullptr, nullptr, nullptr)
-        == SQLITE_OK;
+           && sqlite3_exec(connection.db, sql.toUtf8().constData(), nullptr, nullptr, nullptr)
+                  == SQLITE_OK;
 }
 
 QString QueryOn(const QString &databasePath, const QString &sql)
@@ -103,8 +104,8 @@ data::Team ProgramFixture::AddTeam(const QString &name)
     return team;
 }
 
-data::Result ProgramFixture::AddResult(const QString &roundId, const QString &teamId,
-                                       qint32 score, qint32 joker)
+data::Result ProgramFixture::AddResult(const QString &roundId, const QString &teamId, qint32 score,
+                                       qint32 joker)
 {
     data::Result result;
     result.RoundID = roundId;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Records.h"
+
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/Modal.h"
 #include "tests/common/TestFolder.h"

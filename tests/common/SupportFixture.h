@@ -2,6 +2,7 @@
 
 #include "support/Globals.h"
 #include "support/Logging.h"
+
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/TestFolder.h"
 

@@ -5,6 +5,7 @@
 #include "data/Field.h"
 #include "data/Recordset.h"
 #include "support/Failure.h"
+
 #include "tests/data/DataTesting.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QVariant>
 
 #include <sqlite3.h>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,7 +32,7 @@ class DBObjectTest : public DataFixture
 QString lastFailure()
 {
     return AppLog().FunctionName() + QLatin1Char('/') + AppLog().ObjectName() + QLatin1Char(' ')
-        + AppLog().MessageText();
+           + AppLog().MessageText();
 }
 
 TEST_F(DBObjectTest, AMissingFileFailsToOpenWithTheEnginesMessageAndCreatesNothing)

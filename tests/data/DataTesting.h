@@ -10,6 +10,7 @@
 #include "data/TeamDAO.h"
 #include "support/Globals.h"
 #include "support/Logging.h"
+
 #include "tests/common/ProgramFixture.h"
 
 #include <QFile>
@@ -17,9 +18,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <ostream>
 

@@ -5,6 +5,7 @@
 #include "data/ResultDAO.h"
 #include "data/TeamDAO.h"
 #include "support/Globals.h"
+
 #include "tests/common/ProgramFixture.h"
 
 #include <QDir>
@@ -130,8 +131,7 @@ bool fillDisk(const QString &path)
         return false;
     const QByteArray block(4096, 'x');
     while (std::fwrite(block.constData(), 1, static_cast<size_t>(block.size()), file)
-           == static_cast<size_t>(block.size())) {
-    }
+           == static_cast<size_t>(block.size())) { }
     std::fclose(file);
     return true;
 }

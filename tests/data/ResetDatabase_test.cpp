@@ -1,6 +1,7 @@
 // Emptying the database: a safety copy first, then all three tables or none.
 
 #include "data/DBObject.h"
+
 #include "tests/data/DataTesting.h"
 
 #include <QDateTime>
@@ -56,10 +57,9 @@ TEST_F(ResetDatabaseTest, CopiesTheDatabaseBesideItselfAndThenEmptiesAllThreeTab
               QStringLiteral("O'Neil's"));
     EXPECT_EQ(QueryOn(copy, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
 
-    EXPECT_EQ(trace.writes(),
-              (QStringList{QStringLiteral("DELETE FROM Results WHERE 1=1"),
-                           QStringLiteral("DELETE FROM Rounds WHERE 1=1"),
-                           QStringLiteral("DELETE FROM Teams WHERE 1=1")}));
+    EXPECT_EQ(trace.writes(), (QStringList{QStringLiteral("DELETE FROM Results WHERE 1=1"),
+                                           QStringLiteral("DELETE FROM Rounds WHERE 1=1"),
+                                           QStringLiteral("DELETE FROM Teams WHERE 1=1")}));
     // The program carries on with the emptied database.
     addTeam(QStringLiteral("Fresh start"));
     EXPECT_EQ(count(QStringLiteral("Teams")), QStringLiteral("1"));

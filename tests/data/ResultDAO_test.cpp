@@ -2,6 +2,7 @@
 
 #include "data/Records.h"
 #include "data/ResultDAO.h"
+
 #include "tests/data/DataTesting.h"
 
 namespace rankery::test {

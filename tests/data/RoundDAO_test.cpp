@@ -3,6 +3,7 @@
 
 #include "data/Records.h"
 #include "data/RoundDAO.h"
+
 #include "tests/data/DataTesting.h"
 
 namespace rankery::test {
@@ -82,12 +83,9 @@ TEST_F(RoundDAOTest, TheNextNumberIsTheHighestPlusOneRoundedAsAWhole)
         qint32 next;
     };
     const Case cases[] = {
-        {"5", 6},
-        {"-3", -2},
-        {"2.5", 4}, // 3.5 rounds to the even 4
+        {"5", 6},          {"-3", -2}, {"2.5", 4}, // 3.5 rounds to the even 4
         {"3.5", 4}, // 4.5 rounds to the even 4
-        {"1.25", 2},
-        {"'x'", 1}, // not a number: counting starts again
+        {"1.25", 2},       {"'x'", 1}, // not a number: counting starts again
         {"2147483647", 1}, // the next one would not fit
     };
     for (const Case &c : cases) {
@@ -107,10 +105,9 @@ TEST_F(RoundDAOTest, ListsByNumberThenNameWithoutRegardToCase)
                                     "('a','picture',2,0),('b','Music',2,0),('c','art',2,0),"
                                     "('d','Zebra',1,0),('e',NULL,3,0)")));
     StatementTrace trace;
-    EXPECT_EQ(
-        listed(),
-        (QStringList{QStringLiteral("Zebra:1"), QStringLiteral("art:2"), QStringLiteral("Music:2"),
-                     QStringLiteral("picture:2"), QStringLiteral(":3")}));
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("Zebra:1"), QStringLiteral("art:2"),
+                                     QStringLiteral("Music:2"), QStringLiteral("picture:2"),
+                                     QStringLiteral(":3")}));
     EXPECT_EQ(trace.statements(),
               QStringList{QStringLiteral("SELECT * FROM Rounds ORDER BY RoundNumber, RoundName ")});
 }

@@ -3,6 +3,7 @@
 
 #include "data/Records.h"
 #include "data/SummaryDAO.h"
+
 #include "tests/data/DataTesting.h"
 
 #include <limits>

@@ -2,6 +2,7 @@
 
 #include "data/Records.h"
 #include "data/TeamDAO.h"
+
 #include "tests/data/DataTesting.h"
 
 namespace rankery::test {

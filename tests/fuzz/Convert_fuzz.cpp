@@ -38,7 +38,8 @@ void convert(const QString &text)
     try {
         const qint32 value = ToLong(text);
         check(numeric, "ToLong accepts only numbers");
-        check(std::fabs(static_cast<double>(value) - ToDouble(text)) <= 0.5, "ToLong rounds to nearest");
+        check(std::fabs(static_cast<double>(value) - ToDouble(text)) <= 0.5,
+              "ToLong rounds to nearest");
     } catch (const Failure &failure) {
         check(failure.number() == err::TypeMismatch || failure.number() == err::Overflow,
               "ToLong fails with 13 or 6");

@@ -20,8 +20,8 @@ namespace {
 
 const QString &profilePath()
 {
-    static const QString path =
-        QDir::tempPath() + QStringLiteral("/rankery-fuzz-%1.ini").arg(::getpid());
+    static const QString path
+        = QDir::tempPath() + QStringLiteral("/rankery-fuzz-%1.ini").arg(::getpid());
     return path;
 }
 
@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     PrivateProfile profile(profilePath());
     const QStringList sections{QStringLiteral("Application"), QStringLiteral("application "),
                                QStringLiteral("Other")};
-    const QStringList keys{QStringLiteral("FontName"), QStringLiteral("footer"), QStringLiteral("A")};
+    const QStringList keys{QStringLiteral("FontName"), QStringLiteral("footer"),
+                           QStringLiteral("A")};
     for (const QString &section : sections) {
         for (const QString &key : keys)
             check(profile.readValue(section, key).size() <= PrivateProfile::MaxValueLength,
@@ -68,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // expected here; the file must then be as it was.
         check(failure.number() == rankery::support::err::InvalidCall, "only refusals fail");
         QFile file(profilePath());
-        check(file.open(QIODevice::ReadOnly) && file.readAll() == bytes, "a refused write changes nothing");
+        check(file.open(QIODevice::ReadOnly) && file.readAll() == bytes,
+              "a refused write changes nothing");
         return 0;
     }
     QString expected = value;

@@ -3,6 +3,7 @@
 #include "render/BoardSurface.h"
 #include "render/ResultsSurface.h"
 #include "support/Failure.h"
+
 #include "tests/common/DisplaySettings.h"
 
 #include <QHash>
@@ -36,20 +37,43 @@ struct Recorded
     qint32 bottom() const { return top + height; }
 };
 
-template <typename Interface>
-class RecordingElement : public Interface
+template<typename Interface> class RecordingElement : public Interface
 {
 public:
     explicit RecordingElement(Recorded &record)
         : r(record)
     {
     }
-    void SetLeft(qint32 twips) override { set("left"); r.left = twips; }
-    void SetTop(qint32 twips) override { set("top"); r.top = twips; }
-    void SetWidth(qint32 twips) override { set("width"); r.width = twips; }
-    void SetHeight(qint32 twips) override { set("height"); r.height = twips; }
-    void SetTag(const QString &tag) override { set("tag"); r.tag = tag; }
-    void SetVisible(bool visible) override { set("visible"); r.visible = visible; }
+    void SetLeft(qint32 twips) override
+    {
+        set("left");
+        r.left = twips;
+    }
+    void SetTop(qint32 twips) override
+    {
+        set("top");
+        r.top = twips;
+    }
+    void SetWidth(qint32 twips) override
+    {
+        set("width");
+        r.width = twips;
+    }
+    void SetHeight(qint32 twips) override
+    {
+        set("height");
+        r.height = twips;
+    }
+    void SetTag(const QString &tag) override
+    {
+        set("tag");
+        r.tag = tag;
+    }
+    void SetVisible(bool visible) override
+    {
+        set("visible");
+        r.visible = visible;
+    }
 
 protected:
     void set(const char *property) { r.order << QString::fromLatin1(property); }
@@ -61,22 +85,62 @@ class RecordingLabel final : public RecordingElement<render::BoardLabel>
 {
 public:
     using RecordingElement::RecordingElement;
-    void SetFontName(const QString &fontName) override { set("fontName"); r.fontName = fontName; }
-    void SetFontSize(qint32 points) override { set("fontSize"); r.fontSize = points; }
-    void SetFontBold(bool bold) override { set("bold"); r.bold = bold; }
-    void SetCaption(const QString &text) override { set("caption"); r.caption = text; }
-    void SetBackColor(qint32 colour) override { set("back"); r.back = colour; }
-    void SetForeColor(qint32 colour) override { set("fore"); r.fore = colour; }
-    void SetAlignment(qint32 alignment) override { set("alignment"); r.alignment = alignment; }
+    void SetFontName(const QString &fontName) override
+    {
+        set("fontName");
+        r.fontName = fontName;
+    }
+    void SetFontSize(qint32 points) override
+    {
+        set("fontSize");
+        r.fontSize = points;
+    }
+    void SetFontBold(bool bold) override
+    {
+        set("bold");
+        r.bold = bold;
+    }
+    void SetCaption(const QString &text) override
+    {
+        set("caption");
+        r.caption = text;
+    }
+    void SetBackColor(qint32 colour) override
+    {
+        set("back");
+        r.back = colour;
+    }
+    void SetForeColor(qint32 colour) override
+    {
+        set("fore");
+        r.fore = colour;
+    }
+    void SetAlignment(qint32 alignment) override
+    {
+        set("alignment");
+        r.alignment = alignment;
+    }
 };
 
 class RecordingPicture final : public RecordingElement<render::BoardPicture>
 {
 public:
     using RecordingElement::RecordingElement;
-    void LoadPicture(const QString &fileName) override { set("load"); r.fileName = fileName; }
-    void SetStretch(bool stretch) override { set("stretch"); r.stretch = stretch; }
-    void BringToFront() override { set("front"); r.inFront = true; }
+    void LoadPicture(const QString &fileName) override
+    {
+        set("load");
+        r.fileName = fileName;
+    }
+    void SetStretch(bool stretch) override
+    {
+        set("stretch");
+        r.stretch = stretch;
+    }
+    void BringToFront() override
+    {
+        set("front");
+        r.inFront = true;
+    }
 };
 
 // A board that records what is drawn on it. Like a real window it reaches
@@ -120,9 +184,15 @@ public:
 
     std::size_t size() const { return m_elements.size(); }
     const Recorded &at(std::size_t index) const { return *m_elements.at(index); }
-    const Recorded *find(const QString &name) const { return m_names.value(name.toLower(), nullptr); }
+    const Recorded *find(const QString &name) const
+    {
+        return m_names.value(name.toLower(), nullptr);
+    }
     // The four elements of the n-th line drawn (0-based): position, team, picture, score.
-    const Recorded &cell(std::size_t line, std::size_t which) const { return at(1 + 4 * line + which); }
+    const Recorded &cell(std::size_t line, std::size_t which) const
+    {
+        return at(1 + 4 * line + which);
+    }
 
 private:
     Recorded &add(const QString &name, bool picture)

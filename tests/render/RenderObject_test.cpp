@@ -1,7 +1,7 @@
 #include "render/RenderObject.h"
-
 #include "support/Failure.h"
 #include "support/Globals.h"
+
 #include "tests/render/BoardDouble.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "render/Render.h"
-
 #include "support/Globals.h"
 #include "support/Logging.h"
+
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/render/BoardDouble.h"
 
@@ -84,9 +84,8 @@ TEST_F(RenderTest, HeadingSpansTheScreenAndIsHalfAgainTheFont)
         qint32 lineHeight;
     };
     const Case cases[] = {
-        {"32", 15360, 1056, 48, 704},
-        {"11", 15360, 363, 16, 242}, // 16.5 rounds to even
-        {"9", 15360, 297, 14, 198},  // 13.5 rounds to even
+        {"32", 15360, 1056, 48, 704}, {"11", 15360, 363, 16, 242}, // 16.5 rounds to even
+        {"9", 15360, 297, 14, 198}, // 13.5 rounds to even
         {"13", 15360, 429, 20, 286}, // 19.5 rounds to even
         {"32", 19200, 1056, 48, 704}, // the screen's width, not the window's
     };
@@ -140,20 +139,38 @@ TEST_F(RenderTest, LinesFillColumnsDownToTheFooterAndStayOnTheWindow)
         std::vector<Spot> spots;
     };
     const Case cases[] = {
-        {"12 lines, one column", 12, 897, 13166,
-         {{1, 200, 1408, 1137, 13599, 14343}, {2, 200, 2192, 1137, 13599, 14343},
+        {"12 lines, one column",
+         12,
+         897,
+         13166,
+         {{1, 200, 1408, 1137, 13599, 14343},
+          {2, 200, 2192, 1137, 13599, 14343},
           {12, 200, 10032, 1137, 13599, 14343}}},
-        {"17 lines, two columns", 17, 897, 5486,
-         {{1, 200, 1408, 1137, 5919, 6663}, {13, 200, 10816, 1137, 5919, 6663},
-          {14, 7880, 1408, 8817, 13599, 14343}, {17, 7880, 3760, 8817, 13599, 14343}}},
+        {"17 lines, two columns",
+         17,
+         897,
+         5486,
+         {{1, 200, 1408, 1137, 5919, 6663},
+          {13, 200, 10816, 1137, 5919, 6663},
+          {14, 7880, 1408, 8817, 13599, 14343},
+          {17, 7880, 3760, 8817, 13599, 14343}}},
         // One column would put lines 14 to 16 past the right edge.
-        {"16 lines, two columns", 16, 897, 5486,
-         {{13, 200, 10816, 1137, 5919, 6663}, {14, 7880, 1408, 8817, 13599, 14343},
+        {"16 lines, two columns",
+         16,
+         897,
+         5486,
+         {{13, 200, 10816, 1137, 5919, 6663},
+          {14, 7880, 1408, 8817, 13599, 14343},
           {16, 7880, 2976, 8817, 13599, 14343}}},
         // Two columns would hold 26 of them.
-        {"40 lines, four columns", 40, 897, 1646,
-         {{1, 200, 1408, 1137, 2079, 2823}, {14, 4040, 1408, 4977, 5919, 6663},
-          {39, 7880, 10816, 8817, 9759, 10503}, {40, 11720, 1408, 12657, 13599, 14343}}},
+        {"40 lines, four columns",
+         40,
+         897,
+         1646,
+         {{1, 200, 1408, 1137, 2079, 2823},
+          {14, 4040, 1408, 4977, 5919, 6663},
+          {39, 7880, 10816, 8817, 9759, 10503},
+          {40, 11720, 1408, 12657, 13599, 14343}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,8 +297,8 @@ TEST_F(RenderTest, TopPlacesStartHiddenAndJokerLinesGetThePicture)
 TEST_F(RenderTest, TheBoardIsMeasuredOnlyOnceShown)
 {
     ASSERT_TRUE(draw(Standings(12)));
-    EXPECT_EQ(board.calls,
-              QStringList({QStringLiteral("show"), QStringLiteral("events"), QStringLiteral("activate")}));
+    EXPECT_EQ(board.calls, QStringList({QStringLiteral("show"), QStringLiteral("events"),
+                                        QStringLiteral("activate")}));
     // A window still at its first size (2000 twips) would have had columns of that width.
     EXPECT_EQ(board.cell(0, 1).width, 13166);
 }
@@ -289,9 +306,11 @@ TEST_F(RenderTest, TheBoardIsMeasuredOnlyOnceShown)
 // Every element gets each of its properties once, in the board's fixed order.
 TEST_F(RenderTest, ElementsTakeTheirPropertiesInOrder)
 {
-    const QStringList label = {"left", "top",     "fontName", "fontSize", "bold", "width",    "height",
-                               "caption", "visible", "back",   "fore",     "alignment", "tag"};
-    const QStringList picture = {"load", "left", "top", "width", "height", "tag", "stretch", "front", "visible"};
+    const QStringList label
+        = {"left",    "top",     "fontName", "fontSize", "bold",      "width", "height",
+           "caption", "visible", "back",     "fore",     "alignment", "tag"};
+    const QStringList picture
+        = {"load", "left", "top", "width", "height", "tag", "stretch", "front", "visible"};
     ASSERT_TRUE(draw(Standings({1, 2}, {true, false}), 4));
     ASSERT_EQ(board.size(), 9u);
     for (std::size_t i = 0; i < board.size(); ++i) {

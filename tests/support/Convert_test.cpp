@@ -11,8 +11,7 @@ using namespace rankery::support;
 namespace {
 
 // The failure number a conversion raises, or nothing when it succeeds.
-template <typename F>
-std::optional<int> failureOf(F &&f)
+template<typename F> std::optional<int> failureOf(F &&f)
 {
     try {
         f();
@@ -68,24 +67,15 @@ TEST(ConvertTest, TextThatIsNoNumberIsATypeMismatchAndTooLargeIsAnOverflow)
         int failure;
     };
     const Case cases[] = {
-        {"", err::TypeMismatch},
-        {"   ", err::TypeMismatch},
-        {"abc", err::TypeMismatch},
-        {"12abc", err::TypeMismatch},
-        {"1 2", err::TypeMismatch},
-        {"1,000", err::TypeMismatch},
-        {"--1", err::TypeMismatch},
-        {"e5", err::TypeMismatch},
-        {".", err::TypeMismatch},
-        {"0x10", err::TypeMismatch},
-        {"nan", err::TypeMismatch},
-        {"inf", err::TypeMismatch},
-        {"2147483648", err::Overflow},
-        {"2147483647.5", err::Overflow},
-        {"-2147483649", err::Overflow},
-        {"99999999999999999999", err::Overflow},
-        {"1e400", err::Overflow},
-        {"-1e400", err::Overflow},
+        {"", err::TypeMismatch},        {"   ", err::TypeMismatch},
+        {"abc", err::TypeMismatch},     {"12abc", err::TypeMismatch},
+        {"1 2", err::TypeMismatch},     {"1,000", err::TypeMismatch},
+        {"--1", err::TypeMismatch},     {"e5", err::TypeMismatch},
+        {".", err::TypeMismatch},       {"0x10", err::TypeMismatch},
+        {"nan", err::TypeMismatch},     {"inf", err::TypeMismatch},
+        {"2147483648", err::Overflow},  {"2147483647.5", err::Overflow},
+        {"-2147483649", err::Overflow}, {"99999999999999999999", err::Overflow},
+        {"1e400", err::Overflow},       {"-1e400", err::Overflow},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -103,7 +93,8 @@ TEST(ConvertTest, DecimalTextIsNumericTextWithoutExponentOrTabs)
 {
     for (const char *text : {"0", " 250 ", "-7", "+5", "12.5", ".5", "5.", "99999999999"})
         EXPECT_TRUE(IsDecimal(QString::fromLatin1(text))) << text;
-    for (const char *text : {"", " ", "abc", "1e2", "2.5E1", "\t250", "250\t", "12,5", ".", "- 1", "1 2"})
+    for (const char *text :
+         {"", " ", "abc", "1e2", "2.5E1", "\t250", "250\t", "12,5", ".", "- 1", "1 2"})
         EXPECT_FALSE(IsDecimal(QString::fromLatin1(text))) << text;
     // Too large for 32 bits is still decimal text: converting it is what fails.
     EXPECT_EQ(failureOf([] { ToLong(QStringLiteral("99999999999")); }), err::Overflow);

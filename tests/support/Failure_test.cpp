@@ -24,9 +24,8 @@ TEST_F(FailureTest, TrapPassesTheResultThroughWhenNothingFails)
 
 TEST_F(FailureTest, TrapReportsNumberDescriptionProcedureAndComponentThenReturnsTheFailureValue)
 {
-    const QString result = trap({"FileDelete", "Utilities"}, QStringLiteral("failed"), []() -> QString {
-        support::raise(err::FileNotFound);
-    });
+    const QString result = trap({"FileDelete", "Utilities"}, QStringLiteral("failed"),
+                                []() -> QString { support::raise(err::FileNotFound); });
     EXPECT_EQ(result, QStringLiteral("failed"));
     EXPECT_EQ(AppLog().MessageType(), 4);
     EXPECT_EQ(AppLog().MessageNumber(), 9700);
@@ -37,8 +36,9 @@ TEST_F(FailureTest, TrapReportsNumberDescriptionProcedureAndComponentThenReturns
 
 TEST_F(FailureTest, DescribeExtendsTheReportedMessage)
 {
-    trapVoid({"CreatePath", "Utilities"}, [] { support::raise(err::PathNotFound); },
-             [](const QString &description) { return description + QStringLiteral(" [/x]"); });
+    trapVoid(
+        {"CreatePath", "Utilities"}, [] { support::raise(err::PathNotFound); },
+        [](const QString &description) { return description + QStringLiteral(" [/x]"); });
     EXPECT_EQ(lastReport().text, QStringLiteral("[76] Path not found [/x]"));
     trapVoid({"Own", "Part"}, [] { support::raise(1099, QStringLiteral("Own words")); });
     EXPECT_EQ(lastReport().text, QStringLiteral("[1099] Own words"));

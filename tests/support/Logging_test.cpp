@@ -97,7 +97,8 @@ TEST_F(LoggingTest, ByDefaultNothingReachesTheFile)
     EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("Utilities"));
 
     AppLog().setDebugLevel(3);
-    AppLog().ProgramError(76, QStringLiteral("Path not found"), QStringLiteral("P"), QStringLiteral("C"));
+    AppLog().ProgramError(76, QStringLiteral("Path not found"), QStringLiteral("P"),
+                          QStringLiteral("C"));
     EXPECT_FALSE(QFile::exists(logFile()));
     EXPECT_EQ(AppLog().MessageText(), QStringLiteral("[76] Path not found"));
     EXPECT_TRUE(messages.boxes().empty());
@@ -111,9 +112,10 @@ TEST_F(LoggingTest, FixedWidthRecordsFollowTheirHeader)
     QList<QByteArray> lines = logLines();
     ASSERT_EQ(lines.size(), 3);
     const QByteArray title = lines[0];
-    EXPECT_EQ(title, QByteArray("Type Data/Time             Component      Version Msg Number     "
-                                "Function            Object              Session                       "
-                                "Username       Machine Name   Description"));
+    EXPECT_EQ(title,
+              QByteArray("Type Data/Time             Component      Version Msg Number     "
+                         "Function            Object              Session                       "
+                         "Username       Machine Name   Description"));
     EXPECT_EQ(lines[1], QByteArray(100, '-'));
 
     const QByteArray &record = lines[2];
@@ -144,11 +146,13 @@ TEST_F(LoggingTest, CommaSeparatedRecordsQuoteOnlyTheDescription)
 {
     AppLog().setDebugLevel(4);
     AppLog().setLogDestination(2);
-    AppLog().ProgramError(5, QStringLiteral("bad, \"very\" bad"), QStringLiteral("P"), QStringLiteral("C"));
+    AppLog().ProgramError(5, QStringLiteral("bad, \"very\" bad"), QStringLiteral("P"),
+                          QStringLiteral("C"));
     const QList<QByteArray> lines = logLines();
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0], QByteArray("Type,Data/Time,Component,Version,Message Number,Function,Object,"
-                                   "Session,Username,MachineName,Description"));
+    EXPECT_EQ(lines[0],
+              QByteArray("Type,Data/Time,Component,Version,Message Number,Function,Object,"
+                         "Session,Username,MachineName,Description"));
     const Session &session = AppSession();
     const QString record = QString::fromUtf8(lines[1]);
     const QString expectedTail = u',' + session.Executable + u',' + session.Version
@@ -193,7 +197,8 @@ TEST_F(LoggingTest, TypesEightSixteenAndThirtyTwoAreNotKept)
     AppLog().Record(4, 9700, QStringLiteral("kept"), QStringLiteral("P"), QStringLiteral("C"));
     for (const qint32 type : {8, 16, 32}) {
         SCOPED_TRACE(type);
-        AppLog().Record(type, 1, QStringLiteral("passing"), QStringLiteral("Q"), QStringLiteral("D"));
+        AppLog().Record(type, 1, QStringLiteral("passing"), QStringLiteral("Q"),
+                        QStringLiteral("D"));
         EXPECT_EQ(AppLog().MessageText(), QStringLiteral("kept"));
         EXPECT_EQ(AppLog().MessageType(), 4);
         EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("P"));
@@ -210,7 +215,8 @@ TEST_F(LoggingTest, ARecordForAFolderThatCannotBeWrittenIsLostSilently)
     AppLog().setLogPath(folder.file(QStringLiteral("afile/sub/")));
     AppLog().setDebugLevel(32);
     DebugMode = QStringLiteral("1");
-    AppLog().ProgramError(53, QStringLiteral("File not found"), QStringLiteral("P"), QStringLiteral("C"));
+    AppLog().ProgramError(53, QStringLiteral("File not found"), QStringLiteral("P"),
+                          QStringLiteral("C"));
     AppLog().Record(32, 1, QStringLiteral("t"), QStringLiteral("P"), QStringLiteral("C"));
     EXPECT_EQ(AppLog().MessageText(), QStringLiteral("[53] File not found"));
     // The operator still sees the failure; the lost record adds no box of its own.
@@ -221,7 +227,8 @@ TEST_F(LoggingTest, ARecordForAFolderThatCannotBeWrittenIsLostSilently)
 
 TEST_F(LoggingTest, DebugModeOtherThanOneShowsNothing)
 {
-    for (const QString &mode : {QStringLiteral("0"), QString(), QStringLiteral("yes"), QStringLiteral(" 1")}) {
+    for (const QString &mode :
+         {QStringLiteral("0"), QString(), QStringLiteral("yes"), QStringLiteral(" 1")}) {
         DebugMode = mode;
         AppLog().ProgramError(5, QStringLiteral("x"), QStringLiteral("P"), QStringLiteral("C"));
     }

@@ -115,8 +115,10 @@ TEST_F(ObjectListTest, MapLooksKeysUpWithoutRegardToCaseAndTheFirstMatchWins)
     ObjectMap<ItemPair> map;
     EXPECT_EQ(map.Count(), -1);
     EXPECT_EQ(map.GetObject(QStringLiteral("FontName")), nullptr);
-    const auto first = std::make_shared<ItemPair>(ItemPair{QStringLiteral("FontName"), QStringLiteral("Arial")});
-    const auto second = std::make_shared<ItemPair>(ItemPair{QStringLiteral("fontname"), QStringLiteral("Courier")});
+    const auto first
+        = std::make_shared<ItemPair>(ItemPair{QStringLiteral("FontName"), QStringLiteral("Arial")});
+    const auto second = std::make_shared<ItemPair>(
+        ItemPair{QStringLiteral("fontname"), QStringLiteral("Courier")});
     ASSERT_TRUE(map.Add(QStringLiteral("FontName"), first));
     ASSERT_TRUE(map.Add(QStringLiteral("fontname"), second));
     EXPECT_EQ(map.Count(), 1);

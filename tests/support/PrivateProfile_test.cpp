@@ -40,7 +40,8 @@ const QByteArray Sample = "; settings of the quiz\n"
                           "Eq=a=b\n"
                           "Dup=first\n"
                           "Dup=second\n"
-                          "Uni=Gr\xc3\xbc\xc3\x9f" "e \xe6\x97\xa5\xe6\x9c\xac\n"
+                          "Uni=Gr\xc3\xbc\xc3\x9f"
+                          "e \xe6\x97\xa5\xe6\x9c\xac\n"
                           ";Commented=yes\n"
                           "\n"
                           "[Next]\n"
@@ -78,8 +79,10 @@ TEST_F(PrivateProfileTest, ReadsWithTheClassicRulesWhateverTheLineEnds)
     for (const QByteArray &content : {Sample, crlf, withBom}) {
         writeBytes(ini(), content);
         for (const Case &c : cases) {
-            SCOPED_TRACE(QStringLiteral("%1/%2 in %3").arg(c.section, c.key,
-                                                           QString::fromLatin1(content.left(40).toPercentEncoding())).toStdString());
+            SCOPED_TRACE(QStringLiteral("%1/%2 in %3")
+                             .arg(c.section, c.key,
+                                  QString::fromLatin1(content.left(40).toPercentEncoding()))
+                             .toStdString());
             EXPECT_EQ(PrivateProfile(ini()).readValue(QString::fromLatin1(c.section),
                                                       QString::fromLatin1(c.key)),
                       c.expected);
@@ -94,9 +97,12 @@ TEST_F(PrivateProfileTest, LongValuesAreCutTo254Characters)
     writeBytes(ini(), "[Application]\nA=" + value300.toLatin1() + "\nB=\"" + value10000.toLatin1()
                           + "\"\nC=after\n");
     const PrivateProfile profile(ini());
-    EXPECT_EQ(profile.readValue(QStringLiteral("Application"), QStringLiteral("A")), value300.left(254));
-    EXPECT_EQ(profile.readValue(QStringLiteral("Application"), QStringLiteral("B")), value10000.left(254));
-    EXPECT_EQ(profile.readValue(QStringLiteral("Application"), QStringLiteral("C")), QStringLiteral("after"));
+    EXPECT_EQ(profile.readValue(QStringLiteral("Application"), QStringLiteral("A")),
+              value300.left(254));
+    EXPECT_EQ(profile.readValue(QStringLiteral("Application"), QStringLiteral("B")),
+              value10000.left(254));
+    EXPECT_EQ(profile.readValue(QStringLiteral("Application"), QStringLiteral("C")),
+              QStringLiteral("after"));
 
     // A character outside the basic plane is never cut in half.
     const QString emoji = QString(253, u'z') + QStringLiteral("\U0001F600");
@@ -107,13 +113,15 @@ TEST_F(PrivateProfileTest, LongValuesAreCutTo254Characters)
 
 TEST_F(PrivateProfileTest, MissingUnreadableOrJunkFilesReadAsEmpty)
 {
-    EXPECT_EQ(PrivateProfile(ini()).readValue(QStringLiteral("Application"), QStringLiteral("A")), QString());
+    EXPECT_EQ(PrivateProfile(ini()).readValue(QStringLiteral("Application"), QStringLiteral("A")),
+              QString());
     EXPECT_TRUE(PrivateProfile(ini()).readSection(QStringLiteral("Application")).isEmpty());
     EXPECT_FALSE(QFile::exists(ini()));
 
     // A folder where the file should be.
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Test.INI")));
-    EXPECT_EQ(PrivateProfile(ini()).readValue(QStringLiteral("Application"), QStringLiteral("A")), QString());
+    EXPECT_EQ(PrivateProfile(ini()).readValue(QStringLiteral("Application"), QStringLiteral("A")),
+              QString());
     ASSERT_TRUE(QDir(folder.path()).rmdir(QStringLiteral("Test.INI")));
 
     QByteArray junk(4096, '\0');
@@ -121,7 +129,8 @@ TEST_F(PrivateProfileTest, MissingUnreadableOrJunkFilesReadAsEmpty)
     for (char &byte : junk)
         byte = static_cast<char>(random.bounded(256));
     writeBytes(ini(), junk);
-    EXPECT_EQ(PrivateProfile(ini()).readValue(QStringLiteral("Application"), QStringLiteral("A")), QString());
+    EXPECT_EQ(PrivateProfile(ini()).readValue(QStringLiteral("Application"), QStringLiteral("A")),
+              QString());
 
     // A real section among junk is still found.
     writeBytes(ini(), junk + "\n[Application]\nA=1\n" + junk);
@@ -155,8 +164,10 @@ TEST_F(PrivateProfileTest, AWriteChangesOnlyItsOwnLine)
 TEST_F(PrivateProfileTest, AWriteCreatesTheFileAndKeepsItsLineEnds)
 {
     PrivateProfile profile(ini());
-    profile.writeValue(QStringLiteral("Application"), QStringLiteral("FontName"), QStringLiteral("Arial"));
-    profile.writeValue(QStringLiteral("Application"), QStringLiteral("FontSize"), QStringLiteral("32"));
+    profile.writeValue(QStringLiteral("Application"), QStringLiteral("FontName"),
+                       QStringLiteral("Arial"));
+    profile.writeValue(QStringLiteral("Application"), QStringLiteral("FontSize"),
+                       QStringLiteral("32"));
     EXPECT_EQ(readBytes(ini()), QByteArray("[Application]\nFontName=Arial\nFontSize=32\n"));
 
     writeBytes(ini(), "[Application]\r\nA=1\r\nB=2");
@@ -169,14 +180,16 @@ TEST_F(PrivateProfileTest, AWriteCreatesTheFileAndKeepsItsLineEnds)
     EXPECT_EQ(readBytes(ini()), QByteArray("\xEF\xBB\xBF[Application]\nA=2\n"));
 
     // Nothing but the file itself is left in the folder.
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Test.INI")});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Test.INI")});
 }
 
 TEST_F(PrivateProfileTest, LinesAWriteDoesNotTouchKeepTheirBytes)
 {
     const QByteArray junk("\x00\xff\xfe garbage \x80\n", 14);
     writeBytes(ini(), junk + "[Application]\nA=1\n" + junk);
-    PrivateProfile(ini()).writeValue(QStringLiteral("Application"), QStringLiteral("A"), QStringLiteral("2"));
+    PrivateProfile(ini()).writeValue(QStringLiteral("Application"), QStringLiteral("A"),
+                                     QStringLiteral("2"));
     EXPECT_EQ(readBytes(ini()), junk + "[Application]\nA=2\n" + junk);
 }
 
@@ -196,12 +209,14 @@ TEST_F(PrivateProfileTest, NamesAndValuesSurviveAWriteAndARead)
         {QStringLiteral("Application"), QStringLiteral("Inner"), QStringLiteral("say \"hi\" now")},
         {QStringLiteral("Application"), QStringLiteral("Lone"), QStringLiteral("\"")},
         {QStringLiteral("Application"), QStringLiteral("Blanks"), QStringLiteral("  two  ")},
-        {QStringLiteral("Application"), QStringLiteral("Semicolon"), QStringLiteral("; not a comment")},
+        {QStringLiteral("Application"), QStringLiteral("Semicolon"),
+         QStringLiteral("; not a comment")},
         {QStringLiteral("Application"), QStringLiteral("Bracket"), QStringLiteral("[Next]")},
         {QStringLiteral("Application"), QStringLiteral("Unicode"), QStringLiteral("Grüße, 日本 😀")},
         {QStringLiteral("Quiz=Night \"1\""), QStringLiteral("Key\"1\""), QStringLiteral("v")},
         {QStringLiteral("Équipe"), QStringLiteral("Schlüssel"), QStringLiteral("Wert")},
-        {QStringLiteral("Application"), QStringLiteral("\uFEFFMarked"), QStringLiteral("\uFEFFvalue")},
+        {QStringLiteral("Application"), QStringLiteral("\uFEFFMarked"),
+         QStringLiteral("\uFEFFvalue")},
     };
     PrivateProfile profile(ini());
     for (const Case &c : cases)
@@ -278,13 +293,17 @@ TEST_F(PrivateProfileTest, SectionsAreReadAndReplacedWhole)
 {
     writeBytes(ini(), "[Application]\n a = 1 \nNoEquals\n; note\nk=v=w\n\n[Next]\nC=3\n");
     PrivateProfile profile(ini());
-    EXPECT_EQ(profile.readSection(QStringLiteral("APPLICATION")),
-              (QStringList{QStringLiteral("a=1"), QStringLiteral("NoEquals"), QStringLiteral("k=v=w")}));
+    EXPECT_EQ(
+        profile.readSection(QStringLiteral("APPLICATION")),
+        (QStringList{QStringLiteral("a=1"), QStringLiteral("NoEquals"), QStringLiteral("k=v=w")}));
     EXPECT_TRUE(profile.readSection(QStringLiteral("Missing")).isEmpty());
 
-    profile.writeSection(QStringLiteral("Application"), {QStringLiteral("X=1"), QStringLiteral("Y=2")});
+    profile.writeSection(QStringLiteral("Application"),
+                         {QStringLiteral("X=1"), QStringLiteral("Y=2")});
     EXPECT_EQ(readBytes(ini()), QByteArray("[Application]\nX=1\nY=2\n\n[Next]\nC=3\n"));
     profile.writeSection(QStringLiteral("Added"), {QStringLiteral("Z=3")});
-    EXPECT_EQ(readBytes(ini()), QByteArray("[Application]\nX=1\nY=2\n\n[Next]\nC=3\n[Added]\nZ=3\n"));
-    EXPECT_THROW(profile.writeSection(QStringLiteral("Next"), {QStringLiteral("A=1\nB=2")}), Failure);
+    EXPECT_EQ(readBytes(ini()),
+              QByteArray("[Application]\nX=1\nY=2\n\n[Next]\nC=3\n[Added]\nZ=3\n"));
+    EXPECT_THROW(profile.writeSection(QStringLiteral("Next"), {QStringLiteral("A=1\nB=2")}),
+                 Failure);
 }

@@ -36,7 +36,9 @@ TEST_F(SessionTest, ANewSessionNamesThisRun)
     EXPECT_EQ(session.CreatedDate.size(), 20);
     EXPECT_EQ(session.MachineName, QSysInfo::machineHostName());
     EXPECT_FALSE(session.PCUsername.isEmpty());
-    EXPECT_EQ(session.Version, QStringLiteral("%1.%2.%3").arg(version::Major).arg(version::Minor).arg(version::Revision));
+    EXPECT_EQ(
+        session.Version,
+        QStringLiteral("%1.%2.%3").arg(version::Major).arg(version::Minor).arg(version::Revision));
     EXPECT_EQ(session.Executable, QStringLiteral("rankery"));
     EXPECT_EQ(session.ProductName, QStringLiteral("Rankery"));
     EXPECT_FALSE(session.IsSerial);

@@ -161,22 +161,33 @@ TEST_F(UtilitiesTest, ReadINIValueGivesTheDefaultForEmptyOrMissingValues)
 {
     const QString ini = folder.file(QStringLiteral("Rankery.INI"));
     const QString def = QStringLiteral("dflt");
-    EXPECT_EQ(utilities().ReadINIValue(ini, QStringLiteral("Application"), QStringLiteral("A"), def), def);
+    EXPECT_EQ(
+        utilities().ReadINIValue(ini, QStringLiteral("Application"), QStringLiteral("A"), def),
+        def);
     EXPECT_FALSE(QFile::exists(ini));
     writeBytes(ini, "[Application]\nEmpty=\nQuotes=\"\"\nA=" + QByteArray(300, 'a') + "\n");
-    EXPECT_EQ(utilities().ReadINIValue(ini, QStringLiteral("Application"), QStringLiteral("Empty"), def), def);
-    EXPECT_EQ(utilities().ReadINIValue(ini, QStringLiteral("Application"), QStringLiteral("Quotes"), def), def);
-    EXPECT_EQ(utilities().ReadINIValue(ini, QStringLiteral("Application"), QStringLiteral("Missing"), def), def);
-    EXPECT_EQ(utilities().ReadINIValue(ini, QStringLiteral("Other"), QStringLiteral("A"), def), def);
-    EXPECT_EQ(utilities().ReadINIValue(ini, QStringLiteral("Application"), QStringLiteral("A"), def),
-              QString(254, u'a'));
+    EXPECT_EQ(
+        utilities().ReadINIValue(ini, QStringLiteral("Application"), QStringLiteral("Empty"), def),
+        def);
+    EXPECT_EQ(
+        utilities().ReadINIValue(ini, QStringLiteral("Application"), QStringLiteral("Quotes"), def),
+        def);
+    EXPECT_EQ(utilities().ReadINIValue(ini, QStringLiteral("Application"),
+                                       QStringLiteral("Missing"), def),
+              def);
+    EXPECT_EQ(utilities().ReadINIValue(ini, QStringLiteral("Other"), QStringLiteral("A"), def),
+              def);
+    EXPECT_EQ(
+        utilities().ReadINIValue(ini, QStringLiteral("Application"), QStringLiteral("A"), def),
+        QString(254, u'a'));
     EXPECT_TRUE(nothingReported());
 }
 
 TEST_F(UtilitiesTest, ReadINISectionSplitsEntriesAtTheirEqualsSigns)
 {
     const QString ini = folder.file(QStringLiteral("Rankery.INI"));
-    writeBytes(ini, "[Application]\nk=v=w\nDup=1\nbare\nDUP=2\nempty=\n[Empty]\n; only a comment\n");
+    writeBytes(ini,
+               "[Application]\nk=v=w\nDup=1\nbare\nDUP=2\nempty=\n[Empty]\n; only a comment\n");
 
     const auto map = utilities().ReadINISection(ini, QStringLiteral("Application"));
     ASSERT_TRUE(map);
@@ -190,7 +201,9 @@ TEST_F(UtilitiesTest, ReadINISectionSplitsEntriesAtTheirEqualsSigns)
 
     EXPECT_EQ(utilities().ReadINISection(ini, QStringLiteral("Empty")), nullptr);
     EXPECT_EQ(utilities().ReadINISection(ini, QStringLiteral("Missing")), nullptr);
-    EXPECT_EQ(utilities().ReadINISection(folder.file(QStringLiteral("none.ini")), QStringLiteral("A")), nullptr);
+    EXPECT_EQ(
+        utilities().ReadINISection(folder.file(QStringLiteral("none.ini")), QStringLiteral("A")),
+        nullptr);
     EXPECT_TRUE(nothingReported());
 }
 
@@ -199,7 +212,10 @@ TEST_F(UtilitiesTest, ReadINISectionDeliversOnlyWhatFitsItsBuffer)
     // 100 entries of 39 characters: 51 of them fit the 2048 characters.
     QByteArray text = "[Big]\n";
     for (int i = 0; i < 100; ++i)
-        text += QStringLiteral("Key%1=%2\n").arg(i, 3, 10, QChar(u'0')).arg(QString(32, u'v')).toLatin1();
+        text += QStringLiteral("Key%1=%2\n")
+                    .arg(i, 3, 10, QChar(u'0'))
+                    .arg(QString(32, u'v'))
+                    .toLatin1();
     const QString ini = folder.file(QStringLiteral("Big.INI"));
     writeBytes(ini, text);
     const auto map = utilities().ReadINISection(ini, QStringLiteral("Big"));
@@ -211,18 +227,23 @@ TEST_F(UtilitiesTest, ReadINISectionDeliversOnlyWhatFitsItsBuffer)
 TEST_F(UtilitiesTest, WritesReportFailuresUnderTheirOwnNames)
 {
     const QString ini = folder.file(QStringLiteral("Rankery.INI"));
-    EXPECT_TRUE(utilities().WriteINIValue(ini, QStringLiteral("Application"), QStringLiteral("A"), QStringLiteral("1")));
-    EXPECT_TRUE(utilities().WriteSection(ini, QStringLiteral("Second"), QStringLiteral("X=1%1Y=2%1%1").arg(QChar(u'\0'))));
+    EXPECT_TRUE(utilities().WriteINIValue(ini, QStringLiteral("Application"), QStringLiteral("A"),
+                                          QStringLiteral("1")));
+    EXPECT_TRUE(utilities().WriteSection(ini, QStringLiteral("Second"),
+                                         QStringLiteral("X=1%1Y=2%1%1").arg(QChar(u'\0'))));
     EXPECT_EQ(readBytes(ini), QByteArray("[Application]\nA=1\n[Second]\nX=1\nY=2\n"));
     EXPECT_TRUE(nothingReported());
 
     makeFile(QStringLiteral("afile"));
     const QString unwritable = folder.file(QStringLiteral("afile/sub/Rankery.INI"));
-    EXPECT_FALSE(utilities().WriteINIValue(unwritable, QStringLiteral("Application"), QStringLiteral("A"), QStringLiteral("1")));
+    EXPECT_FALSE(utilities().WriteINIValue(unwritable, QStringLiteral("Application"),
+                                           QStringLiteral("A"), QStringLiteral("1")));
     expectReported(QStringLiteral("[76] Path not found"), "WriteINIValue");
-    EXPECT_FALSE(utilities().WriteSection(unwritable, QStringLiteral("Application"), QStringLiteral("A=1")));
+    EXPECT_FALSE(
+        utilities().WriteSection(unwritable, QStringLiteral("Application"), QStringLiteral("A=1")));
     expectReported(QStringLiteral("[76] Path not found"), "WriteSection");
-    EXPECT_FALSE(utilities().WriteINIValue(ini, QStringLiteral("Application"), QStringLiteral("A"), QStringLiteral("1\n[Evil]")));
+    EXPECT_FALSE(utilities().WriteINIValue(ini, QStringLiteral("Application"), QStringLiteral("A"),
+                                           QStringLiteral("1\n[Evil]")));
     expectReported(QStringLiteral("[5] Invalid procedure call or argument"), "WriteINIValue");
     EXPECT_EQ(readBytes(ini), QByteArray("[Application]\nA=1\n[Second]\nX=1\nY=2\n"));
 }
@@ -260,10 +281,17 @@ TEST_F(UtilitiesTest, FormatDateTimeFollowsTheModeTable)
         const char *expected;
     };
     const Case cases[] = {
-        {1, "07/Mar/2024"},          {2, "07/Mar/2024 09:05:03"}, {4, "09:05:03"},
-        {8, "07/Mar/2024 09:05:03"}, {16, "07/Mar/2024 00:00:00"}, {32, "07/Mar/2024 23:59:59"},
-        {64, "20240307"},            {128, "20240307090503"},      {3, "07/Mar/2024 09:05:03"},
-        {0, "07/Mar/2024 09:05:03"}, {-1, "07/Mar/2024 09:05:03"},
+        {1, "07/Mar/2024"},
+        {2, "07/Mar/2024 09:05:03"},
+        {4, "09:05:03"},
+        {8, "07/Mar/2024 09:05:03"},
+        {16, "07/Mar/2024 00:00:00"},
+        {32, "07/Mar/2024 23:59:59"},
+        {64, "20240307"},
+        {128, "20240307090503"},
+        {3, "07/Mar/2024 09:05:03"},
+        {0, "07/Mar/2024 09:05:03"},
+        {-1, "07/Mar/2024 09:05:03"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);
@@ -271,7 +299,8 @@ TEST_F(UtilitiesTest, FormatDateTimeFollowsTheModeTable)
     }
     EXPECT_EQ(utilities().FormatDateTime(2, QStringLiteral("2024-03-07T21:15:00")),
               QStringLiteral("07/Mar/2024 21:15:00"));
-    EXPECT_EQ(utilities().FormatDateTime(3, QStringLiteral("not a date")), QStringLiteral("not a date"));
+    EXPECT_EQ(utilities().FormatDateTime(3, QStringLiteral("not a date")),
+              QStringLiteral("not a date"));
     EXPECT_TRUE(nothingReported());
 
     EXPECT_EQ(utilities().FormatDateTime(2, QStringLiteral("not a date")), QString());
@@ -292,17 +321,20 @@ TEST_F(UtilitiesTest, ADateWithoutTimeTakesTheCurrentTimeOfDay)
 
 TEST_F(UtilitiesTest, GetDateTimeRendersTheClock)
 {
-    static const QRegularExpression mode2(QStringLiteral("^\\d\\d/[A-Z][a-z]{2}/\\d{4} \\d\\d:\\d\\d:\\d\\d$"));
+    static const QRegularExpression mode2(
+        QStringLiteral("^\\d\\d/[A-Z][a-z]{2}/\\d{4} \\d\\d:\\d\\d:\\d\\d$"));
     const QString now = utilities().GetDateTime(2);
     EXPECT_TRUE(mode2.match(now).hasMatch()) << now.toStdString();
-    EXPECT_EQ(utilities().GetDateTime(64), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    EXPECT_EQ(utilities().GetDateTime(64),
+              QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     EXPECT_TRUE(utilities().getRemoteTOD(QStringLiteral("anyserver")).isValid());
 }
 
 TEST_F(UtilitiesTest, FoldersOfTheSystem)
 {
     EXPECT_EQ(utilities().SystemDirectory(), QStringLiteral("/usr/lib"));
-    EXPECT_EQ(utilities().GetFileVersion(folder.file(QStringLiteral("any.so"))), QStringLiteral("0"));
+    EXPECT_EQ(utilities().GetFileVersion(folder.file(QStringLiteral("any.so"))),
+              QStringLiteral("0"));
 
     const QByteArray saved = qgetenv("TMPDIR");
     const QString base = folder.path() + QStringLiteral("tmp");

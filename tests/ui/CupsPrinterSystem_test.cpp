@@ -1,9 +1,9 @@
 #include "ui/CupsPrinterSystem.h"
-
-#include "tests/common/ProgramFixture.h"
 #include "ui/Form.h"
 #include "ui/PrinterSystem.h"
 #include "ui/frmViewResults.h"
+
+#include "tests/common/ProgramFixture.h"
 
 #include <QComboBox>
 #include <QPrinterInfo>
@@ -26,7 +26,8 @@ class CupsSystem : public ProgramFixture
 protected:
     void SetUp() override
     {
-        const QStringList queues = qEnvironmentVariable("RANKERY_CUPS_QUEUES").split(QLatin1Char(','));
+        const QStringList queues
+            = qEnvironmentVariable("RANKERY_CUPS_QUEUES").split(QLatin1Char(','));
         if (queues.size() != 2)
             GTEST_SKIP() << "needs the CUPS server of tests/system/cups_test.sh";
         first = queues[0];
@@ -76,7 +77,8 @@ TEST_F(CupsSystem, NameThatIsNoQueueChangesNothing)
     ui::CupsPrinterSystem cups;
     const QString before = cups.DefaultPrinter();
     ASSERT_EQ(before, first);
-    for (const QString &name : {QString(), QStringLiteral("NoSuchQueue"), first + QStringLiteral("x")}) {
+    for (const QString &name :
+         {QString(), QStringLiteral("NoSuchQueue"), first + QStringLiteral("x")}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(cups.MakeDefault(name));
         EXPECT_EQ(cups.DefaultPrinter(), before);

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "ui/Form.h"
+#include "ui/frmEntry.h"
+#include "ui/frmResultEntry.h"
+#include "ui/frmRoundEntry.h"
+#include "ui/frmTeamEntry.h"
+
 #include "data/DBObject.h"
 #include "data/Records.h"
 #include "data/ResultDAO.h"
@@ -7,21 +13,16 @@
 #include "data/TeamDAO.h"
 #include "support/Globals.h"
 #include "support/Logging.h"
+
 #include "tests/common/ProgramFixture.h"
 #include "tests/ui/PrintQString.h"
-#include "ui/Form.h"
-#include "ui/frmEntry.h"
-#include "ui/frmResultEntry.h"
-#include "ui/frmRoundEntry.h"
-#include "ui/frmTeamEntry.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace rankery::test {
 
@@ -51,8 +52,7 @@ protected:
 
     // Shows a window as the operator meets it: on screen and active, so the
     // focus moves as it would.
-    template <typename W>
-    static W &ShowForm()
+    template<typename W> static W &ShowForm()
     {
         W &window = ui::form<W>().load();
         window.show();

@@ -10,7 +10,8 @@ namespace {
 QString GuideText()
 {
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral(RANKERY_PROGRAM_DIR "/Rankery.PDF"), QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral(RANKERY_PROGRAM_DIR "/Rankery.PDF"), QStringLiteral("-")});
     if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
         return {};
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
@@ -43,21 +44,52 @@ TEST(Guide, ExplainsEveryKeyAndTheWordsTheOperatorMeets)
     ASSERT_FALSE(text.isEmpty());
     const char *const phrases[] = {
         // Keys of the main window, the windows and the board.
-        "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "Escape", "3, 2, 1",
+        "F1",
+        "F2",
+        "F3",
+        "F4",
+        "F5",
+        "F6",
+        "F7",
+        "F8",
+        "Escape",
+        "3, 2, 1",
         // Buttons and boxes by the names the windows show.
-        "Rounds Setup", "Teams Setup", "Enter Results", "Show All Rankings", "View Round", "Show Round",
-        "View Rankery", "Show Rankery", "Configuration", "Exit Application", "Print Results To:", "Go",
-        "Debug Messages", "Joker", "Played",
+        "Rounds Setup",
+        "Teams Setup",
+        "Enter Results",
+        "Show All Rankings",
+        "View Round",
+        "Show Round",
+        "View Rankery",
+        "Show Rankery",
+        "Configuration",
+        "Exit Application",
+        "Print Results To:",
+        "Go",
+        "Debug Messages",
+        "Joker",
+        "Played",
         // Questions and messages, word for word.
-        "Are you sure you wish to exit?", "Are you sure you wish to remove this round?",
-        "Are you sure you wish to remove this team?", "You need to select a round",
-        "Score must be a numeric value", "Operation failed to complete",
-        "Are you sure you wish to delete all data?", "Database reset succesful, application will now exit",
+        "Are you sure you wish to exit?",
+        "Are you sure you wish to remove this round?",
+        "Are you sure you wish to remove this team?",
+        "You need to select a round",
+        "Score must be a numeric value",
+        "Operation failed to complete",
+        "Are you sure you wish to delete all data?",
+        "Database reset succesful, application will now exit",
         // The files of the program folder and the safety copy.
-        "Rankery.MDB", "Rankery.INI", "JOKER.BMP", "Rankery.PDF", "Rankery-YYYYMMDD-HHMMSS.MDB", "ISApplication.Log",
+        "Rankery.MDB",
+        "Rankery.INI",
+        "JOKER.BMP",
+        "Rankery.PDF",
+        "Rankery-YYYYMMDD-HHMMSS.MDB",
+        "ISApplication.Log",
     };
     for (const char *phrase : phrases)
-        EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << "the guide does not mention " << phrase;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(phrase)))
+            << "the guide does not mention " << phrase;
 }
 
 } // namespace

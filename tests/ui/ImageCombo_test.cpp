@@ -1,6 +1,7 @@
+#include "ui/ImageCombo.h"
+
 #include "tests/common/FailureNumber.h"
 #include "tests/ui/PrintQString.h"
-#include "ui/ImageCombo.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,8 @@
-#include "tests/common/FailureNumber.h"
-#include "tests/ui/PrintQString.h"
 #include "ui/ListView.h"
 #include "ui/Screen.h"
+
+#include "tests/common/FailureNumber.h"
+#include "tests/ui/PrintQString.h"
 
 #include <QPixmap>
 #include <QSignalSpy>

@@ -28,11 +28,12 @@ inline QStringList PdfLines(const QString &path)
 {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), QStringLiteral("-fixed"), QStringLiteral("6.6"), path,
-                     QStringLiteral("-")});
+                    {QStringLiteral("-layout"), QStringLiteral("-fixed"), QStringLiteral("6.6"),
+                     path, QStringLiteral("-")});
     EXPECT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext did not finish";
     EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
-    QStringList lines = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QStringList lines
+        = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n'));
     for (QString &line : lines) {
         while (!line.isEmpty() && line.back().isSpace() && line.back() != QLatin1Char('\f'))
             line.chop(1);
@@ -46,7 +47,8 @@ inline int PdfPages(const QString &path)
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(pdfinfo.waitForFinished(30000));
-    for (const QString &line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    for (const QString &line :
+         QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         if (line.startsWith(QStringLiteral("Pages:")))
             return support::ToLong(line.mid(6));
     }

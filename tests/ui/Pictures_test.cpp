@@ -39,11 +39,12 @@ TEST(Pictures, EveryNamedPictureIsCompiledInAtItsSize)
         int size;
     };
     const Case cases[] = {
-        {"RoundSetup", 48}, {"TeamSetup", 48}, {"ResultsEntry", 48}, {"ViewResults", 48},
+        {"RoundSetup", 48},   {"TeamSetup", 48},   {"ResultsEntry", 48},   {"ViewResults", 48},
         {"DisplayRound", 48}, {"ViewRankery", 48}, {"DisplayRankery", 48}, {"Configuration", 48},
-        {"Exit", 48}, {"Add", 48}, {"Edit", 48}, {"Delete", 48}, {"Up", 48}, {"Down", 48},
-        {"Save", 48}, {"Close", 48}, {"Reset", 48}, {"About", 48}, {"Tick", 16},
-        {"Program", 128}, {"Decoration", 160},
+        {"Exit", 48},         {"Add", 48},         {"Edit", 48},           {"Delete", 48},
+        {"Up", 48},           {"Down", 48},        {"Save", 48},           {"Close", 48},
+        {"Reset", 48},        {"About", 48},       {"Tick", 16},           {"Program", 128},
+        {"Decoration", 160},
     };
     QSet<QByteArray> seen;
     for (const Case &c : cases) {
@@ -62,7 +63,8 @@ TEST(Pictures, EveryNamedPictureIsCompiledInAtItsSize)
         EXPECT_GT(DistinctColours(image), 8);
 
         // No two names share one drawing.
-        const QByteArray pixels(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes()));
+        const QByteArray pixels(reinterpret_cast<const char *>(image.constBits()),
+                                int(image.sizeInBytes()));
         EXPECT_FALSE(seen.contains(pixels)) << "same drawing as another picture";
         seen.insert(pixels);
 

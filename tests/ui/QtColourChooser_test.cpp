@@ -1,6 +1,7 @@
+#include "ui/QtColourChooser.h"
+
 #include "tests/common/Modal.h"
 #include "tests/ui/PrintQString.h"
-#include "ui/QtColourChooser.h"
 
 #include <QColorDialog>
 

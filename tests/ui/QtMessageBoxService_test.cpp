@@ -1,6 +1,7 @@
+#include "ui/QtMessageBoxService.h"
+
 #include "tests/common/Modal.h"
 #include "tests/ui/PrintQString.h"
-#include "ui/QtMessageBoxService.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,18 +66,42 @@ TEST(QtMessageBoxServiceTest, ShowsTheBoxAndReturnsTheButtonPressed)
         QStringList shownButtons;
     };
     const Case cases[] = {
-        {MsgButtons::OK, MsgIcon::Information, "OK", MsgAnswer::OK, QMessageBox::Information,
+        {MsgButtons::OK,
+         MsgIcon::Information,
+         "OK",
+         MsgAnswer::OK,
+         QMessageBox::Information,
          {QStringLiteral("OK")}},
-        {MsgButtons::OKCancel, MsgIcon::Critical, "Cancel", MsgAnswer::Cancel,
-         QMessageBox::Critical, {QStringLiteral("OK"), QStringLiteral("Cancel")}},
-        {MsgButtons::YesNo, MsgIcon::None, "Yes", MsgAnswer::Yes, QMessageBox::NoIcon,
+        {MsgButtons::OKCancel,
+         MsgIcon::Critical,
+         "Cancel",
+         MsgAnswer::Cancel,
+         QMessageBox::Critical,
+         {QStringLiteral("OK"), QStringLiteral("Cancel")}},
+        {MsgButtons::YesNo,
+         MsgIcon::None,
+         "Yes",
+         MsgAnswer::Yes,
+         QMessageBox::NoIcon,
          {QStringLiteral("Yes"), QStringLiteral("No")}},
-        {MsgButtons::YesNo, MsgIcon::Question, "No", MsgAnswer::No, QMessageBox::Question,
+        {MsgButtons::YesNo,
+         MsgIcon::Question,
+         "No",
+         MsgAnswer::No,
+         QMessageBox::Question,
          {QStringLiteral("Yes"), QStringLiteral("No")}},
         // Escape gives the safe answer.
-        {MsgButtons::YesNo, MsgIcon::Exclamation, "", MsgAnswer::No, QMessageBox::Warning,
+        {MsgButtons::YesNo,
+         MsgIcon::Exclamation,
+         "",
+         MsgAnswer::No,
+         QMessageBox::Warning,
          {QStringLiteral("Yes"), QStringLiteral("No")}},
-        {MsgButtons::OKCancel, MsgIcon::None, "", MsgAnswer::Cancel, QMessageBox::NoIcon,
+        {MsgButtons::OKCancel,
+         MsgIcon::None,
+         "",
+         MsgAnswer::Cancel,
+         QMessageBox::NoIcon,
          {QStringLiteral("OK"), QStringLiteral("Cancel")}},
     };
     for (const Case &c : cases) {

@@ -33,18 +33,19 @@ protected:
     TestFolder folder;
 };
 
-const QString Sixty = QStringLiteral("Sixty Characters Exactly Go Here In One Very Long Team Name!");
+const QString Sixty
+    = QStringLiteral("Sixty Characters Exactly Go Here In One Very Long Team Name!");
 const QString SixtyOne = Sixty + QStringLiteral("X");
 
 TEST_F(ReportPrinterTest, PrintsTitleHeaderRuleAndRowsInFixedColumns)
 {
     ASSERT_EQ(Sixty.size(), 60);
-    const QStringList lines = printed(QStringLiteral("Round 1 Results"),
-                                      {{"1", "The Quizzards", "42"},
-                                       {"2", Sixty, "30"},
-                                       {"2", SixtyOne, "30"},
-                                       {"3", "   Leading Blanks", "7"},
-                                       {"10", "", "-5"}});
+    const QStringList lines
+        = printed(QStringLiteral("Round 1 Results"), {{"1", "The Quizzards", "42"},
+                                                      {"2", Sixty, "30"},
+                                                      {"2", SixtyOne, "30"},
+                                                      {"3", "   Leading Blanks", "7"},
+                                                      {"10", "", "-5"}});
 
     const QString header = QStringLiteral("Position  Team Name") + QString(51, QLatin1Char(' '))
                            + QStringLiteral("Total");
@@ -52,12 +53,14 @@ TEST_F(ReportPrinterTest, PrintsTitleHeaderRuleAndRowsInFixedColumns)
         header,
         QString(80, QLatin1Char('-')),
         QString(),
-        QStringLiteral("1         The Quizzards") + QString(47, QLatin1Char(' ')) + QStringLiteral("42"),
+        QStringLiteral("1         The Quizzards") + QString(47, QLatin1Char(' '))
+            + QStringLiteral("42"),
         // 60 characters fill the field: the score follows without a gap.
         QStringLiteral("2         ") + Sixty + QStringLiteral("30"),
         // 61 are cut to 60 and one blank, which moves the score one column on.
         QStringLiteral("2         ") + Sixty + QStringLiteral(" 30"),
-        QStringLiteral("3         Leading Blanks") + QString(46, QLatin1Char(' ')) + QStringLiteral("7"),
+        QStringLiteral("3         Leading Blanks") + QString(46, QLatin1Char(' '))
+            + QStringLiteral("7"),
         QStringLiteral("10") + QString(68, QLatin1Char(' ')) + QStringLiteral("-5"),
     };
 
@@ -69,7 +72,8 @@ TEST_F(ReportPrinterTest, PrintsTitleHeaderRuleAndRowsInFixedColumns)
         EXPECT_EQ(lines[i + 2].toStdString(), expected[i].toStdString());
     }
     for (qsizetype i = 2 + expected.size(); i < lines.size(); ++i)
-        EXPECT_TRUE(lines[i].trimmed().isEmpty() || lines[i] == QStringLiteral("\f")) << lines[i].toStdString();
+        EXPECT_TRUE(lines[i].trimmed().isEmpty() || lines[i] == QStringLiteral("\f"))
+            << lines[i].toStdString();
 }
 
 TEST_F(ReportPrinterTest, EmptyStandingsPrintHeaderAndRuleOnly)
@@ -87,7 +91,8 @@ TEST_F(ReportPrinterTest, LongTableContinuesOnNextPages)
 {
     std::vector<ReportRow> rows;
     for (int i = 1; i <= 150; ++i)
-        rows.push_back({QString::number(i), QStringLiteral("Squad %1").arg(i), QString::number(1000 - i)});
+        rows.push_back(
+            {QString::number(i), QStringLiteral("Squad %1").arg(i), QString::number(1000 - i)});
     const QStringList lines = printed(QStringLiteral("Rankery Results"), rows);
 
     EXPECT_GE(PdfPages(pdf()), 2);
@@ -111,8 +116,9 @@ TEST_F(ReportPrinterTest, PrinterThatCannotOpenRaisesFailure)
 {
     QPrinter printer(QPrinter::HighResolution);
     rankery::test::UsePdfFile(printer, folder.file(QStringLiteral("missing/folder/report.pdf")));
-    EXPECT_THROW(ReportPrinter::Print(printer, QStringLiteral("Rankery Results"), {{"1", "A", "1"}}),
-                 rankery::support::Failure);
+    EXPECT_THROW(
+        ReportPrinter::Print(printer, QStringLiteral("Rankery Results"), {{"1", "A", "1"}}),
+        rankery::support::Failure);
 }
 
 } // namespace

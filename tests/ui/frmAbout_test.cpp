@@ -1,9 +1,11 @@
-#include "support/Version.h"
-#include "tests/ui/PrintQString.h"
 #include "ui/Form.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
 #include "ui/frmAbout.h"
+
+#include "support/Version.h"
+
+#include "tests/ui/PrintQString.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,10 +33,9 @@ TEST_F(AboutWindowTest, NamesTheProgramItsVersionAndCopyright)
 {
     frmAbout &about = form<frmAbout>().load();
     EXPECT_EQ(about.lblProductName->text(), QStringLiteral("Rankery"));
-    EXPECT_EQ(about.lblVersion->text(), QStringLiteral("%1.%2.%3")
-                                            .arg(version::Major)
-                                            .arg(version::Minor)
-                                            .arg(version::Revision));
+    EXPECT_EQ(
+        about.lblVersion->text(),
+        QStringLiteral("%1.%2.%3").arg(version::Major).arg(version::Minor).arg(version::Revision));
     EXPECT_EQ(about.lblCopyRight->text(), QString::fromUtf8(version::LegalCopyright));
     EXPECT_FALSE(about.lblCopyRight->text().isEmpty());
     EXPECT_EQ(about.cmdClose->text(), QStringLiteral("Close"));

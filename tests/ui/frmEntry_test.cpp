@@ -88,8 +88,8 @@ TEST_F(ScoreDialog, EnterConfirmsAndEscapeCancelsWhateverHasTheFocus)
         Qt::Key key;
         const char *tag;
     };
-    for (const Case &c : {Case{Qt::Key_Return, "OK"}, Case{Qt::Key_Enter, "OK"},
-                          Case{Qt::Key_Escape, "CANCEL"}}) {
+    for (const Case &c :
+         {Case{Qt::Key_Return, "OK"}, Case{Qt::Key_Enter, "OK"}, Case{Qt::Key_Escape, "CANCEL"}}) {
         for (const auto &control : controls) {
             frmEntry &dialog = Open(QStringLiteral("5"));
             QWidget *focused = control(dialog);

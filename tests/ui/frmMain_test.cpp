@@ -1,12 +1,4 @@
 #include "app/modCommon.h"
-#include "data/DBObject.h"
-#include "data/RoundDAO.h"
-#include "support/Globals.h"
-#include "support/Utilities.h"
-#include "support/Version.h"
-#include "tests/common/ProgramFixture.h"
-#include "tests/ui/NoPrinters.h"
-#include "tests/ui/PrintQString.h"
 #include "ui/Form.h"
 #include "ui/ImageCombo.h"
 #include "ui/Screen.h"
@@ -17,6 +9,16 @@
 #include "ui/frmSummary.h"
 #include "ui/frmTeamEntry.h"
 #include "ui/frmViewResults.h"
+
+#include "data/DBObject.h"
+#include "data/RoundDAO.h"
+#include "support/Globals.h"
+#include "support/Utilities.h"
+#include "support/Version.h"
+
+#include "tests/common/ProgramFixture.h"
+#include "tests/ui/NoPrinters.h"
+#include "tests/ui/PrintQString.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -106,12 +108,14 @@ protected:
     QString modalOpenedBy(const std::function<void()> &trigger)
     {
         auto opened = std::make_shared<QString>(); // outlives a late answer
-        OnModal([opened](QWidget *modal) {
-            *opened = QString::fromLatin1(modal->metaObject()->className());
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->done(QDialog::Rejected);
-            modal->hide();
-        }, 3000);
+        OnModal(
+            [opened](QWidget *modal) {
+                *opened = QString::fromLatin1(modal->metaObject()->className());
+                if (auto *dialog = qobject_cast<QDialog *>(modal))
+                    dialog->done(QDialog::Rejected);
+                modal->hide();
+            },
+            3000);
         trigger();
         return *opened;
     }
@@ -162,10 +166,10 @@ TEST_F(MainWindowTest, EachButtonShowsItsCaptionAndHintInPlaceAndRunsItsOperatio
          Opens::Modal, "rankery::ui::frmTeamEntry"},
         {main.cmdResultsEntry, "Enter Results", "[F6] Enter Results for a Round", 0, 1665, 3165,
          Opens::Modal, "rankery::ui::frmResultEntry"},
-        {main.cmdViewResults, "View Round", "View results in a Window", 0, 3150, 1590,
-         Opens::Modal, "rankery::ui::frmViewResults"},
-        {main.cmdDisplayRound, "Show Round", "[F7] Display Results for Selected Round", 1575,
-         3150, 1590, Opens::Board, "General Results"},
+        {main.cmdViewResults, "View Round", "View results in a Window", 0, 3150, 1590, Opens::Modal,
+         "rankery::ui::frmViewResults"},
+        {main.cmdDisplayRound, "Show Round", "[F7] Display Results for Selected Round", 1575, 3150,
+         1590, Opens::Board, "General Results"},
         {main.cmdViewRankery, "View Rankery", nullptr, 0, 4275, 1590, Opens::Modal,
          "rankery::ui::frmViewResults"},
         {main.cmdDisplayRankery, "Show Rankery", nullptr, 1575, 4275, 1590, Opens::Board,
@@ -219,8 +223,8 @@ TEST_F(MainWindowTest, TabOrderFollowsTheControlsFromTopToBottom)
 {
     frmMain &main = openMain();
     const std::vector<QWidget *> order{
-        main.cmdRoundSetup, main.cmdTeamSetup, main.cboRounds, main.cmdResultsEntry,
-        main.chkShowAllRound, main.cmdViewResults, main.cmdDisplayRound, main.cmdViewRankery,
+        main.cmdRoundSetup,     main.cmdTeamSetup,     main.cboRounds,       main.cmdResultsEntry,
+        main.chkShowAllRound,   main.cmdViewResults,   main.cmdDisplayRound, main.cmdViewRankery,
         main.cmdDisplayRankery, main.cmdConfiguration, main.cmdExit};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         SCOPED_TRACE(order[i]->objectName().toStdString());
@@ -241,8 +245,7 @@ TEST_F(MainWindowTest, PreviousAndNextRoundStopAtBothEnds)
     };
     const Case cases[] = {
         {Qt::Key_F4, "[1] General"}, // already first
-        {Qt::Key_F5, "[2] Music"},
-        {Qt::Key_F5, "[3] Sport"},
+        {Qt::Key_F5, "[2] Music"},   {Qt::Key_F5, "[3] Sport"},
         {Qt::Key_F5, "[3] Sport"}, // already last
         {Qt::Key_F4, "[2] Music"},
     };

@@ -1,16 +1,17 @@
-#include "ui/frmOptions.h"
-
 #include "app/Settings.h"
 #include "app/modCommon.h"
+#include "ui/Colour.h"
+#include "ui/Form.h"
+#include "ui/Screen.h"
+#include "ui/frmOptions.h"
+#include "ui/frmSummary.h"
+
 #include "data/Records.h"
 #include "render/Render.h"
 #include "support/Globals.h"
 #include "support/ObjectList.h"
+
 #include "tests/common/ProgramFixture.h"
-#include "ui/Colour.h"
-#include "ui/Form.h"
-#include "ui/Screen.h"
-#include "ui/frmSummary.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -113,16 +114,16 @@ protected:
 
     void addRows()
     {
-        ASSERT_TRUE(test::ExecOn(databasePath(),
-            QStringLiteral("INSERT INTO Rounds VALUES ('1', 'Music', 1, 10);"
-                           "INSERT INTO Rounds VALUES ('2', 'Sport', 2, 10);"
-                           "INSERT INTO Teams VALUES ('3', 'Owls');"
-                           "INSERT INTO Teams VALUES ('4', 'Larks');"
-                           "INSERT INTO Teams VALUES ('5', 'Crows');"
-                           "INSERT INTO Results VALUES ('6', '1', '3', 7, 0);"
-                           "INSERT INTO Results VALUES ('7', '1', '4', 5, 1);"
-                           "INSERT INTO Results VALUES ('8', '2', '3', 9, 0);"
-                           "INSERT INTO Results VALUES ('9', '2', '5', 4, 0);")));
+        ASSERT_TRUE(test::ExecOn(
+            databasePath(), QStringLiteral("INSERT INTO Rounds VALUES ('1', 'Music', 1, 10);"
+                                           "INSERT INTO Rounds VALUES ('2', 'Sport', 2, 10);"
+                                           "INSERT INTO Teams VALUES ('3', 'Owls');"
+                                           "INSERT INTO Teams VALUES ('4', 'Larks');"
+                                           "INSERT INTO Teams VALUES ('5', 'Crows');"
+                                           "INSERT INTO Results VALUES ('6', '1', '3', 7, 0);"
+                                           "INSERT INTO Results VALUES ('7', '1', '4', 5, 1);"
+                                           "INSERT INTO Results VALUES ('8', '2', '3', 9, 0);"
+                                           "INSERT INTO Results VALUES ('9', '2', '5', 4, 0);")));
     }
 
     // The row counts of Rounds, Teams and Results; addRows() makes 2, 3, 4.
@@ -130,7 +131,8 @@ protected:
     {
         QStringList rows;
         for (const char *table : {"Rounds", "Teams", "Results"})
-            rows << test::QueryOn(database, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table));
+            rows << test::QueryOn(database,
+                                  QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table));
         return rows;
     }
 
@@ -313,14 +315,29 @@ TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
     ASSERT_FALSE(form<frmOptions>().isLoaded());
     // The keys the file had stay where they were; the others follow them in
     // the order the program writes them.
-    EXPECT_EQ(FileLines(settingsPath()),
-              QStringList({"; the quiz night at the Crown", "[Printing]", "Copies=2", "",
-                           "[Application]", "Footer=300", "Theme=dark", "FontSize=40",
-                           "; keep the projector margins", "LeftMargin=250",
-                           "FontName=" + font, "DebugMode=0",
-                           "BackGround=0", "FColorA=8454143", "BColorA=16576", "FColorB=8454143",
-                           "BColorB=16512", "CellPadX=40", "CellPadY=80", "RightMargin=200",
-                           "LabelWidth=7", "[Other]", "Footer=7"}));
+    EXPECT_EQ(FileLines(settingsPath()), QStringList({"; the quiz night at the Crown",
+                                                      "[Printing]",
+                                                      "Copies=2",
+                                                      "",
+                                                      "[Application]",
+                                                      "Footer=300",
+                                                      "Theme=dark",
+                                                      "FontSize=40",
+                                                      "; keep the projector margins",
+                                                      "LeftMargin=250",
+                                                      "FontName=" + font,
+                                                      "DebugMode=0",
+                                                      "BackGround=0",
+                                                      "FColorA=8454143",
+                                                      "BColorA=16576",
+                                                      "FColorB=8454143",
+                                                      "BColorB=16512",
+                                                      "CellPadX=40",
+                                                      "CellPadY=80",
+                                                      "RightMargin=200",
+                                                      "LabelWidth=7",
+                                                      "[Other]",
+                                                      "Footer=7"}));
     EXPECT_EQ(Footer, 300);
     EXPECT_EQ(LeftMargin, 250);
 }
@@ -350,8 +367,16 @@ TEST_F(OptionsWindow, NumberBoxesKeepTheirSettingUnlessNumericAndRoundHalvesToEv
         const char *text;
         qint32 margin;
     } cases[] = {
-        {"abc", 200}, {"", 200},   {"12.5", 12}, {"13.5", 14}, {" 250 ", 250},
-        {"-7", -7},   {"2147483647", 2147483647}, {"12,5", 200}, {"1e2", 200}, {"\t250", 200},
+        {"abc", 200},
+        {"", 200},
+        {"12.5", 12},
+        {"13.5", 14},
+        {" 250 ", 250},
+        {"-7", -7},
+        {"2147483647", 2147483647},
+        {"12,5", 200},
+        {"1e2", 200},
+        {"\t250", 200},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -380,9 +405,9 @@ TEST_F(OptionsWindow, ANumberBeyond32BitsStopsTheSaveAndIsReported)
 
     EXPECT_TRUE(form<frmOptions>().isLoaded());
     EXPECT_FALSE(saved());
-    EXPECT_EQ(BackGround, 5);  // assigned before the failure
+    EXPECT_EQ(BackGround, 5); // assigned before the failure
     EXPECT_EQ(CellPadX, 11);
-    EXPECT_EQ(CellPadY, 80);   // the failing one and those after it keep theirs
+    EXPECT_EQ(CellPadY, 80); // the failing one and those after it keep theirs
     EXPECT_EQ(LeftMargin, 200);
     EXPECT_EQ(Footer, 500);
     EXPECT_EQ(DebugMode, "1");
@@ -421,11 +446,14 @@ TEST_F(OptionsWindow, EnterSavesAndEscapeDiscardsFromAnyElement)
          Qt::Key_Enter, true},
         {"Enter on a colour button", [](frmOptions &w) { return w.cmdBackColourB; }, Qt::Key_Return,
          true},
-        {"Enter on the close button", [](frmOptions &w) { return w.cmdClose; }, Qt::Key_Return, true},
-        {"Escape in a number box", [](frmOptions &w) { return w.txtFooter; }, Qt::Key_Escape, false},
+        {"Enter on the close button", [](frmOptions &w) { return w.cmdClose; }, Qt::Key_Return,
+         true},
+        {"Escape in a number box", [](frmOptions &w) { return w.txtFooter; }, Qt::Key_Escape,
+         false},
         {"Escape on the check box", [](frmOptions &w) { return w.chkDebugMode; }, Qt::Key_Escape,
          false},
-        {"Escape on the save button", [](frmOptions &w) { return w.cmdSave; }, Qt::Key_Escape, false},
+        {"Escape on the save button", [](frmOptions &w) { return w.cmdSave; }, Qt::Key_Escape,
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -596,8 +624,8 @@ TEST_F(OptionsWindow, TheNextBoardUsesTheSavedLook)
     ASSERT_FALSE(families.isEmpty());
 
     frmOptions &window = open();
-    enter(window, {int(families.size()) - 1, "20", 0x0000FF, 0x00FFFF, 0xFF00FF, 0x808000,
-                   0x404040, "60", "100", "300", "150", "5", "600"});
+    enter(window, {int(families.size()) - 1, "20", 0x0000FF, 0x00FFFF, 0xFF00FF, 0x808000, 0x404040,
+                   "60", "100", "300", "150", "5", "600"});
     window.cmdSave_Click();
     ASSERT_FALSE(form<frmOptions>().isLoaded());
 

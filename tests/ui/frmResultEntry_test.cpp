@@ -1,8 +1,8 @@
-#include "tests/ui/EntryFixture.h"
-
 #include "app/modForms.h"
 #include "ui/ImageCombo.h"
 #include "ui/ListView.h"
+
+#include "tests/ui/EntryFixture.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -164,15 +164,16 @@ TEST_F(ResultEntryWindow, ConfirmedScoresAreRoundedAndStoredExactly)
         const char *typed;
         const char *shown;
     };
-    const Case cases[] = {{"12.5", "12"}, {"13.5", "14"}, {" 7 ", "7"}, {"1e3", "1000"},
-                          {"-3", "-3"}};
+    const Case cases[]
+        = {{"12.5", "12"}, {"13.5", "14"}, {" 7 ", "7"}, {"1e3", "1000"}, {"-3", "-3"}};
     WithWindow(music.RoundID, [&](frmResultEntry &window) {
         Select(window, 1);
         for (const Case &c : cases) {
             SCOPED_TRACE(c.typed);
             AnswerScore(QString::fromLatin1(c.typed), false);
             QTest::keyClick(window.lvTeams, Qt::Key_Return);
-            EXPECT_EQ(window.lvTeams->listItems().Item(1).SubItems(1), QString::fromLatin1(c.shown));
+            EXPECT_EQ(window.lvTeams->listItems().Item(1).SubItems(1),
+                      QString::fromLatin1(c.shown));
             EXPECT_EQ(Stored(music.RoundID, aces.TeamID), QString::fromLatin1(c.shown) + "/0");
         }
     });

@@ -1,7 +1,7 @@
-#include "tests/ui/EntryFixture.h"
-
 #include "app/modForms.h"
 #include "ui/ListView.h"
+
+#include "tests/ui/EntryFixture.h"
 
 #include <QPushButton>
 
@@ -89,12 +89,13 @@ TEST_F(RoundEntryWindow, StoresAnyNameExactlyAsGiven)
         SCOPED_TRACE(name.left(40).toStdString());
         window.txtRoundName->setText(name);
         window.cmdAdd->click(); // the text box keeps the focus, so a quote stays
-        const ui::ListItem added = window.lvRounds->listItems().Item(
-            window.lvRounds->listItems().Count());
+        const ui::ListItem added
+            = window.lvRounds->listItems().Item(window.lvRounds->listItems().Count());
         EXPECT_EQ(added.SubItems(1), name);
-        EXPECT_EQ(Query(QStringLiteral("SELECT RoundName FROM Rounds WHERE RoundID='%1'")
-                            .arg(added.Key())),
-                  name);
+        EXPECT_EQ(
+            Query(
+                QStringLiteral("SELECT RoundName FROM Rounds WHERE RoundID='%1'").arg(added.Key())),
+            name);
     }
     EXPECT_EQ(Query(QStringLiteral("SELECT COUNT(*) FROM Rounds")), QStringLiteral("5"));
     EXPECT_TRUE(messages.boxes().empty());
@@ -155,9 +156,9 @@ TEST_F(RoundEntryWindow, RemovingARoundAnotherProgramDeletedFails)
 {
     const data::Round music = AddRound(QStringLiteral("Music"));
     frmRoundEntry &window = Open();
-    ASSERT_TRUE(test::ExecOn(databasePath(),
-                             QStringLiteral("DELETE FROM Rounds WHERE RoundID='%1'")
-                                 .arg(music.RoundID)));
+    ASSERT_TRUE(
+        test::ExecOn(databasePath(),
+                     QStringLiteral("DELETE FROM Rounds WHERE RoundID='%1'").arg(music.RoundID)));
 
     messages.answerNext(MsgAnswer::OK);
     QTest::mouseClick(window.cmdDelete, Qt::LeftButton);
@@ -278,8 +279,8 @@ TEST_F(RoundEntryWindow, FailingSaveReportsAndKeepsListAndText)
         window.lvRounds->listItems().Item(1).setSelected(true);
         window.cmdEdit->click();
 
-        EXPECT_EQ(messages.prompts(), (QStringList{"Operation failed to complete",
-                                                   "Operation failed to complete"}));
+        EXPECT_EQ(messages.prompts(),
+                  (QStringList{"Operation failed to complete", "Operation failed to complete"}));
         EXPECT_EQ(window.txtRoundName->text(), QStringLiteral("Sport"));
         EXPECT_EQ(Rows(window), QStringList{"1 Music"});
         lock.reset();

@@ -1,3 +1,4 @@
+#include "ui/Form.h"
 #include "ui/frmSummary.h"
 
 #include "data/ResultDAO.h"
@@ -8,9 +9,9 @@
 #include "support/Globals.h"
 #include "support/Logging.h"
 #include "support/Twips.h"
+
 #include "tests/common/DisplaySettings.h"
 #include "tests/common/ProgramFixture.h"
-#include "ui/Form.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -36,7 +37,7 @@ struct Entry
     bool joker;
 };
 constexpr Entry Evening[] = {
-    {"Quizzly Bears", 50, false}, {"Know-it-Alls", 20, true}, {"Brainiacs", 40, false},
+    {"Quizzly Bears", 50, false}, {"Know-it-Alls", 20, true},  {"Brainiacs", 40, false},
     {"Smarty Pants", 30, false},  {"Fact Hunters", 20, false}, {"Last Orders", 10, false},
 };
 
@@ -173,10 +174,9 @@ TEST_F(BoardTest, KeysRevealPlacesInAnyOrderAndEscapeUnloads)
         QList<qint32> shown;
     };
     const Step steps[] = {
-        {'4', {4, 5}},          {'1', {1, 4, 5}}, // first before second
-        {'2', {1, 2, 4, 5}},    // both teams tied on second
-        {'x', {1, 2, 4, 5}},    {'1', {1, 2, 4, 5}},
-        {'3', {1, 2, 3, 4, 5}},
+        {'4', {4, 5}},       {'1', {1, 4, 5}}, // first before second
+        {'2', {1, 2, 4, 5}}, // both teams tied on second
+        {'x', {1, 2, 4, 5}}, {'1', {1, 2, 4, 5}}, {'3', {1, 2, 3, 4, 5}},
     };
     for (const Step &s : steps) {
         SCOPED_TRACE(s.key);
@@ -235,10 +235,10 @@ TEST_F(BoardTest, PlacesShowTheirColoursOnTheScreen)
         QColor colour;
     };
     const Case cases[] = {
-        {"lblLabel1", "lblLabel2", QColor(0, 255, 0)},    // first
-        {"lblLabel5", "lblLabel6", QColor(0, 128, 0)},    // second
-        {"lblLabel9", "lblLabel10", QColor(0, 128, 0)},   // tied second
-        {"lblLabel13", "lblLabel14", QColor(0, 64, 0)},   // third
+        {"lblLabel1", "lblLabel2", QColor(0, 255, 0)}, // first
+        {"lblLabel5", "lblLabel6", QColor(0, 128, 0)}, // second
+        {"lblLabel9", "lblLabel10", QColor(0, 128, 0)}, // tied second
+        {"lblLabel13", "lblLabel14", QColor(0, 64, 0)}, // third
         {"lblLabel17", "lblLabel18", QColor(128, 64, 0)}, // 4th, even: scheme B (16512)
         {"lblLabel21", "lblLabel22", QColor(192, 64, 0)}, // 5th, odd: scheme A (16576)
     };
@@ -294,8 +294,9 @@ TEST_F(BoardTest, AJokerPictureThatCannotBeLoadedEndsTheDrawingAtThatLine)
 TEST_F(BoardTest, NamesThatLookLikeMarkupAreShownAsTyped)
 {
     const QString title = QStringLiteral("<i>Music</i> Results");
-    const QString names[] = {QStringLiteral("<b>Bold</b> Brains"), QStringLiteral("Fish &lt; Chips"),
-                             QStringLiteral("<font color=red>Reds</font>")};
+    const QString names[]
+        = {QStringLiteral("<b>Bold</b> Brains"), QStringLiteral("Fish &lt; Chips"),
+           QStringLiteral("<font color=red>Reds</font>")};
     support::ObjectList<data::Summary> lines;
     for (const QString &name : names) {
         ASSERT_TRUE(Qt::mightBeRichText(name)) << name.toStdString();
@@ -363,9 +364,9 @@ TEST(BoardScreen, OpensOnTheOtherOfTwoScreens)
     test::TestFolder folder;
     ASSERT_TRUE(folder.isValid());
     const auto screen = [](const char *name, int x, int width, int height, int dpi) {
-        return QJsonObject{{"name", name}, {"x", x}, {"y", 0}, {"width", width},
-                           {"height", height}, {"logicalDpi", dpi}, {"logicalBaseDpi", 96},
-                           {"dpr", 1}};
+        return QJsonObject{{"name", name},         {"x", x},           {"y", 0},
+                           {"width", width},       {"height", height}, {"logicalDpi", dpi},
+                           {"logicalBaseDpi", 96}, {"dpr", 1}};
     };
     // A laptop and a projector of another size and density.
     const QJsonObject config{{"screens", QJsonArray{screen("Laptop", 0, 1024, 768, 96),
@@ -381,9 +382,10 @@ TEST(BoardScreen, OpensOnTheOtherOfTwoScreens)
                        QStringLiteral("offscreen:configfile=") + file.fileName());
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=BoardTest.DISABLED_OpensOnTheScreenWithoutTheMainWindow")});
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_also_run_disabled_tests"),
+         QStringLiteral("--gtest_filter=BoardTest.DISABLED_OpensOnTheScreenWithoutTheMainWindow")});
     ASSERT_TRUE(child.waitForFinished(60000));
     const QString output = QString::fromLocal8Bit(child.readAll());
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();

@@ -1,7 +1,7 @@
-#include "tests/ui/EntryFixture.h"
-
 #include "app/modForms.h"
 #include "ui/ListView.h"
+
+#include "tests/ui/EntryFixture.h"
 
 #include <QPushButton>
 
@@ -111,8 +111,8 @@ TEST_F(TeamEntryWindow, AwkwardNamesTypedWithEnterReadBackExactly)
         QStringLiteral("x'); DROP TABLE Teams; --"),
         QStringLiteral("Robert'); DELETE FROM Results; --"),
     };
-    AddResult(AddRound(QStringLiteral("Music")).RoundID, AddTeam(QStringLiteral("Aces")).TeamID,
-              5, 0);
+    AddResult(AddRound(QStringLiteral("Music")).RoundID, AddTeam(QStringLiteral("Aces")).TeamID, 5,
+              0);
     frmTeamEntry &window = Open();
     for (const QString &name : names) {
         SCOPED_TRACE(name.left(40).toStdString());

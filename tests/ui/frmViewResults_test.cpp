@@ -1,17 +1,18 @@
+#include "app/modForms.h"
+#include "ui/Form.h"
+#include "ui/PrinterSystem.h"
+#include "ui/Screen.h"
 #include "ui/frmViewResults.h"
 
-#include "app/modForms.h"
 #include "data/RoundDAO.h"
 #include "data/SummaryDAO.h"
 #include "render/Render.h"
 #include "support/Failure.h"
 #include "support/Globals.h"
 #include "support/Logging.h"
+
 #include "tests/common/ProgramFixture.h"
 #include "tests/ui/PdfText.h"
-#include "ui/Form.h"
-#include "ui/PrinterSystem.h"
-#include "ui/Screen.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -34,7 +35,10 @@ using ui::frmViewResults;
 class FakePrinterSystem final : public ui::PrinterSystem
 {
 public:
-    explicit FakePrinterSystem(QString folder) : m_folder(std::move(folder)) {}
+    explicit FakePrinterSystem(QString folder)
+        : m_folder(std::move(folder))
+    {
+    }
 
     QStringList PrinterNames() override { return names; }
     QString DefaultPrinter() override
@@ -113,7 +117,8 @@ protected:
     {
         ProgramFixture::SetUp();
         printers = std::make_shared<FakePrinterSystem>(folder.path());
-        printers->names = {QStringLiteral("Office"), QStringLiteral("Lab PDF"), QStringLiteral("Annex")};
+        printers->names
+            = {QStringLiteral("Office"), QStringLiteral("Lab PDF"), QStringLiteral("Annex")};
         printers->defaultPrinter = QStringLiteral("Office");
         ui::InstallPrinterSystem(printers);
     }
@@ -213,7 +218,8 @@ TEST_F(ViewResultsTest, DesignHasItsCaptionsAndColumns)
     const frmViewResults &shown = openWith({{"10", "Alpha", "120", "Played"}});
     EXPECT_EQ(shown.lblPrintResults->text(), QStringLiteral("Print Results To:"));
     EXPECT_EQ(shown.cmdPrint->text(), QStringLiteral("Go"));
-    EXPECT_FALSE(shown.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(shown.windowFlags()
+                 & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     struct Column
     {
         const char *header;
@@ -235,7 +241,8 @@ TEST_F(ViewResultsTest, DesignHasItsCaptionsAndColumns)
         EXPECT_EQ(shown.lvResults->headerItem()->text(c), QLatin1String(columns[c].header));
         EXPECT_EQ(shown.lvResults->columnWidth(c), ui::Px(columns[c].twips));
         EXPECT_EQ(row->text(c), QLatin1String(columns[c].cell));
-        EXPECT_EQ(Qt::Alignment(row->textAlignment(c)) & Qt::AlignHorizontal_Mask, columns[c].alignment);
+        EXPECT_EQ(Qt::Alignment(row->textAlignment(c)) & Qt::AlignHorizontal_Mask,
+                  columns[c].alignment);
     }
 }
 
@@ -264,7 +271,10 @@ TEST_F(ViewResultsTest, LauncherShowsARoundAndTheWholeQuiz)
     };
     const Case cases[] = {
         {1, music.RoundID, "Music Results", {{"1", "Bravo", "6", ""}, {"2", "Alpha", "4", ""}}},
-        {2, QString(), "Rankery Results", {{"1", "Alpha", "14", "Played"}, {"2", "Bravo", "13", ""}}},
+        {2,
+         QString(),
+         "Rankery Results",
+         {{"1", "Alpha", "14", "Played"}, {"2", "Bravo", "13", ""}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);
@@ -320,7 +330,8 @@ TEST_F(ViewResultsTest, EscapeClosesFromEveryControl)
     lines.Add(line);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(view(lines, QStringLiteral("Rankery Results"), [](frmViewResults &) {}, c.control));
+        EXPECT_TRUE(view(
+            lines, QStringLiteral("Rankery Results"), [](frmViewResults &) {}, c.control));
         EXPECT_FALSE(form<frmViewResults>().isLoaded());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -360,7 +371,8 @@ TEST_F(ViewResultsTest, ListsPrintersAndPreselectsTheDefault)
 
 TEST_F(ViewResultsTest, GoMakesTheChosenPrinterDefaultAndPrintsOnce)
 {
-    frmViewResults &window = openWith({{"1", "Alpha", "20", "Played"}, {"2", "   Bravo", "15", ""}});
+    frmViewResults &window
+        = openWith({{"1", "Alpha", "20", "Played"}, {"2", "   Bravo", "15", ""}});
     ASSERT_EQ(window.cboPrinter->currentText(), QStringLiteral("Office"));
     window.cboPrinter->setCurrentIndex(2);
     ASSERT_TRUE(window.cmdPrint->isEnabled());
@@ -373,8 +385,10 @@ TEST_F(ViewResultsTest, GoMakesTheChosenPrinterDefaultAndPrintsOnce)
     const QStringList text = PdfLines(printers->printFile(1));
     ASSERT_GE(text.size(), 7);
     EXPECT_EQ(text[0].trimmed(), QStringLiteral("Round 1 Results"));
-    EXPECT_EQ(text[5], QStringLiteral("1         Alpha") + QString(55, QLatin1Char(' ')) + QStringLiteral("20"));
-    EXPECT_EQ(text[6], QStringLiteral("2         Bravo") + QString(55, QLatin1Char(' ')) + QStringLiteral("15"));
+    EXPECT_EQ(text[5], QStringLiteral("1         Alpha") + QString(55, QLatin1Char(' '))
+                           + QStringLiteral("20"));
+    EXPECT_EQ(text[6], QStringLiteral("2         Bravo") + QString(55, QLatin1Char(' '))
+                           + QStringLiteral("15"));
     EXPECT_FALSE(text.join(QLatin1Char('\n')).contains(QStringLiteral("Played")));
 
     QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
@@ -396,7 +410,8 @@ TEST_F(ViewResultsTest, TypedNameThatIsNoPrinterKeepsTheDefault)
 
     EXPECT_EQ(printers->madeDefault, QStringList{"Nowhere"});
     EXPECT_EQ(printers->defaultPrinter, QStringLiteral("Office"));
-    EXPECT_EQ(printers->printedOn, QStringList{"Office"}) << "the report goes to the current default";
+    EXPECT_EQ(printers->printedOn, QStringList{"Office"})
+        << "the report goes to the current default";
     EXPECT_FALSE(window.cmdPrint->isEnabled());
 }
 
