@@ -12,7 +12,7 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 run_packages=(build-essential cmake qt6-base-dev libgl-dev libsqlite3-dev libcups2-dev
               fonts-dejavu-core fonts-urw-base35 xdg-utils)
 test_packages=(libgtest-dev libbenchmark-dev poppler-utils sqlite3 xvfb xdotool x11-utils imagemagick cups
-               printer-driver-cups-pdf clang libclang-rt-14-dev pkg-config)
+               printer-driver-cups-pdf clang libclang-rt-14-dev pkg-config clang-format)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -47,6 +47,8 @@ run)
     ;;
 test)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
+    # The tree follows the house format.
+    (cd "$here" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror)
     # The program as an operator gets it, then the same code under the
     # address and undefined-behaviour sanitizers.
     configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DRANKERY_TESTS=ON -DRANKERY_BENCH=ON
