@@ -1,5 +1,6 @@
 #include "data/Field.h"
 
+#include "data/Standings.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
 
@@ -37,6 +38,16 @@ qint32 Field::ToLong() const
     case QMetaType::Double: return support::ToLong(m_value.toDouble());
     case QMetaType::QString: return support::ToLong(m_value.toString());
     default: support::raise(support::err::TypeMismatch);
+    }
+}
+
+bool Field::ToJoker() const
+{
+    switch (m_value.typeId()) {
+    case QMetaType::UnknownType: return false;
+    case QMetaType::LongLong: return JokerCounts(m_value.toLongLong());
+    case QMetaType::Double: return m_value.toDouble() == 1.0;
+    default: return support::ToDouble(m_value.toString()) == 1.0;
     }
 }
 

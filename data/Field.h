@@ -21,6 +21,9 @@ public:
     // The value as a 32-bit integer: 94 for null, 13 for text that is not a
     // number, 6 outside 32 bits.
     qint32 ToLong() const;
+    // The value as a stored Joker (see JokerCounts): null and every number
+    // but 1 count as none, text that is not a number fails with 13.
+    bool ToJoker() const;
 
 private:
     QVariant m_value; // invalid for null

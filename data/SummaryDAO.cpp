@@ -4,6 +4,7 @@
 #include "data/Recordset.h"
 #include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
+#include "data/Standings.h"
 #include "data/StoreSql.h"
 #include "data/TeamDAO.h"
 #include "data/Transaction.h"
@@ -12,29 +13,11 @@
 
 #include <QSet>
 
-#include <algorithm>
-
 namespace rankery::data {
 
 namespace {
-
 constexpr const char *Component = "SummaryDAO";
-
-// A Joker counts only when the stored value is exactly 1; null, 0, -1 and
-// anything else count as none.
-bool PlayedJoker(const Field &joker)
-{
-    const QVariant &value = joker.Value();
-    switch (value.typeId()) {
-    case QMetaType::LongLong: return value.toLongLong() == 1;
-    case QMetaType::Double: return value.toDouble() == 1.0;
-    case QMetaType::QString:
-        return support::IsNumeric(value.toString()) && support::ToDouble(value.toString()) == 1.0;
-    default: return false;
-    }
 }
-
-} // namespace
 
 support::ObjectListRef<Summary> SummaryDAO::GetSummaryForRound(const QString &roundId,
                                                                qint32 sortOrder)
@@ -55,10 +38,8 @@ support::ObjectListRef<Summary> SummaryDAO::GetSummaryForRound(const QString &ro
         for (; !rows->IsEOF(); rows->MoveNext()) {
             auto line = std::make_shared<Summary>();
             line->TeamName = db.SetField(rows->Fields(0));
-            line->Score = support::ToLong(db.SetField(rows->Fields(1)));
-            line->Joker = PlayedJoker(rows->Fields(2));
-            if (line->Joker)
-                line->Score = support::CheckedMul(line->Score, 2);
+            CountResult(*line, support::ToLong(db.SetField(rows->Fields(1))),
+                        rows->Fields(2).ToJoker());
             if (!lines->Add(line))
                 return support::ObjectListRef<Summary>();
         }
@@ -100,13 +81,7 @@ support::ObjectListRef<Summary> SummaryDAO::GetOverallSummary(qint32 /*sortOrder
             for (const auto &result : results->elements()) {
                 if (!liveRounds.contains(result->RoundID))
                     continue;
-                if (result->Joker == 1) {
-                    line->Score
-                        = support::CheckedAdd(line->Score, support::CheckedMul(result->Score, 2));
-                    line->Joker = true;
-                } else {
-                    line->Score = support::CheckedAdd(line->Score, result->Score);
-                }
+                CountResult(*line, result->Score, JokerCounts(result->Joker));
             }
             if (!lines->Add(line))
                 return support::ObjectListRef<Summary>();
@@ -121,19 +96,7 @@ support::ObjectListRef<Summary> SummaryDAO::SortSummaryList(support::ObjectListR
     return support::trap({"SortSummaryList", Component}, support::ObjectListRef<Summary>(), [&] {
         if (!lines)
             support::raise(support::err::ObjectNotSet);
-        // Highest first; equal scores keep the order they came in (by name).
-        auto &items = lines->elements();
-        std::stable_sort(items.begin(), items.end(),
-                         [](const auto &a, const auto &b) { return a->Score > b->Score; });
-        // Equal scores share a place and the next score takes the next one.
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (i == 0)
-                items[i]->Position = 1;
-            else if (items[i]->Score == items[i - 1]->Score)
-                items[i]->Position = items[i - 1]->Position;
-            else
-                items[i]->Position = items[i - 1]->Position + 1;
-        }
+        RankSummaries(lines->elements());
         return lines;
     });
 }
