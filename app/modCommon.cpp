@@ -1,5 +1,6 @@
 #include "app/modCommon.h"
 
+#include "app/ProgramShell.h"
 #include "app/Settings.h"
 #include "app/modForms.h"
 #include "ui/Form.h"
@@ -13,7 +14,6 @@
 #include "support/Utilities.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -55,6 +55,7 @@ bool Main()
 
 bool Main(const QString &programFolder, bool showSplash)
 {
+    InstallProgramShell();
     AppPath = programFolder;
     if (!Settings(1)) {
         tellStartFailure("read settings file", AppPath + QStringLiteral("Rankery.INI"));
@@ -85,18 +86,6 @@ void ExitApp()
 void SetExitHandler(std::function<void()> handler)
 {
     exitHandler() = std::move(handler);
-}
-
-bool SelectComboText(QComboBox &combo, const QString &text)
-{
-    const QString wanted = text.toUpper();
-    for (int index = 0; index < combo.count(); ++index) {
-        if (combo.itemText(index).toUpper() == wanted) {
-            combo.setCurrentIndex(index);
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace rankery::app

@@ -6,8 +6,6 @@
 #include <exception>
 #include <functional>
 
-class QComboBox;
-
 // Start-up and shutdown of the program.
 namespace rankery::app {
 
@@ -33,8 +31,5 @@ struct ExitRequested : std::exception
 {
     const char *what() const noexcept override { return "ExitApp"; }
 };
-
-// Selects the first item whose text equals text, ignoring letter case.
-bool SelectComboText(QComboBox &combo, const QString &text);
 
 } // namespace rankery::app

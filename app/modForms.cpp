@@ -1,6 +1,5 @@
 #include "app/modForms.h"
 
-#include "ui/Colour.h"
 #include "ui/Form.h"
 #include "ui/frmAbout.h"
 #include "ui/frmSummary.h"
@@ -13,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QThread>
 #include <QWindow>
@@ -27,8 +25,6 @@ constexpr support::Where kShowSplash{"ShowSplash", "modForms"};
 constexpr support::Where kViewResults{"ViewResults", "modForms"};
 
 constexpr unsigned long kSplashMilliseconds = 2000;
-constexpr qint32 kHighlight = 13408512; // red 0, green 153, blue 204
-constexpr qint32 kWhite = 16777215;
 
 // Standings are sorted by score, highest first.
 constexpr qint32 kSortOrder = 2;
@@ -45,13 +41,6 @@ void paintNow(QWidget &window)
     }
     window.repaint();
     QCoreApplication::processEvents();
-}
-
-void setBackground(QLineEdit &box, qint32 colour)
-{
-    QPalette palette = box.palette();
-    palette.setColor(QPalette::Base, ui::ToQColor(colour));
-    box.setPalette(palette);
 }
 
 } // namespace
@@ -111,27 +100,6 @@ bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundI
         return render.RenderResults(ui::form<ui::frmSummary>().load(), *lines, title,
                                     firstVisiblePosition);
     });
-}
-
-void TextBoxGotFocus(QWidget *control)
-{
-    auto *box = qobject_cast<QLineEdit *>(control);
-    if (!box)
-        return;
-    box->selectAll();
-    setBackground(*box, kHighlight);
-}
-
-void TextBoxLostFocus(QWidget *control)
-{
-    auto *box = qobject_cast<QLineEdit *>(control);
-    if (!box)
-        return;
-    QString text = box->text();
-    text.remove(QLatin1Char('\''));
-    if (text != box->text())
-        box->setText(text);
-    setBackground(*box, kWhite);
 }
 
 } // namespace rankery::app

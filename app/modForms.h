@@ -3,8 +3,6 @@
 #include <QString>
 #include <QtGlobal>
 
-class QWidget;
-
 // Opens every secondary window: loads it, fills it from the stores, shows it.
 namespace rankery::app {
 
@@ -17,9 +15,5 @@ bool ShowSplash();
 // Modes: 1 a round in the results window, 2 the whole quiz there,
 // 3 a round on the board, 4 the whole quiz on the board.
 bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundId);
-
-// Every data-entry text box calls these from its focus events.
-void TextBoxGotFocus(QWidget *control);
-void TextBoxLostFocus(QWidget *control);
 
 } // namespace rankery::app

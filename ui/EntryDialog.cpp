@@ -1,6 +1,6 @@
 #include "ui/EntryDialog.h"
 
-#include "app/modForms.h"
+#include "ui/Controls.h"
 #include "ui/Screen.h"
 
 #include <QApplication>
@@ -98,9 +98,9 @@ bool EntryDialog::eventFilter(QObject *watched, QEvent *event)
                                       [watched](const auto &b) { return b.data() == watched; });
         if (box != m_textBoxes.end() && *box) {
             if (event->type() == QEvent::FocusIn)
-                app::TextBoxGotFocus(box->data());
+                TextBoxGotFocus(box->data());
             else
-                app::TextBoxLostFocus(box->data());
+                TextBoxLostFocus(box->data());
         }
         return false;
     }

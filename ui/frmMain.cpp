@@ -1,11 +1,10 @@
 #include "ui/frmMain.h"
 
-#include "app/modCommon.h"
-#include "app/modForms.h"
 #include "ui/Form.h"
 #include "ui/ImageCombo.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
+#include "ui/Shell.h"
 #include "ui/frmAbout.h"
 #include "ui/frmOptions.h"
 
@@ -136,25 +135,25 @@ void frmMain::FormOperation(qint32 operation)
     support::trapVoid(kFormOperation, [&] {
         switch (operation) {
         case 1:
-            if (app::RoundEntry())
+            if (AppShell()->RoundEntry())
                 ListRounds(-1);
             break;
-        case 2: app::TeamEntry(); break;
+        case 2: AppShell()->TeamEntry(); break;
         case 3: form<frmOptions>().load().exec(); break;
         case 4:
             if (NeedsSelectedRound())
-                app::ResultEntry(SelectedRoundId());
+                AppShell()->ResultEntry(SelectedRoundId());
             break;
         case 5:
             if (NeedsSelectedRound())
-                app::ViewResults(3, FirstVisiblePosition(), SelectedRoundId());
+                AppShell()->ViewResults(3, FirstVisiblePosition(), SelectedRoundId());
             break;
-        case 6: app::ViewResults(4, FirstVisiblePosition(), QString()); break;
+        case 6: AppShell()->ViewResults(4, FirstVisiblePosition(), QString()); break;
         case 7:
             if (NeedsSelectedRound())
-                app::ViewResults(1, 0, SelectedRoundId());
+                AppShell()->ViewResults(1, 0, SelectedRoundId());
             break;
-        case 8: app::ViewResults(2, 0, QString()); break;
+        case 8: AppShell()->ViewResults(2, 0, QString()); break;
         case 9: AppUtilities().OpenFile(AppPath + QStringLiteral("Rankery.PDF")); break;
         case 12: SelectRelativeRound(-1); break;
         case 13: SelectRelativeRound(1); break;
@@ -163,7 +162,7 @@ void frmMain::FormOperation(qint32 operation)
                                 support::MsgButtons::YesNo, support::MsgIcon::None,
                                 QStringLiteral("Exit Application"))
                 == support::MsgAnswer::Yes)
-                app::ExitApp();
+                AppShell()->ExitApp();
             break;
         default: break;
         }

@@ -1,12 +1,11 @@
 #include "ui/frmOptions.h"
 
-#include "app/Settings.h"
-#include "app/modCommon.h"
-#include "app/modForms.h"
 #include "ui/Colour.h"
+#include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
+#include "ui/Shell.h"
 
 #include "data/DBObject.h"
 #include "support/ColourChooser.h"
@@ -286,8 +285,8 @@ void frmOptions::Form_Load()
         cboDisplaySize->addItems(FontSizes());
         cboDisplayFont->setCurrentIndex(-1);
         cboDisplaySize->setCurrentIndex(-1);
-        app::SelectComboText(*cboDisplayFont, FontName);
-        app::SelectComboText(*cboDisplaySize, FontSize);
+        SelectComboText(*cboDisplayFont, FontName);
+        SelectComboText(*cboDisplaySize, FontSize);
 
         SetSwatchColour(*lblForeColorA, FColorA);
         SetSwatchColour(*lblBackColorA, BColorA);
@@ -351,7 +350,7 @@ void frmOptions::cmdSave_Click()
         DebugMode = chkDebugMode->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
 
         // Read back at once, so the globals hold what the file now says.
-        if (app::Settings(2) && app::Settings(1))
+        if (AppShell()->Settings(2) && AppShell()->Settings(1))
             cmdClose_Click();
     });
 }
@@ -385,12 +384,12 @@ void frmOptions::cmdReset_Click()
     });
     // Outside the quiet part: ending the program is not an error to swallow.
     if (reset)
-        app::ExitApp();
+        AppShell()->ExitApp();
 }
 
 void frmOptions::cmdAbout_Click()
 {
-    app::ShowAbout();
+    AppShell()->ShowAbout();
 }
 
 void frmOptions::cmdForeColourA_Click()

@@ -1,11 +1,11 @@
 #include "ui/frmResultEntry.h"
 
-#include "app/modForms.h"
 #include "ui/Form.h"
 #include "ui/ImageCombo.h"
 #include "ui/ListView.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
+#include "ui/Shell.h"
 
 #include "data/ResultDAO.h"
 #include "support/Convert.h"
@@ -146,7 +146,7 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId)
         ListItem row = lvTeams->SelectedItem();
         qint32 score = support::ToLong(row.SubItems(ScoreColumn));
         bool joker = row.SubItems(JokerColumn) == QLatin1String("Y");
-        if (!app::GetEntry(score, joker))
+        if (!AppShell()->GetEntry(score, joker))
             return false;
 
         const QString resultId = row.SubItems(ResultIdColumn);

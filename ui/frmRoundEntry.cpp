@@ -1,11 +1,11 @@
 #include "ui/frmRoundEntry.h"
 
-#include "app/modForms.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 #include "ui/NamedEntry.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
+#include "ui/Shell.h"
 
 #include "data/RoundDAO.h"
 #include "support/Failure.h"
@@ -139,7 +139,7 @@ void frmRoundEntry::cmdMove_Click(qint16 index)
             }
         }
         // The launcher refills the open window in the rounds' new order.
-        if (app::RoundEntry() && newPosition > 0)
+        if (AppShell()->RoundEntry() && newPosition > 0)
             lvRounds->listItems().Item(newPosition).setSelected(true);
     });
 }

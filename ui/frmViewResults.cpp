@@ -1,6 +1,6 @@
 #include "ui/frmViewResults.h"
 
-#include "app/modCommon.h"
+#include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/PrinterSystem.h"
 #include "ui/Screen.h"
@@ -80,7 +80,7 @@ void frmViewResults::Form_Load()
         PrinterSystem &printers = Printers();
         cboPrinter->addItems(printers.PrinterNames());
         cboPrinter->setCurrentIndex(-1);
-        app::SelectComboText(*cboPrinter, printers.DefaultPrinter());
+        SelectComboText(*cboPrinter, printers.DefaultPrinter());
     });
 }
 

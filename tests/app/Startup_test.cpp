@@ -12,7 +12,7 @@
 #include "support/Globals.h"
 #include "support/Utilities.h"
 
-#include "tests/common/ProgramFixture.h"
+#include "tests/common/WindowFixture.h"
 #include "tests/ui/NoPrinters.h"
 #include "tests/ui/PrintQString.h"
 

@@ -3,10 +3,8 @@
 #include "data/DBObject.h"
 #include "data/RoundDAO.h"
 
-#include "tests/common/ProgramFixture.h"
+#include "tests/common/WindowFixture.h"
 #include "tests/ui/PrintQString.h"
-
-#include <QComboBox>
 
 #include <gtest/gtest.h>
 
@@ -15,42 +13,13 @@
 namespace rankery::test {
 namespace {
 
-TEST(SelectComboTextTest, SelectsTheFirstWholeTextMatchIgnoringCase)
-{
-    struct Case
-    {
-        const char *wanted;
-        bool found;
-        int selectedAfter; // the combo starts on item 3
-    };
-    const Case cases[] = {
-        {"arial", true, 0},       {"ARIAL", true, 0},
-        {"Courier New", true, 2}, // the first of two equal items
-        {" Arial", false, 3}, // no trimming
-        {"Aria", false, 3}, // whole text only
-        {"", false, 3},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.wanted);
-        QComboBox combo;
-        combo.addItems({QStringLiteral("Arial"), QStringLiteral("Times"),
-                        QStringLiteral("Courier New"), QStringLiteral("Verdana"),
-                        QStringLiteral("courier new")});
-        combo.setCurrentIndex(3);
-        EXPECT_EQ(app::SelectComboText(combo, QString::fromUtf8(c.wanted)), c.found);
-        EXPECT_EQ(combo.currentIndex(), c.selectedAfter);
-    }
-    QComboBox empty;
-    EXPECT_FALSE(app::SelectComboText(empty, QStringLiteral("Arial")));
-}
-
-class ExitAppTest : public ProgramFixture
+class ExitAppTest : public WindowFixture
 {
 protected:
     void TearDown() override
     {
         app::SetExitHandler({});
-        ProgramFixture::TearDown();
+        WindowFixture::TearDown();
     }
 };
 

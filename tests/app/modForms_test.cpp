@@ -1,5 +1,4 @@
 #include "app/modForms.h"
-#include "ui/Colour.h"
 #include "ui/Form.h"
 #include "ui/ListView.h"
 #include "ui/frmAbout.h"
@@ -10,14 +9,12 @@
 #include "support/Globals.h"
 #include "support/Logging.h"
 
-#include "tests/common/ProgramFixture.h"
+#include "tests/common/WindowFixture.h"
 #include "tests/ui/NoPrinters.h"
 #include "tests/ui/PrintQString.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -28,12 +25,12 @@ namespace {
 
 using ui::form;
 
-class AboutAndStandingsLauncherTest : public ProgramFixture
+class AboutAndStandingsLauncherTest : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ProgramFixture::SetUp();
+        WindowFixture::SetUp();
         NoPrinters::install();
     }
 
@@ -44,7 +41,7 @@ protected:
         form<ui::frmAbout>().unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         NoPrinters::uninstall();
-        ProgramFixture::TearDown();
+        WindowFixture::TearDown();
     }
 
     // A round named name where the teams scored scores, in team order.
@@ -185,28 +182,6 @@ TEST_F(AboutAndStandingsLauncherTest, UnknownModesAndMissingRoundsShowNothing)
         EXPECT_FALSE(form<ui::frmSummary>().isLoaded());
         EXPECT_TRUE(VisibleWindows().isEmpty());
     }
-}
-
-TEST_F(AboutAndStandingsLauncherTest, TextBoxesAreHighlightedOnFocusAndLoseTheirQuotes)
-{
-    QLineEdit box(QStringLiteral("O'Neill's"));
-    app::TextBoxGotFocus(&box);
-    EXPECT_EQ(box.selectedText(), QStringLiteral("O'Neill's"));
-    EXPECT_EQ(box.palette().color(QPalette::Base), ui::ToQColor(13408512));
-    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(0, 153, 204));
-
-    app::TextBoxLostFocus(&box);
-    EXPECT_EQ(box.text(), QStringLiteral("ONeills"));
-    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(Qt::white));
-
-    // Other controls are left alone.
-    QCheckBox other(QStringLiteral("it's"));
-    const QPalette before = other.palette();
-    app::TextBoxGotFocus(&other);
-    app::TextBoxLostFocus(&other);
-    app::TextBoxLostFocus(nullptr);
-    EXPECT_EQ(other.text(), QStringLiteral("it's"));
-    EXPECT_EQ(other.palette(), before);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "tests/common/ProgramFixture.h"
 
-#include "app/Settings.h"
-
 #include "data/DBObject.h"
 #include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
 #include "data/TeamDAO.h"
 #include "support/Globals.h"
+
+#include "tests/common/DisplaySettings.h"
 
 #include <QFile>
 
@@ -77,7 +77,9 @@ void ProgramFixture::SetUp()
     messages.install();
     colours.install();
     AppPath = folder.path();
-    ASSERT_TRUE(app::Settings(1));
+    // What a missing settings file gives.
+    UseDefaultDisplaySettings();
+    DebugMode = QStringLiteral("0");
     ASSERT_TRUE(CreateDatabase(databasePath()));
     ASSERT_TRUE(AppDatabase().OpenDatabase());
 }

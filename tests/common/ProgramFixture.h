@@ -3,7 +3,6 @@
 #include "data/Records.h"
 
 #include "tests/common/FakeMessageBoxes.h"
-#include "tests/common/Modal.h"
 #include "tests/common/TestFolder.h"
 
 #include <QString>
@@ -22,9 +21,9 @@ bool ExecOn(const QString &databasePath, const QString &sql);
 QString QueryOn(const QString &databasePath, const QString &sql);
 
 // A fresh program for each test: empty state, settings at their defaults
-// (no settings file), AppPath a new temporary folder holding a new
+// (as from a missing settings file), AppPath a new temporary folder holding a new
 // "Rankery.MDB", the database open, message boxes and the colour chooser
-// scripted, and a watchdog for modal windows.
+// scripted.
 class ProgramFixture : public ::testing::Test
 {
 protected:
@@ -44,7 +43,6 @@ protected:
     TestFolder folder;
     FakeMessageBoxes messages;
     FakeColourChooser colours;
-    ModalWatchdog watchdog;
 };
 
 } // namespace rankery::test

@@ -3,7 +3,7 @@
 #include "ui/PrinterSystem.h"
 #include "ui/frmViewResults.h"
 
-#include "tests/common/ProgramFixture.h"
+#include "tests/common/WindowFixture.h"
 
 #include <QComboBox>
 #include <QPrinterInfo>
@@ -21,7 +21,7 @@ namespace {
 using ui::form;
 using ui::frmViewResults;
 
-class CupsSystem : public ProgramFixture
+class CupsSystem : public WindowFixture
 {
 protected:
     void SetUp() override
@@ -32,7 +32,7 @@ protected:
             GTEST_SKIP() << "needs the CUPS server of tests/system/cups_test.sh";
         first = queues[0];
         second = queues[1];
-        ProgramFixture::SetUp();
+        WindowFixture::SetUp();
         ui::InstallPrinterSystem(nullptr);
         // Each test starts with the first queue as the default.
         ASSERT_TRUE(ui::CupsPrinterSystem().MakeDefault(first));
@@ -41,7 +41,7 @@ protected:
     {
         form<frmViewResults>().unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ProgramFixture::TearDown();
+        WindowFixture::TearDown();
     }
 
     QString first;

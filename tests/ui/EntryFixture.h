@@ -14,7 +14,7 @@
 #include "support/Globals.h"
 #include "support/Logging.h"
 
-#include "tests/common/ProgramFixture.h"
+#include "tests/common/WindowFixture.h"
 #include "tests/ui/PrintQString.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ namespace rankery::test {
 // A fresh program with a real database, plus what the tests of the set-up
 // and entry windows share: arranging rows through the stores, reading them
 // back behind the program's back, and the windows unloaded after each test.
-class EntryFixture : public ProgramFixture
+class EntryFixture : public WindowFixture
 {
 protected:
     void TearDown() override
@@ -39,7 +39,7 @@ protected:
         ui::form<ui::frmTeamEntry>().unload();
         ui::form<ui::frmRoundEntry>().unload();
         Flush();
-        ProgramFixture::TearDown();
+        WindowFixture::TearDown();
     }
 
     static void Flush()

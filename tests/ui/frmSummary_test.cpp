@@ -11,7 +11,7 @@
 #include "support/Twips.h"
 
 #include "tests/common/DisplaySettings.h"
-#include "tests/common/ProgramFixture.h"
+#include "tests/common/WindowFixture.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -41,12 +41,12 @@ constexpr Entry Evening[] = {
     {"Smarty Pants", 30, false},  {"Fact Hunters", 20, false}, {"Last Orders", 10, false},
 };
 
-class BoardTest : public test::ProgramFixture
+class BoardTest : public test::WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ProgramFixture::SetUp();
+        WindowFixture::SetUp();
         test::UseDefaultDisplaySettings();
         DebugMode = QStringLiteral("1"); // every report shows a box, so boxes count them
 
@@ -74,7 +74,7 @@ protected:
     {
         form<frmSummary>().unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ProgramFixture::TearDown();
+        WindowFixture::TearDown();
     }
 
     QString jokerPath() const { return folder.file(QStringLiteral("JOKER.BMP")); }

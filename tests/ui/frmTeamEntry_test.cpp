@@ -1,4 +1,3 @@
-#include "app/modForms.h"
 #include "ui/ListView.h"
 
 #include "tests/ui/EntryFixture.h"

@@ -1,14 +1,18 @@
+#include "app/ProgramShell.h"
+
+#include "tests/common/WindowFixture.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
-// One QApplication for every test program, on the offscreen platform unless
-// the caller chose another (a real display for the end-to-end runs).
+// The windows tested here reach the real launchers, as in the program.
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    rankery::test::WindowFixture::installShell = &rankery::app::InstallProgramShell;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -16,7 +16,7 @@
 #include "support/Utilities.h"
 #include "support/Version.h"
 
-#include "tests/common/ProgramFixture.h"
+#include "tests/common/WindowFixture.h"
 #include "tests/ui/NoPrinters.h"
 #include "tests/ui/PrintQString.h"
 
@@ -52,12 +52,12 @@ bool recordOpen(const QString &fileName)
     return true;
 }
 
-class MainWindowTest : public ProgramFixture
+class MainWindowTest : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ProgramFixture::SetUp();
+        WindowFixture::SetUp();
         NoPrinters::install();
         openedDocuments().clear();
         support::SetDocumentOpener(&recordOpen);
@@ -80,7 +80,7 @@ protected:
         form<frmMain>().unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         NoPrinters::uninstall();
-        ProgramFixture::TearDown();
+        WindowFixture::TearDown();
     }
 
     frmMain &openMain()

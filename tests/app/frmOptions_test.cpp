@@ -11,7 +11,7 @@
 #include "support/Globals.h"
 #include "support/ObjectList.h"
 
-#include "tests/common/ProgramFixture.h"
+#include "tests/common/WindowFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,7 +64,7 @@ void WriteFile(const QString &path, const QString &text)
 
 // The settings window on a fresh program: default settings, no settings file,
 // an empty database, scripted message boxes and colour chooser.
-class OptionsWindow : public test::ProgramFixture
+class OptionsWindow : public test::WindowFixture
 {
 protected:
     void TearDown() override
@@ -73,7 +73,7 @@ protected:
         form<ui::frmSummary>().unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         app::SetExitHandler({});
-        ProgramFixture::TearDown();
+        WindowFixture::TearDown();
     }
 
     frmOptions &open()

@@ -11,7 +11,7 @@
 #include "support/Globals.h"
 #include "support/Logging.h"
 
-#include "tests/common/ProgramFixture.h"
+#include "tests/common/WindowFixture.h"
 #include "tests/ui/PdfText.h"
 
 #include <QComboBox>
@@ -110,12 +110,12 @@ QStringList comboItems(const QComboBox &combo)
     return items;
 }
 
-class ViewResultsTest : public ProgramFixture
+class ViewResultsTest : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        ProgramFixture::SetUp();
+        WindowFixture::SetUp();
         printers = std::make_shared<FakePrinterSystem>(folder.path());
         printers->names
             = {QStringLiteral("Office"), QStringLiteral("Lab PDF"), QStringLiteral("Annex")};
@@ -127,7 +127,7 @@ protected:
         form<frmViewResults>().unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ui::InstallPrinterSystem(nullptr);
-        ProgramFixture::TearDown();
+        WindowFixture::TearDown();
     }
 
     // Shows lines through the renderer; while the window is up, inspect runs

@@ -1,0 +1,54 @@
+#include "app/ProgramShell.h"
+
+#include "app/Settings.h"
+#include "app/modCommon.h"
+#include "app/modForms.h"
+
+namespace rankery::app {
+
+bool ProgramShell::RoundEntry()
+{
+    return app::RoundEntry();
+}
+
+bool ProgramShell::TeamEntry()
+{
+    return app::TeamEntry();
+}
+
+bool ProgramShell::ResultEntry(const QString &roundId)
+{
+    return app::ResultEntry(roundId);
+}
+
+bool ProgramShell::GetEntry(qint32 &score, bool &joker)
+{
+    return app::GetEntry(score, joker);
+}
+
+bool ProgramShell::ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundId)
+{
+    return app::ViewResults(mode, firstVisiblePosition, roundId);
+}
+
+bool ProgramShell::ShowAbout()
+{
+    return app::ShowAbout();
+}
+
+bool ProgramShell::Settings(qint32 mode)
+{
+    return app::Settings(mode);
+}
+
+void ProgramShell::ExitApp()
+{
+    app::ExitApp();
+}
+
+void InstallProgramShell()
+{
+    ui::InstallShell(std::make_shared<ProgramShell>());
+}
+
+} // namespace rankery::app

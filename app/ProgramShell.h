@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/Shell.h"
+
+namespace rankery::app {
+
+// The windows' way up: each call goes to the launcher of the same name.
+class ProgramShell final : public ui::Shell
+{
+public:
+    ProgramShell() = default;
+
+    bool RoundEntry() override;
+    bool TeamEntry() override;
+    bool ResultEntry(const QString &roundId) override;
+    bool GetEntry(qint32 &score, bool &joker) override;
+    bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundId) override;
+    bool ShowAbout() override;
+    bool Settings(qint32 mode) override;
+    void ExitApp() override;
+};
+
+// Makes the launchers the windows' shell.
+void InstallProgramShell();
+
+} // namespace rankery::app

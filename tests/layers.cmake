@@ -1,0 +1,77 @@
+# Fails when a file reaches up the layers (support <- data <- render <- ui <-
+# app), when a layer below the windows includes the window system, or when
+# a test program of those layers links it.
+#   cmake -DSOURCE_DIR=<tree> [-DQT_HEADERS=<Qt's include folder>]
+#         [-DCORE_PROGRAMS=<program>|<program>...] -P layers.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+set(layers support data render ui app)
+set(window_modules QtWidgets QtGui QtPrintSupport)
+
+# Every class header of the window modules (<QWidget>, <QColor>, ...).
+set(window_headers)
+if(QT_HEADERS)
+    foreach(module ${window_modules})
+        file(GLOB names RELATIVE "${QT_HEADERS}/${module}" "${QT_HEADERS}/${module}/Q*")
+        list(APPEND window_headers ${names})
+    endforeach()
+endif()
+
+set(faults)
+list(LENGTH layers count)
+math(EXPR last "${count} - 1")
+foreach(index RANGE ${last})
+    list(GET layers ${index} layer)
+    # The layers above this one.
+    math(EXPR next "${index} + 1")
+    set(above)
+    if(next LESS count)
+        list(SUBLIST layers ${next} -1 above)
+    endif()
+    file(GLOB_RECURSE files
+        "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp"
+        "${SOURCE_DIR}/tests/${layer}/*.h" "${SOURCE_DIR}/tests/${layer}/*.cpp")
+    foreach(file ${files})
+        file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include")
+        file(RELATIVE_PATH name "${SOURCE_DIR}" "${file}")
+        foreach(line ${includes})
+            foreach(upper ${above})
+                if(line MATCHES "[\"<](tests/)?${upper}/")
+                    list(APPEND faults "${name}: ${line}")
+                endif()
+            endforeach()
+            if(NOT layer STREQUAL "ui" AND NOT layer STREQUAL "app")
+                if(line MATCHES "<([A-Za-z]+)(/[A-Za-z]+)?(\\.h)?>")
+                    set(first "${CMAKE_MATCH_1}")
+                    if(first IN_LIST window_modules OR first IN_LIST window_headers)
+                        list(APPEND faults "${name}: ${line}")
+                    endif()
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+# The programs that test the layers below the windows load none of them.
+string(REPLACE "|" ";" programs "${CORE_PROGRAMS}")
+foreach(program ${programs})
+    execute_process(COMMAND readelf -d "${program}" OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
+    if(failed)
+        list(APPEND faults "cannot read ${program}")
+        continue()
+    endif()
+    string(REGEX MATCHALL "\\[lib[^]]*\\]" needed "${dynamic}")
+    foreach(library ${needed})
+        if(library MATCHES "Qt6(Widgets|Gui|PrintSupport)|libcups")
+            get_filename_component(base "${program}" NAME)
+            list(APPEND faults "${base} links ${library}")
+        endif()
+    endforeach()
+endforeach()
+
+if(faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "Dependencies must point one way:\n  ${text}")
+endif()
+message(STATUS "Layers are in order")

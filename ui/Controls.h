@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+// What the windows do alike with their combo boxes and text boxes.
+namespace rankery::ui {
+
+// Selects the first item whose text equals text, ignoring letter case.
+bool SelectComboText(QComboBox &combo, const QString &text);
+
+// Every data-entry text box calls these from its focus events: on arrival its
+// text is selected and highlighted, on leaving it loses any apostrophe and
+// turns white again. Anything but a line edit is left alone.
+void TextBoxGotFocus(QWidget *control);
+void TextBoxLostFocus(QWidget *control);
+
+} // namespace rankery::ui
