@@ -1,7 +1,5 @@
 #include "support/MessageBox.h"
 
-#include "support/ColourChooser.h"
-
 #include <cstdio>
 
 namespace rankery::support {
@@ -30,12 +28,6 @@ std::shared_ptr<MessageBoxService> &messageService()
     return service;
 }
 
-std::shared_ptr<ColourChooserService> &colourService()
-{
-    static std::shared_ptr<ColourChooserService> service;
-    return service;
-}
-
 } // namespace
 
 void InstallMessageBoxService(std::shared_ptr<MessageBoxService> service)
@@ -48,17 +40,6 @@ MsgAnswer MsgBox(const QString &prompt, MsgButtons buttons, MsgIcon icon, const 
     // Keep the service alive even if a box's answer installs another one.
     const std::shared_ptr<MessageBoxService> service = messageService();
     return service->show(prompt, buttons, icon, title);
-}
-
-void InstallColourChooserService(std::shared_ptr<ColourChooserService> service)
-{
-    colourService() = std::move(service);
-}
-
-std::optional<qint32> ChooseColour(const QString &title)
-{
-    const std::shared_ptr<ColourChooserService> service = colourService();
-    return service ? service->choose(title) : std::nullopt;
 }
 
 } // namespace rankery::support
