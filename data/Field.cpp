@@ -8,10 +8,6 @@
 
 namespace rankery::data {
 
-namespace {
-constexpr int InvalidUseOfNull = 94;
-}
-
 Field::Field(QVariant value)
     : m_value(std::move(value))
 {
@@ -26,8 +22,7 @@ bool Field::IsNumber() const
 qint32 Field::ToLong() const
 {
     switch (m_value.typeId()) {
-    case QMetaType::UnknownType:
-        support::raise(InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+    case QMetaType::UnknownType: support::raise(support::err::InvalidUseOfNull);
     case QMetaType::LongLong: {
         const qint64 value = m_value.toLongLong();
         if (value < std::numeric_limits<qint32>::min()

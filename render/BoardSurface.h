@@ -8,11 +8,6 @@
 // board window implements these, and tests draw onto a recording double.
 namespace rankery::render {
 
-namespace err {
-inline constexpr int InvalidPicture = 481; // the picture file cannot be read
-inline constexpr int NameInUse = 727; // the window already has an element of that name
-} // namespace err
-
 // One element added to the board at run time; it belongs to the board.
 class BoardElement
 {
@@ -45,7 +40,7 @@ class BoardPicture : public BoardElement
 {
 public:
     // An empty file name gives an empty picture. A missing file fails with
-    // 53 (file not found), one that is no picture with err::InvalidPicture.
+    // 53 (file not found), one that is no picture with support::err::InvalidPicture.
     virtual void LoadPicture(const QString &fileName) = 0;
     virtual void SetStretch(bool stretch) = 0; // scale the bitmap to the element's size
     virtual void BringToFront() = 0;
@@ -68,7 +63,7 @@ public:
     virtual qint32 ScreenWidth() const = 0;
     virtual void SetBackColor(qint32 colour) = 0;
 
-    // Both fail with err::NameInUse when the board already has an element of
+    // Both fail with support::err::NameInUse when the board already has an element of
     // that name. The element stays valid as long as the board holds it.
     virtual BoardLabel &AddLabel(const QString &name) = 0;
     virtual BoardPicture &AddPicture(const QString &name) = 0;

@@ -21,22 +21,36 @@ Failure::Failure(int number)
 
 QString Failure::standardDescription(int number)
 {
-    switch (number) {
-    case err::InvalidCall: return QStringLiteral("Invalid procedure call or argument");
-    case err::Overflow: return QStringLiteral("Overflow");
-    case err::OutOfMemory: return QStringLiteral("Out of memory");
-    case err::SubscriptOutOfRange: return QStringLiteral("Subscript out of range");
-    case err::DivisionByZero: return QStringLiteral("Division by zero");
-    case err::TypeMismatch: return QStringLiteral("Type mismatch");
-    case err::BadFileName: return QStringLiteral("Bad file name or number");
-    case err::FileNotFound: return QStringLiteral("File not found");
-    case err::FileAlreadyExists: return QStringLiteral("File already exists");
-    case err::PermissionDenied: return QStringLiteral("Permission denied");
-    case err::PathFileAccess: return QStringLiteral("Path/File access error");
-    case err::PathNotFound: return QStringLiteral("Path not found");
-    case err::ObjectNotSet: return QStringLiteral("Object variable or With block variable not set");
-    default: return QStringLiteral("Application-defined or object-defined error");
+    struct Description
+    {
+        int number;
+        const char *text;
+    };
+    static constexpr Description descriptions[] = {
+        {err::InvalidCall, "Invalid procedure call or argument"},
+        {err::Overflow, "Overflow"},
+        {err::OutOfMemory, "Out of memory"},
+        {err::SubscriptOutOfRange, "Subscript out of range"},
+        {err::DivisionByZero, "Division by zero"},
+        {err::TypeMismatch, "Type mismatch"},
+        {err::BadFileName, "Bad file name or number"},
+        {err::FileNotFound, "File not found"},
+        {err::FileAlreadyExists, "File already exists"},
+        {err::PermissionDenied, "Permission denied"},
+        {err::PathFileAccess, "Path/File access error"},
+        {err::PathNotFound, "Path not found"},
+        {err::ObjectNotSet, "Object variable or With block variable not set"},
+        {err::InvalidUseOfNull, "Invalid use of Null"},
+        {err::InvalidPropertyValue, "Invalid property value"},
+        {err::InvalidPicture, "Invalid picture"},
+        {err::PrinterError, "Printer error"},
+        {err::NameInUse, "There is already a control with this name"},
+    };
+    for (const Description &description : descriptions) {
+        if (description.number == number)
+            return QString::fromLatin1(description.text);
     }
+    return QStringLiteral("Application-defined or object-defined error");
 }
 
 void raise(int number)

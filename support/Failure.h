@@ -8,7 +8,9 @@
 
 namespace rankery::support {
 
-// The run time's classic failure numbers; engine failures carry their own.
+// Every failure number the program raises itself, with the classic numbers
+// of the run time; engine failures carry the engine's own. Each has its
+// description in the one table behind Failure::standardDescription.
 namespace err {
 inline constexpr int InvalidCall = 5;
 inline constexpr int Overflow = 6;
@@ -23,6 +25,11 @@ inline constexpr int PermissionDenied = 70;
 inline constexpr int PathFileAccess = 75;
 inline constexpr int PathNotFound = 76;
 inline constexpr int ObjectNotSet = 91;
+inline constexpr int InvalidUseOfNull = 94; // a database field without a value
+inline constexpr int InvalidPropertyValue = 380; // a setting outside its range
+inline constexpr int InvalidPicture = 481; // a picture file that cannot be read
+inline constexpr int PrinterError = 482; // the printer refused a page or the job
+inline constexpr int NameInUse = 727; // a board element name already taken
 } // namespace err
 
 // A failure: a number and a description. Raised inside a procedure and caught
@@ -37,6 +44,8 @@ public:
     const QString &description() const noexcept { return m_description; }
     const char *what() const noexcept override { return m_what.constData(); }
 
+    // The description of a number from the table above; numbers outside it
+    // get "Application-defined or object-defined error".
     static QString standardDescription(int number);
 
 private:

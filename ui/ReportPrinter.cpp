@@ -16,7 +16,6 @@ using support::PadField;
 
 namespace {
 
-constexpr int PrinterError = 482;
 constexpr qint32 LineWidth = 80;
 
 // Courier New as asked for (fontconfig gives a fixed-pitch substitute); a
@@ -48,7 +47,7 @@ public:
         // lines are drawn in.
         if (m_y > 0 && m_y + metrics.height() > m_painter.window().height()) {
             if (!m_printer.newPage())
-                support::raise(PrinterError, QStringLiteral("Printer error"));
+                support::raise(support::err::PrinterError);
             m_y = 0;
         }
         m_painter.drawText(QPointF(0, m_y + metrics.ascent()), text);
@@ -79,7 +78,7 @@ void ReportPrinter::Print(QPrinter &printer, const QString &title,
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        support::raise(PrinterError, QStringLiteral("Printer error"));
+        support::raise(support::err::PrinterError);
     LineWriter writer(painter, printer);
     writer.write(PadField(title, LineWidth));
     writer.write(QString());
@@ -87,7 +86,7 @@ void ReportPrinter::Print(QPrinter &printer, const QString &title,
     for (const QString &line : BodyLines(rows))
         writer.write(line);
     if (!painter.end())
-        support::raise(PrinterError, QStringLiteral("Printer error"));
+        support::raise(support::err::PrinterError);
 }
 
 } // namespace rankery::ui

@@ -20,6 +20,8 @@ namespace rankery::ui {
 
 namespace {
 
+constexpr const char *Component = "frmSummary";
+
 constexpr const char *TagProperty = "Tag";
 constexpr qint16 KeyEscape = 27;
 
@@ -142,7 +144,7 @@ public:
             support::raise(support::err::FileNotFound);
         QImage image;
         if (!image.load(fileName))
-            support::raise(render::err::InvalidPicture, QStringLiteral("Invalid picture"));
+            support::raise(support::err::InvalidPicture);
         setPixmap(QPixmap::fromImage(image));
     }
     void SetStretch(bool stretch) override { setScaledContents(stretch); }
@@ -164,7 +166,7 @@ frmSummary::~frmSummary() = default;
 
 bool frmSummary::SetLineVisible(qint32 position)
 {
-    return support::trap({"SetLineVisible", "frmSummary"}, false, [&] {
+    return support::trap({"SetLineVisible", Component}, false, [&] {
         for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it) {
             QLabel *element = *it;
             const QString tag = ElementTag(*element);
@@ -178,7 +180,7 @@ bool frmSummary::SetLineVisible(qint32 position)
 
 void frmSummary::Form_KeyPress(qint16 keyAscii)
 {
-    support::trapVoid({"Form_KeyPress", "frmSummary"}, [&] {
+    support::trapVoid({"Form_KeyPress", Component}, [&] {
         switch (keyAscii) {
         case '3': SetLineVisible(3); break;
         case '2': SetLineVisible(2); break;
@@ -328,7 +330,7 @@ void frmSummary::SetBackColor(qint32 colour)
 void frmSummary::claimName(const QString &name) const
 {
     if (m_elementNames.contains(name.toLower()))
-        support::raise(render::err::NameInUse,
+        support::raise(support::err::NameInUse,
                        QStringLiteral("There is already a control with the name '%1'").arg(name));
 }
 

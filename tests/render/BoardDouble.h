@@ -198,7 +198,7 @@ private:
     Recorded &add(const QString &name, bool picture)
     {
         if (find(name))
-            support::raise(render::err::NameInUse, QStringLiteral("name in use"));
+            support::raise(support::err::NameInUse, QStringLiteral("name in use"));
         m_elements.push_back(std::make_unique<Recorded>());
         m_elements.back()->picture = picture;
         m_elements.back()->name = name;

@@ -352,7 +352,7 @@ TEST_F(RenderTest, ASecondDisplayOntoAFullBoardFailsAtTheHeading)
     ASSERT_TRUE(messages.boxes().empty());
 
     EXPECT_FALSE(draw(Standings(2)));
-    expectOneReport(err::NameInUse, "RenderLabel");
+    expectOneReport(support::err::NameInUse, "RenderLabel");
     EXPECT_EQ(board.size(), 9u);
 }
 

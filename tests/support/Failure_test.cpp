@@ -74,7 +74,7 @@ TEST_F(FailureTest, QuietlyReportsNothing)
     EXPECT_TRUE(nothingReported());
 }
 
-TEST_F(FailureTest, StandardDescriptionsOfTheClassicNumbers)
+TEST_F(FailureTest, StandardDescriptionsOfEveryNumberTheProgramRaises)
 {
     struct Case
     {
@@ -92,6 +92,12 @@ TEST_F(FailureTest, StandardDescriptionsOfTheClassicNumbers)
         {err::PathFileAccess, "Path/File access error"},
         {err::PathNotFound, "Path not found"},
         {err::ObjectNotSet, "Object variable or With block variable not set"},
+        // The program's own numbers, pinned as numbers: the log keeps them.
+        {94, "Invalid use of Null"},
+        {380, "Invalid property value"},
+        {481, "Invalid picture"},
+        {482, "Printer error"},
+        {727, "There is already a control with this name"},
         {12345, "Application-defined or object-defined error"},
     };
     for (const Case &c : cases) {

@@ -6,6 +6,7 @@
 #include "data/SummaryDAO.h"
 #include "data/TeamDAO.h"
 #include "render/Render.h"
+#include "support/Failure.h"
 #include "support/Globals.h"
 #include "support/Logging.h"
 #include "support/Twips.h"
@@ -264,7 +265,7 @@ TEST_F(BoardTest, AJokerPictureThatCannotBeLoadedEndsTheDrawingAtThatLine)
     };
     const Case cases[] = {
         {"missing", {}, 53},
-        {"not a picture", "not a bitmap", render::err::InvalidPicture},
+        {"not a picture", "not a bitmap", support::err::InvalidPicture},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
