@@ -2,6 +2,7 @@
 
 #include "support/Logging.h"
 #include "support/Session.h"
+#include "support/SettingsTable.h"
 #include "support/Utilities.h"
 
 #include <memory>
@@ -72,20 +73,7 @@ void ResetProgramState()
 {
     instances().drop();
     AppPath.clear();
-    FontName.clear();
-    FontSize.clear();
-    DebugMode.clear();
-    BackGround = 0;
-    BColorA = 0;
-    BColorB = 0;
-    FColorA = 0;
-    FColorB = 0;
-    CellPadX = 0;
-    CellPadY = 0;
-    LeftMargin = 0;
-    RightMargin = 0;
-    LabelWidth = 0;
-    Footer = 0;
+    ClearSettings();
 }
 
 } // namespace support

@@ -17,7 +17,8 @@ class Utilities;
 // The program folder, always followed by one "/".
 inline QString AppPath;
 
-// Display settings; empty or zero until the settings file has been read.
+// The settings, one per key of Rankery.INI (support/SettingsTable lists them);
+// empty or zero until the settings file has been read.
 inline QString FontName;
 inline QString FontSize;
 inline QString DebugMode;
@@ -32,6 +33,11 @@ inline qint32 LeftMargin = 0;
 inline qint32 RightMargin = 0;
 inline qint32 LabelWidth = 0;
 inline qint32 Footer = 0;
+inline QString QuizTitle; // shown above the standings
+inline qint32 LivePage = 0; // 1 serves the standings as a live web page
+inline qint32 LivePort = 0; // the live page's port
+inline qint32 HalfPoints = 0; // 1 lets a score hold a half point
+inline QString Ranking; // "dense" (1, 1, 2) or "standard" (1, 1, 3)
 
 support::Utilities &AppUtilities();
 support::Logging &AppLog();

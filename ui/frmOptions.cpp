@@ -13,6 +13,7 @@
 #include "support/Failure.h"
 #include "support/Globals.h"
 #include "support/MessageBox.h"
+#include "support/SettingsTable.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,15 +28,13 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <array>
 #include <utility>
 
 namespace rankery::ui {
 
 namespace {
 
-constexpr support::Where Load{"Form_Load", "frmOptions"};
-constexpr support::Where Save{"cmdSave_Click", "frmOptions"};
+constexpr const char *Component = "frmOptions";
 
 // Each size takes three characters of this text, blanks included.
 const char *const SizeList = "8  9  10 11 12 14 16 18 20 22 24 26 28 30 32 34 40 52 70";
@@ -53,6 +52,14 @@ int KeyAscii(const QKeyEvent &key)
     }
     const QString text = key.text();
     return text.isEmpty() ? 0 : text.at(0).unicode();
+}
+
+const support::Setting &setting(const char *key)
+{
+    const support::Setting *found = support::FindSetting(QString::fromLatin1(key));
+    if (!found)
+        support::raise(support::err::InvalidCall);
+    return *found;
 }
 
 QLabel *caption(const QString &text, QWidget *parent)
@@ -205,6 +212,16 @@ frmOptions::frmOptions(QWidget *parent)
         grid->setColumnStretch(0, 1);
     }
 
+    fraQuiz = frame(QStringLiteral("fraQuiz"), QStringLiteral("Quiz"), this);
+    lblQuizTitleCaption = caption(QStringLiteral("Title:"), fraQuiz);
+    txtQuizTitle = new QLineEdit(fraQuiz);
+    txtQuizTitle->setObjectName(QStringLiteral("txtQuizTitle"));
+    {
+        auto *row = new QHBoxLayout(fraQuiz);
+        row->addWidget(lblQuizTitleCaption);
+        row->addWidget(txtQuizTitle, 1);
+    }
+
     chkDebugMode = new QCheckBox(QStringLiteral("Debug Messages"), this);
     chkDebugMode->setObjectName(QStringLiteral("chkDebugMode"));
     cmdSave = pictureButton(QStringLiteral("cmdSave"), QStringLiteral("Save"),
@@ -222,18 +239,19 @@ frmOptions::frmOptions(QWidget *parent)
     Image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(Image1, 0, 0, 3, 1);
+    grid->addWidget(Image1, 0, 0, 4, 1);
     grid->addWidget(fraDisplayFont, 0, 1, 1, 2);
     grid->addWidget(fraPrimaryColour, 1, 1);
     grid->addWidget(fraSecondaryColour, 1, 2);
     grid->addWidget(fraScreen, 2, 1);
     grid->addWidget(fraCellPadding, 2, 2);
-    grid->addWidget(chkDebugMode, 3, 0);
+    grid->addWidget(fraQuiz, 3, 1, 1, 2);
+    grid->addWidget(chkDebugMode, 4, 0);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     for (QPushButton *button : {cmdSave, cmdClose, cmdReset, cmdAbout})
         buttons->addWidget(button);
-    grid->addLayout(buttons, 3, 1, 1, 2);
+    grid->addLayout(buttons, 4, 1, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog border
 
     connect(cmdSave, &QPushButton::clicked, this, &frmOptions::cmdSave_Click);
@@ -280,7 +298,7 @@ void frmOptions::SetSwatchColour(QLabel &swatch, qint32 colour)
 
 void frmOptions::Form_Load()
 {
-    support::trapVoid(Load, [this] {
+    support::trapVoid({"Form_Load", Component}, [this] {
         cboDisplayFont->addItems(QFontDatabase::families());
         cboDisplaySize->addItems(FontSizes());
         cboDisplayFont->setCurrentIndex(-1);
@@ -294,12 +312,9 @@ void frmOptions::Form_Load()
         SetSwatchColour(*lblBackColorB, BColorB);
         SetSwatchColour(*lblBackground, BackGround);
 
-        txtCellPadX->setText(QString::number(CellPadX));
-        txtCellPadY->setText(QString::number(CellPadY));
-        txtLMargin->setText(QString::number(LeftMargin));
-        txtRMargin->setText(QString::number(RightMargin));
-        txtCellWidth->setText(QString::number(LabelWidth));
-        txtFooter->setText(QString::number(Footer));
+        for (const NumberBox &number : numberBoxes())
+            number.box->setText(setting(number.key).currentText());
+        txtQuizTitle->setText(QuizTitle);
 
         chkDebugMode->setChecked(DebugMode == QLatin1String("1"));
     });
@@ -322,7 +337,7 @@ void frmOptions::Form_KeyPress(int &keyAscii)
 
 void frmOptions::cmdSave_Click()
 {
-    support::trapVoid(Save, [this] {
+    support::trapVoid({"cmdSave_Click", Component}, [this] {
         FontName = cboDisplayFont->currentText();
         FontSize = cboDisplaySize->currentText();
 
@@ -334,18 +349,11 @@ void frmOptions::cmdSave_Click()
 
         // A box that holds no number leaves its setting as it was; a number
         // beyond 32 bits fails here and leaves the later settings alone.
-        const std::array<std::pair<const QLineEdit *, qint32 *>, 6> boxes{{
-            {txtCellPadX, &CellPadX},
-            {txtCellPadY, &CellPadY},
-            {txtLMargin, &LeftMargin},
-            {txtRMargin, &RightMargin},
-            {txtCellWidth, &LabelWidth},
-            {txtFooter, &Footer},
-        }};
-        for (const auto &[box, setting] : boxes) {
-            if (support::IsDecimal(box->text()))
-                *setting = support::ToLong(box->text());
+        for (const NumberBox &number : numberBoxes()) {
+            if (support::IsDecimal(number.box->text()))
+                support::StoreSetting(setting(number.key), number.box->text());
         }
+        QuizTitle = txtQuizTitle->text();
 
         DebugMode = chkDebugMode->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
 
@@ -353,6 +361,18 @@ void frmOptions::cmdSave_Click()
         if (AppShell()->Settings(2) && AppShell()->Settings(1))
             cmdClose_Click();
     });
+}
+
+std::array<frmOptions::NumberBox, 6> frmOptions::numberBoxes() const
+{
+    return {{
+        {txtCellPadX, "CellPadX"},
+        {txtCellPadY, "CellPadY"},
+        {txtLMargin, "LeftMargin"},
+        {txtRMargin, "RightMargin"},
+        {txtCellWidth, "LabelWidth"},
+        {txtFooter, "Footer"},
+    }};
 }
 
 void frmOptions::cmdClose_Click()

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -72,6 +74,10 @@ public:
     QLabel *lblCellWidthCaption;
     QLineEdit *txtCellWidth;
 
+    QGroupBox *fraQuiz;
+    QLabel *lblQuizTitleCaption;
+    QLineEdit *txtQuizTitle;
+
     QCheckBox *chkDebugMode;
     QPushButton *cmdSave;
     QPushButton *cmdClose;
@@ -102,6 +108,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    struct NumberBox
+    {
+        QLineEdit *box;
+        const char *key;
+    };
+    // The number boxes with their keys, in the order a save takes them.
+    std::array<NumberBox, 6> numberBoxes() const;
+
     bool PickColour(QLabel &swatch);
     void centreOnOwner();
 };

@@ -20,12 +20,16 @@ struct Values
     QString fontName, fontSize, debugMode;
     qint32 backGround, bColorA, bColorB, fColorA, fColorB, cellPadX, cellPadY, leftMargin,
         rightMargin, labelWidth, footer;
+    QString quizTitle;
+    qint32 livePage, livePort, halfPoints;
+    QString ranking;
     bool operator==(const Values &) const = default;
 
     static Values current()
     {
-        return {FontName, FontSize, DebugMode, BackGround, BColorA,     BColorB,    FColorA,
-                FColorB,  CellPadX, CellPadY,  LeftMargin, RightMargin, LabelWidth, Footer};
+        return {FontName,  FontSize, DebugMode, BackGround, BColorA,     BColorB,    FColorA,
+                FColorB,   CellPadX, CellPadY,  LeftMargin, RightMargin, LabelWidth, Footer,
+                QuizTitle, LivePage, LivePort,  HalfPoints, Ranking};
     }
 };
 
@@ -42,14 +46,21 @@ const Values Defaults{QStringLiteral("Arial"),
                       200,
                       200,
                       7,
-                      500};
+                      500,
+                      QString(),
+                      0,
+                      8765,
+                      0,
+                      QStringLiteral("dense")};
 
 void PrintTo(const Values &v, std::ostream *os)
 {
     *os << v.fontName.toStdString() << '|' << v.fontSize.toStdString() << '|'
         << v.debugMode.toStdString() << '|' << v.backGround << '|' << v.bColorA << '|' << v.bColorB
         << '|' << v.fColorA << '|' << v.fColorB << '|' << v.cellPadX << '|' << v.cellPadY << '|'
-        << v.leftMargin << '|' << v.rightMargin << '|' << v.labelWidth << '|' << v.footer;
+        << v.leftMargin << '|' << v.rightMargin << '|' << v.labelWidth << '|' << v.footer << '|'
+        << v.quizTitle.toStdString() << '|' << v.livePage << '|' << v.livePort << '|'
+        << v.halfPoints << '|' << v.ranking.toStdString();
 }
 
 class SettingsTest : public test::SupportFixture
@@ -87,7 +98,12 @@ TEST_F(SettingsTest, ReadsEveryKeyWhateverItsLetterCase)
              "LeftMargin=  100  \r\n"
              "RightMargin=1e2\r\n"
              "LabelWidth=\"9\"\r\n"
-             "Footer=300\r\n");
+             "Footer=300\r\n"
+             "QUIZTITLE=The Crown's Quiz\r\n"
+             "livepage=1\r\n"
+             "LivePort=9000\r\n"
+             "HalfPoints=1\r\n"
+             "Ranking=standard\r\n");
     ASSERT_TRUE(app::Settings(1));
     const Values expected{QStringLiteral("Times New Roman"),
                           QStringLiteral("48"),
@@ -102,7 +118,12 @@ TEST_F(SettingsTest, ReadsEveryKeyWhateverItsLetterCase)
                           100,
                           100,
                           9,
-                          300};
+                          300,
+                          QStringLiteral("The Crown's Quiz"),
+                          1,
+                          9000,
+                          1,
+                          QStringLiteral("standard")};
     EXPECT_EQ(Values::current(), expected);
 }
 
@@ -208,7 +229,12 @@ TEST_F(SettingsTest, WritingANewFileLaysTheKeysOutInWriteOrder)
                                     "LeftMargin=200\n"
                                     "RightMargin=200\n"
                                     "LabelWidth=7\n"
-                                    "Footer=300\n"));
+                                    "Footer=300\n"
+                                    "QuizTitle=\n"
+                                    "LivePage=0\n"
+                                    "LivePort=8765\n"
+                                    "HalfPoints=0\n"
+                                    "Ranking=dense\n"));
     Footer = 0;
     ASSERT_TRUE(app::Settings(1));
     EXPECT_EQ(Footer, 300);
@@ -232,7 +258,7 @@ TEST_F(SettingsTest, WritingAnExistingFileKeepsItsOrderAndItsOtherLines)
     const QByteArray text = readIni();
     EXPECT_TRUE(text.startsWith("; Rankery display settings\r\n[Application]\r\nFooter=300\r\n"
                                 "fontname=Verdana\r\nExtra=kept\r\nFontSize=32\r\n"));
-    EXPECT_TRUE(text.endsWith("LabelWidth=7\r\n\r\n[Printer]\r\nName=Office\r\n"));
+    EXPECT_TRUE(text.endsWith("Ranking=dense\r\n\r\n[Printer]\r\nName=Office\r\n"));
     EXPECT_EQ(text.count("Footer="), 1);
     EXPECT_EQ(text.count("\n"), text.count("\r\n"));
 }

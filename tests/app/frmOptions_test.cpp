@@ -171,6 +171,8 @@ TEST_F(OptionsWindow, ShowsItsElements)
     EXPECT_EQ(window.lblBackgroundCaption->text(), "Colour:");
     EXPECT_EQ(window.lblRMarginCaption->text(), "Right:");
     EXPECT_EQ(window.lblCellWidthCaption->text(), "Width:");
+    EXPECT_EQ(window.fraQuiz->title(), "Quiz");
+    EXPECT_EQ(window.lblQuizTitleCaption->text(), "Title:");
     EXPECT_EQ(window.chkDebugMode->text(), "Debug Messages");
     for (QPushButton *button : {window.cmdForeColourA, window.cmdBackColourA, window.cmdForeColourB,
                                 window.cmdBackColourB, window.cmdBackground})
@@ -221,6 +223,7 @@ TEST_F(OptionsWindow, OpensWithTheCurrentSettings)
     RightMargin = 204;
     LabelWidth = 0;
     Footer = -5;
+    QuizTitle = QStringLiteral("Friday Quiz");
 
     const struct Case
     {
@@ -254,6 +257,7 @@ TEST_F(OptionsWindow, OpensWithTheCurrentSettings)
         EXPECT_EQ(window.txtRMargin->text(), "204");
         EXPECT_EQ(window.txtCellWidth->text(), "0");
         EXPECT_EQ(window.txtFooter->text(), "-5");
+        EXPECT_EQ(window.txtQuizTitle->text(), "Friday Quiz");
 
         form<frmOptions>().unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -266,15 +270,22 @@ TEST_F(OptionsWindow, SaveStoresTheEditsWritesANewFileInOrderAndCloses)
     enter(window, {0, "24", 1, 2, 3, 4, 5, "11", "12", "13", "14", "15", "300"});
     const QString font = window.cboDisplayFont->currentText();
     window.chkDebugMode->setChecked(true);
+    window.txtQuizTitle->setText(QStringLiteral("Crown & Anchor, 3 March"));
 
     window.cmdSave->click();
 
     EXPECT_FALSE(form<frmOptions>().isLoaded());
     EXPECT_EQ(FileLines(settingsPath()),
-              QStringList({"[Application]", "FontName=" + font, "FontSize=24", "DebugMode=1",
-                           "BackGround=5", "FColorA=1", "BColorA=2", "FColorB=3", "BColorB=4",
-                           "CellPadX=11", "CellPadY=12", "LeftMargin=13", "RightMargin=14",
-                           "LabelWidth=15", "Footer=300"}));
+              QStringList({"[Application]",  "FontName=" + font,
+                           "FontSize=24",    "DebugMode=1",
+                           "BackGround=5",   "FColorA=1",
+                           "BColorA=2",      "FColorB=3",
+                           "BColorB=4",      "CellPadX=11",
+                           "CellPadY=12",    "LeftMargin=13",
+                           "RightMargin=14", "LabelWidth=15",
+                           "Footer=300",     "QuizTitle=Crown & Anchor, 3 March",
+                           "LivePage=0",     "LivePort=8765",
+                           "HalfPoints=0",   "Ranking=dense"}));
     EXPECT_EQ(FontName, font);
     EXPECT_EQ(FontSize, "24");
     EXPECT_EQ(DebugMode, "1");
@@ -289,6 +300,7 @@ TEST_F(OptionsWindow, SaveStoresTheEditsWritesANewFileInOrderAndCloses)
     EXPECT_EQ(RightMargin, 14);
     EXPECT_EQ(LabelWidth, 15);
     EXPECT_EQ(Footer, 300);
+    EXPECT_EQ(QuizTitle, "Crown & Anchor, 3 March");
 }
 
 TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
@@ -336,6 +348,11 @@ TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
                                                       "CellPadY=80",
                                                       "RightMargin=200",
                                                       "LabelWidth=7",
+                                                      "QuizTitle=",
+                                                      "LivePage=0",
+                                                      "LivePort=8765",
+                                                      "HalfPoints=0",
+                                                      "Ranking=dense",
                                                       "[Other]",
                                                       "Footer=7"}));
     EXPECT_EQ(Footer, 300);

@@ -1,0 +1,92 @@
+#include "support/SettingsTable.h"
+
+#include "support/Convert.h"
+#include "support/Globals.h"
+
+#include <algorithm>
+
+namespace rankery::support {
+
+namespace {
+
+using enum SettingKind;
+
+// The first fourteen keys are the program's original ones, in their original
+// read and write orders; later keys come after them in both.
+const Setting Table[] = {
+    {"FontName", Text, &FontName, nullptr, "Arial", 0, 0, 0, nullptr},
+    {"FontSize", NumberText, &FontSize, nullptr, "32", 1, 6, 200, nullptr},
+    {"DebugMode", Text, &DebugMode, nullptr, "0", 2, 0, 0, nullptr},
+    {"BackGround", Colour, nullptr, &BackGround, "0", 3, 0, 0, nullptr},
+    {"BColorA", Colour, nullptr, &BColorA, "16576", 5, 0, 0, nullptr},
+    {"BColorB", Colour, nullptr, &BColorB, "16512", 7, 0, 0, nullptr},
+    {"FColorA", Colour, nullptr, &FColorA, "8454143", 4, 0, 0, nullptr},
+    {"FColorB", Colour, nullptr, &FColorB, "8454143", 6, 0, 0, nullptr},
+    {"CellPadX", Number, nullptr, &CellPadX, "40", 8, 0, 1000000, nullptr},
+    {"CellPadY", Number, nullptr, &CellPadY, "80", 9, 0, 1000000, nullptr},
+    {"LeftMargin", Number, nullptr, &LeftMargin, "200", 10, 0, 1000000, nullptr},
+    {"RightMargin", Number, nullptr, &RightMargin, "200", 11, 0, 1000000, nullptr},
+    {"LabelWidth", Number, nullptr, &LabelWidth, "7", 12, 1, 1000, nullptr},
+    {"Footer", Number, nullptr, &Footer, "500", 13, 0, 1000000, nullptr},
+    {"QuizTitle", Text, &QuizTitle, nullptr, "", 14, 0, 0, nullptr},
+    {"LivePage", Number, nullptr, &LivePage, "0", 15, 0, 1, nullptr},
+    {"LivePort", Number, nullptr, &LivePort, "8765", 16, 1, 65535, nullptr},
+    {"HalfPoints", Number, nullptr, &HalfPoints, "0", 17, 0, 1, nullptr},
+    {"Ranking", Choice, &Ranking, nullptr, "dense", 18, 0, 0, "dense|standard"},
+};
+
+} // namespace
+
+QString Setting::currentText() const
+{
+    return holdsText() ? *text : QString::number(*number);
+}
+
+std::span<const Setting> SettingsTable()
+{
+    return Table;
+}
+
+std::vector<const Setting *> SettingsInWriteOrder()
+{
+    std::vector<const Setting *> keys;
+    for (const Setting &setting : Table)
+        keys.push_back(&setting);
+    std::ranges::sort(keys, {}, &Setting::writeOrder);
+    return keys;
+}
+
+const Setting *FindSetting(const QString &key)
+{
+    for (const Setting &setting : Table) {
+        if (key.compare(QLatin1String(setting.key), Qt::CaseInsensitive) == 0)
+            return &setting;
+    }
+    return nullptr;
+}
+
+void StoreSetting(const Setting &setting, const QString &value)
+{
+    if (setting.holdsText())
+        *setting.text = value;
+    else
+        *setting.number = ToLong(value);
+}
+
+void ClearSettings()
+{
+    for (const Setting &setting : Table) {
+        if (setting.holdsText())
+            setting.text->clear();
+        else
+            *setting.number = 0;
+    }
+}
+
+void UseDefaultSettings()
+{
+    for (const Setting &setting : Table)
+        StoreSetting(setting, setting.defaultText());
+}
+
+} // namespace rankery::support

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+#include <span>
+#include <vector>
+
+// The one list of the keys of Rankery.INI: each key's global, its default, the
+// place it takes in a newly written file and what values it may hold.
+// Reading, writing, the program reset, the settings window and the tests all
+// work from it.
+namespace rankery::support {
+
+enum class SettingKind {
+    Text, // any text, kept as read
+    NumberText, // a number kept as text (the font size), within minimum..maximum
+    Number, // a 32-bit integer within minimum..maximum
+    Colour, // blue * 65536 + green * 256 + red; only the low three bytes count
+    Choice, // one of the texts in choices, separated by "|"
+};
+
+struct Setting
+{
+    const char *key;
+    SettingKind kind;
+    QString *text; // the global of Text, NumberText and Choice keys
+    qint32 *number; // the global of Number and Colour keys
+    const char *defaultValue; // as the file would hold it
+    int writeOrder; // where a newly written file lists the key, from 0
+    qint32 minimum;
+    qint32 maximum;
+    const char *choices;
+
+    QString name() const { return QString::fromLatin1(key); }
+    QString defaultText() const { return QString::fromUtf8(defaultValue); }
+    bool holdsText() const { return text != nullptr; }
+    // The global's value as the file holds it.
+    QString currentText() const;
+};
+
+// Every key, in the order the file is read: a bad value stops the reading
+// there, and the keys after it keep what they held.
+std::span<const Setting> SettingsTable();
+
+// The keys in the order a newly written file lists them.
+std::vector<const Setting *> SettingsInWriteOrder();
+
+// The key of that name (letter case ignored); nullptr when there is none.
+const Setting *FindSetting(const QString &key);
+
+// Stores text as the key's value: text as it is, numbers converted (13 for
+// text that is not a number, 6 beyond 32 bits).
+void StoreSetting(const Setting &setting, const QString &value);
+
+// Every global empty or zero, as before the settings file is read.
+void ClearSettings();
+
+// Every global at its default, as a missing settings file gives them.
+void UseDefaultSettings();
+
+} // namespace rankery::support
