@@ -24,8 +24,7 @@ namespace rankery::app {
 
 namespace {
 
-constexpr support::Where kMain{"Main", "modMain"};
-constexpr support::Where kExitApp{"ExitApp", "modMain"};
+constexpr const char *Component = "modMain";
 
 std::function<void()> &exitHandler()
 {
@@ -65,7 +64,7 @@ bool Main(const QString &programFolder, bool showSplash)
         tellStartFailure("open database", AppPath + QStringLiteral("Rankery.MDB"));
         return false;
     }
-    return support::trap(kMain, false, [&] {
+    return support::trap({"Main", Component}, false, [&] {
         support::SetDocumentOpener(&openWithDesktop);
         QApplication::setWindowIcon(QIcon(ui::Picture(QStringLiteral("Program"))));
         if (showSplash)
@@ -77,7 +76,7 @@ bool Main(const QString &programFolder, bool showSplash)
 
 void ExitApp()
 {
-    support::trapVoid(kExitApp, [] { AppDatabase().CloseDatabase(); });
+    support::trapVoid({"ExitApp", Component}, [] { AppDatabase().CloseDatabase(); });
     if (const std::function<void()> handler = exitHandler())
         handler();
     std::_Exit(0);

@@ -20,9 +20,7 @@ namespace rankery::app {
 
 namespace {
 
-constexpr support::Where kShowAbout{"ShowAbout", "modForms"};
-constexpr support::Where kShowSplash{"ShowSplash", "modForms"};
-constexpr support::Where kViewResults{"ViewResults", "modForms"};
+constexpr const char *Component = "modForms";
 
 constexpr unsigned long kSplashMilliseconds = 2000;
 
@@ -47,7 +45,7 @@ void paintNow(QWidget &window)
 
 bool ShowAbout()
 {
-    return support::trap(kShowAbout, false, [] {
+    return support::trap({"ShowAbout", Component}, false, [] {
         ui::frmAbout &about = ui::form<ui::frmAbout>().load();
         about.cmdClose->setVisible(true);
         about.exec();
@@ -57,7 +55,7 @@ bool ShowAbout()
 
 bool ShowSplash()
 {
-    return support::trap(kShowSplash, false, [] {
+    return support::trap({"ShowSplash", Component}, false, [] {
         ui::frmAbout &splash = ui::form<ui::frmAbout>().load();
         splash.cmdClose->setVisible(false);
         splash.show();
@@ -70,7 +68,7 @@ bool ShowSplash()
 
 bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundId)
 {
-    return support::trap(kViewResults, false, [&] {
+    return support::trap({"ViewResults", Component}, false, [&] {
         if (mode < 1 || mode > 4)
             return false;
 

@@ -18,9 +18,13 @@
 
 namespace rankery::app {
 
+namespace {
+constexpr const char *Component = "modForms";
+} // namespace
+
 bool RoundEntry()
 {
-    return support::trap({"RoundEntry", "modForms"}, false, [] {
+    return support::trap({"RoundEntry", Component}, false, [] {
         ui::frmRoundEntry &window = ui::form<ui::frmRoundEntry>().load();
         window.lvRounds->listItems().Clear();
         const auto rounds = data::RoundDAO().GetRoundList();
@@ -40,7 +44,7 @@ bool RoundEntry()
 
 bool TeamEntry()
 {
-    return support::trap({"TeamEntry", "modForms"}, false, [] {
+    return support::trap({"TeamEntry", Component}, false, [] {
         ui::frmTeamEntry &window = ui::form<ui::frmTeamEntry>().load();
         window.lvTeams->listItems().Clear();
         const auto teams = data::TeamDAO().GetTeamList();
@@ -55,7 +59,7 @@ bool TeamEntry()
 
 bool ResultEntry(const QString &roundId)
 {
-    return support::trap({"ResultEntry", "modForms"}, false, [&] {
+    return support::trap({"ResultEntry", Component}, false, [&] {
         ui::frmResultEntry &window = ui::form<ui::frmResultEntry>().load();
         window.cboRounds->comboItems().Clear();
         window.lvTeams->listItems().Clear();
@@ -96,7 +100,7 @@ bool ResultEntry(const QString &roundId)
 
 bool GetEntry(qint32 &score, bool &joker)
 {
-    return support::trap({"GetEntry", "modForms"}, false, [&] {
+    return support::trap({"GetEntry", Component}, false, [&] {
         ui::frmEntry &dialog = ui::form<ui::frmEntry>().load();
         dialog.txtScore->setText(QString::number(score));
         dialog.chkJoker->setChecked(joker);

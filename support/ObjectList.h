@@ -15,6 +15,8 @@ namespace rankery::support {
 template<typename T> class ObjectList
 {
 public:
+    static constexpr const char *Component = "ObjectList";
+
     using Ref = std::shared_ptr<T>;
 
     qint32 Count() const { return static_cast<qint32>(m_items.size()) - 1; }
@@ -31,7 +33,7 @@ public:
 
     bool Add(Ref object)
     {
-        return trap({"Add", "ObjectList"}, false, [&] {
+        return trap({"Add", Component}, false, [&] {
             m_items.push_back(std::move(object));
             return true;
         });
@@ -40,7 +42,7 @@ public:
     // Removes the first occurrence of that very object.
     bool Remove(const Ref &object)
     {
-        return trap({"Remove", "ObjectList"}, false, [&] {
+        return trap({"Remove", Component}, false, [&] {
             for (auto it = m_items.begin(); it != m_items.end(); ++it) {
                 if (*it == object) {
                     m_items.erase(it);

@@ -15,13 +15,15 @@ namespace rankery::support {
 template<typename T> class ObjectMap
 {
 public:
+    static constexpr const char *Component = "ObjectMap";
+
     using Ref = std::shared_ptr<T>;
 
     qint32 Count() const { return static_cast<qint32>(m_entries.size()) - 1; }
 
     bool Add(const QString &key, Ref object)
     {
-        return trap({"Add", "ObjectMap"}, false, [&] {
+        return trap({"Add", Component}, false, [&] {
             m_entries.push_back(Entry{key, std::move(object)});
             return true;
         });
@@ -36,7 +38,7 @@ public:
 
     Ref GetObject(const QString &key) const
     {
-        return trap({"GetObject", "ObjectMap"}, Ref(), [&] {
+        return trap({"GetObject", Component}, Ref(), [&] {
             const QString wanted = key.toUpper();
             for (const Entry &entry : m_entries) {
                 if (entry.key.toUpper() == wanted)

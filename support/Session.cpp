@@ -13,6 +13,10 @@
 
 namespace rankery::support {
 
+namespace {
+constexpr const char *Component = "Session";
+} // namespace
+
 Session::Session()
 {
     IsSerial = false;
@@ -34,13 +38,13 @@ Session::~Session()
 
 QString Session::GetComputerID()
 {
-    return trap({"GetComputerID", "Session"}, QString(),
+    return trap({"GetComputerID", Component}, QString(),
                 [] { return QSysInfo::machineHostName(); });
 }
 
 QString Session::GetUserID()
 {
-    return trap({"GetUserID", "Session"}, QString(), [] {
+    return trap({"GetUserID", Component}, QString(), [] {
         // The login name of the account the program runs under; a terminal is
         // not needed, unlike getlogin().
         if (const passwd *entry = ::getpwuid(::getuid()); entry && entry->pw_name)

@@ -21,10 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr Where at(const char *procedure)
-{
-    return Where{procedure, "Utilities"};
-}
+constexpr const char *Component = "Utilities";
 
 // A settings section is read into 2048 characters: entries, each ended by a
 // zero character, and one more zero at the end.
@@ -145,7 +142,7 @@ QString Utilities::GetFileVersion(const QString &fileName) const
 QString Utilities::GetFileExtension(const QString &fileName)
 {
     return trap(
-        at("GetFileExtension"), QString(),
+        {"GetFileExtension", Component}, QString(),
         [&] {
             const qsizetype dot = fileName.lastIndexOf(u'.');
             return dot < 0 ? QString() : fileName.mid(dot + 1);
@@ -156,7 +153,7 @@ QString Utilities::GetFileExtension(const QString &fileName)
 QString Utilities::GetFileFromPath(const QString &path)
 {
     return trap(
-        at("GetFileFromPath"), QString(),
+        {"GetFileFromPath", Component}, QString(),
         [&] {
             const qsizetype slash = path.lastIndexOf(u'/');
             return slash < 0 ? QString() : path.mid(slash + 1);
@@ -167,7 +164,7 @@ QString Utilities::GetFileFromPath(const QString &path)
 QString Utilities::GetPathFromFile(const QString &path)
 {
     return trap(
-        at("GetPathFromFile"), QString(),
+        {"GetPathFromFile", Component}, QString(),
         [&] {
             const qsizetype slash = path.lastIndexOf(u'/');
             return slash <= 0 ? QString() : path.left(slash);
@@ -181,7 +178,7 @@ bool Utilities::CreatePath(const QString &folder)
     if (target.endsWith(u'/'))
         target.chop(1);
     return trap(
-        at("CreatePath"), false,
+        {"CreatePath", Component}, false,
         [&] {
             if (target.isEmpty())
                 raise(err::InvalidCall);
@@ -203,7 +200,7 @@ bool Utilities::CreatePath(const QString &folder)
 bool Utilities::CopyFile(const QString &source, const QString &destination)
 {
     return trap(
-        at("CopyFile"), false,
+        {"CopyFile", Component}, false,
         [&] {
             const fs::path from = toPath(source);
             if (!isFile(from))
@@ -226,7 +223,7 @@ bool Utilities::CopyFile(const QString &source, const QString &destination)
 bool Utilities::MoveFile(const QString &source, const QString &destination)
 {
     return trap(
-        at("MoveFile"), false,
+        {"MoveFile", Component}, false,
         [&] {
             const fs::path from = toPath(source);
             if (!isFile(from))
@@ -255,7 +252,7 @@ bool Utilities::MoveFile(const QString &source, const QString &destination)
 QString Utilities::ReadINIValue(const QString &fileName, const QString &section, const QString &key,
                                 const QString &defaultValue)
 {
-    return trap(at("GetINIValue"), QString(), [&] {
+    return trap({"GetINIValue", Component}, QString(), [&] {
         const QString value = PrivateProfile(fileName).readValue(section, key);
         return value.isEmpty() ? defaultValue : value;
     });
@@ -265,38 +262,39 @@ std::shared_ptr<ObjectMap<ItemPair>> Utilities::ReadINISection(const QString &fi
                                                                const QString &section)
 {
     using Map = ObjectMap<ItemPair>;
-    return trap(at("ReadINISection"), std::shared_ptr<Map>(), [&]() -> std::shared_ptr<Map> {
-        const QStringList entries = PrivateProfile(fileName).readSection(section);
-        // Only entries that fit the section buffer whole are delivered.
-        qsizetype used = 1;
-        qsizetype delivered = 0;
-        for (const QString &entry : entries) {
-            if (used + entry.size() + 1 > SectionBufferLength)
-                break;
-            used += entry.size() + 1;
-            ++delivered;
-        }
-        if (used <= 1)
-            return {};
-        auto map = std::make_shared<Map>();
-        for (qsizetype i = 0; i < delivered; ++i) {
-            const QStringList parts = entries.at(i).split(u'=');
-            if (parts.size() < 2)
-                continue;
-            auto pair = std::make_shared<ItemPair>();
-            pair->name = parts.at(0);
-            pair->Value = parts.at(1);
-            if (!map->Add(pair->name, pair))
-                return {};
-        }
-        return map;
-    });
+    return trap({"ReadINISection", Component}, std::shared_ptr<Map>(),
+                [&]() -> std::shared_ptr<Map> {
+                    const QStringList entries = PrivateProfile(fileName).readSection(section);
+                    // Only entries that fit the section buffer whole are delivered.
+                    qsizetype used = 1;
+                    qsizetype delivered = 0;
+                    for (const QString &entry : entries) {
+                        if (used + entry.size() + 1 > SectionBufferLength)
+                            break;
+                        used += entry.size() + 1;
+                        ++delivered;
+                    }
+                    if (used <= 1)
+                        return {};
+                    auto map = std::make_shared<Map>();
+                    for (qsizetype i = 0; i < delivered; ++i) {
+                        const QStringList parts = entries.at(i).split(u'=');
+                        if (parts.size() < 2)
+                            continue;
+                        auto pair = std::make_shared<ItemPair>();
+                        pair->name = parts.at(0);
+                        pair->Value = parts.at(1);
+                        if (!map->Add(pair->name, pair))
+                            return {};
+                    }
+                    return map;
+                });
 }
 
 bool Utilities::WriteINIValue(const QString &fileName, const QString &section, const QString &key,
                               const QString &value)
 {
-    return trap(at("WriteINIValue"), false, [&] {
+    return trap({"WriteINIValue", Component}, false, [&] {
         PrivateProfile(fileName).writeValue(section, key, value);
         return true;
     });
@@ -305,7 +303,7 @@ bool Utilities::WriteINIValue(const QString &fileName, const QString &section, c
 bool Utilities::WriteSection(const QString &fileName, const QString &section,
                              const QString &sectionText)
 {
-    return trap(at("WriteSection"), false, [&] {
+    return trap({"WriteSection", Component}, false, [&] {
         QStringList entries = sectionText.split(QChar(u'\0'));
         entries.removeAll(QString());
         PrivateProfile(fileName).writeSection(section, entries);
@@ -315,7 +313,7 @@ bool Utilities::WriteSection(const QString &fileName, const QString &section,
 
 QString Utilities::GenerateUnique()
 {
-    return trap(at("GenerateUnique"), QString(), [&] {
+    return trap({"GenerateUnique", Component}, QString(), [&] {
         const QDateTime now = QDateTime::currentDateTime();
         const QString dateTime = now.toString(QStringLiteral("yyyyMMddHHmmss"));
         const qint64 hundredths = (now.time().msec() + 5) / 10;
@@ -339,13 +337,13 @@ QString Utilities::GenerateUnique()
 
 QString Utilities::GetDateTime(qint32 mode)
 {
-    return trap(at("GetDateTime"), QString(),
+    return trap({"GetDateTime", Component}, QString(),
                 [&] { return FormatDateTime(mode, renderDateTime(QDateTime::currentDateTime())); });
 }
 
 QString Utilities::FormatDateTime(qint32 mode, const QString &dateTime)
 {
-    return trap(at("FormatDateTime"), QString(), [&] {
+    return trap({"FormatDateTime", Component}, QString(), [&] {
         switch (mode) {
         case 1:
         case 2:
@@ -376,7 +374,7 @@ QString Utilities::FormatDateTime(qint32 mode, const QString &dateTime)
 
 bool Utilities::FileExists(const QString &path)
 {
-    return trap(at("FileExists"), false, [&] {
+    return trap({"FileExists", Component}, false, [&] {
         const QString trimmed = path.trimmed();
         return !trimmed.isEmpty() && isFile(toPath(trimmed));
     });
@@ -384,7 +382,7 @@ bool Utilities::FileExists(const QString &path)
 
 bool Utilities::FileDelete(const QString &path)
 {
-    return trap(at("FileDelete"), false, [&] {
+    return trap({"FileDelete", Component}, false, [&] {
         const QString trimmed = path.trimmed();
         if (trimmed.isEmpty())
             return false;
@@ -402,7 +400,7 @@ bool Utilities::FileDelete(const QString &path)
 
 bool Utilities::FolderDelete(const QString &path)
 {
-    return trap(at("FolderDelete"), false, [&] {
+    return trap({"FolderDelete", Component}, false, [&] {
         QString trimmed = path.trimmed();
         if (trimmed.isEmpty())
             return false;
@@ -421,7 +419,7 @@ bool Utilities::FolderDelete(const QString &path)
 
 bool Utilities::DirectoryExists(const QString &path)
 {
-    return trap(at("DirectoryExists"), false, [&] {
+    return trap({"DirectoryExists", Component}, false, [&] {
         const QString trimmed = path.trimmed();
         return !trimmed.isEmpty() && isFolder(toPath(trimmed));
     });
@@ -434,7 +432,7 @@ QString Utilities::SystemDirectory() const
 
 QString Utilities::ReturnTempPath()
 {
-    return trap(at("ReturnTempPath"), QString(), [&] {
+    return trap({"ReturnTempPath", Component}, QString(), [&] {
         QString folder = QDir::tempPath();
         if (folder.isEmpty())
             folder = AppPath;
@@ -448,12 +446,13 @@ QString Utilities::ReturnTempPath()
 QDateTime Utilities::getRemoteTOD(const QString &serverName)
 {
     Q_UNUSED(serverName);
-    return trap(at("GetRemoteTOD"), QDateTime(), [] { return QDateTime::currentDateTime(); });
+    return trap({"GetRemoteTOD", Component}, QDateTime(),
+                [] { return QDateTime::currentDateTime(); });
 }
 
 bool Utilities::OpenFile(const QString &fileName)
 {
-    return trap(at("OpenFile"), false, [&] {
+    return trap({"OpenFile", Component}, false, [&] {
         if (!FileExists(fileName))
             return false;
         const DocumentOpener opener = documentOpener();

@@ -27,8 +27,7 @@ namespace rankery::ui {
 
 namespace {
 
-constexpr support::Where kFormOperation{"FormOperation", "frmMain"};
-constexpr support::Where kListRounds{"ListRounds", "frmMain"};
+constexpr const char *Component = "frmMain";
 
 constexpr qint32 kButtonWidth = 1590;
 constexpr qint32 kButtonHeight = 1140;
@@ -132,7 +131,7 @@ qint32 frmMain::OperationForKey(int key)
 
 void frmMain::FormOperation(qint32 operation)
 {
-    support::trapVoid(kFormOperation, [&] {
+    support::trapVoid({"FormOperation", Component}, [&] {
         switch (operation) {
         case 1:
             if (AppShell()->RoundEntry())
@@ -171,7 +170,7 @@ void frmMain::FormOperation(qint32 operation)
 
 bool frmMain::ListRounds(qint32 position)
 {
-    return support::trap(kListRounds, false, [&] {
+    return support::trap({"ListRounds", Component}, false, [&] {
         ComboItems &items = cboRounds->comboItems();
         items.Clear();
         const support::ObjectListRef<data::Round> rounds = data::RoundDAO().GetRoundList();

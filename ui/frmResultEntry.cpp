@@ -23,6 +23,8 @@
 namespace rankery::ui {
 
 namespace {
+
+constexpr const char *Component = "frmResultEntry";
 // Columns after the team name, as sub-item numbers.
 constexpr int ScoreColumn = 1;
 constexpr int JokerColumn = 2;
@@ -96,7 +98,7 @@ frmResultEntry::frmResultEntry(QWidget *parent)
 
 bool frmResultEntry::GetResultsForRound(const QString &roundId)
 {
-    return support::trap({"GetResultsForRound", "frmResultEntry"}, false, [&] {
+    return support::trap({"GetResultsForRound", Component}, false, [&] {
         const auto results = data::ResultDAO().GetResultList(roundId, QString());
         if (!results)
             return false;
@@ -142,7 +144,7 @@ qint32 frmResultEntry::CountEntries()
 
 bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId)
 {
-    return support::trap({"UpdateResult", "frmResultEntry"}, false, [&] {
+    return support::trap({"UpdateResult", Component}, false, [&] {
         ListItem row = lvTeams->SelectedItem();
         qint32 score = support::ToLong(row.SubItems(ScoreColumn));
         bool joker = row.SubItems(JokerColumn) == QLatin1String("Y");

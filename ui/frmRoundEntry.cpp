@@ -20,6 +20,8 @@
 namespace rankery::ui {
 
 namespace {
+
+constexpr const char *Component = "frmRoundEntry";
 // How the window reaches the rounds and shows one: the number, then the name.
 struct RoundRows
 {
@@ -98,7 +100,7 @@ frmRoundEntry::frmRoundEntry(QWidget *parent)
 
 bool frmRoundEntry::FormOperation(qint32 operation, const QString &roundId)
 {
-    return support::trap({"FormOperation", "frmRoundEntry"}, false, [&] {
+    return support::trap({"FormOperation", Component}, false, [&] {
         return named::Apply<RoundRows>(operation, roundId, txtRoundName->text(), *lvRounds);
     });
 }
@@ -120,7 +122,7 @@ void frmRoundEntry::cmdDelete_Click()
 
 void frmRoundEntry::cmdMove_Click(qint16 index)
 {
-    support::trapVoid({"cmdMove_Click", "frmRoundEntry"}, [&] {
+    support::trapVoid({"cmdMove_Click", Component}, [&] {
         const qint32 count = lvRounds->listItems().Count();
         qint32 newPosition = 0;
         if (index == 0 && count > 1) {

@@ -19,6 +19,8 @@
 namespace rankery::ui {
 
 namespace {
+
+constexpr const char *Component = "frmTeamEntry";
 // How the window reaches the teams and shows one: the name alone.
 struct TeamRows
 {
@@ -86,7 +88,7 @@ frmTeamEntry::frmTeamEntry(QWidget *parent)
 
 bool frmTeamEntry::FormOperation(qint32 operation, const QString &teamId)
 {
-    return support::trap({"FormOperation", "frmTeamEntry"}, false, [&] {
+    return support::trap({"FormOperation", Component}, false, [&] {
         return named::Apply<TeamRows>(operation, teamId, txtTeamName->text(), *lvTeams);
     });
 }

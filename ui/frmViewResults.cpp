@@ -18,6 +18,8 @@ namespace rankery::ui {
 
 namespace {
 
+constexpr const char *Component = "frmViewResults";
+
 constexpr int KeyEscape = 27;
 constexpr int KeyEnter = 13;
 
@@ -76,7 +78,7 @@ frmViewResults::frmViewResults(QWidget *parent)
 
 void frmViewResults::Form_Load()
 {
-    support::trapVoid({"Form_Load", "frmViewResults"}, [this] {
+    support::trapVoid({"Form_Load", Component}, [this] {
         PrinterSystem &printers = Printers();
         cboPrinter->addItems(printers.PrinterNames());
         cboPrinter->setCurrentIndex(-1);
@@ -163,7 +165,7 @@ std::vector<ReportRow> frmViewResults::reportRows() const
 // "Go" prints once; printing again needs the window to be opened again.
 void frmViewResults::cmdPrint_Click()
 {
-    support::trapVoid({"cmdPrint_Click", "frmViewResults"}, [this] {
+    support::trapVoid({"cmdPrint_Click", Component}, [this] {
         cmdPrint->setEnabled(false);
         QCoreApplication::processEvents();
         SetDefaultPrinterWinNT(cboPrinter->currentText());
