@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 namespace rankery::data {
 
 namespace {
@@ -32,6 +34,59 @@ void MakeSafetyCopy(DBObject &object, Database &database)
         support::raise(failure.number(), QStringLiteral("The safety copy %1 could not be made: %2")
                                              .arg(path, failure.description()));
     }
+}
+
+// What the host is told when a statement did not run. The engine's codes
+// name the cause; its extended codes (a busy recovery, a read-only folder)
+// share the primary code in their low byte.
+QString FailureCause(const support::Failure &failure)
+{
+    switch (failure.number()) {
+    case support::err::ObjectNotSet: return QStringLiteral("The database is not open.");
+    case support::err::NoCurrentRecord:
+        return QStringLiteral("The entry is no longer in the database.");
+    case SQLITE_CONSTRAINT_UNIQUE: return failure.description();
+    default: break;
+    }
+    switch (failure.number() & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return QStringLiteral("The database is locked by another program.");
+    case SQLITE_FULL: return QStringLiteral("The disk is full.");
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return QStringLiteral("The database cannot be written: the file or its folder is "
+                              "read-only.");
+    case SQLITE_IOERR:
+        return QStringLiteral("The disk could not be written (%1).").arg(failure.description());
+    default: return failure.description();
+    }
+}
+
+// A file the evening cannot run on is refused at the start rather than at
+// the first save: an empty file or another database (no quiz tables), or one
+// that cannot be written. Writing needs a journal beside the file, so the
+// test writes for real (the schema's own version number, unchanged) and then
+// rolls back: the file is left as it was.
+void CheckQuizFile(Database &database)
+{
+    for (const char *table : {"Rounds", "Teams", "Results"}) {
+        const auto rows = database.OpenRecordset(
+            QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name='%1' "
+                           "COLLATE NOCASE")
+                .arg(QLatin1String(table)));
+        if (rows->IsEOF())
+            support::raise(SQLITE_ERROR,
+                           QStringLiteral("no such table: %1").arg(QLatin1String(table)));
+    }
+    Transaction transaction(database);
+    QString version;
+    {
+        const auto rows = database.OpenRecordset(QStringLiteral("PRAGMA user_version"));
+        version = rows->Fields(0).Value().toString();
+    }
+    database.Execute(QStringLiteral("PRAGMA user_version=%1").arg(version.toLongLong()));
+    // The transaction's end rolls the write back.
 }
 
 } // namespace
@@ -68,8 +123,25 @@ bool DBObject::ResetDatabase()
 
 bool DBObject::ExecuteSQL(const QString &sql)
 {
+    return execute(sql, nullptr);
+}
+
+bool DBObject::ExecuteSQL(const QString &sql, const support::Failure &whenNone)
+{
+    return execute(sql, &whenNone);
+}
+
+bool DBObject::execute(const QString &sql, const support::Failure *whenNone)
+{
+    m_lastFailureCause.clear();
     return support::trap({"ExecuteSQL", Component}, false, [&] {
-        openDatabase().Execute(sql);
+        try {
+            if (openDatabase().Execute(sql) == 0 && whenNone)
+                throw *whenNone;
+        } catch (const support::Failure &failure) {
+            m_lastFailureCause = FailureCause(failure);
+            throw;
+        }
         return true;
     });
 }
@@ -84,8 +156,10 @@ bool DBObject::OpenDatabase()
 {
     return support::trap({"OpenDatabase", Component}, false, [&] {
         // The database in hand is replaced (and closed) only by one that opened.
-        m_database
+        auto database
             = DBEngine::Instance().Workspaces(0).OpenDatabase(DatabasePath(), m_busyTimeoutMs);
+        CheckQuizFile(*database);
+        m_database = std::move(database);
         return true;
     });
 }

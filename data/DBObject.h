@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace rankery::support {
+class Failure;
+}
+
 namespace rankery::data {
 
 class Database;
@@ -25,6 +29,14 @@ public:
     // copy of the file beside itself ("Rankery-YYYYMMDD-HHMMSS.MDB").
     bool ResetDatabase();
     bool ExecuteSQL(const QString &sql);
+    // For a statement that must change exactly one row (an UPDATE of one
+    // record, an INSERT that its own guard may skip): when it changes none,
+    // it fails with whenNone, reported like any other failure.
+    bool ExecuteSQL(const QString &sql, const support::Failure &whenNone);
+    // Why the last statement run through ExecuteSQL did not run, in words
+    // for the host ("The database is locked by another program."); empty
+    // when it ran.
+    QString LastFailureCause() const { return m_lastFailureCause; }
     std::unique_ptr<Recordset> GetRecordSet(const QString &sql); // null on failure
     bool OpenDatabase();
     QString SetField(const Field &field);
@@ -46,7 +58,10 @@ public:
 private:
     Database &openDatabase() const; // 91 before the first open
 
+    bool execute(const QString &sql, const support::Failure *whenNone);
+
     std::unique_ptr<Database> m_database;
+    QString m_lastFailureCause;
     int m_busyTimeoutMs = DefaultBusyTimeoutMs;
 };
 

@@ -55,9 +55,11 @@ Database::Database(const QString &path, int busyTimeoutMs)
 
     // Reading the header turns "not a database" into a failure of the open.
     Execute(QStringLiteral("PRAGMA schema_version"));
-    // Rollback journal (the default) keeps the database one file; FULL makes
-    // every committed score survive a power cut.
-    Execute(QStringLiteral("PRAGMA synchronous=FULL"));
+    // Rollback journal (the default) keeps the database one file. Its commit
+    // is the journal's deletion, which EXTRA makes durable by syncing the
+    // folder as well: after a power cut the journal cannot come back and
+    // undo a confirmed save.
+    Execute(QStringLiteral("PRAGMA synchronous=EXTRA"));
 }
 
 Database::~Database() = default;
@@ -113,7 +115,7 @@ sqlite3_stmt *Database::prepare(const QByteArray &text) const
     return statement;
 }
 
-void Database::Execute(const QString &sql)
+qint64 Database::Execute(const QString &sql)
 {
     StatementHolder holder{prepare(sql.toUtf8())};
     int code = SQLITE_ROW;
@@ -121,6 +123,9 @@ void Database::Execute(const QString &sql)
         code = sqlite3_step(holder.statement);
     if (code != SQLITE_DONE)
         RaiseEngineFailure(m_db.get(), code);
+    // Only a statement that writes rows sets the count; for any other the
+    // count of an earlier one would be read.
+    return sqlite3_stmt_readonly(holder.statement) ? 0 : sqlite3_changes64(m_db.get());
 }
 
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString &sql)

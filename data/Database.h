@@ -25,8 +25,8 @@ public:
     Q_DISABLE_COPY_MOVE(Database)
 
     // Runs exactly one statement; a text holding a second one is refused
-    // before anything runs.
-    void Execute(const QString &sql);
+    // before anything runs. Gives the number of rows it changed.
+    qint64 Execute(const QString &sql);
     // The rows of one SELECT, positioned on the first.
     std::unique_ptr<Recordset> OpenRecordset(const QString &sql);
 

@@ -6,6 +6,8 @@
 #include "support/Convert.h"
 #include "support/Failure.h"
 
+#include <sqlite3.h>
+
 namespace rankery::data {
 
 namespace {
@@ -44,7 +46,7 @@ support::ObjectListRef<Result> ResultDAO::GetResultList(const QString &roundId,
             result->RoundID = db.SetField(rows->Fields(roundColumn));
             result->TeamID = db.SetField(rows->Fields(teamColumn));
             result->Score = rows->Fields(scoreColumn).ToLong();
-            result->Joker = rows->Fields(jokerColumn).ToLong();
+            result->Joker = rows->Fields(jokerColumn).ToJoker() ? 1 : 0;
             result->IsSerial = true;
             if (!list->Add(result))
                 return support::ObjectListRef<Result>();
@@ -66,7 +68,7 @@ std::shared_ptr<Result> ResultDAO::GetResult(const QString &resultId)
         result->RoundID = db.SetField(rows->Fields(QStringLiteral("RoundID")));
         result->TeamID = db.SetField(rows->Fields(QStringLiteral("TeamID")));
         result->Score = support::ToLong(db.SetField(rows->Fields(QStringLiteral("Score"))));
-        result->Joker = support::ToLong(db.SetField(rows->Fields(QStringLiteral("Joker"))));
+        result->Joker = rows->Fields(QStringLiteral("Joker")).ToJoker() ? 1 : 0;
         result->IsSerial = true;
         return result;
     });
@@ -85,20 +87,28 @@ bool ResultDAO::Delete(const QString &resultId)
 bool ResultDAO::Save(Result &result)
 {
     return support::trap({"Save", Component}, false, [&] {
-        const QString sql
-            = result.IsSerial
-                  ? QStringLiteral(
-                        "UPDATE Results SET RoundID='%1',TeamID='%2',Score=%3,Joker=%4 WHERE "
-                        "ResultID='%5'")
-                        .arg(Quoted(result.RoundID), Quoted(result.TeamID),
-                             QString::number(result.Score), QString::number(result.Joker),
-                             Quoted(result.ResultID))
-                  : QStringLiteral(
-                        "INSERT INTO Results (ResultID,RoundID,TeamID,Score,Joker) VALUES "
-                        "('%1','%2','%3',%4,%5)")
-                        .arg(Quoted(result.ResultID), Quoted(result.RoundID), Quoted(result.TeamID),
-                             QString::number(result.Score), QString::number(result.Joker));
-        return AppDatabase().ExecuteSQL(sql);
+        DBObject &db = AppDatabase();
+        if (result.IsSerial) {
+            return db.ExecuteSQL(
+                QStringLiteral(
+                    "UPDATE Results SET RoundID='%1',TeamID='%2',Score=%3,Joker=%4 WHERE "
+                    "ResultID='%5'")
+                    .arg(Quoted(result.RoundID), Quoted(result.TeamID),
+                         QString::number(result.Score), QString::number(result.Joker),
+                         Quoted(result.ResultID)),
+                support::Failure(support::err::NoCurrentRecord));
+        }
+        // One result per team and round, even with a second program saving
+        // into the same file: the check and the insert are one statement, so
+        // no other save can come between them.
+        return db.ExecuteSQL(
+            QStringLiteral("INSERT INTO Results (ResultID,RoundID,TeamID,Score,Joker) SELECT "
+                           "'%1','%2','%3',%4,%5 WHERE NOT EXISTS (SELECT 1 FROM Results WHERE "
+                           "RoundID='%2' AND TeamID='%3')")
+                .arg(Quoted(result.ResultID), Quoted(result.RoundID), Quoted(result.TeamID),
+                     QString::number(result.Score), QString::number(result.Joker)),
+            support::Failure(SQLITE_CONSTRAINT_UNIQUE,
+                             QStringLiteral("This team already has a result in this round.")));
     });
 }
 

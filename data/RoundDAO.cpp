@@ -83,6 +83,8 @@ bool RoundDAO::Save(Round &round)
                       .arg(Quoted(round.RoundID), Quoted(round.RoundName),
                            QString::number(round.RoundNumber), QString::number(round.MaxScore));
         }
+        if (round.IsSerial) // a round deleted meanwhile is not saved
+            return AppDatabase().ExecuteSQL(sql, support::Failure(support::err::NoCurrentRecord));
         return AppDatabase().ExecuteSQL(sql);
     });
 }

@@ -62,13 +62,16 @@ bool TeamDAO::Delete(const QString &teamId)
 bool TeamDAO::Save(Team &team)
 {
     return support::trap({"Save", Component}, false, [&] {
-        const QString sql
-            = team.IsSerial
-                  ? QStringLiteral("UPDATE Teams SET TeamName='%1' WHERE TeamID='%2'")
-                        .arg(Quoted(team.TeamName), Quoted(team.TeamID))
-                  : QStringLiteral("INSERT INTO Teams (TeamID,TeamName) VALUES ('%1','%2')")
-                        .arg(Quoted(team.TeamID), Quoted(team.TeamName));
-        return AppDatabase().ExecuteSQL(sql);
+        if (team.IsSerial) {
+            // A team deleted meanwhile (by another program) is not saved.
+            return AppDatabase().ExecuteSQL(
+                QStringLiteral("UPDATE Teams SET TeamName='%1' WHERE TeamID='%2'")
+                    .arg(Quoted(team.TeamName), Quoted(team.TeamID)),
+                support::Failure(support::err::NoCurrentRecord));
+        }
+        return AppDatabase().ExecuteSQL(
+            QStringLiteral("INSERT INTO Teams (TeamID,TeamName) VALUES ('%1','%2')")
+                .arg(Quoted(team.TeamID), Quoted(team.TeamName)));
     });
 }
 

@@ -45,6 +45,7 @@ QString Failure::standardDescription(int number)
         {err::InvalidPicture, "Invalid picture"},
         {err::PrinterError, "Printer error"},
         {err::NameInUse, "There is already a control with this name"},
+        {err::NoCurrentRecord, "No current record"},
     };
     for (const Description &description : descriptions) {
         if (description.number == number)

@@ -30,6 +30,7 @@ inline constexpr int InvalidPropertyValue = 380; // a setting outside its range
 inline constexpr int InvalidPicture = 481; // a picture file that cannot be read
 inline constexpr int PrinterError = 482; // the printer refused a page or the job
 inline constexpr int NameInUse = 727; // a board element name already taken
+inline constexpr int NoCurrentRecord = 3021; // a save or delete found no row to change
 } // namespace err
 
 // A failure: a number and a description. Raised inside a procedure and caught

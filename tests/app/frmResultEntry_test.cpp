@@ -235,18 +235,41 @@ TEST_F(ResultEntryWindow, SwitchingRoundsShowsOnlyThatRoundsResults)
     EXPECT_EQ(Stored(sport.RoundID, aces.TeamID), QStringLiteral("4/0"));
 }
 
-TEST_F(ResultEntryWindow, StoredJokerOfMinusOneShowsYAndIsSavedAsOne)
+TEST_F(ResultEntryWindow, AStoredJokerOtherThanOneShowsAsNoneAsOnTheBoards)
 {
-    AddResult(music.RoundID, brains.TeamID, 3, -1);
-    WithWindow(music.RoundID, [&](frmResultEntry &window) {
-        EXPECT_EQ(Row(window, 2), QStringLiteral("Brains 3 Y tick"));
-        Select(window, 2);
-        bool shownJoker = false;
-        AnswerScore(QStringLiteral("3"), true, Qt::Key_Return, nullptr, &shownJoker);
-        QTest::keyClick(window.lvTeams, Qt::Key_Return);
-        EXPECT_TRUE(shownJoker);
-    });
-    EXPECT_EQ(Stored(music.RoundID, brains.TeamID), QStringLiteral("3/1"));
+    // The boards count a Joker only when it is stored as 1; the list and the
+    // score dialog must not promise a doubling that no board makes.
+    struct Case
+    {
+        const char *joker;
+        const char *row;
+        bool ticked;
+    };
+    const Case cases[] = {
+        {"-1", "Brains 3 N tick", false},  {"2", "Brains 3 N tick", false},
+        {"1.4", "Brains 3 N tick", false}, {"NULL", "Brains 3 N tick", false},
+        {"1", "Brains 3 Y tick", true},
+    };
+    const data::Result stored = AddResult(music.RoundID, brains.TeamID, 3);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.joker);
+        ASSERT_TRUE(test::ExecOn(
+            databasePath(),
+            QStringLiteral("UPDATE Results SET Joker=%1").arg(QLatin1String(c.joker))));
+        WithWindow(music.RoundID, [&](frmResultEntry &window) {
+            EXPECT_EQ(Row(window, 2), QLatin1String(c.row));
+            Select(window, 2);
+            bool shownJoker = !c.ticked;
+            AnswerScore(QStringLiteral("3"), true, Qt::Key_Return, nullptr, &shownJoker);
+            QTest::keyClick(window.lvTeams, Qt::Key_Return);
+            EXPECT_EQ(shownJoker, c.ticked);
+        });
+        EXPECT_EQ(Stored(music.RoundID, brains.TeamID), QStringLiteral("3/1"));
+    }
+    EXPECT_EQ(test::QueryOn(databasePath(), QStringLiteral("SELECT COUNT(*) FROM Results")),
+              QStringLiteral("1"));
+    EXPECT_EQ(test::QueryOn(databasePath(), QStringLiteral("SELECT ResultID FROM Results")),
+              stored.ResultID);
 }
 
 TEST_F(ResultEntryWindow, EnterWithoutTeamsOrRoundsDoesNothing)

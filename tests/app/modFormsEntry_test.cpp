@@ -117,8 +117,8 @@ TEST_F(EntryLaunchers, FailingStoreLeavesTheWindowLoadedButNotShown)
         ASSERT_TRUE(AppDatabase().CloseDatabase());
         ASSERT_TRUE(QFile::remove(databasePath()));
         ASSERT_TRUE(test::CreateDatabase(databasePath()));
-        ASSERT_TRUE(test::ExecOn(databasePath(), QString::fromLatin1(c.sql)));
         ASSERT_TRUE(AppDatabase().OpenDatabase());
+        ASSERT_TRUE(test::ExecOn(databasePath(), QString::fromLatin1(c.sql)));
         // A window that opened would wait here until the watchdog fails the test.
         EXPECT_FALSE(c.launch());
         ASSERT_NE(c.window(), nullptr);

@@ -163,6 +163,17 @@ TEST_F(DurabilityTest, AFullDiskFailsTheSaveCleanlyAndSavingResumesWhenSpaceRetu
             failed = true;
     }
     ASSERT_TRUE(failed) << "the disk never filled up";
+    EXPECT_EQ(AppDatabase().LastFailureCause(), QStringLiteral("The disk is full."));
+    // A score entered now fails the same way and adds no row.
+    data::Result result;
+    result.RoundID = QStringLiteral("R1");
+    result.TeamID = saved.value(0);
+    result.Score = 7;
+    result.TeamID += QString(3000, QLatin1Char('t')); // more than the few bytes left
+    EXPECT_FALSE(data::ResultDAO().Save(result));
+    EXPECT_EQ(AppDatabase().LastFailureCause(), QStringLiteral("The disk is full."));
+    EXPECT_EQ(QueryOn(database, QStringLiteral("SELECT COUNT(*) FROM Results")),
+              QStringLiteral("0"));
 
     EXPECT_EQ(QueryOn(database, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     EXPECT_EQ(QueryOn(database, QStringLiteral("SELECT COUNT(*) FROM Teams")),

@@ -106,7 +106,8 @@ TEST_F(ResultDAOTest, ANegativeScoreAndAJokerAreWrittenAsPlainDecimalsAndReadBac
     EXPECT_EQ(
         trace.writes(),
         (QStringList{QStringLiteral("INSERT INTO Results (ResultID,RoundID,TeamID,Score,Joker) "
-                                    "VALUES ('%1','R1','T1',-3,1)")
+                                    "SELECT '%1','R1','T1',-3,1 WHERE NOT EXISTS (SELECT 1 FROM "
+                                    "Results WHERE RoundID='R1' AND TeamID='T1')")
                          .arg(result.ResultID),
                      QStringLiteral("UPDATE Results SET RoundID='R1',TeamID='T1',Score=-12,Joker=0 "
                                     "WHERE ResultID='%1'")
@@ -128,8 +129,12 @@ TEST_F(ResultDAOTest, DeleteRemovesOneKnownResultAndNothingForAnUnknownOne)
     EXPECT_EQ(idsOf(QString(), QString()), QStringList{keep});
 }
 
-TEST_F(ResultDAOTest, ANumberThatCannotBeReadFailsTheListAndTheResult)
+TEST_F(ResultDAOTest, AnUnreadableRowFailsTheListAndTheResult)
 {
+    // Only a file edited by hand can hold a null score: the schema forbids it.
+    ASSERT_TRUE(exec(QStringLiteral("DROP TABLE Results")));
+    ASSERT_TRUE(
+        exec(QStringLiteral("CREATE TABLE Results (ResultID, RoundID, TeamID, Score, Joker)")));
     ReportedFailures reported(folder.path());
     struct Case
     {
@@ -137,22 +142,50 @@ TEST_F(ResultDAOTest, ANumberThatCannotBeReadFailsTheListAndTheResult)
         int number;
     };
     const Case cases[] = {
-        {"('x','R','T',7,NULL)", 94},
+        {"('x','R','T',NULL,0)", 94},
         {"('x','R','T','seven',0)", support::err::TypeMismatch},
         {"('x','R','T',4294967296,0)", support::err::Overflow},
+        {"('x','R','T',7,'yes')", support::err::TypeMismatch},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.row);
         ASSERT_TRUE(exec(QStringLiteral("DELETE FROM Results")));
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Results VALUES ('ok','R','U',1,0)")));
         ASSERT_TRUE(
             exec(QStringLiteral("INSERT INTO Results VALUES %1").arg(QLatin1String(c.row))));
-        EXPECT_FALSE(ResultDAO().GetResultList(QString(), QString()));
+        EXPECT_FALSE(ResultDAO().GetResultList(QStringLiteral("R"), QString()));
         EXPECT_EQ(AppLog().MessageText().section(QLatin1Char(']'), 0, 0),
                   QStringLiteral("[%1").arg(c.number));
         EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("GetResultList"));
         EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("ResultDAO"));
         EXPECT_FALSE(ResultDAO().GetResult(QStringLiteral("x")));
         EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("GetResult"));
+    }
+}
+
+TEST_F(ResultDAOTest, AStoredJokerCountsOnlyAsOneAndANullOneAsNone)
+{
+    struct Case
+    {
+        const char *stored;
+        qint32 read;
+    };
+    const Case cases[] = {
+        {"1", 1},  {"1.0", 1}, {"'1'", 1}, {"0", 0},   {"NULL", 0},
+        {"-1", 0}, {"2", 0},   {"1.4", 0}, {"0.9", 0}, {"4294967297", 0},
+    };
+    const QString id = addResult(QStringLiteral("R1"), QStringLiteral("T1"), 5);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(
+            exec(QStringLiteral("UPDATE Results SET Joker=%1").arg(QLatin1String(c.stored))));
+        const auto list = ResultDAO().GetResultList(QStringLiteral("R1"), QString());
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->Count(), 0);
+        EXPECT_EQ(list->Items(0)->Joker, c.read);
+        const auto one = ResultDAO().GetResult(id);
+        ASSERT_TRUE(one);
+        EXPECT_EQ(one->Joker, c.read);
     }
 }
 

@@ -89,6 +89,28 @@ TEST_F(SummaryDAOTest, AJokerDoublesTheRoundScoreOnlyWhenItIsExactlyOne)
     EXPECT_EQ(roundTable(round), (QStringList{"1 Aces 14*", "2 Bees 8", "3 Cats 6", "4 Dogs 3"}));
 }
 
+TEST_F(SummaryDAOTest, TheRoundAndTheOverallTableCountAStoredJokerAlike)
+{
+    struct Case
+    {
+        const char *stored;
+        const char *line;
+    };
+    const Case cases[] = {
+        {"1", "1 Owls 14*"}, {"1.0", "1 Owls 14*"}, {"1.4", "1 Owls 7"},  {"0.6", "1 Owls 7"},
+        {"2", "1 Owls 7"},   {"-1", "1 Owls 7"},    {"NULL", "1 Owls 7"}, {"0", "1 Owls 7"},
+    };
+    const QString round = addRound(QStringLiteral("History"));
+    addResult(round, addTeam(QStringLiteral("Owls")), 7);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(
+            exec(QStringLiteral("UPDATE Results SET Joker=%1").arg(QLatin1String(c.stored))));
+        EXPECT_EQ(roundTable(round), QStringList{QLatin1String(c.line)});
+        EXPECT_EQ(overallTable(), QStringList{QLatin1String(c.line)});
+    }
+}
+
 TEST_F(SummaryDAOTest, EqualScoresShareAPlaceAndTheNextScoreTakesTheNextOne)
 {
     struct Case
