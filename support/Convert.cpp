@@ -106,4 +106,9 @@ qint32 RgbToColour(int red, int green, int blue)
     return static_cast<qint32>(((blue & 0xFF) << 16) | ((green & 0xFF) << 8) | (red & 0xFF));
 }
 
+QString ScoreText(qint32 score)
+{
+    return QString::number(score);
+}
+
 } // namespace rankery::support

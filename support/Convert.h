@@ -33,6 +33,9 @@ double RoundHalfEven(double value);
 qint32 CheckedAdd(qint32 a, qint32 b);
 qint32 CheckedMul(qint32 a, qint32 b);
 
+// A score as the lists, the printed pages and the exported files show it.
+QString ScoreText(qint32 score);
+
 // Colours are held as blue * 65536 + green * 256 + red.
 struct Rgb
 {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Team names from a pasted text or a file: a sign-up sheet typed one name a
+// line, or a spreadsheet saved as CSV with the names in its first column.
+namespace rankery::support {
+
+// One name per line that is not blank, trimmed, in the order given. LF,
+// CRLF and CR line ends alike.
+QStringList TeamNamesFromText(const QString &text);
+
+// The names of a file's bytes: UTF-8 with or without a byte-order mark;
+// for CSV the first field of each record, otherwise each line. A first row
+// that reads "Team" or "TeamName" is a heading and skipped. Raises 321 when
+// the bytes are not UTF-8.
+QStringList TeamNamesFromFile(const QByteArray &bytes, bool csv);
+
+// Reads a team file: CSV when its name ends in ".csv", text otherwise.
+// Raises 53 when it is missing, 70 when it may not be read, 75 for a folder
+// or a read that fails, 321 when it is not UTF-8.
+QStringList ReadTeamFile(const QString &fileName);
+
+} // namespace rankery::support
