@@ -39,6 +39,7 @@ struct Result
 struct Summary
 {
     QString TeamName;
+    QString TeamID; // in the overall table only: a round's table reads names
     qint32 Score = 0; // Joker doubling included
     bool Joker = false;
     qint32 Position = 0; // equal scores share a place

@@ -73,6 +73,7 @@ support::ObjectListRef<Summary> SummaryDAO::GetOverallSummary(qint32 /*sortOrder
         for (const auto &team : teams->elements()) {
             auto line = std::make_shared<Summary>();
             line->TeamName = team->TeamName;
+            line->TeamID = team->TeamID;
             // A team whose results cannot be read must not be shown with 0:
             // the whole table fails instead.
             auto results = ResultDAO().GetResultList(QString(), team->TeamID);

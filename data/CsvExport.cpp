@@ -1,0 +1,93 @@
+#include "data/CsvExport.h"
+
+#include "data/SummaryDAO.h"
+#include "support/Convert.h"
+#include "support/Csv.h"
+#include "support/Failure.h"
+#include "support/SaveFile.h"
+
+namespace rankery::data {
+
+namespace {
+
+constexpr const char *Component = "CsvExport";
+
+QString jokerMark(bool joker)
+{
+    return joker ? QStringLiteral("J") : QString();
+}
+
+} // namespace
+
+std::vector<QStringList> CsvExport::QuizRecords(const Scoresheet &sheet)
+{
+    std::vector<QStringList> records;
+    QStringList heading{QStringLiteral("Place"), QStringLiteral("Team")};
+    for (const Round &round : sheet.Rounds)
+        heading << round.RoundName;
+    heading << QStringLiteral("Total");
+    records.push_back(heading);
+
+    for (const ScoresheetLine &line : sheet.Lines) {
+        QStringList record{QString::number(line.Position), line.TeamName};
+        for (const ScoresheetCell &cell : line.Cells)
+            record << (cell.HasResult ? support::ScoreText(cell.Score) + jokerMark(cell.Joker)
+                                      : QString());
+        record << support::ScoreText(line.Total);
+        records.push_back(record);
+    }
+    return records;
+}
+
+std::vector<QStringList> CsvExport::RoundRecords(const support::ObjectList<Summary> &lines)
+{
+    std::vector<QStringList> records{{QStringLiteral("Place"), QStringLiteral("Team"),
+                                      QStringLiteral("Score"), QStringLiteral("Joker")}};
+    for (const auto &line : lines.elements())
+        records.push_back({QString::number(line->Position), line->TeamName,
+                           support::ScoreText(line->Score), jokerMark(line->Joker)});
+    return records;
+}
+
+std::optional<CsvExport::Written> CsvExport::ExportQuiz(const QString &fileName)
+{
+    return support::trap({"ExportQuiz", Component}, std::optional<Written>(), [&] {
+        const auto sheet = ScoresheetDAO().GetScoresheet();
+        if (!sheet)
+            return std::optional<Written>();
+        support::SaveWholeFile(fileName, support::csv::Document(QuizRecords(*sheet)));
+        return std::optional<Written>(Written{static_cast<qint32>(sheet->Lines.size()),
+                                              static_cast<qint32>(sheet->Rounds.size())});
+    });
+}
+
+std::optional<CsvExport::Written> CsvExport::ExportRound(const QString &fileName,
+                                                         const QString &roundName)
+{
+    return support::trap({"ExportRound", Component}, std::optional<Written>(), [&] {
+        const auto rounds = ScoresheetDAO().FindRounds(roundName);
+        if (!rounds)
+            return std::optional<Written>();
+        if (rounds->empty())
+            support::raise(support::err::SubscriptOutOfRange,
+                           QStringLiteral("There is no round named %1").arg(roundName));
+        const auto lines = SummaryDAO().GetSummaryForRound(rounds->front().RoundID, 2);
+        if (!lines)
+            return std::optional<Written>();
+        support::SaveWholeFile(fileName, support::csv::Document(RoundRecords(*lines)));
+        return std::optional<Written>(Written{static_cast<qint32>(lines->elements().size()), 1});
+    });
+}
+
+QString CsvExport::WrittenText(const Written &written, const QString &roundName)
+{
+    const QString teams = written.Teams == 1 ? QStringLiteral("1 team")
+                                             : QStringLiteral("%1 teams").arg(written.Teams);
+    if (!roundName.isEmpty())
+        return QStringLiteral("%1 of round %2 written.").arg(teams, roundName);
+    const QString rounds = written.Rounds == 1 ? QStringLiteral("1 round")
+                                               : QStringLiteral("%1 rounds").arg(written.Rounds);
+    return QStringLiteral("%1 and %2 written.").arg(teams, rounds);
+}
+
+} // namespace rankery::data

@@ -1,0 +1,87 @@
+#include "data/TeamImport.h"
+
+#include "data/DBObject.h"
+#include "data/TeamDAO.h"
+#include "data/Transaction.h"
+#include "support/Failure.h"
+#include "support/TeamList.h"
+
+#include <QSet>
+
+namespace rankery::data {
+
+namespace {
+
+constexpr const char *Component = "TeamImport";
+
+// Letter case ignored beyond ASCII as well: "ÄRGER" and "ärger" are one name.
+QString sameNameKey(const QString &name)
+{
+    return name.trimmed().toCaseFolded();
+}
+
+} // namespace
+
+std::optional<QStringList> TeamImport::ReadNames(const QString &fileName)
+{
+    return support::trap({"ReadNames", Component}, std::optional<QStringList>(), [&] {
+        return std::optional<QStringList>(support::ReadTeamFile(fileName));
+    });
+}
+
+std::optional<TeamImport::Plan> TeamImport::PlanImport(const QStringList &names)
+{
+    return support::trap({"PlanImport", Component}, std::optional<Plan>(), [&] {
+        const auto teams = TeamDAO().GetTeamList();
+        if (!teams)
+            return std::optional<Plan>();
+        QSet<QString> known;
+        for (const auto &team : teams->elements())
+            known.insert(sameNameKey(team->TeamName));
+        Plan plan;
+        for (const QString &name : names) {
+            const QString key = sameNameKey(name);
+            if (known.contains(key)) {
+                plan.Present << name;
+            } else {
+                known.insert(key);
+                plan.New << name;
+            }
+        }
+        return std::optional<Plan>(std::move(plan));
+    });
+}
+
+std::optional<std::vector<Team>> TeamImport::AddTeams(const QStringList &names)
+{
+    using Added = std::optional<std::vector<Team>>;
+    return support::trap({"AddTeams", Component}, Added(), [&] {
+        // One transaction: a file of many names is added at once, and a
+        // failure half-way leaves no part of it behind.
+        const auto transaction = AppDatabase().BeginTransaction();
+        if (!transaction)
+            return Added();
+        std::vector<Team> added;
+        added.reserve(static_cast<std::size_t>(names.size()));
+        TeamDAO store;
+        for (const QString &name : names) {
+            Team team;
+            team.TeamName = name;
+            if (!store.Save(team))
+                return Added();
+            team.IsSerial = true;
+            added.push_back(std::move(team));
+        }
+        transaction->Commit();
+        return Added(std::move(added));
+    });
+}
+
+QString TeamImport::CountsText(qint32 added, qint32 skipped)
+{
+    return (added == 1 ? QStringLiteral("1 team added")
+                       : QStringLiteral("%1 teams added").arg(added))
+           + QStringLiteral(", %1 skipped.").arg(skipped);
+}
+
+} // namespace rankery::data

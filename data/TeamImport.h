@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/Records.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace rankery::data {
+
+// Many teams in one step, from a paste or a file.
+class TeamImport
+{
+public:
+    // The names in a team file (support/TeamList.h); nothing (reported, with
+    // the reason in the log's message text) when it cannot be read.
+    static std::optional<QStringList> ReadNames(const QString &fileName);
+
+    // The names split into those to add and those to skip: a name already a
+    // team, or given twice, ignoring letter case. Both keep the given order.
+    struct Plan
+    {
+        QStringList New;
+        QStringList Present;
+    };
+    // Nothing (reported) when the teams cannot be read.
+    static std::optional<Plan> PlanImport(const QStringList &names);
+
+    // Adds a team for every name, all or none: nothing (reported, and no
+    // team added) on failure.
+    static std::optional<std::vector<Team>> AddTeams(const QStringList &names);
+
+    // "3 teams added, 1 skipped.": what the window and the command line say.
+    static QString CountsText(qint32 added, qint32 skipped);
+};
+
+} // namespace rankery::data

@@ -1,0 +1,145 @@
+#include "data/TeamImport.h"
+#include "support/Logging.h"
+
+#include "tests/data/DataTesting.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace rankery::test {
+namespace {
+
+using data::TeamImport;
+
+class TeamImportTest : public DataFixture
+{
+protected:
+    // The team names in the file, in the order they were stored.
+    QStringList storedNames()
+    {
+        const QString joined = query(QStringLiteral(
+            "SELECT group_concat(TeamName, char(10)) FROM (SELECT TeamName FROM Teams "
+            "ORDER BY rowid)"));
+        return joined.isEmpty() ? QStringList() : joined.split(QLatin1Char('\n'));
+    }
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = folder.file(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    // Reads, plans and adds as the window and the command line do.
+    std::optional<TeamImport::Plan> import(const QString &path)
+    {
+        const auto names = TeamImport::ReadNames(path);
+        if (!names)
+            return std::nullopt;
+        auto plan = TeamImport::PlanImport(*names);
+        if (!plan || !TeamImport::AddTeams(plan->New))
+            return std::nullopt;
+        return plan;
+    }
+};
+
+TEST_F(TeamImportTest, FilesAddTheirNewTeamsInOrder)
+{
+    struct Case
+    {
+        const char *name;
+        const char *file;
+        QByteArray bytes;
+        QStringList added;
+        QStringList skipped;
+    };
+    const Case cases[] = {
+        {"blank lines, bom, crlf, heading",
+         "a.txt",
+         "\xEF\xBB\xBFTeamName\r\n\r\n  Zulu  \r\nAlpha\r\n\r\n",
+         {"Zulu", "Alpha"},
+         {}},
+        {"already there and twice, ignoring case",
+         "b.txt",
+         "ALPHA\nBravo\nbravo\n",
+         {"Bravo"},
+         {"ALPHA", "bravo"}},
+        {"quotes, commas and emoji in a csv",
+         "c.csv",
+         "Team,Players\n\"Smith, Jones\",2\n\"O'Hara \"\"Q\"\"\",3\n\xF0\x9F\xA6\x8A Foxes,4\n",
+         {"Smith, Jones", "O'Hara \"Q\"", QStringLiteral("🦊 Foxes")},
+         {}},
+        {"accents ignore case too", "d.txt", "\xC3\x84rger\n\xC3\xA4RGER\n", {"Ärger"}, {"äRGER"}},
+    };
+    QStringList expected;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto plan = import(writeFile(QString::fromLatin1(c.file), c.bytes));
+        ASSERT_TRUE(plan);
+        EXPECT_EQ(plan->New, c.added);
+        EXPECT_EQ(plan->Present, c.skipped);
+        expected << c.added;
+        EXPECT_EQ(storedNames(), expected);
+    }
+}
+
+TEST_F(TeamImportTest, AFileThatCannotBeReadAddsNothing)
+{
+    addTeam(QStringLiteral("Alpha"));
+    struct Case
+    {
+        const char *name;
+        QString path;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"missing", folder.file(QStringLiteral("none.csv")), "File not found"},
+        {"not utf-8", writeFile(QStringLiteral("latin1.txt"), "Bravo\nCaf\xE9\n"),
+         "The file is not UTF-8 text"},
+        {"a folder", folder.path(), "Path/File access error"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(import(c.path));
+        EXPECT_TRUE(AppLog().MessageText().contains(c.reason))
+            << AppLog().MessageText().toStdString();
+        EXPECT_EQ(storedNames(), QStringList{"Alpha"});
+    }
+}
+
+// All or none: a failure half-way leaves not one of the names behind.
+TEST_F(TeamImportTest, AddingIsAllOrNothing)
+{
+    ASSERT_TRUE(exec(
+        QStringLiteral("CREATE TRIGGER NoDelta BEFORE INSERT ON Teams WHEN NEW.TeamName='Delta' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    EXPECT_FALSE(TeamImport::AddTeams({"Alpha", "Bravo", "Delta", "Echo"}));
+    EXPECT_EQ(count(QStringLiteral("Teams")), QStringLiteral("0"));
+    EXPECT_TRUE(TeamImport::AddTeams({"Alpha", "Bravo"}));
+    EXPECT_EQ(storedNames(), (QStringList{"Alpha", "Bravo"}));
+}
+
+TEST_F(TeamImportTest, TenThousandTeamsInOneStep)
+{
+    QByteArray bytes;
+    for (int i = 1; i <= 10000; ++i)
+        bytes += "Squad " + QByteArray::number(i) + "\n";
+    const auto plan = import(writeFile(QStringLiteral("big.txt"), bytes));
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->New.size(), 10000);
+    EXPECT_EQ(count(QStringLiteral("Teams")), QStringLiteral("10000"));
+    EXPECT_EQ(query(QStringLiteral("SELECT TeamName FROM Teams ORDER BY rowid DESC LIMIT 1")),
+              QStringLiteral("Squad 10000"));
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(DISTINCT TeamID) FROM Teams")),
+              QStringLiteral("10000"));
+}
+
+TEST(TeamImportText, CountsReadAsASentence)
+{
+    EXPECT_EQ(TeamImport::CountsText(1, 0), QStringLiteral("1 team added, 0 skipped."));
+    EXPECT_EQ(TeamImport::CountsText(28, 2), QStringLiteral("28 teams added, 2 skipped."));
+}
+
+} // namespace
+} // namespace rankery::test
