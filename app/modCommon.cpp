@@ -49,12 +49,16 @@ void tellStartFailure(const char *what, const QString &file)
 
 bool Main()
 {
-    return Main(QCoreApplication::applicationDirPath() + QLatin1Char('/'), true);
+    return Main(ProgramFolder(), true);
 }
 
-bool Main(const QString &programFolder, bool showSplash)
+QString ProgramFolder()
 {
-    InstallProgramShell();
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+bool OpenProgramFolder(const QString &programFolder)
+{
     AppPath = programFolder;
     if (!Settings(1)) {
         tellStartFailure("read settings file", AppPath + QStringLiteral("Rankery.INI"));
@@ -64,6 +68,14 @@ bool Main(const QString &programFolder, bool showSplash)
         tellStartFailure("open database", AppPath + QStringLiteral("Rankery.MDB"));
         return false;
     }
+    return true;
+}
+
+bool Main(const QString &programFolder, bool showSplash)
+{
+    InstallProgramShell();
+    if (!OpenProgramFolder(programFolder))
+        return false;
     return support::trap({"Main", Component}, false, [&] {
         support::SetDocumentOpener(&openWithDesktop);
         QApplication::setWindowIcon(QIcon(ui::Picture(QStringLiteral("Program"))));

@@ -17,6 +17,14 @@ bool Main();
 // two-second splash: for tests and the start-up benchmark.
 bool Main(const QString &programFolder, bool showSplash);
 
+// Where the program keeps its database and settings, ending in "/". Every
+// start goes through it, with or without windows.
+QString ProgramFolder();
+// What every start does before its first window or its command-line work:
+// the program folder, the settings and the database. False (with the line on
+// standard error) when the program cannot go on.
+bool OpenProgramFolder(const QString &programFolder);
+
 // Closes the database and ends the process at once: no further window event,
 // no destructor, nothing saved.
 [[noreturn]] void ExitApp();

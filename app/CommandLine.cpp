@@ -1,0 +1,183 @@
+#include "app/CommandLine.h"
+
+#include "app/modCommon.h"
+
+#include "data/CsvExport.h"
+#include "data/TeamImport.h"
+#include "support/Failure.h"
+#include "support/Globals.h"
+#include "support/Logging.h"
+#include "support/Version.h"
+
+#include <cstdio>
+#include <optional>
+
+namespace rankery::app {
+
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine wrong(const QString &error)
+{
+    CommandLine line;
+    line.action = Action::Wrong;
+    line.error = error;
+    return line;
+}
+
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+int fail(const QString &text)
+{
+    print(stderr, QStringLiteral("rankery: %1\n").arg(text));
+    return 1;
+}
+
+int importTeams(const QString &file)
+{
+    const auto names = data::TeamImport::ReadNames(file);
+    if (!names)
+        return fail(QStringLiteral("cannot read %1: %2").arg(file, AppLog().MessageText()));
+    const auto plan = data::TeamImport::PlanImport(*names);
+    const auto added = plan ? data::TeamImport::AddTeams(plan->New) : std::nullopt;
+    if (!added)
+        return fail(QStringLiteral("cannot add the teams: %1").arg(AppLog().MessageText()));
+    print(stdout, data::TeamImport::CountsText(static_cast<qint32>(added->size()),
+                                               static_cast<qint32>(plan->Present.size()))
+                      + QLatin1Char('\n'));
+    return 0;
+}
+
+int exportCsv(const QString &file, const QString &round)
+{
+    const auto written = round.isEmpty() ? data::CsvExport::ExportQuiz(file)
+                                         : data::CsvExport::ExportRound(file, round);
+    if (!written)
+        return fail(QStringLiteral("cannot export to %1: %2").arg(file, AppLog().MessageText()));
+    print(stdout, data::CsvExport::WrittenText(*written, round) + QLatin1Char('\n'));
+    return 0;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList &arguments)
+{
+    CommandLine line;
+    bool roundGiven = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QString option = arguments[i];
+        std::optional<QString> value;
+        if (option.startsWith(QLatin1String("--"))) {
+            const qsizetype equals = option.indexOf(QLatin1Char('='));
+            if (equals > 0) {
+                value = option.mid(equals + 1);
+                option.truncate(equals);
+            }
+        }
+        const auto takeValue = [&]() -> std::optional<QString> {
+            if (value)
+                return value;
+            if (i + 1 < arguments.size())
+                return arguments[++i];
+            return std::nullopt;
+        };
+        const auto setAction = [&](Action action) {
+            if (line.action != Action::Windows && line.action != action)
+                return false;
+            line.action = action;
+            return true;
+        };
+
+        if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
+            if (value)
+                return wrong(QStringLiteral("%1 takes no value").arg(option));
+            return CommandLine{Action::Help, {}, {}, {}};
+        }
+        if (option == QLatin1String("--version") || option == QLatin1String("-v")) {
+            if (value)
+                return wrong(QStringLiteral("%1 takes no value").arg(option));
+            return CommandLine{Action::Version, {}, {}, {}};
+        }
+        if (option == QLatin1String("--import-teams") || option == QLatin1String("--export-csv")
+            || option == QLatin1String("--round")) {
+            const std::optional<QString> given = takeValue();
+            if (!given || given->isEmpty())
+                return wrong(QStringLiteral("%1 needs a value").arg(option));
+            if (option == QLatin1String("--round")) {
+                if (roundGiven)
+                    return wrong(QStringLiteral("--round is given twice"));
+                roundGiven = true;
+                line.round = *given;
+                continue;
+            }
+            const Action action = option == QLatin1String("--import-teams") ? Action::ImportTeams
+                                                                            : Action::ExportCsv;
+            if (!setAction(action) || !line.file.isEmpty())
+                return wrong(QStringLiteral("give one of --import-teams and --export-csv, once"));
+            line.file = *given;
+            continue;
+        }
+        if (option.startsWith(QLatin1Char('-')))
+            return wrong(QStringLiteral("unknown option %1").arg(arguments[i]));
+        return wrong(QStringLiteral("unexpected argument %1").arg(arguments[i]));
+    }
+    if (roundGiven && line.action != Action::ExportCsv)
+        return wrong(QStringLiteral("--round goes with --export-csv"));
+    return line;
+}
+
+QString UsageText()
+{
+    return QStringLiteral(
+        "Usage: rankery [OPTION]...\n"
+        "Scores a team quiz evening. Without an option, opens the program's windows.\n"
+        "\n"
+        "  --import-teams FILE  add a team for every name in FILE and exit: one name\n"
+        "                       a line, or the first column of a .csv file; names\n"
+        "                       already there are skipped\n"
+        "  --export-csv FILE    write the whole quiz's results to FILE as CSV and exit\n"
+        "  --round NAME         with --export-csv: only the standings of round NAME\n"
+        "  -h, --help           show this help and exit\n"
+        "  -v, --version        show the version and exit\n"
+        "\n"
+        "The teams and results are those of Rankery.MDB in the program's data folder.\n"
+        "Neither --import-teams nor --export-csv needs a display.\n"
+        "\n"
+        "Exit status: 0 when done, 1 when the import or export failed, 2 when the\n"
+        "command line is wrong.\n");
+}
+
+QString VersionText()
+{
+    return QStringLiteral("rankery (%1) %2.%3.%4\n%5\n")
+        .arg(QLatin1String(version::ProductName))
+        .arg(version::Major)
+        .arg(version::Minor)
+        .arg(version::Revision)
+        .arg(QLatin1String(version::LegalCopyright));
+}
+
+int RunCommandLine(const CommandLine &line)
+{
+    switch (line.action) {
+    case Action::Help: print(stdout, UsageText()); return 0;
+    case Action::Version: print(stdout, VersionText()); return 0;
+    case Action::Wrong:
+        print(stderr, QStringLiteral("rankery: %1\n").arg(line.error) + UsageText());
+        return 2;
+    case Action::ImportTeams:
+    case Action::ExportCsv: break;
+    case Action::Windows: return 2;
+    }
+    if (!OpenProgramFolder(ProgramFolder()))
+        return 1;
+    return line.action == Action::ImportTeams ? importTeams(line.file)
+                                              : exportCsv(line.file, line.round);
+}
+
+} // namespace rankery::app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's command line: without options it opens its windows; the
+// options import teams or export the results without any window or display.
+namespace rankery::app {
+
+struct CommandLine
+{
+    enum class Action {
+        Windows, // no options: the program as usual
+        ImportTeams, // --import-teams FILE
+        ExportCsv, // --export-csv FILE [--round NAME]
+        Help, // --help
+        Version, // --version
+        Wrong, // the usage goes to standard error; Error says what was wrong
+    };
+    Action action = Action::Windows;
+    QString file;
+    QString round; // empty: the whole quiz
+    QString error;
+};
+
+// The arguments after the program's name.
+CommandLine ParseCommandLine(const QStringList &arguments);
+
+// What --help prints.
+QString UsageText();
+// What --version prints.
+QString VersionText();
+
+// Carries out every action but Windows and gives the exit status: 0 done,
+// 1 failed (one line on standard error), 2 a wrong command line. Import and
+// export need a QCoreApplication and no display.
+int RunCommandLine(const CommandLine &line);
+
+} // namespace rankery::app

@@ -1,0 +1,266 @@
+#include "app/CommandLine.h"
+
+#include "tests/common/ProgramFixture.h"
+#include "tests/common/TestFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace rankery::test {
+namespace {
+
+using app::CommandLine;
+using Action = CommandLine::Action;
+
+TEST(CommandLineTest, ParsesTheOptions)
+{
+    struct Case
+    {
+        QStringList arguments;
+        Action action;
+        QString file;
+        QString round;
+        QString error;
+    };
+    const Case cases[] = {
+        {{}, Action::Windows, "", "", ""},
+        {{"--help"}, Action::Help, "", "", ""},
+        {{"-h"}, Action::Help, "", "", ""},
+        {{"--export-csv", "x.csv", "--help"}, Action::Help, "", "", ""},
+        {{"--version"}, Action::Version, "", "", ""},
+        {{"-v"}, Action::Version, "", "", ""},
+        {{"--import-teams", "t.txt"}, Action::ImportTeams, "t.txt", "", ""},
+        {{"--import-teams=t.csv"}, Action::ImportTeams, "t.csv", "", ""},
+        {{"--export-csv", "out.csv"}, Action::ExportCsv, "out.csv", "", ""},
+        {{"--round", "Music", "--export-csv", "o.csv"}, Action::ExportCsv, "o.csv", "Music", ""},
+        {{"--export-csv=o.csv", "--round=Art, Design"},
+         Action::ExportCsv,
+         "o.csv",
+         "Art, Design",
+         ""},
+        // A value may begin with a dash.
+        {{"--export-csv", "-odd.csv"}, Action::ExportCsv, "-odd.csv", "", ""},
+        {{"--bogus"}, Action::Wrong, "", "", "unknown option --bogus"},
+        {{"-platform", "xcb"}, Action::Wrong, "", "", "unknown option -platform"},
+        {{"teams.txt"}, Action::Wrong, "", "", "unexpected argument teams.txt"},
+        {{"--import-teams"}, Action::Wrong, "", "", "--import-teams needs a value"},
+        {{"--export-csv="}, Action::Wrong, "", "", "--export-csv needs a value"},
+        {{"--help=yes"}, Action::Wrong, "", "", "--help takes no value"},
+        {{"--round", "Music"}, Action::Wrong, "", "", "--round goes with --export-csv"},
+        {{"--import-teams", "t", "--round", "M"},
+         Action::Wrong,
+         "",
+         "",
+         "--round goes with --export-csv"},
+        {{"--export-csv", "a", "--round", "M", "--round", "N"},
+         Action::Wrong,
+         "",
+         "",
+         "--round is given twice"},
+        {{"--import-teams", "t", "--export-csv", "o"},
+         Action::Wrong,
+         "",
+         "",
+         "give one of --import-teams and --export-csv, once"},
+        {{"--export-csv", "a", "--export-csv", "b"},
+         Action::Wrong,
+         "",
+         "",
+         "give one of --import-teams and --export-csv, once"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const CommandLine line = app::ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.action, c.action);
+        EXPECT_EQ(line.file, c.file);
+        EXPECT_EQ(line.round, c.round);
+        EXPECT_EQ(line.error, c.error);
+    }
+}
+
+// The program itself, copied into a folder with a fresh database, run with
+// no display at all.
+class CommandLineRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        program = folder.file(QStringLiteral("rankery"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(RANKERY_EXECUTABLE), program));
+        ASSERT_TRUE(CreateDatabase(database()));
+    }
+
+    struct Run
+    {
+        int status = -1;
+        QString out;
+        QString err;
+    };
+    Run run(const QStringList &arguments, const QStringList &prefix = {})
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder.path());
+        if (prefix.isEmpty())
+            process.start(program, arguments);
+        else
+            process.start(prefix.front(), prefix.mid(1) + QStringList{program} + arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromLocal8Bit(process.readAllStandardOutput()),
+                QString::fromLocal8Bit(process.readAllStandardError())};
+    }
+    QString database() const { return folder.file(QStringLiteral("Rankery.MDB")); }
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(folder.file(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+    QString teams()
+    {
+        return QueryOn(database(), QStringLiteral("SELECT group_concat(TeamName, '|') FROM "
+                                                  "(SELECT TeamName FROM Teams ORDER BY rowid)"));
+    }
+
+    TestFolder folder;
+    QString program;
+};
+
+TEST_F(CommandLineRun, HelpVersionAndAWrongOption)
+{
+    const Run help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, app::UsageText());
+    EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+    for (const char *option :
+         {"--import-teams FILE", "--export-csv FILE", "--round NAME", "--help", "--version"})
+        EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
+
+    const Run version = run({QStringLiteral("--version")});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("rankery (Rankery) 1.")))
+        << version.out.toStdString();
+
+    const Run wrong = run({QStringLiteral("--frobnicate")});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_TRUE(wrong.out.isEmpty());
+    EXPECT_EQ(wrong.err,
+              QStringLiteral("rankery: unknown option --frobnicate\n") + app::UsageText());
+}
+
+TEST_F(CommandLineRun, ImportsTeamsAndExportsTheQuiz)
+{
+    const QString file
+        = writeFile(QStringLiteral("teams.csv"),
+                    "\xEF\xBB\xBFTeam,Captain\r\n\"Smith, Jones\",Ann\r\nAlpha,Bo\r\n"
+                    "\r\nalpha,Cy\r\n");
+    const Run import = run({QStringLiteral("--import-teams"), file});
+    EXPECT_EQ(import.status, 0) << import.err.toStdString();
+    EXPECT_EQ(import.out, QStringLiteral("2 teams added, 1 skipped.\n"));
+    EXPECT_EQ(teams(), QStringLiteral("Smith, Jones|Alpha"));
+
+    // Again: every name is there already.
+    const Run again = run({QStringLiteral("--import-teams=teams.csv")});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, QStringLiteral("0 teams added, 3 skipped.\n"));
+    EXPECT_EQ(teams(), QStringLiteral("Smith, Jones|Alpha"));
+
+    ASSERT_TRUE(
+        ExecOn(database(), QStringLiteral("INSERT INTO Rounds VALUES ('r1','Music',1,10);"
+                                          "INSERT INTO Results SELECT 'x'||TeamID,'r1',TeamID,"
+                                          "length(TeamName),1 FROM Teams;")));
+    const Run exported = run({QStringLiteral("--export-csv"), QStringLiteral("out.csv")});
+    EXPECT_EQ(exported.status, 0) << exported.err.toStdString();
+    EXPECT_EQ(exported.out, QStringLiteral("2 teams and 1 round written.\n"));
+    QFile out(folder.file(QStringLiteral("out.csv")));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(out.readAll(), QByteArray("\xEF\xBB\xBFPlace,Team,Music,Total\r\n"
+                                        "1,\"Smith, Jones\",12J,24\r\n"
+                                        "2,Alpha,5J,10\r\n"));
+
+    const Run round = run({QStringLiteral("--export-csv"), QStringLiteral("music.csv"),
+                           QStringLiteral("--round"), QStringLiteral("MUSIC")});
+    EXPECT_EQ(round.status, 0) << round.err.toStdString();
+    EXPECT_EQ(round.out, QStringLiteral("2 teams of round MUSIC written.\n"));
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("music.csv"))));
+}
+
+TEST_F(CommandLineRun, FailuresSayWhyAndEndWithOne)
+{
+    ASSERT_TRUE(ExecOn(database(), QStringLiteral("INSERT INTO Teams VALUES ('t1','Alpha')")));
+    struct Case
+    {
+        const char *name;
+        QStringList arguments;
+        QString error;
+    };
+    const Case cases[] = {
+        {"missing team file",
+         {"--import-teams", "none.txt"},
+         "rankery: cannot read none.txt: [53] File not found\n"},
+        {"team file not utf-8",
+         {"--import-teams", writeFile(QStringLiteral("bad.txt"), "Caf\xE9\n")},
+         QStringLiteral("rankery: cannot read %1: [321] The file is not UTF-8 text\n")
+             .arg(folder.file(QStringLiteral("bad.txt")))},
+        {"no such round",
+         {"--export-csv", "r.csv", "--round", "Nope"},
+         "rankery: cannot export to r.csv: [9] There is no round named Nope\n"},
+        {"missing folder",
+         {"--export-csv", "no/such/out.csv"},
+         "rankery: cannot export to no/such/out.csv: [76] Path not found\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Run result = run(c.arguments);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, c.error);
+        EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
+        EXPECT_EQ(teams(), QStringLiteral("Alpha"));
+    }
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("r.csv"))));
+
+    // Without a database the program cannot start: the start-up line, and 1.
+    ASSERT_TRUE(QFile::remove(database()));
+    const Run noDatabase = run({QStringLiteral("--export-csv"), QStringLiteral("o.csv")});
+    EXPECT_EQ(noDatabase.status, 1);
+    EXPECT_TRUE(noDatabase.err.startsWith(QStringLiteral("Rankery: cannot open database")))
+        << noDatabase.err.toStdString();
+}
+
+// Root may write anywhere, so the read-only folder is tried as nobody.
+TEST_F(CommandLineRun, AReadOnlyTargetFolderLeavesNothingBehind)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the program as another user";
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    ASSERT_FALSE(setpriv.isEmpty());
+    const QString target = folder.file(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkdir(target));
+    // The program folder and its database are the user's; the target is not.
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(database(), QFile::Permissions(0x6666)));
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::Permissions(0x5555)));
+
+    const Run result = run({QStringLiteral("--export-csv"), target + QStringLiteral("/out.csv")},
+                           {setpriv, QStringLiteral("--reuid=nobody"),
+                            QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.err.contains(QStringLiteral("[70] Permission denied")))
+        << result.err.toStdString();
+    EXPECT_TRUE(QDir(target).isEmpty()) << "no file and no temporary file";
+}
+
+} // namespace
+} // namespace rankery::test
