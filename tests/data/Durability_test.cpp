@@ -102,6 +102,21 @@ TEST_F(DurabilityTest, KilledInTheMiddleOfABurstOfSavesKeepsEverySaveThatReturne
         EXPECT_TRUE(ids.contains(id)) << "a confirmed save is missing: " << qPrintable(id);
 }
 
+// Also run under strace by the system test (tests/system/durability.sh),
+// which checks that the folder is synced after each commit.
+TEST_F(DurabilityTest, ASaveIsInTheFileWhenItReturns)
+{
+    const data::Team team = AddTeam(QStringLiteral("Owls"));
+    const data::Result result = AddResult(QStringLiteral("R1"), team.TeamID, 7, 1);
+    EXPECT_EQ(QueryOn(databasePath(), QStringLiteral("SELECT TeamName FROM Teams")),
+              QStringLiteral("Owls"));
+    EXPECT_EQ(QueryOn(databasePath(),
+                      QStringLiteral("SELECT Score || '/' || Joker FROM Results WHERE ResultID='%1'")
+                          .arg(result.ResultID)),
+              QStringLiteral("7/1"));
+    EXPECT_FALSE(QFile::exists(databasePath() + QStringLiteral("-journal")));
+}
+
 // A small file system of its own, mounted for the test (needs root).
 class SmallDisk
 {

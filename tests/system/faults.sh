@@ -79,14 +79,16 @@ finish() { # Escape and Yes; the program must end cleanly
     return "$status"
 }
 
-# A database without the tables: the program runs, each operation fails.
-rm -rf "$work/program"; cp -a "$source_program" "$work/program"
+# Files the evening cannot run on are refused at the start, not at the
+# first save.
+fresh_program
+: > "$work/program/Rankery.MDB"
+expect_refusal "a Rankery.MDB of zero bytes" "Rankery.MDB"
 rm "$work/program/Rankery.MDB"; sqlite3 "$work/program/Rankery.MDB" "PRAGMA user_version = 1;"
-if start; then
-    key F8; sleep 0.5
-    if alive && finish; then pass "a database without tables: the program keeps running and ends cleanly"
-    else fail "a database without tables: the program crashed or did not end cleanly"; fi
-fi
+expect_refusal "a Rankery.MDB without the quiz tables" "Rankery.MDB"
+fresh_program
+sqlite3 "$work/program/Rankery.MDB" "DROP TABLE Results;"
+expect_refusal "a Rankery.MDB without the Results table" "Rankery.MDB"
 
 # A Joker on the board without JOKER.BMP: the board stops at that picture.
 fresh_program
@@ -110,21 +112,21 @@ if start; then
     else fail "F1 without Rankery.PDF: the program crashed or did not end cleanly"; fi
 fi
 
-# Saving the settings into a program folder the operator cannot write: the
-# settings window stays open and no file appears.
+# A program folder the operator cannot write: no score could be saved, so
+# the program refuses to start, and the database is left as it was.
 fresh_program
 chmod 755 "$work/program"; chmod 666 "$work/program/Rankery.MDB"
-if start nobody; then
-    main="$(xdotool search --onlyvisible --name '^Rankery - \[' | head -n 1)"
-    xdotool mousemove --window "$main" 53 398 click 1; sleep 1
-    key Return; sleep 0.5
-    if visible '^Settings$' && [ ! -e "$work/program/Rankery.INI" ]; then
-        pass "settings saved into an unwritable folder: the window stays open, no file written"
-        key Escape
-    else
-        fail "settings saved into an unwritable folder: the window closed or a file appeared"
-    fi
-    if alive && finish; then :; else fail "the program did not end cleanly after the failed save"; fi
+before="$(sha256sum < "$work/program/Rankery.MDB")"
+status=0
+(cd "$work/program" && QT_QPA_PLATFORM=offscreen timeout 20 setpriv --reuid=nobody --regid=nogroup \
+    --clear-groups ./rankery 2>"$work/stderr" >/dev/null) || status=$?
+if [ "$status" -ne 1 ] || ! grep -q "^Rankery: .*Rankery.MDB.*readonly" "$work/stderr"; then
+    fail "an unwritable program folder: expected status 1 and a line naming Rankery.MDB, got $status"
+    sed 's/^/  /' "$work/stderr" >&2
+elif [ "$(sha256sum < "$work/program/Rankery.MDB")" != "$before" ] || [ -e "$work/program/Rankery.MDB-journal" ]; then
+    fail "an unwritable program folder: the database changed"
+else
+    pass "an unwritable program folder: $(grep "^Rankery: " "$work/stderr" | head -n 1)"
 fi
 
 if grep -q -i -e 'segmentation' -e 'abort' "$work/stderr" 2>/dev/null; then fail "a crash on standard error"; fi

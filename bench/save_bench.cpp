@@ -1,0 +1,171 @@
+// What a confirmed score costs: one result saved through the store (a
+// guarded insert with the folder synced after the commit) beside the same
+// row inserted by a bare SQLite connection with its default settings, in the
+// same folder. Prints the ratios at the end. Build it as Release to measure;
+// the folder must be on a real disk for the syncs to cost what they do.
+
+#include "data/DBObject.h"
+#include "data/Database.h"
+#include "data/Records.h"
+#include "data/ResultDAO.h"
+#include "support/Globals.h"
+
+#include "tests/common/ProgramFixture.h"
+#include "tests/common/TestFolder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace rankery;
+
+test::TestFolder &Folder()
+{
+    static test::TestFolder folder;
+    return folder;
+}
+
+QString DatabasePath()
+{
+    return Folder().file(QStringLiteral("Rankery.MDB"));
+}
+
+void OpenProgramDatabase()
+{
+    if (AppDatabase().database() && AppDatabase().database()->IsOpen())
+        return;
+    AppPath = Folder().path();
+    if (!QFile::exists(DatabasePath()) && !test::CreateDatabase(DatabasePath()))
+        std::abort();
+    if (!AppDatabase().OpenDatabase())
+        std::abort();
+}
+
+// An evening of 30 teams a round: a fresh team and round for every save, so
+// the one-result-per-team guard never refuses and looks through no more
+// results than a real round has.
+constexpr qint64 TeamsPerRound = 30;
+
+void SaveThroughStore(benchmark::State &state, const char *synchronous)
+{
+    OpenProgramDatabase();
+    if (synchronous)
+        AppDatabase().database()->Execute(QString::fromLatin1(synchronous));
+    static qint64 team = 0; // across repetitions too
+    for (auto _ : state) {
+        data::Result result;
+        ++team;
+        result.RoundID = QStringLiteral("store-%1").arg(team / TeamsPerRound);
+        result.TeamID = QStringLiteral("%1").arg(team);
+        result.Score = 7;
+        if (!data::ResultDAO().Save(result)) {
+            state.SkipWithError(AppDatabase().LastFailureCause().toStdString().c_str());
+            break;
+        }
+    }
+    if (synchronous) // back to the program's own setting
+        AppDatabase().database()->Execute(QStringLiteral("PRAGMA synchronous=EXTRA"));
+}
+
+void BM_SaveResult(benchmark::State &state)
+{
+    SaveThroughStore(state, nullptr);
+}
+
+// The same store with the setting the program used before, to show what the
+// folder sync adds.
+void BM_SaveResultWithoutFolderSync(benchmark::State &state)
+{
+    SaveThroughStore(state, "PRAGMA synchronous=FULL");
+}
+
+void BM_BareInsert(benchmark::State &state)
+{
+    OpenProgramDatabase();
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(DatabasePath()).constData(), &db, SQLITE_OPEN_READWRITE,
+                    nullptr);
+    sqlite3_stmt *insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO Results VALUES (?, ?, ?, 7, 0)", -1, &insert, nullptr);
+    static qint64 row = 0;
+    for (auto _ : state) {
+        ++row;
+        const std::string id = data::NewIdentifier().toStdString();
+        const std::string round = "bare-" + std::to_string(row / TeamsPerRound);
+        const std::string team = std::to_string(row);
+        sqlite3_bind_text(insert, 1, id.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, round.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, team.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(insert) != SQLITE_DONE) {
+            state.SkipWithError("the bare insert failed");
+            break;
+        }
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+}
+
+BENCHMARK(BM_BareInsert)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(3);
+BENCHMARK(BM_SaveResult)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(3);
+BENCHMARK(BM_SaveResultWithoutFolderSync)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(3);
+
+// Keeps the fastest repetition of each benchmark (the one least disturbed by
+// the rest of the machine) and prints the ratios to the bare insert.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+                continue;
+            const std::string name = run.run_name.function_name;
+            const double time = run.GetAdjustedRealTime();
+            if (!m_times.count(name) || time < m_times[name])
+                m_times[name] = time;
+        }
+    }
+
+    void printRatios() const
+    {
+        const auto bare = m_times.find("BM_BareInsert");
+        if (bare == m_times.end() || bare->second <= 0)
+            return;
+        std::printf("\nsave / bare insert (fastest repetition, real time):\n");
+        for (const auto &[name, time] : m_times) {
+            if (name != bare->first)
+                std::printf("  %-32s %.2fx\n", name.c_str(), time / bare->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    AppDatabase().CloseDatabase();
+    benchmark::Shutdown();
+    return 0;
+}
