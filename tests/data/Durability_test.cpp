@@ -110,10 +110,11 @@ TEST_F(DurabilityTest, ASaveIsInTheFileWhenItReturns)
     const data::Result result = AddResult(QStringLiteral("R1"), team.TeamID, 7, 1);
     EXPECT_EQ(QueryOn(databasePath(), QStringLiteral("SELECT TeamName FROM Teams")),
               QStringLiteral("Owls"));
-    EXPECT_EQ(QueryOn(databasePath(),
-                      QStringLiteral("SELECT Score || '/' || Joker FROM Results WHERE ResultID='%1'")
-                          .arg(result.ResultID)),
-              QStringLiteral("7/1"));
+    EXPECT_EQ(
+        QueryOn(databasePath(),
+                QStringLiteral("SELECT Score || '/' || Joker FROM Results WHERE ResultID='%1'")
+                    .arg(result.ResultID)),
+        QStringLiteral("7/1"));
     EXPECT_FALSE(QFile::exists(databasePath() + QStringLiteral("-journal")));
 }
 
