@@ -32,13 +32,17 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
     export TMPDIR
 fi
 
-for target in profile convert; do
+# The stores read a whole database: every data and support source, and SQLite.
+stores="$root/data/*.cpp $root/support/*.cpp -lsqlite3"
+
+for target in profile convert stores; do
     case $target in
-        profile) main=PrivateProfile_fuzz.cpp ;;
-        convert) main=Convert_fuzz.cpp ;;
+        profile) main=PrivateProfile_fuzz.cpp; links=$support ;;
+        convert) main=Convert_fuzz.cpp; links=$support ;;
+        stores) main=Stores_fuzz.cpp; links=$stores ;;
     esac
     # shellcheck disable=SC2086
-    clang++ $flags -I"$root" -I"$build/generated" "$here/$main" $support $qt -o "$build/fuzz_$target"
+    clang++ $flags -I"$root" -I"$build/generated" "$here/$main" $links $qt -o "$build/fuzz_$target"
     mkdir -p "$build/corpus/$target" "$build/artifacts/$target"
     echo "== $target: $seconds s"
     "$build/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \

@@ -1,5 +1,6 @@
-# The settings-file reader and the number conversion under libFuzzer, 60 s
-# each (tests/fuzz/run.sh builds them with clang).
+# The settings-file reader, the number conversion and the stores reading a
+# random database file under libFuzzer, 60 s each (tests/fuzz/run.sh builds
+# them with clang).
 find_program(RANKERY_CLANGXX clang++)
 if(RANKERY_CLANGXX)
     add_test(NAME system.fuzz COMMAND sh "${PROJECT_SOURCE_DIR}/tests/fuzz/run.sh" 60)
