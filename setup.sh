@@ -9,10 +9,11 @@ mode="${1:-run}"
 build="${RANKERY_BUILD_DIR:-$here/build}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
-run_packages=(build-essential cmake qt6-base-dev libgl-dev libsqlite3-dev libcups2-dev
+run_packages=(build-essential cmake qt6-base-dev qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
+              pkg-config libgl-dev libsqlite3-dev libcups2-dev
               fonts-dejavu-core fonts-urw-base35 xdg-utils)
 test_packages=(libgtest-dev libbenchmark-dev poppler-utils sqlite3 xvfb xdotool x11-utils imagemagick cups
-               printer-driver-cups-pdf clang libclang-rt-14-dev pkg-config clang-format strace)
+               printer-driver-cups-pdf clang libclang-rt-14-dev clang-format strace chromium)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

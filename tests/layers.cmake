@@ -1,12 +1,12 @@
-# Fails when a file reaches up the layers (support <- data <- render <- ui <-
-# app), when a layer below the windows includes the window system, or when
+# Fails when a file reaches up the layers (support <- data <- render <- live
+# <- ui <- app), when a layer below the windows includes the window system, or when
 # a test program of those layers links it.
 #   cmake -DSOURCE_DIR=<tree> [-DQT_HEADERS=<Qt's include folder>]
 #         [-DCORE_PROGRAMS=<program>|<program>...] -P layers.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
-set(layers support data render ui app)
+set(layers support data render live ui app)
 set(window_modules QtWidgets QtGui QtPrintSupport)
 
 # Every class header of the window modules (<QWidget>, <QColor>, ...).

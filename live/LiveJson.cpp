@@ -1,0 +1,48 @@
+#include "live/LiveJson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace rankery::live {
+
+QString CssColour(qint32 colour)
+{
+    const quint32 bgr = static_cast<quint32>(colour);
+    const quint32 rgb = ((bgr & 0xFFu) << 16) | (bgr & 0xFF00u) | ((bgr >> 16) & 0xFFu);
+    return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0'));
+}
+
+QByteArray BoardJson(const render::BoardSnapshot &snapshot)
+{
+    using State = render::BoardSnapshot::State;
+    QJsonObject board;
+    switch (snapshot.BoardState) {
+    case State::NoBoard: board.insert(QStringLiteral("state"), QStringLiteral("none")); break;
+    case State::Open: board.insert(QStringLiteral("state"), QStringLiteral("open")); break;
+    case State::Closed: board.insert(QStringLiteral("state"), QStringLiteral("closed")); break;
+    }
+    board.insert(QStringLiteral("serial"), static_cast<qint64>(snapshot.Serial));
+    board.insert(QStringLiteral("heading"), snapshot.Heading);
+    board.insert(QStringLiteral("page"), snapshot.PageMark);
+    board.insert(QStringLiteral("background"), CssColour(snapshot.BackColour));
+    board.insert(QStringLiteral("headingColour"), CssColour(snapshot.HeadingColour));
+    board.insert(QStringLiteral("font"), snapshot.FontName);
+    QJsonArray lines;
+    for (const render::BoardSnapshotLine &line : snapshot.Lines) {
+        if (line.Hidden)
+            continue; // never the case once published; kept so no caller can leak one
+        lines.append(QJsonObject{
+            {QStringLiteral("place"), line.Position},
+            {QStringLiteral("name"), line.TeamName},
+            {QStringLiteral("total"), line.Score},
+            {QStringLiteral("joker"), line.Joker},
+            {QStringLiteral("back"), CssColour(line.BackColour)},
+            {QStringLiteral("fore"), CssColour(line.ForeColour)},
+        });
+    }
+    board.insert(QStringLiteral("lines"), lines);
+    return QJsonDocument(board).toJson(QJsonDocument::Compact);
+}
+
+} // namespace rankery::live
