@@ -3,6 +3,7 @@
 #include "app/modCommon.h"
 
 #include "data/CsvExport.h"
+#include "data/DBObject.h"
 #include "data/TeamImport.h"
 #include "support/Failure.h"
 #include "support/Globals.h"
@@ -40,13 +41,17 @@ int fail(const QString &text)
 
 int importTeams(const QString &file)
 {
-    const auto names = data::TeamImport::ReadNames(file);
+    QString reason;
+    const auto names = data::TeamImport::ReadNames(file, &reason);
     if (!names)
-        return fail(QStringLiteral("cannot read %1: %2").arg(file, AppLog().MessageText()));
+        return fail(QStringLiteral("cannot read %1: %2").arg(file, reason));
     const auto plan = data::TeamImport::PlanImport(*names);
     const auto added = plan ? data::TeamImport::AddTeams(plan->New) : std::nullopt;
     if (!added)
-        return fail(QStringLiteral("cannot add the teams: %1").arg(AppLog().MessageText()));
+        return fail(QStringLiteral("cannot add the teams: %1")
+                        .arg(AppDatabase().LastFailureCause().isEmpty()
+                                 ? AppLog().MessageText()
+                                 : AppDatabase().LastFailureCause()));
     print(stdout, data::TeamImport::CountsText(static_cast<qint32>(added->size()),
                                                static_cast<qint32>(plan->Present.size()))
                       + QLatin1Char('\n'));
@@ -55,10 +60,11 @@ int importTeams(const QString &file)
 
 int exportCsv(const QString &file, const QString &round)
 {
-    const auto written = round.isEmpty() ? data::CsvExport::ExportQuiz(file)
-                                         : data::CsvExport::ExportRound(file, round);
+    QString reason;
+    const auto written = round.isEmpty() ? data::CsvExport::ExportQuiz(file, &reason)
+                                         : data::CsvExport::ExportRound(file, round, &reason);
     if (!written)
-        return fail(QStringLiteral("cannot export to %1: %2").arg(file, AppLog().MessageText()));
+        return fail(QStringLiteral("cannot export to %1: %2").arg(file, reason));
     print(stdout, data::CsvExport::WrittenText(*written, round) + QLatin1Char('\n'));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "data/CsvExport.h"
 
+#include "data/DBObject.h"
 #include "data/SummaryDAO.h"
 #include "support/Convert.h"
 #include "support/Csv.h"
@@ -11,6 +12,26 @@ namespace rankery::data {
 namespace {
 
 constexpr const char *Component = "CsvExport";
+
+// Why an export failed: its own failure, or else the store's.
+struct Reason
+{
+    QString *reason;
+    QString operator()(const QString &description) const
+    {
+        if (reason)
+            *reason = description;
+        return description;
+    }
+};
+
+void storeFailed(QString *reason)
+{
+    if (reason)
+        *reason = AppDatabase().LastFailureCause().isEmpty()
+                      ? QStringLiteral("The results could not be read")
+                      : AppDatabase().LastFailureCause();
+}
 
 QString jokerMark(bool joker)
 {
@@ -49,34 +70,47 @@ std::vector<QStringList> CsvExport::RoundRecords(const support::ObjectList<Summa
     return records;
 }
 
-std::optional<CsvExport::Written> CsvExport::ExportQuiz(const QString &fileName)
+std::optional<CsvExport::Written> CsvExport::ExportQuiz(const QString &fileName, QString *reason)
 {
-    return support::trap({"ExportQuiz", Component}, std::optional<Written>(), [&] {
-        const auto sheet = ScoresheetDAO().GetScoresheet();
-        if (!sheet)
-            return std::optional<Written>();
-        support::SaveWholeFile(fileName, support::csv::Document(QuizRecords(*sheet)));
-        return std::optional<Written>(Written{static_cast<qint32>(sheet->Lines.size()),
-                                              static_cast<qint32>(sheet->Rounds.size())});
-    });
+    return support::trap(
+        {"ExportQuiz", Component}, std::optional<Written>(),
+        [&] {
+            const auto sheet = ScoresheetDAO().GetScoresheet();
+            if (!sheet) {
+                storeFailed(reason);
+                return std::optional<Written>();
+            }
+            support::SaveWholeFile(fileName, support::csv::Document(QuizRecords(*sheet)));
+            return std::optional<Written>(Written{static_cast<qint32>(sheet->Lines.size()),
+                                                  static_cast<qint32>(sheet->Rounds.size())});
+        },
+        Reason{reason});
 }
 
 std::optional<CsvExport::Written> CsvExport::ExportRound(const QString &fileName,
-                                                         const QString &roundName)
+                                                         const QString &roundName, QString *reason)
 {
-    return support::trap({"ExportRound", Component}, std::optional<Written>(), [&] {
-        const auto rounds = ScoresheetDAO().FindRounds(roundName);
-        if (!rounds)
-            return std::optional<Written>();
-        if (rounds->empty())
-            support::raise(support::err::SubscriptOutOfRange,
-                           QStringLiteral("There is no round named %1").arg(roundName));
-        const auto lines = SummaryDAO().GetSummaryForRound(rounds->front().RoundID, 2);
-        if (!lines)
-            return std::optional<Written>();
-        support::SaveWholeFile(fileName, support::csv::Document(RoundRecords(*lines)));
-        return std::optional<Written>(Written{static_cast<qint32>(lines->elements().size()), 1});
-    });
+    return support::trap(
+        {"ExportRound", Component}, std::optional<Written>(),
+        [&] {
+            const auto rounds = ScoresheetDAO().FindRounds(roundName);
+            if (!rounds) {
+                storeFailed(reason);
+                return std::optional<Written>();
+            }
+            if (rounds->empty())
+                support::raise(support::err::SubscriptOutOfRange,
+                               QStringLiteral("There is no round named %1").arg(roundName));
+            const auto lines = SummaryDAO().GetSummaryForRound(rounds->front().RoundID, 2);
+            if (!lines) {
+                storeFailed(reason);
+                return std::optional<Written>();
+            }
+            support::SaveWholeFile(fileName, support::csv::Document(RoundRecords(*lines)));
+            return std::optional<Written>(
+                Written{static_cast<qint32>(lines->elements().size()), 1});
+        },
+        Reason{reason});
 }
 
 QString CsvExport::WrittenText(const Written &written, const QString &roundName)

@@ -31,10 +31,12 @@ public:
     static std::vector<QStringList> RoundRecords(const support::ObjectList<Summary> &lines);
 
     // Write the whole quiz, or the standings of the round named roundName,
-    // to fileName, complete or not at all. Nothing (reported) on failure;
-    // a round that does not exist fails with "There is no round named ...".
-    static std::optional<Written> ExportQuiz(const QString &fileName);
-    static std::optional<Written> ExportRound(const QString &fileName, const QString &roundName);
+    // to fileName, complete or not at all. Nothing (reported, the reason in
+    // words in reason) on failure; a round that does not exist fails with
+    // "There is no round named ...".
+    static std::optional<Written> ExportQuiz(const QString &fileName, QString *reason = nullptr);
+    static std::optional<Written> ExportRound(const QString &fileName, const QString &roundName,
+                                              QString *reason = nullptr);
 
     // "30 teams and 8 rounds written.", or for one round "30 teams of round
     // Music written."

@@ -22,11 +22,16 @@ QString sameNameKey(const QString &name)
 
 } // namespace
 
-std::optional<QStringList> TeamImport::ReadNames(const QString &fileName)
+std::optional<QStringList> TeamImport::ReadNames(const QString &fileName, QString *reason)
 {
-    return support::trap({"ReadNames", Component}, std::optional<QStringList>(), [&] {
-        return std::optional<QStringList>(support::ReadTeamFile(fileName));
-    });
+    return support::trap(
+        {"ReadNames", Component}, std::optional<QStringList>(),
+        [&] { return std::optional<QStringList>(support::ReadTeamFile(fileName)); },
+        [&](const QString &description) {
+            if (reason)
+                *reason = description;
+            return description;
+        });
 }
 
 std::optional<TeamImport::Plan> TeamImport::PlanImport(const QStringList &names)

@@ -14,9 +14,9 @@ namespace rankery::data {
 class TeamImport
 {
 public:
-    // The names in a team file (support/TeamList.h); nothing (reported, with
-    // the reason in the log's message text) when it cannot be read.
-    static std::optional<QStringList> ReadNames(const QString &fileName);
+    // The names in a team file (support/TeamList.h); nothing (reported, the
+    // reason in words in reason) when it cannot be read.
+    static std::optional<QStringList> ReadNames(const QString &fileName, QString *reason = nullptr);
 
     // The names split into those to add and those to skip: a name already a
     // team, or given twice, ignoring letter case. Both keep the given order.

@@ -2,6 +2,7 @@
 
 #include "tests/common/ProgramFixture.h"
 #include "tests/common/TestFolder.h"
+#include "tests/ui/PrintQString.h"
 
 #include <QDir>
 #include <QFile>
@@ -209,17 +210,17 @@ TEST_F(CommandLineRun, FailuresSayWhyAndEndWithOne)
     const Case cases[] = {
         {"missing team file",
          {"--import-teams", "none.txt"},
-         "rankery: cannot read none.txt: [53] File not found\n"},
+         "rankery: cannot read none.txt: File not found\n"},
         {"team file not utf-8",
          {"--import-teams", writeFile(QStringLiteral("bad.txt"), "Caf\xE9\n")},
-         QStringLiteral("rankery: cannot read %1: [321] The file is not UTF-8 text\n")
+         QStringLiteral("rankery: cannot read %1: The file is not UTF-8 text\n")
              .arg(folder.file(QStringLiteral("bad.txt")))},
         {"no such round",
          {"--export-csv", "r.csv", "--round", "Nope"},
-         "rankery: cannot export to r.csv: [9] There is no round named Nope\n"},
+         "rankery: cannot export to r.csv: There is no round named Nope\n"},
         {"missing folder",
          {"--export-csv", "no/such/out.csv"},
-         "rankery: cannot export to no/such/out.csv: [76] Path not found\n"},
+         "rankery: cannot export to no/such/out.csv: Path not found\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,7 +258,7 @@ TEST_F(CommandLineRun, AReadOnlyTargetFolderLeavesNothingBehind)
                            {setpriv, QStringLiteral("--reuid=nobody"),
                             QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups")});
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(result.err.contains(QStringLiteral("[70] Permission denied")))
+    EXPECT_TRUE(result.err.contains(QStringLiteral("Permission denied")))
         << result.err.toStdString();
     EXPECT_TRUE(QDir(target).isEmpty()) << "no file and no temporary file";
 }

@@ -91,9 +91,11 @@ TEST_F(CsvExportTest, OneRoundsStandings)
     EXPECT_EQ(CsvExport::WrittenText(*written, QStringLiteral("Art, Design")),
               QStringLiteral("3 teams of round Art, Design written."));
 
-    EXPECT_FALSE(
-        CsvExport::ExportRound(folder.file(QStringLiteral("x.csv")), QStringLiteral("Gone")));
-    EXPECT_EQ(AppLog().MessageText(), QStringLiteral("[9] There is no round named Gone"));
+    QString reason;
+    EXPECT_FALSE(CsvExport::ExportRound(folder.file(QStringLiteral("x.csv")),
+                                        QStringLiteral("Gone"), &reason));
+    EXPECT_EQ(reason, QStringLiteral("There is no round named Gone"));
+    EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("ExportRound")) << "reported";
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("x.csv"))));
 }
 
@@ -124,9 +126,9 @@ TEST_F(CsvExportTest, WriteIsAtomic)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(CsvExport::ExportQuiz(c.target));
-        EXPECT_TRUE(AppLog().MessageText().contains(QLatin1String(c.reason)))
-            << AppLog().MessageText().toStdString();
+        QString reason;
+        EXPECT_FALSE(CsvExport::ExportQuiz(c.target, &reason));
+        EXPECT_EQ(reason, QLatin1String(c.reason));
         EXPECT_EQ(folderEntries(), before);
     }
 }

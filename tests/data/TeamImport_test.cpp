@@ -32,9 +32,9 @@ protected:
         return path;
     }
     // Reads, plans and adds as the window and the command line do.
-    std::optional<TeamImport::Plan> import(const QString &path)
+    std::optional<TeamImport::Plan> import(const QString &path, QString *reason = nullptr)
     {
-        const auto names = TeamImport::ReadNames(path);
+        const auto names = TeamImport::ReadNames(path, reason);
         if (!names)
             return std::nullopt;
         auto plan = TeamImport::PlanImport(*names);
@@ -101,9 +101,10 @@ TEST_F(TeamImportTest, AFileThatCannotBeReadAddsNothing)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(import(c.path));
-        EXPECT_TRUE(AppLog().MessageText().contains(c.reason))
-            << AppLog().MessageText().toStdString();
+        QString reason;
+        EXPECT_FALSE(import(c.path, &reason));
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("ReadNames")) << "reported";
         EXPECT_EQ(storedNames(), QStringList{"Alpha"});
     }
 }
