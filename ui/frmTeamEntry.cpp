@@ -6,11 +6,20 @@
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
 
+#include "data/DBObject.h"
 #include "data/TeamDAO.h"
+#include "data/TeamImport.h"
 #include "support/Failure.h"
+#include "support/MessageBox.h"
+#include "support/TeamList.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +47,25 @@ struct TeamRows
         items.Add(team.TeamID, team.TeamName);
     }
 };
+
+const QString WindowTitle = QStringLiteral("Team Entry");
+const QString ImportTitle = QStringLiteral("Import Teams");
+
+// The names a question lists: enough to recognise them, never a wall.
+QString listed(const QStringList &names)
+{
+    constexpr qsizetype Shown = 15;
+    QString text = names.mid(0, Shown).join(QLatin1Char('\n'));
+    if (names.size() > Shown)
+        text += QStringLiteral("\n... and %1 more").arg(names.size() - Shown);
+    return text;
+}
+
+QString teams(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("1 team") : QStringLiteral("%1 teams").arg(count);
+}
+
 } // namespace
 
 frmTeamEntry::frmTeamEntry(QWidget *parent)
@@ -59,6 +87,11 @@ frmTeamEntry::frmTeamEntry(QWidget *parent)
                             QStringLiteral("Rename the selected team to this name"), fraEntry);
     cmdDelete = PictureButton(ButtonPicture(QStringLiteral("Delete")),
                               QStringLiteral("Delete the selected team"), fraEntry);
+    cmdImport = new QPushButton(QStringLiteral("Import\u2026"), fraEntry);
+    cmdImport->setToolTip(
+        QStringLiteral("Add the teams of a text or CSV file, one name a line (several names "
+                       "can also be pasted with Ctrl+V)"));
+    cmdImport->setAutoDefault(false);
 
     auto *entry = new QHBoxLayout(fraEntry);
     entry->addWidget(lblTeamName);
@@ -66,6 +99,7 @@ frmTeamEntry::frmTeamEntry(QWidget *parent)
     entry->addWidget(cmdAdd);
     entry->addWidget(cmdEdit);
     entry->addWidget(cmdDelete);
+    entry->addWidget(cmdImport);
 
     auto *window = new QVBoxLayout(this);
     window->addWidget(lvTeams, 1);
@@ -75,11 +109,13 @@ frmTeamEntry::frmTeamEntry(QWidget *parent)
     setTabOrder(txtTeamName, cmdAdd);
     setTabOrder(cmdAdd, cmdEdit);
     setTabOrder(cmdEdit, cmdDelete);
-    setTabOrder(cmdDelete, lvTeams);
+    setTabOrder(cmdDelete, cmdImport);
+    setTabOrder(cmdImport, lvTeams);
 
     connect(cmdAdd, &QPushButton::clicked, this, &frmTeamEntry::cmdAdd_Click);
     connect(cmdEdit, &QPushButton::clicked, this, &frmTeamEntry::cmdEdit_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmTeamEntry::cmdDelete_Click);
+    connect(cmdImport, &QPushButton::clicked, this, &frmTeamEntry::cmdImport_Click);
     connect(lvTeams, &ListView::Click, this, &frmTeamEntry::lvTeams_Click);
 
     WatchTextBox(txtTeamName);
@@ -107,6 +143,85 @@ void frmTeamEntry::cmdEdit_Click()
 void frmTeamEntry::cmdDelete_Click()
 {
     named::ApplyToSelected(*this, *lvTeams, named::OperationDelete);
+}
+
+qint32 frmTeamEntry::AddTeams(const QStringList &names, bool tellCounts)
+{
+    return support::trap({"AddTeams", Component}, qint32(-1), [&] {
+        const auto plan = data::TeamImport::PlanImport(names);
+        if (!plan) {
+            named::OperationFailed();
+            return qint32(-1);
+        }
+        if (plan->New.isEmpty() && !plan->Present.isEmpty() && !tellCounts) {
+            support::MsgBox(QStringLiteral("Every name is a team already:\n\n%1\n\nNo team was "
+                                           "added.")
+                                .arg(listed(plan->Present)),
+                            support::MsgButtons::OK, support::MsgIcon::Information, WindowTitle);
+            return qint32(0);
+        }
+        if (!plan->Present.isEmpty() && !plan->New.isEmpty()) {
+            const auto answer = support::MsgBox(
+                QStringLiteral("These names are teams already and will be skipped:\n\n%1\n\n"
+                               "Add the other %2?")
+                    .arg(listed(plan->Present), teams(plan->New.size())),
+                support::MsgButtons::OKCancel, support::MsgIcon::Question, WindowTitle);
+            if (answer != support::MsgAnswer::OK)
+                return qint32(-1);
+        }
+        const auto added = data::TeamImport::AddTeams(plan->New);
+        if (!added) {
+            named::OperationFailed();
+            return qint32(-1);
+        }
+        // Appended like a typed team: name order comes when the window opens again.
+        for (const data::Team &team : *added)
+            lvTeams->listItems().Add(team.TeamID, team.TeamName);
+        if (tellCounts)
+            support::MsgBox(data::TeamImport::CountsText(static_cast<qint32>(added->size()),
+                                                         static_cast<qint32>(plan->Present.size())),
+                            support::MsgButtons::OK, support::MsgIcon::Information, ImportTitle);
+        return static_cast<qint32>(added->size());
+    });
+}
+
+void frmTeamEntry::cmdImport_Click()
+{
+    const QString fileName
+        = QFileDialog::getOpenFileName(this, ImportTitle, QDir::homePath(),
+                                       QStringLiteral("Team lists (*.txt *.csv);;All files (*)"));
+    // Without a window manager nothing gives the keyboard back after the dialog.
+    activateWindow();
+    if (fileName.isEmpty())
+        return;
+    QString reason;
+    const auto names = data::TeamImport::ReadNames(fileName, &reason);
+    if (!names) {
+        support::MsgBox(QStringLiteral("The teams could not be read from\n%1\n\n%2.")
+                            .arg(QDir::toNativeSeparators(fileName), reason),
+                        support::MsgButtons::OK, support::MsgIcon::Exclamation,
+                        QStringLiteral("Rankery Error"));
+        return;
+    }
+    AddTeams(*names, true);
+    txtTeamName->setFocus(Qt::OtherFocusReason);
+}
+
+// Ctrl+V with several lines on the clipboard adds a team for each, from the
+// name box or, while the box is empty, from anywhere in the window. A single
+// line pastes into the box as always.
+bool frmTeamEntry::KeyDown(QKeyEvent &event)
+{
+    if (!event.matches(QKeySequence::Paste))
+        return false;
+    if (QApplication::focusWidget() != txtTeamName && !txtTeamName->text().isEmpty())
+        return false;
+    const QStringList names
+        = support::TeamNamesFromText(QApplication::clipboard()->text(QClipboard::Clipboard));
+    if (names.size() < 2)
+        return false;
+    AddTeams(names, false);
+    return true;
 }
 
 bool frmTeamEntry::KeyPress(int charCode)

@@ -3,6 +3,7 @@
 #include "ui/EntryDialog.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class QGroupBox;
@@ -33,13 +34,23 @@ public:
     QPushButton *cmdAdd;
     QPushButton *cmdEdit;
     QPushButton *cmdDelete;
+    QPushButton *cmdImport;
+
+    // Adds a team for every name that is not one yet, in the order given;
+    // one question first lists the names skipped, and with tellCounts a
+    // message then says how many were added and skipped. Returns the number
+    // added, or -1 when the operator cancelled or the add failed (then
+    // nothing is added and the window has said so).
+    qint32 AddTeams(const QStringList &names, bool tellCounts);
 
 public Q_SLOTS:
     void cmdAdd_Click();
     void cmdDelete_Click();
     void cmdEdit_Click();
+    void cmdImport_Click();
 
 protected:
+    bool KeyDown(QKeyEvent &event) override;
     bool KeyPress(int charCode) override;
     void reject() override;
 

@@ -1,0 +1,234 @@
+#include "ui/ListView.h"
+
+#include "tests/ui/EntryFixture.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
+
+using namespace rankery;
+using rankery::support::MsgAnswer;
+using rankery::support::MsgButtons;
+using rankery::ui::frmTeamEntry;
+
+namespace {
+
+// Many teams in one step: pasted lines and the Import... button.
+class TeamImportWindow : public test::EntryFixture
+{
+protected:
+    frmTeamEntry &Open()
+    {
+        frmTeamEntry &window = ShowForm<frmTeamEntry>();
+        const auto teams = data::TeamDAO().GetTeamList();
+        EXPECT_TRUE(teams);
+        for (const auto &team : teams->elements())
+            window.lvTeams->listItems().Add(team->TeamID, team->TeamName);
+        return window;
+    }
+
+    static QStringList Rows(const frmTeamEntry &window)
+    {
+        QStringList rows;
+        const ui::ListItems &items = window.lvTeams->listItems();
+        for (qint32 i = 1; i <= items.Count(); ++i)
+            rows << items.Item(i).Text();
+        return rows;
+    }
+
+    // The stored names in the order they were added.
+    QString Stored() const
+    {
+        return Query(QStringLiteral("SELECT group_concat(TeamName, '|') FROM (SELECT TeamName "
+                                    "FROM Teams ORDER BY rowid)"));
+    }
+
+    static void Paste(const QString &text)
+    {
+        QApplication::clipboard()->setText(text);
+        Press(Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // Clicks Import... and picks path in the file dialog.
+    static void Import(frmTeamEntry &window, const QString &path)
+    {
+        QString title;
+        test::OnModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog) {
+                ADD_FAILURE() << "no file dialog";
+                modal->close();
+                return;
+            }
+            title = dialog->windowTitle();
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept(); // as the Open button does
+        });
+        window.cmdImport->click();
+        EXPECT_EQ(title, QStringLiteral("Import Teams"));
+    }
+
+    QString WriteFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(folder.file(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+};
+
+TEST_F(TeamImportWindow, PastedLinesAddATeamEach)
+{
+    struct Case
+    {
+        const char *name;
+        const char *clipboard;
+        bool fromList; // Ctrl+V while the list has the focus and the box is empty
+        MsgAnswer answer;
+        QString stored;
+        QStringList rows;
+        QStringList prompts;
+        QString box;
+    };
+    const QString already = QStringLiteral("These names are teams already and will be skipped:"
+                                           "\n\nALPHA\nZulu\n\nAdd the other 2 teams?");
+    const Case cases[] = {
+        {"blank lines and blanks go, order stays",
+         "  Zulu \r\n\r\nAlpha\n\t\nThe \"Quiz\" Kings, Ltd\n🦊\n",
+         false,
+         MsgAnswer::OK,
+         QStringLiteral("Zulu|Alpha|The \"Quiz\" Kings, Ltd|🦊"),
+         {"Zulu", "Alpha", "The \"Quiz\" Kings, Ltd", QStringLiteral("🦊")},
+         {},
+         ""},
+        {"names already there: one question lists them, OK adds the others",
+         "Bravo\nALPHA\nCharlie\nZulu\n",
+         false,
+         MsgAnswer::OK,
+         "Alpha|Zulu|Bravo|Charlie",
+         {"Bravo", "Charlie"},
+         {already},
+         ""},
+        {"Cancel adds nothing",
+         "Bravo\nALPHA\nCharlie\nZulu\n",
+         false,
+         MsgAnswer::Cancel,
+         "Alpha|Zulu",
+         {},
+         {already},
+         ""},
+        {"twice in the paste counts as there",
+         "Bravo\nbravo\n",
+         true,
+         MsgAnswer::OK,
+         "Alpha|Zulu|Bravo",
+         {"Bravo"},
+         {"These names are teams already and will be skipped:\n\nbravo\n\nAdd the other 1 "
+          "team?"},
+         ""},
+        {"every name there already",
+         "alpha\nzulu",
+         false,
+         MsgAnswer::OK,
+         "Alpha|Zulu",
+         {},
+         {"Every name is a team already:\n\nalpha\nzulu\n\nNo team was added."},
+         ""},
+        {"one line pastes into the box as always",
+         "\n  Bravo \n",
+         false,
+         MsgAnswer::OK,
+         "Alpha|Zulu",
+         {},
+         {},
+         "\n  Bravo \n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("DELETE FROM Teams")));
+        if (!QString::fromUtf8(c.name).startsWith(QLatin1String("blank"))) {
+            AddTeam(QStringLiteral("Alpha"));
+            AddTeam(QStringLiteral("Zulu"));
+        }
+        frmTeamEntry &window = Open();
+        const QStringList before = Rows(window);
+        if (c.fromList)
+            window.lvTeams->setFocus();
+        messages.clear();
+        messages.answerNext(c.answer);
+
+        Paste(QString::fromUtf8(c.clipboard));
+
+        EXPECT_EQ(Stored(), c.stored);
+        EXPECT_EQ(Rows(window), before + c.rows) << "appended to the list";
+        EXPECT_EQ(messages.prompts(), c.prompts);
+        // A one-line paste goes through the box, which keeps one line of it.
+        EXPECT_EQ(window.txtTeamName->text().trimmed(), QString(c.box).trimmed());
+        ui::form<frmTeamEntry>().unload();
+        Flush();
+    }
+}
+
+TEST_F(TeamImportWindow, ImportAddsTheFilesTeamsAndSaysHowMany)
+{
+    AddTeam(QStringLiteral("Alpha"));
+    frmTeamEntry &window = Open();
+    const QString file
+        = WriteFile(QStringLiteral("sign-up.csv"),
+                    "\xEF\xBB\xBFTeam,Captain\r\n\"Smith, Jones\",Ann\r\nalpha,Bo\r\n"
+                    "\r\nQuiz \xF0\x9F\xA6\x8A,Cy\r\n");
+    messages.answerNext(MsgAnswer::OK);
+
+    Import(window, file);
+
+    EXPECT_EQ(Stored(), QStringLiteral("Alpha|Smith, Jones|Quiz 🦊"));
+    EXPECT_EQ(Rows(window), (QStringList{"Alpha", "Smith, Jones", QStringLiteral("Quiz 🦊")}));
+    ASSERT_EQ(messages.boxes().size(), 2u);
+    EXPECT_EQ(messages.boxes()[0].prompt,
+              QStringLiteral("These names are teams already and will be skipped:\n\nalpha\n\n"
+                             "Add the other 2 teams?"));
+    EXPECT_EQ(messages.boxes()[1].prompt, QStringLiteral("2 teams added, 1 skipped."));
+    EXPECT_EQ(messages.boxes()[1].title, QStringLiteral("Import Teams"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window.txtTeamName; }))
+        << "the keyboard is back in the name box";
+
+    // The same file again: nothing new, and the counts say so at once.
+    messages.clear();
+    Import(window, file);
+    EXPECT_EQ(messages.prompts(), QStringList{"0 teams added, 3 skipped."});
+    EXPECT_EQ(Stored(), QStringLiteral("Alpha|Smith, Jones|Quiz 🦊"));
+}
+
+TEST_F(TeamImportWindow, AFileThatCannotBeReadSaysWhyAndAddsNothing)
+{
+    frmTeamEntry &window = Open();
+    const QString file = WriteFile(QStringLiteral("latin1.txt"), "Alpha\nCaf\xE9 Crew\n");
+
+    Import(window, file);
+
+    EXPECT_EQ(messages.prompts(),
+              QStringList{QStringLiteral("The teams could not be read from\n%1\n\nThe file is not "
+                                         "UTF-8 text.")
+                              .arg(file)});
+    EXPECT_EQ(messages.boxes().at(0).title, QStringLiteral("Rankery Error"));
+    EXPECT_EQ(Stored(), QString());
+    EXPECT_TRUE(Rows(window).isEmpty());
+}
+
+TEST_F(TeamImportWindow, TenThousandTeamsInOneStep)
+{
+    frmTeamEntry &window = Open();
+    QByteArray bytes;
+    for (int i = 1; i <= 10000; ++i)
+        bytes += "Squad " + QByteArray::number(i) + "\n";
+
+    Import(window, WriteFile(QStringLiteral("big.txt"), bytes));
+
+    EXPECT_EQ(messages.prompts(), QStringList{"10000 teams added, 0 skipped."});
+    EXPECT_EQ(Query(QStringLiteral("SELECT COUNT(*) FROM Teams")), QStringLiteral("10000"));
+    EXPECT_EQ(window.lvTeams->listItems().Count(), 10000);
+    EXPECT_EQ(window.lvTeams->listItems().Item(10000).Text(), QStringLiteral("Squad 10000"));
+}
+
+} // namespace
