@@ -97,6 +97,7 @@ void ExitApp()
 void SetExitHandler(std::function<void()> handler)
 {
     exitHandler() = std::move(handler);
+    support::OnProgramReset("exit handler", [] { exitHandler() = {}; });
 }
 
 } // namespace rankery::app

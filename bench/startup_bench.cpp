@@ -66,8 +66,7 @@ ProgramFolder &folderWith(qint64 count)
 
 void endProgram()
 {
-    ui::form<ui::frmMain>().unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::UnloadAllForms();
     AppDatabase().CloseDatabase();
     support::ResetProgramState();
 }

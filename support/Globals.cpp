@@ -1,11 +1,16 @@
 #include "support/Globals.h"
 
+#include "support/ColourChooser.h"
 #include "support/Logging.h"
+#include "support/MessageBox.h"
 #include "support/Session.h"
 #include "support/SettingsTable.h"
 #include "support/Utilities.h"
 
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace rankery {
 
@@ -39,6 +44,12 @@ SharedInstances &instances()
     return shared;
 }
 
+std::map<std::string, std::function<void()>> &putBacks()
+{
+    static std::map<std::string, std::function<void()>> registered;
+    return registered;
+}
+
 } // namespace
 
 support::Utilities &AppUtilities()
@@ -69,8 +80,19 @@ support::Session &AppSession()
 
 namespace support {
 
+void OnProgramReset(const char *name, std::function<void()> putBack)
+{
+    putBacks()[name] = std::move(putBack);
+}
+
 void ResetProgramState()
 {
+    // The layers above first: a window may still use a service while it goes.
+    for (auto registered = std::exchange(putBacks(), {}); auto &[name, putBack] : registered)
+        putBack();
+    InstallMessageBoxService(nullptr);
+    InstallColourChooserService(nullptr);
+    SetDocumentOpener(nullptr);
     instances().drop();
     AppPath.clear();
     ClearSettings();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 // The program-wide state: the program folder, one global per settings key
 // (named as its key in Rankery.INI) and the shared instances, each created the
 // first time it is used and kept until the process ends.
@@ -44,8 +46,14 @@ support::Logging &AppLog();
 support::Session &AppSession();
 
 namespace support {
-// Tests start each case from fresh shared instances and empty settings.
+// Tests start each case from a fresh program: fresh shared instances, empty
+// settings, and every service (message box, colour chooser, document opener
+// and whatever the layers above installed) put back as it was at start.
 void ResetProgramState();
+// A layer above that installs a service of its own registers how to put it
+// back; ResetProgramState runs it once. A second registration under the same
+// name replaces the first.
+void OnProgramReset(const char *name, std::function<void()> putBack);
 } // namespace support
 
 } // namespace rankery

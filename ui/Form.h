@@ -4,15 +4,36 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <type_traits>
+
 namespace rankery::ui {
+
+// What every window holder can do, so that all windows can go at once.
+class FormHolder
+{
+public:
+    virtual void unload() = 0;
+
+protected:
+    FormHolder();
+    ~FormHolder() = default;
+    Q_DISABLE_COPY_MOVE(FormHolder)
+};
+
+// Unloads every program-wide window, in the reverse order of their holders'
+// first use, and deletes them at once: afterwards no window of the program is
+// left, shown or hidden.
+void UnloadAllForms();
 
 // The one program-wide instance of a window, created when first loaded.
 // unload() destroys the window and everything on it, so a window loaded again
 // afterwards starts fresh. Safe to call from the window's own event handlers:
 // the widget is closed at once and deleted when control is back in the loop.
-template<typename W> class Form
+template<typename W> class Form final : public FormHolder
 {
 public:
+    Form() = default;
+
     W &load()
     {
         if (!m_window)
@@ -20,7 +41,7 @@ public:
         return *m_window;
     }
 
-    void unload()
+    void unload() override
     {
         W *window = m_window.data();
         m_window.clear();
@@ -35,6 +56,15 @@ public:
     bool isLoaded() const { return !m_window.isNull(); }
     W *get() const { return m_window.data(); }
     W *operator->() { return &load(); }
+
+    // Unloads the window if it is this holder's instance; true if it was.
+    bool unloadIfInstance(const QWidget *window)
+    {
+        if (!window || m_window.data() != window)
+            return false;
+        unload();
+        return true;
+    }
 
 private:
     QPointer<W> m_window;

@@ -2,6 +2,8 @@
 
 #include "ui/CupsPrinterSystem.h"
 
+#include "support/Globals.h"
+
 namespace rankery::ui {
 
 namespace {
@@ -23,6 +25,7 @@ PrinterSystem &Printers()
 void InstallPrinterSystem(std::shared_ptr<PrinterSystem> system)
 {
     installed() = std::move(system);
+    support::OnProgramReset("printer system", [] { installed().reset(); });
 }
 
 } // namespace rankery::ui

@@ -1,5 +1,7 @@
 #include "ui/Shell.h"
 
+#include "support/Globals.h"
+
 namespace rankery::ui {
 
 namespace {
@@ -34,6 +36,7 @@ std::shared_ptr<Shell> AppShell()
 void InstallShell(std::shared_ptr<Shell> shell)
 {
     installed() = shell ? std::move(shell) : std::make_shared<NoShell>();
+    support::OnProgramReset("shell", [] { installed() = std::make_shared<NoShell>(); });
 }
 
 } // namespace rankery::ui

@@ -27,7 +27,6 @@
 
 namespace rankery::test {
 namespace {
-
 using ui::form;
 
 class StartupTest : public ::testing::Test
@@ -43,13 +42,8 @@ protected:
 
     void TearDown() override
     {
-        form<ui::frmSummary>().unload();
-        form<ui::frmMain>().unload();
-        form<ui::frmAbout>().unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ui::UnloadAllForms();
         AppDatabase().CloseDatabase();
-        support::SetDocumentOpener(nullptr);
-        NoPrinters::uninstall();
         support::ResetProgramState();
     }
 

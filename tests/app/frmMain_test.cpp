@@ -33,7 +33,6 @@
 
 namespace rankery::test {
 namespace {
-
 using support::MsgAnswer;
 using support::MsgButtons;
 using support::MsgIcon;
@@ -65,22 +64,6 @@ protected:
             ++exits;
             throw app::ExitRequested();
         });
-    }
-
-    void TearDown() override
-    {
-        app::SetExitHandler({});
-        support::SetDocumentOpener(nullptr);
-        form<ui::frmSummary>().unload();
-        form<ui::frmViewResults>().unload();
-        form<ui::frmResultEntry>().unload();
-        form<ui::frmRoundEntry>().unload();
-        form<ui::frmTeamEntry>().unload();
-        form<ui::frmOptions>().unload();
-        form<frmMain>().unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        NoPrinters::uninstall();
-        WindowFixture::TearDown();
     }
 
     frmMain &openMain()

@@ -35,7 +35,6 @@
 
 namespace rankery {
 namespace {
-
 using support::MsgAnswer;
 using support::MsgButtons;
 using support::MsgIcon;
@@ -67,15 +66,6 @@ void WriteFile(const QString &path, const QString &text)
 class OptionsWindow : public test::WindowFixture
 {
 protected:
-    void TearDown() override
-    {
-        form<frmOptions>().unload();
-        form<ui::frmSummary>().unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app::SetExitHandler({});
-        WindowFixture::TearDown();
-    }
-
     frmOptions &open()
     {
         frmOptions &window = form<frmOptions>().load();

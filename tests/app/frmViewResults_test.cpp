@@ -26,7 +26,6 @@
 
 namespace rankery::test {
 namespace {
-
 using ui::form;
 using ui::frmViewResults;
 
@@ -121,13 +120,6 @@ protected:
             = {QStringLiteral("Office"), QStringLiteral("Lab PDF"), QStringLiteral("Annex")};
         printers->defaultPrinter = QStringLiteral("Office");
         ui::InstallPrinterSystem(printers);
-    }
-    void TearDown() override
-    {
-        form<frmViewResults>().unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ui::InstallPrinterSystem(nullptr);
-        WindowFixture::TearDown();
     }
 
     // Shows lines through the renderer; while the window is up, inspect runs

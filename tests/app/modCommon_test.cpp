@@ -2,6 +2,7 @@
 
 #include "data/DBObject.h"
 #include "data/RoundDAO.h"
+#include "support/Globals.h"
 
 #include "tests/common/WindowFixture.h"
 #include "tests/ui/PrintQString.h"
@@ -12,15 +13,8 @@
 
 namespace rankery::test {
 namespace {
-
 class ExitAppTest : public WindowFixture
 {
-protected:
-    void TearDown() override
-    {
-        app::SetExitHandler({});
-        WindowFixture::TearDown();
-    }
 };
 
 TEST_F(ExitAppTest, ClosesTheDatabaseThenEnds)
@@ -55,6 +49,20 @@ TEST(ExitAppDeathTest, EndsTheProcessAtOnceWithStatusZero)
     EXPECT_EXIT(
         {
             std::atexit(+[] { std::_Exit(3); });
+            app::ExitApp();
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(ExitAppDeathTest, ProgramResetPutsBackTheRealEnding)
+{
+    // A handler left behind by one test would otherwise answer the next
+    // test's exit; here it would throw instead of ending the process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            app::SetExitHandler([] { throw app::ExitRequested(); });
+            support::ResetProgramState();
             app::ExitApp();
         },
         ::testing::ExitedWithCode(0), "");

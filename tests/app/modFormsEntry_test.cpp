@@ -20,17 +20,9 @@ using rankery::ui::frmRoundEntry;
 using rankery::ui::frmTeamEntry;
 
 namespace {
-
 class EntryLaunchers : public test::EntryFixture
 {
 protected:
-    void TearDown() override
-    {
-        ui::form<ui::frmSummary>().unload();
-        ui::form<ui::frmMain>().unload();
-        EntryFixture::TearDown();
-    }
-
     // Runs action on the next modal window, expecting one of type W.
     template<typename W> static void OnWindow(std::function<void(W &)> action)
     {

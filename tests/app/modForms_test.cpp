@@ -22,7 +22,6 @@
 
 namespace rankery::test {
 namespace {
-
 using ui::form;
 
 class AboutAndStandingsLauncherTest : public WindowFixture
@@ -32,16 +31,6 @@ protected:
     {
         WindowFixture::SetUp();
         NoPrinters::install();
-    }
-
-    void TearDown() override
-    {
-        form<ui::frmSummary>().unload();
-        form<ui::frmViewResults>().unload();
-        form<ui::frmAbout>().unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        NoPrinters::uninstall();
-        WindowFixture::TearDown();
     }
 
     // A round named name where the teams scored scores, in team order.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Form.h"
+
 #include "tests/common/Modal.h"
 #include "tests/common/ProgramFixture.h"
 
@@ -9,7 +11,7 @@ namespace rankery::test {
 
 // A fresh program for a test that shows windows: the program fixture, the
 // program's shell where the test program has one, and a watchdog for modal
-// windows.
+// windows. Every window of the program goes at the end of each test.
 class WindowFixture : public ProgramFixture
 {
 public:
@@ -23,6 +25,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ProgramFixture::SetUp());
         if (installShell)
             installShell();
+    }
+
+    void TearDown() override
+    {
+        ui::UnloadAllForms();
+        ProgramFixture::TearDown();
     }
 
     ModalWatchdog watchdog;

@@ -17,7 +17,6 @@
 // RANKERY_CUPS_QUEUES ("first,second").
 namespace rankery::test {
 namespace {
-
 using ui::form;
 using ui::frmViewResults;
 
@@ -36,12 +35,6 @@ protected:
         ui::InstallPrinterSystem(nullptr);
         // Each test starts with the first queue as the default.
         ASSERT_TRUE(ui::CupsPrinterSystem().MakeDefault(first));
-    }
-    void TearDown() override
-    {
-        form<frmViewResults>().unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        WindowFixture::TearDown();
     }
 
     QString first;

@@ -25,23 +25,12 @@
 #include <sqlite3.h>
 
 namespace rankery::test {
-
 // A fresh program with a real database, plus what the tests of the set-up
 // and entry windows share: arranging rows through the stores, reading them
 // back behind the program's back, and the windows unloaded after each test.
 class EntryFixture : public WindowFixture
 {
 protected:
-    void TearDown() override
-    {
-        ui::form<ui::frmEntry>().unload();
-        ui::form<ui::frmResultEntry>().unload();
-        ui::form<ui::frmTeamEntry>().unload();
-        ui::form<ui::frmRoundEntry>().unload();
-        Flush();
-        WindowFixture::TearDown();
-    }
-
     static void Flush()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

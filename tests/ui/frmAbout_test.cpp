@@ -15,18 +15,13 @@
 
 namespace rankery::test {
 namespace {
-
 using ui::form;
 using ui::frmAbout;
 
 class AboutWindowTest : public ::testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        form<frmAbout>().unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { ui::UnloadAllForms(); }
 };
 
 TEST_F(AboutWindowTest, NamesTheProgramItsVersionAndCopyright)

@@ -29,7 +29,6 @@
 
 namespace rankery::ui {
 namespace {
-
 // Six teams of one round: positions 1, 2, 2 (a tie, one by its Joker), 3, 4, 5.
 struct Entry
 {
@@ -69,13 +68,6 @@ protected:
         QImage joker(32, 32, QImage::Format_RGB32);
         joker.fill(Qt::red);
         ASSERT_TRUE(joker.save(jokerPath(), "BMP"));
-    }
-
-    void TearDown() override
-    {
-        form<frmSummary>().unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        WindowFixture::TearDown();
     }
 
     QString jokerPath() const { return folder.file(QStringLiteral("JOKER.BMP")); }

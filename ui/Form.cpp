@@ -1,0 +1,34 @@
+#include "ui/Form.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <vector>
+
+namespace rankery::ui {
+
+namespace {
+
+std::vector<FormHolder *> &holders()
+{
+    // Made before the first holder, so it outlives them all.
+    static std::vector<FormHolder *> registered;
+    return registered;
+}
+
+} // namespace
+
+FormHolder::FormHolder()
+{
+    holders().push_back(this);
+}
+
+void UnloadAllForms()
+{
+    const std::vector<FormHolder *> all = holders();
+    for (auto holder = all.rbegin(); holder != all.rend(); ++holder)
+        (*holder)->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace rankery::ui
