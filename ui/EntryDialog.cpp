@@ -1,23 +1,23 @@
 #include "ui/EntryDialog.h"
 
 #include "ui/Controls.h"
+#include "ui/Form.h"
 #include "ui/Screen.h"
+#include "ui/Window.h"
 
 #include <QApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 #include <algorithm>
 
 namespace rankery::ui {
 
-EntryDialog::EntryDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+EntryDialog::EntryDialog(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
 {
     // Seen before any control of this window: the filter on the application
     // is the one place every key event passes first.
@@ -29,14 +29,11 @@ EntryDialog::~EntryDialog()
     qApp->removeEventFilter(this);
 }
 
-int EntryDialog::CharCode(const QKeyEvent &event)
+void EntryDialog::done(int result)
 {
-    switch (event.key()) {
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    default: return event.text().isEmpty() ? 0 : event.text().at(0).unicode();
-    }
+    QDialog::done(result);
+    // The next opening starts from a fresh window.
+    UnloadForm(this);
 }
 
 bool EntryDialog::KeyDown(QKeyEvent &)
@@ -113,46 +110,31 @@ void EntryDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    centreOnOwner();
+    QWidget *owner = parentWidget() ? parentWidget()->window() : ActiveWindowOtherThan(this);
+    if (owner == this || (owner && !owner->isVisible()))
+        owner = nullptr;
+    m_opener = owner;
+    CentreWindow(*this, m_placement == Placement::OnOpener ? owner : nullptr);
     takeFocus();
 }
 
 void EntryDialog::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
-    // Without a window manager nobody else hands the keyboard back to the
-    // window that opened this one.
-    if (!event->spontaneous() && m_opener && m_opener->isVisible())
-        m_opener->activateWindow();
-}
-
-void EntryDialog::centreOnOwner()
-{
-    QWidget *owner = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
-    if (owner == this || (owner && !owner->isVisible()))
-        owner = nullptr;
-    m_opener = owner;
-    const QScreen *display = owner ? owner->screen() : screen();
-    const QRect area = display ? display->availableGeometry() : QRect();
-    const QRect around = owner ? owner->frameGeometry() : area;
-    QRect frame = frameGeometry();
-    frame.moveCenter(around.center());
-    if (area.isValid()) {
-        // Keep the whole window on the owner's screen.
-        frame.moveLeft(std::clamp(frame.left(), area.left(),
-                                  std::max(area.left(), area.right() - frame.width() + 1)));
-        frame.moveTop(std::clamp(frame.top(), area.top(),
-                                 std::max(area.top(), area.bottom() - frame.height() + 1)));
-    }
-    move(frame.topLeft());
+    if (!event->spontaneous())
+        GiveKeyboardBack(m_opener);
 }
 
 void EntryDialog::takeFocus()
 {
     activateWindow();
     raise();
-    if (m_firstControl)
+    if (!m_firstControl)
+        return;
+    if (m_firstControl->isVisibleTo(this))
         m_firstControl->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        setFocus(Qt::ActiveWindowFocusReason);
 }
 
 } // namespace rankery::ui

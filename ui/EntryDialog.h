@@ -13,24 +13,32 @@ class QPushButton;
 
 namespace rankery::ui {
 
-// What the set-up and entry windows share: they see every key meant for them
-// before the control that has the focus, their text boxes get the common
-// highlight and clean-up on focus, they open centred on the window that opened
-// them and take the keyboard focus.
+// The base of every dialog of the program. It sees every key meant for the
+// window before the control that has the focus, gives its text boxes the
+// common highlight and clean-up on focus, opens centred on the window that
+// opened it (or on the screen) and takes the keyboard, unloads the
+// program-wide instance however it is closed, and hands the keyboard back to
+// the window that opened it when it hides.
 class EntryDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit EntryDialog(QWidget *parent = nullptr);
+    static constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::CustomizeWindowHint
+                                                   | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                                                   | Qt::MSWindowsFixedSizeDialogHint;
+
+    explicit EntryDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = DialogFlags);
     ~EntryDialog() override;
     Q_DISABLE_COPY_MOVE(EntryDialog)
 
-    // The character code of a key press: Escape 27, Enter (either key) 13,
-    // otherwise the first character typed, 0 for keys that type nothing.
-    static int CharCode(const QKeyEvent &event);
+    // Closing by any means (button, Escape, close box) ends here.
+    void done(int result) override;
 
 protected:
+    enum class Placement { OnOpener, OnScreen };
+
     // Handlers return true to consume the key, so that no control sees it.
+    // KeyPress gets the character code (see CharCode in ui/Window.h).
     virtual bool KeyDown(QKeyEvent &event);
     virtual bool KeyPress(int charCode);
     virtual bool KeyUp(QKeyEvent &event);
@@ -40,7 +48,10 @@ protected:
                                       QWidget *parent);
 
     void WatchTextBox(QLineEdit *box);
+    // The control that gets the keyboard when the window opens; the window
+    // itself while that control is hidden.
     void SetFirstControl(QWidget *control) { m_firstControl = control; }
+    void SetPlacement(Placement placement) { m_placement = placement; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -48,12 +59,12 @@ protected:
 
 private:
     bool isOwnWidget(QObject *object) const;
-    void centreOnOwner();
     void takeFocus();
 
     std::vector<QPointer<QLineEdit>> m_textBoxes;
     QPointer<QWidget> m_firstControl;
     QPointer<QWidget> m_opener; // the window that was active when this one opened
+    Placement m_placement = Placement::OnOpener;
 };
 
 } // namespace rankery::ui

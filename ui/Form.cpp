@@ -23,6 +23,19 @@ FormHolder::FormHolder()
     holders().push_back(this);
 }
 
+bool UnloadForm(const QWidget *window)
+{
+    if (!window)
+        return false;
+    for (FormHolder *holder : holders()) {
+        if (holder->window() == window) {
+            holder->unload();
+            return true;
+        }
+    }
+    return false;
+}
+
 void UnloadAllForms()
 {
     const std::vector<FormHolder *> all = holders();

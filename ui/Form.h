@@ -13,6 +13,7 @@ class FormHolder
 {
 public:
     virtual void unload() = 0;
+    virtual QWidget *window() const = 0;
 
 protected:
     FormHolder();
@@ -24,6 +25,9 @@ protected:
 // first use, and deletes them at once: afterwards no window of the program is
 // left, shown or hidden.
 void UnloadAllForms();
+// Unloads window if it is the program-wide instance of its class, as a window
+// that closes itself does; false when it is not (a window made on its own).
+bool UnloadForm(const QWidget *window);
 
 // The one program-wide instance of a window, created when first loaded.
 // unload() destroys the window and everything on it, so a window loaded again
@@ -53,18 +57,10 @@ public:
         window->deleteLater();
     }
 
+    QWidget *window() const override { return m_window.data(); }
     bool isLoaded() const { return !m_window.isNull(); }
     W *get() const { return m_window.data(); }
     W *operator->() { return &load(); }
-
-    // Unloads the window if it is this holder's instance; true if it was.
-    bool unloadIfInstance(const QWidget *window)
-    {
-        if (!window || m_window.data() != window)
-            return false;
-        unload();
-        return true;
-    }
 
 private:
     QPointer<W> m_window;

@@ -1,16 +1,19 @@
 #include "ui/QtColourChooser.h"
 
 #include "ui/Colour.h"
+#include "ui/Window.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QPointer>
 #include <QTimer>
 
 namespace rankery::ui {
 
 std::optional<qint32> QtColourChooser::choose(const QString &title)
 {
-    QColorDialog dialog(Qt::white, QApplication::activeWindow());
+    const QPointer<QWidget> behind = QApplication::activeWindow();
+    QColorDialog dialog(Qt::white, behind);
     dialog.setWindowTitle(title);
     dialog.setWindowModality(Qt::ApplicationModal);
     QTimer::singleShot(0, &dialog, [&dialog] {
@@ -18,7 +21,9 @@ std::optional<qint32> QtColourChooser::choose(const QString &title)
         dialog.raise();
         dialog.setFocus(Qt::ActiveWindowFocusReason);
     });
-    if (dialog.exec() != QDialog::Accepted)
+    const int answer = dialog.exec();
+    GiveKeyboardBack(behind);
+    if (answer != QDialog::Accepted)
         return std::nullopt;
     return FromQColor(dialog.selectedColor());
 }

@@ -1,7 +1,10 @@
 #include "ui/QtMessageBoxService.h"
 
+#include "ui/Window.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -30,8 +33,8 @@ QMessageBox::Icon qtIcon(MsgIcon icon)
 MsgAnswer QtMessageBoxService::show(const QString &prompt, MsgButtons buttons, MsgIcon icon,
                                     const QString &title)
 {
-    QMessageBox box(qtIcon(icon), title, prompt, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    const QPointer<QWidget> behind = QApplication::activeWindow();
+    QMessageBox box(qtIcon(icon), title, prompt, QMessageBox::NoButton, behind);
     box.setWindowModality(Qt::ApplicationModal);
     QPushButton *first = nullptr;
     switch (buttons) {
@@ -58,6 +61,7 @@ MsgAnswer QtMessageBoxService::show(const QString &prompt, MsgButtons buttons, M
             first->setFocus(Qt::ActiveWindowFocusReason);
     });
     box.exec();
+    GiveKeyboardBack(behind);
 
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok: return MsgAnswer::OK;

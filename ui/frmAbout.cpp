@@ -1,18 +1,14 @@
 #include "ui/frmAbout.h"
 
-#include "ui/Form.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
 
 #include "support/Version.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QTimer>
 
 namespace rankery::ui {
 
@@ -33,7 +29,7 @@ QLabel *makeLabel(QWidget *parent, const QRect &geometry, qreal points, bool bol
 } // namespace
 
 frmAbout::frmAbout(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
+    : EntryDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(Px(5190), Px(3375));
@@ -61,6 +57,8 @@ frmAbout::frmAbout(QWidget *parent)
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(PxRect(4140, 2205, 960, 375));
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    SetFirstControl(cmdClose);
+    SetPlacement(Placement::OnScreen);
 
     Form_Load();
 }
@@ -82,10 +80,7 @@ void frmAbout::Form_Load()
 
 void frmAbout::cmdClose_Click()
 {
-    if (form<frmAbout>().get() == this)
-        form<frmAbout>().unload();
-    else
-        done(QDialog::Rejected);
+    QDialog::reject();
 }
 
 void frmAbout::reject()
@@ -100,22 +95,6 @@ void frmAbout::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void frmAbout::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    // Without a window manager nobody hands a new window the keyboard.
-    QTimer::singleShot(0, this, [this] {
-        activateWindow();
-        raise();
-        if (cmdClose->isVisible())
-            cmdClose->setFocus(Qt::ActiveWindowFocusReason);
-        else
-            setFocus(Qt::ActiveWindowFocusReason);
-    });
 }
 
 } // namespace rankery::ui

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/EntryDialog.h"
+
 #include <QString>
 
 class QLabel;
@@ -10,7 +11,7 @@ namespace rankery::ui {
 
 // Names the program and its version. Serves as the About window (Close
 // button shown) and as the start-up splash (Close button hidden).
-class frmAbout : public QDialog
+class frmAbout : public EntryDialog
 {
     Q_OBJECT
 
@@ -35,7 +36,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 };
 
 } // namespace rankery::ui

@@ -5,6 +5,7 @@
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
 #include "ui/Shell.h"
+#include "ui/Window.h"
 #include "ui/frmAbout.h"
 #include "ui/frmOptions.h"
 
@@ -19,7 +20,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -260,8 +260,7 @@ void frmMain::closeEvent(QCloseEvent *event)
 void frmMain::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    CentreWindow(*this, nullptr);
     QTimer::singleShot(0, this, [this] {
         activateWindow();
         raise();

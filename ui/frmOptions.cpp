@@ -2,7 +2,6 @@
 
 #include "ui/Colour.h"
 #include "ui/Controls.h"
-#include "ui/Form.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
 #include "ui/Shell.h"
@@ -26,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include <utility>
 
@@ -38,21 +36,6 @@ constexpr const char *Component = "frmOptions";
 
 // Each size takes three characters of this text, blanks included.
 const char *const SizeList = "8  9  10 11 12 14 16 18 20 22 24 26 28 30 32 34 40 52 70";
-
-constexpr int KeyEscape = 27;
-constexpr int KeyEnter = 13;
-
-int KeyAscii(const QKeyEvent &key)
-{
-    switch (key.key()) {
-    case Qt::Key_Escape: return KeyEscape;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return KeyEnter;
-    default: break;
-    }
-    const QString text = key.text();
-    return text.isEmpty() ? 0 : text.at(0).unicode();
-}
 
 const support::Setting &setting(const char *key)
 {
@@ -117,7 +100,7 @@ QGroupBox *frame(const QString &name, const QString &title, QWidget *parent)
 } // namespace
 
 frmOptions::frmOptions(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : EntryDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Settings"));
@@ -263,16 +246,9 @@ frmOptions::frmOptions(QWidget *parent)
     connect(cmdForeColourB, &QPushButton::clicked, this, &frmOptions::cmdForeColourB_Click);
     connect(cmdBackColourB, &QPushButton::clicked, this, &frmOptions::cmdBackColourB_Click);
     connect(cmdBackground, &QPushButton::clicked, this, &frmOptions::cmdBackground_Click);
-
-    // Keyboard preview: see every key of this window before its focused control.
-    qApp->installEventFilter(this);
+    SetFirstControl(cboDisplayFont);
 
     Form_Load();
-}
-
-frmOptions::~frmOptions()
-{
-    qApp->removeEventFilter(this);
 }
 
 QStringList frmOptions::FontSizes()
@@ -323,11 +299,11 @@ void frmOptions::Form_Load()
 void frmOptions::Form_KeyPress(int &keyAscii)
 {
     switch (keyAscii) {
-    case KeyEscape:
+    case 27: // Escape
         keyAscii = 0;
         cmdClose_Click();
         break;
-    case KeyEnter:
+    case 13: // Enter
         keyAscii = 0;
         cmdSave_Click();
         break;
@@ -377,13 +353,7 @@ std::array<frmOptions::NumberBox, 6> frmOptions::numberBoxes() const
 
 void frmOptions::cmdClose_Click()
 {
-    Form<frmOptions> &holder = form<frmOptions>();
-    if (holder.get() == this) {
-        holder.unload();
-        return;
-    }
-    done(QDialog::Rejected);
-    hide();
+    reject();
 }
 
 void frmOptions::cmdReset_Click()
@@ -449,50 +419,11 @@ bool frmOptions::PickColour(QLabel &swatch)
     });
 }
 
-bool frmOptions::eventFilter(QObject *watched, QEvent *event)
+bool frmOptions::KeyPress(int charCode)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        auto *widget = static_cast<QWidget *>(watched);
-        if (widget == this || isAncestorOf(widget)) {
-            int keyAscii = KeyAscii(*static_cast<QKeyEvent *>(event));
-            if (keyAscii != 0) {
-                Form_KeyPress(keyAscii);
-                if (keyAscii == 0)
-                    return true;
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmOptions::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    centreOnOwner();
-    activateWindow();
-    raise();
-    cboDisplayFont->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void frmOptions::centreOnOwner()
-{
-    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!owner) {
-        const QWidget *active = QApplication::activeWindow();
-        if (active && active != this && active->isVisible())
-            owner = active;
-    }
-    QRect area;
-    if (owner) {
-        area = owner->frameGeometry();
-    } else if (const QScreen *screen = this->screen()) {
-        area = screen->availableGeometry();
-    }
-    if (area.isValid()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(area.center());
-        move(frame.topLeft());
-    }
+    int keyAscii = charCode;
+    Form_KeyPress(keyAscii);
+    return keyAscii == 0;
 }
 
 } // namespace rankery::ui

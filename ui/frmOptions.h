@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/EntryDialog.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -18,13 +19,12 @@ namespace rankery::ui {
 // The settings window: the board's font, colours, margins, padding, cell
 // width and footer, the debug switch, the database reset and the About box.
 // It edits the setting globals and saves them through Settings().
-class frmOptions : public QDialog
+class frmOptions : public EntryDialog
 {
     Q_OBJECT
 
 public:
     explicit frmOptions(QWidget *parent = nullptr);
-    ~frmOptions() override;
     Q_DISABLE_COPY_MOVE(frmOptions)
 
     // The font sizes offered, cut from their text as the program always did.
@@ -104,8 +104,7 @@ public:
     static void SetSwatchColour(QLabel &swatch, qint32 colour);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    bool KeyPress(int charCode) override;
 
 private:
     struct NumberBox
@@ -117,7 +116,6 @@ private:
     std::array<NumberBox, 6> numberBoxes() const;
 
     bool PickColour(QLabel &swatch);
-    void centreOnOwner();
 };
 
 } // namespace rankery::ui

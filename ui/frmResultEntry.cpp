@@ -1,6 +1,5 @@
 #include "ui/frmResultEntry.h"
 
-#include "ui/Form.h"
 #include "ui/ImageCombo.h"
 #include "ui/ListView.h"
 #include "ui/Pictures.h"
@@ -200,15 +199,6 @@ bool frmResultEntry::KeyPress(int charCode)
     case 27: reject(); return true;
     default: return false;
     }
-}
-
-void frmResultEntry::reject()
-{
-    // Closing the window by any means unloads it.
-    if (form<frmResultEntry>().get() == this)
-        form<frmResultEntry>().unload();
-    else
-        QDialog::reject();
 }
 
 } // namespace rankery::ui

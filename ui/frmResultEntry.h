@@ -41,7 +41,6 @@ public:
 
 protected:
     bool KeyPress(int charCode) override;
-    void reject() override;
 
 private:
     bool UpdateResult(const QString &roundId, const QString &teamId);

@@ -1,6 +1,5 @@
 #include "ui/frmRoundEntry.h"
 
-#include "ui/Form.h"
 #include "ui/ListView.h"
 #include "ui/NamedEntry.h"
 #include "ui/Pictures.h"
@@ -152,15 +151,6 @@ bool frmRoundEntry::KeyPress(int charCode)
         return false;
     reject();
     return true;
-}
-
-void frmRoundEntry::reject()
-{
-    // Closing the window by any means unloads it.
-    if (form<frmRoundEntry>().get() == this)
-        form<frmRoundEntry>().unload();
-    else
-        QDialog::reject();
 }
 
 void frmRoundEntry::lvRounds_Click()

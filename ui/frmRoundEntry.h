@@ -46,7 +46,6 @@ public Q_SLOTS:
 
 protected:
     bool KeyPress(int charCode) override;
-    void reject() override;
 
 private:
     void lvRounds_Click();

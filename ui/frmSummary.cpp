@@ -2,6 +2,7 @@
 
 #include "ui/Colour.h"
 #include "ui/Form.h"
+#include "ui/Window.h"
 
 #include "support/Convert.h"
 #include "support/Failure.h"
@@ -186,9 +187,7 @@ void frmSummary::Form_KeyPress(qint16 keyAscii)
         case '2': SetLineVisible(2); break;
         case '1': SetLineVisible(1); break;
         case KeyEscape:
-            if (form<frmSummary>().get() == this)
-                form<frmSummary>().unload();
-            else
+            if (!UnloadForm(this))
                 close();
             break;
         default: break;
@@ -200,11 +199,8 @@ bool frmSummary::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress
         && (watched == this || isAncestorOf(qobject_cast<QWidget *>(watched)))) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Escape)
-            Form_KeyPress(KeyEscape);
-        else if (key->text().size() == 1)
-            Form_KeyPress(static_cast<qint16>(key->text().at(0).unicode()));
+        if (const int code = CharCode(*static_cast<QKeyEvent *>(event)))
+            Form_KeyPress(static_cast<qint16>(code));
     }
     return QWidget::eventFilter(watched, event); // the key goes on unchanged
 }
@@ -275,10 +271,8 @@ void frmSummary::ShowBoard()
 void frmSummary::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    // Without a window manager nobody else gives the keyboard back to the
-    // main window once the board is gone.
-    if (!event->spontaneous() && m_opener && m_opener->isVisible())
-        m_opener->activateWindow();
+    if (!event->spontaneous())
+        GiveKeyboardBack(m_opener);
 }
 
 void frmSummary::PassEvents()

@@ -1,6 +1,5 @@
 #include "ui/frmTeamEntry.h"
 
-#include "ui/Form.h"
 #include "ui/ListView.h"
 #include "ui/NamedEntry.h"
 #include "ui/Pictures.h"
@@ -235,15 +234,6 @@ bool frmTeamEntry::KeyPress(int charCode)
         return true;
     default: return false;
     }
-}
-
-void frmTeamEntry::reject()
-{
-    // Closing the window by any means unloads it.
-    if (form<frmTeamEntry>().get() == this)
-        form<frmTeamEntry>().unload();
-    else
-        QDialog::reject();
 }
 
 void frmTeamEntry::lvTeams_Click()

@@ -52,7 +52,6 @@ public Q_SLOTS:
 protected:
     bool KeyDown(QKeyEvent &event) override;
     bool KeyPress(int charCode) override;
-    void reject() override;
 
 private:
     void lvTeams_Click();

@@ -1,7 +1,6 @@
 #include "ui/frmViewResults.h"
 
 #include "ui/Controls.h"
-#include "ui/Form.h"
 #include "ui/PrinterSystem.h"
 #include "ui/Screen.h"
 
@@ -20,25 +19,10 @@ namespace {
 
 constexpr const char *Component = "frmViewResults";
 
-constexpr int KeyEscape = 27;
-constexpr int KeyEnter = 13;
-
-// The character code a key-press handler sees for a key event.
-int characterCode(const QKeyEvent &event)
-{
-    switch (event.key()) {
-    case Qt::Key_Escape: return KeyEscape;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return KeyEnter;
-    default: return event.text().isEmpty() ? 0 : event.text().at(0).unicode();
-    }
-}
-
 } // namespace
 
 frmViewResults::frmViewResults(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : EntryDialog(parent)
     , lvResults(new ListView(this))
     , lblPrintResults(new QLabel(QStringLiteral("Print Results To:"), this))
     , cboPrinter(new QComboBox(this))
@@ -69,9 +53,7 @@ frmViewResults::frmViewResults(QWidget *parent)
     cmdPrint->setGeometry(PxRect(8460, 5460, 1500, 375));
     cmdPrint->setAutoDefault(false);
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-
-    // Keyboard preview: every key of this window reaches Form_KeyPress first.
-    qApp->installEventFilter(this);
+    SetFirstControl(lvResults);
 
     Form_Load();
 }
@@ -102,48 +84,17 @@ void frmViewResults::AddRow(const QString &position, const QString &teamName, co
 
 void frmViewResults::ShowModal()
 {
-    // Centred on the window that opened it.
-    QWidget *owner = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
-    if (owner && owner != this)
-        move(owner->frameGeometry().center() - rect().center());
     exec();
 }
 
-void frmViewResults::showEvent(QShowEvent *event)
+// Closed by any means, the window is unloaded: the next display starts with
+// an empty list and an enabled "Go".
+bool frmViewResults::KeyPress(int charCode)
 {
-    QDialog::showEvent(event);
-    activateWindow();
-    raise();
-    lvResults->setFocus();
-}
-
-bool frmViewResults::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        auto *widget = static_cast<QWidget *>(watched);
-        if ((widget == this || isAncestorOf(widget))
-            && Form_KeyPress(characterCode(*static_cast<QKeyEvent *>(event))))
-            return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-bool frmViewResults::Form_KeyPress(int keyAscii)
-{
-    if (keyAscii != KeyEscape)
+    if (charCode != 27)
         return false;
-    done(QDialog::Rejected);
+    reject();
     return true;
-}
-
-// However the window is closed, it is unloaded: the next display starts
-// with an empty list and an enabled "Go".
-void frmViewResults::done(int result)
-{
-    QDialog::done(result);
-    auto &holder = form<frmViewResults>();
-    if (holder.get() == this)
-        holder.unload();
 }
 
 void frmViewResults::SetDefaultPrinterWinNT(const QString &printerName)

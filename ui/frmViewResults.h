@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ui/EntryDialog.h"
 #include "ui/ListView.h"
 #include "ui/ReportPrinter.h"
 
 #include "render/ResultsSurface.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <vector>
@@ -18,7 +18,7 @@ namespace rankery::ui {
 
 // A standings table as a list, and its printed report on a chosen printer.
 // Filled by Render::ViewResults; each display loads a fresh window.
-class frmViewResults : public QDialog, public render::ResultsSurface
+class frmViewResults : public EntryDialog, public render::ResultsSurface
 {
     Q_OBJECT
 public:
@@ -39,15 +39,10 @@ public:
     QPushButton *cmdPrint;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-public Q_SLOTS:
-    void done(int result) override;
+    bool KeyPress(int charCode) override; // Escape closes
 
 private:
     void Form_Load();
-    bool Form_KeyPress(int keyAscii); // true when the key was consumed
     void cmdPrint_Click();
     std::vector<ReportRow> reportRows() const;
 };

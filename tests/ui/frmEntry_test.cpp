@@ -1,10 +1,16 @@
+#include "ui/QtMessageBoxService.h"
+
+#include "support/MessageBox.h"
+
 #include "tests/ui/EntryFixture.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <functional>
+#include <memory>
 
 using namespace rankery;
 using rankery::support::MsgButtons;
@@ -163,6 +169,32 @@ TEST_F(ScoreDialog, OpensWithoutTitleCentredOnItsOpenerWithTheScoreSelected)
     EXPECT_EQ(QApplication::focusWidget(), dialog.txtScore);
     EXPECT_EQ(dialog.txtScore->selectedText(), QStringLiteral("17"));
     EXPECT_EQ(dialog.txtScore->palette().color(QPalette::Base), QColor(0, 153, 204));
+}
+
+TEST_F(ScoreDialog, AfterTheRealMessageBoxEscapeStillReachesTheDialog)
+{
+    // The real box on a display without a window manager, where nobody but
+    // the program hands the keyboard back once the box has gone.
+    support::InstallMessageBoxService(std::make_shared<ui::QtMessageBoxService>());
+    frmEntry &dialog = Open(QStringLiteral("abc"));
+    QString prompt;
+    test::OnModal([&prompt](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ASSERT_NE(box, nullptr);
+        prompt = box->text();
+        ASSERT_FALSE(box->buttons().isEmpty());
+        box->buttons().front()->click();
+    });
+    Press(Qt::Key_Return);
+    EXPECT_EQ(prompt, QStringLiteral("Score must be a numeric value"));
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }, 2000));
+    ASSERT_TRUE(dialog.isAncestorOf(QApplication::focusWidget()));
+
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(dialog.Tag, QStringLiteral("CANCEL"));
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 } // namespace
