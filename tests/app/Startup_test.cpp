@@ -82,7 +82,7 @@ TEST_F(StartupTest, AMissingDatabaseEndsWithoutAWindowAndSaysWhy)
 TEST_F(StartupTest, ABadSettingsValueEndsWithoutAWindowAndSaysWhy)
 {
     ASSERT_TRUE(CreateDatabase(folder.file(QStringLiteral("Rankery.MDB"))));
-    writeSettings("[Application]\nFontName=Tahoma\nBColorA=abc\n");
+    ASSERT_NO_FATAL_FAILURE(writeSettings("[Application]\nFontName=Tahoma\nBColorA=abc\n"));
     bool started = true;
     const QString said = startCapturingStderr(started);
     EXPECT_FALSE(started);

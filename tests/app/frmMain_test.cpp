@@ -56,7 +56,7 @@ class MainWindowTest : public WindowFixture
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
         NoPrinters::install();
         openedDocuments().clear();
         support::SetDocumentOpener(&recordOpen);

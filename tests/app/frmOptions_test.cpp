@@ -295,18 +295,19 @@ TEST_F(OptionsWindow, SaveStoresTheEditsWritesANewFileInOrderAndCloses)
 
 TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
 {
-    WriteFile(settingsPath(), QStringLiteral("; the quiz night at the Crown\n"
-                                             "[Printing]\n"
-                                             "Copies=2\n"
-                                             "\n"
-                                             "[Application]\n"
-                                             "Footer=100\n"
-                                             "Theme=dark\n"
-                                             "FontSize=40\n"
-                                             "; keep the projector margins\n"
-                                             "LeftMargin=250\n"
-                                             "[Other]\n"
-                                             "Footer=7\n"));
+    ASSERT_NO_FATAL_FAILURE(
+        WriteFile(settingsPath(), QStringLiteral("; the quiz night at the Crown\n"
+                                                 "[Printing]\n"
+                                                 "Copies=2\n"
+                                                 "\n"
+                                                 "[Application]\n"
+                                                 "Footer=100\n"
+                                                 "Theme=dark\n"
+                                                 "FontSize=40\n"
+                                                 "; keep the projector margins\n"
+                                                 "LeftMargin=250\n"
+                                                 "[Other]\n"
+                                                 "Footer=7\n")));
     ASSERT_TRUE(app::Settings(1));
     frmOptions &window = open();
     window.txtFooter->setText(QStringLiteral("300"));
@@ -427,7 +428,7 @@ TEST_F(OptionsWindow, ANumberBeyond32BitsStopsTheSaveAndIsReported)
 TEST_F(OptionsWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen)
 {
     const QString blocker = folder.file(QStringLiteral("blocker"));
-    WriteFile(blocker, QStringLiteral("a file, not a folder"));
+    ASSERT_NO_FATAL_FAILURE(WriteFile(blocker, QStringLiteral("a file, not a folder")));
     AppPath = blocker + QStringLiteral("/program/"); // no folder can be made below a file
     frmOptions &window = open();
     window.txtFooter->setText(QStringLiteral("300"));
@@ -541,7 +542,7 @@ TEST_F(OptionsWindow, EachColourButtonSetsItsOwnSwatchAndCancelKeepsIt)
 
 TEST_F(OptionsWindow, ResetAnsweredNoChangesNothing)
 {
-    addRows();
+    ASSERT_NO_FATAL_FAILURE(addRows());
     catchExit();
     frmOptions &window = open();
     messages.answerNext(MsgAnswer::No);
@@ -561,7 +562,7 @@ TEST_F(OptionsWindow, ResetAnsweredNoChangesNothing)
 
 TEST_F(OptionsWindow, ResetAnsweredYesKeepsASafetyCopyEmptiesTheTablesAndEnds)
 {
-    addRows();
+    ASSERT_NO_FATAL_FAILURE(addRows());
     catchExit();
     frmOptions &window = open();
     messages.answerNext(MsgAnswer::Yes);
@@ -588,7 +589,7 @@ TEST_F(OptionsWindow, ResetAnsweredYesKeepsASafetyCopyEmptiesTheTablesAndEnds)
 
 TEST_F(OptionsWindow, ResetWithoutASafetyCopyDeletesNothing)
 {
-    addRows();
+    ASSERT_NO_FATAL_FAILURE(addRows());
     catchExit();
     // Take every name the copy could get in the next seconds with a folder.
     const QDateTime now = QDateTime::currentDateTime();

@@ -20,7 +20,7 @@ class ResultEntryWindow : public test::EntryFixture
 protected:
     void SetUp() override
     {
-        EntryFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(EntryFixture::SetUp());
         music = AddRound(QStringLiteral("Music"));
         sport = AddRound(QStringLiteral("Sport"));
         aces = AddTeam(QStringLiteral("Aces"));
@@ -314,7 +314,7 @@ TEST_F(ResultEntryWindow, FailingSaveLeavesTheRowAsItWas)
 {
     AddResult(music.RoundID, aces.TeamID, 5, 0);
     WithWindow(music.RoundID, [&](frmResultEntry &window) {
-        MakeReadOnly();
+        ASSERT_NO_FATAL_FAILURE(MakeReadOnly());
         for (qint32 position : {1, 2}) { // an update and an insert
             SCOPED_TRACE(position);
             const QString before = Row(window, position);

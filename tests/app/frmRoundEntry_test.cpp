@@ -266,7 +266,7 @@ TEST_F(RoundEntryWindow, FailingSaveReportsAndKeepsListAndText)
         frmRoundEntry &window = Open();
         std::optional<test::WriteLock> lock;
         if (c.readOnly) {
-            MakeReadOnly();
+            ASSERT_NO_FATAL_FAILURE(MakeReadOnly());
         } else {
             AppDatabase().SetBusyTimeout(50);
             lock.emplace(databasePath());

@@ -114,7 +114,7 @@ class ViewResultsTest : public WindowFixture
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
         printers = std::make_shared<FakePrinterSystem>(folder.path());
         printers->names
             = {QStringLiteral("Office"), QStringLiteral("Lab PDF"), QStringLiteral("Annex")};

@@ -14,6 +14,7 @@
 #include "tests/ui/PrintQString.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -29,7 +30,7 @@ class AboutAndStandingsLauncherTest : public WindowFixture
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
         NoPrinters::install();
     }
 
@@ -72,12 +73,58 @@ protected:
     std::vector<QString> teams;
 };
 
-TEST_F(AboutAndStandingsLauncherTest, ShowSplashLeavesNoWindowBehind)
+// Watches the splash from the events it gets: whether it was painted, whether
+// its Close button was hidden then, and how long after its showing it hid.
+class SplashWatch : public QObject
+{
+public:
+    SplashWatch() { qApp->installEventFilter(this); }
+    ~SplashWatch() override { qApp->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(SplashWatch)
+
+    bool painted = false;
+    bool closeShownWhenPainted = false;
+    qint64 shownForMs = -1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *splash = qobject_cast<ui::frmAbout *>(watched);
+        if (!splash)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show: m_clock.start(); break;
+        case QEvent::Paint:
+            painted = true;
+            closeShownWhenPainted = closeShownWhenPainted || splash->cmdClose->isVisible();
+            break;
+        case QEvent::Hide:
+            if (m_clock.isValid() && shownForMs < 0)
+                shownForMs = m_clock.elapsed();
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer m_clock;
+};
+
+TEST_F(AboutAndStandingsLauncherTest, SplashShowsWithoutCloseForTwoSecondsThenGoes)
 {
     ASSERT_TRUE(VisibleWindows().isEmpty());
+    SplashWatch watch;
     EXPECT_TRUE(app::ShowSplash());
-    EXPECT_FALSE(form<ui::frmAbout>().isLoaded());
+    // Gone at once or once its time is up, whichever way it waits.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !form<ui::frmAbout>().isLoaded(); }, 10000));
     EXPECT_TRUE(VisibleWindows().isEmpty());
+
+    EXPECT_TRUE(watch.painted);
+    EXPECT_FALSE(watch.closeShownWhenPainted);
+    // Still on screen just before its two seconds are up (a coarse timer may
+    // end up to 5 % early).
+    EXPECT_GE(watch.shownForMs, 1900);
 }
 
 TEST_F(AboutAndStandingsLauncherTest, ShowAboutWaitsForItsCloseButton)

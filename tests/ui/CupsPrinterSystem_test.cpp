@@ -31,7 +31,7 @@ protected:
             GTEST_SKIP() << "needs the CUPS server of tests/system/cups_test.sh";
         first = queues[0];
         second = queues[1];
-        WindowFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
         ui::InstallPrinterSystem(nullptr);
         // Each test starts with the first queue as the default.
         ASSERT_TRUE(ui::CupsPrinterSystem().MakeDefault(first));

@@ -46,7 +46,7 @@ class BoardTest : public test::WindowFixture
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
         test::UseDefaultDisplaySettings();
         DebugMode = QStringLiteral("1"); // every report shows a box, so boxes count them
 

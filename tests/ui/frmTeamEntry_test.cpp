@@ -189,7 +189,7 @@ TEST_F(TeamEntryWindow, FailingSaveReportsAndKeepsTheText)
 {
     AddTeam(QStringLiteral("Aces"));
     frmTeamEntry &window = Open();
-    MakeReadOnly();
+    ASSERT_NO_FATAL_FAILURE(MakeReadOnly());
 
     Type(QStringLiteral("Brains"));
     Press(Qt::Key_Return);
