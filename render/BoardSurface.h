@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/BoardLayout.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -20,6 +22,9 @@ public:
     virtual void SetHeight(qint32 twips) = 0;
     virtual void SetTag(const QString &tag) = 0;
     virtual void SetVisible(bool visible) = 0;
+    // The page the element is on when the lines take more than one (0-based;
+    // -1 on every page).
+    virtual void SetPage(qint32 page) = 0;
 };
 
 // A text cell that paints its own background.
@@ -46,6 +51,14 @@ public:
     virtual void BringToFront() = 0;
 };
 
+// The size of a text in one font, in twips: its advance, and the height of
+// the font's line (every accent and descender inside).
+struct TextExtent
+{
+    qint32 width = 0;
+    qint32 height = 0;
+};
+
 class BoardSurface
 {
 public:
@@ -62,6 +75,12 @@ public:
     virtual qint32 OuterHeight() const = 0;
     virtual qint32 ScreenWidth() const = 0;
     virtual void SetBackColor(qint32 colour) = 0;
+
+    virtual TextExtent MeasureText(const QString &fontName, qint32 points, bool bold,
+                                   const QString &text) const = 0;
+    // The lines are split over pages; the board shows one at a time, from the
+    // first, and marks which one ("1/3") in mark, in the heading's colours.
+    virtual void SetPages(qint32 pages, const BoardBox &mark, qint32 markFontSize) = 0;
 
     // Both fail with support::err::NameInUse when the board already has an element of
     // that name. The element stays valid as long as the board holds it.

@@ -1,6 +1,7 @@
 #include "render/Render.h"
 
 #include "render/BoardSurface.h"
+#include "render/Contrast.h"
 #include "render/RenderObject.h"
 #include "render/ResultsSurface.h"
 #include "support/Convert.h"
@@ -17,6 +18,8 @@ constexpr const char *Component = "Render";
 constexpr qint32 FirstPlaceColour = 65280;
 constexpr qint32 SecondPlaceColour = 32768;
 constexpr qint32 ThirdPlaceColour = 16384;
+
+constexpr qint32 EveryPage = -1;
 
 constexpr qint32 AlignLeft = 0;
 constexpr qint32 AlignRight = 1;
@@ -46,27 +49,39 @@ bool Render::ViewResults(ResultsSurface &results, const support::ObjectList<data
     });
 }
 
-// How many columns the lines take when each column is filled down to the
-// footer, the way RenderResults fills them. A line that would reach past the
-// bottom edge starts the next column instead, unless it is a column's first.
-qint32 Render::ColumnsNeeded(qint32 lineCount, qint32 windowHeight) const
+namespace {
+
+// The board's settings as the layout takes them. A font size or a cell
+// divisor that no board can be drawn with fails here, naming the setting.
+BoardSettings CheckedSettings()
 {
-    const qint32 firstTop = 2 * m_LineHeight;
-    qint32 columns = lineCount > 0 ? 1 : 0;
-    qint32 top = firstTop;
-    for (qint32 i = 0; i < lineCount; ++i) {
-        if (top > firstTop && top + m_LineHeight > windowHeight) {
-            ++columns;
-            top = firstTop;
-        }
-        top += m_LineHeight + CellPadY;
-        if (windowHeight - Footer < top && i + 1 < lineCount) {
-            ++columns;
-            top = firstTop;
-        }
-    }
-    return columns;
+    if (!support::IsNumeric(FontSize))
+        support::raise(support::err::TypeMismatch,
+                       QStringLiteral("The board's font size (FontSize) is not a number: \"%1\"")
+                           .arg(FontSize));
+    BoardSettings s;
+    s.fontName = FontName;
+    s.fontSize = support::ToDouble(FontSize);
+    if (!(s.fontSize >= 6 && s.fontSize <= 200))
+        support::raise(support::err::InvalidPropertyValue,
+                       QStringLiteral("The board's font size (FontSize) must be from 6 to 200, "
+                                      "not %1")
+                           .arg(FontSize));
+    if (LabelWidth < 1)
+        support::raise(support::err::InvalidPropertyValue,
+                       QStringLiteral("The board's cell width divisor (LabelWidth) must be at "
+                                      "least 1, not %1")
+                           .arg(LabelWidth));
+    s.cellPadX = CellPadX;
+    s.cellPadY = CellPadY;
+    s.leftMargin = LeftMargin;
+    s.rightMargin = RightMargin;
+    s.labelWidth = LabelWidth;
+    s.footer = Footer;
+    return s;
 }
+
+} // namespace
 
 bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::Summary> &lines,
                            const QString &title, qint32 firstVisiblePosition)
@@ -77,20 +92,18 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
         board.PassEvents(); // the window reaches its final size before it is measured
         board.SetBackColor(BackGround);
 
-        const double fontSize = support::ToDouble(FontSize);
-        m_LineHeight
-            = support::ToLong(fontSize * 22); // a line is 1.1 times the font (20 twips a point)
-
-        // Two columns when the lines are taller than the window; more when the
-        // columns filled down to the footer still leave lines off the window.
-        const qint32 lineCount = lines.Count() + 1;
-        const qint32 outerHeight = board.OuterHeight();
-        m_ColumnCount = (outerHeight < static_cast<double>(lineCount) * m_LineHeight) ? 2 : 1;
-        m_ColumnCount = std::max(m_ColumnCount, ColumnsNeeded(lineCount, outerHeight));
-        m_ColumnWidth = support::ToLong(static_cast<double>(board.OuterWidth()) / m_ColumnCount);
-
-        m_CurrentLeft = 0;
-        m_CurrentTop = 0;
+        const BoardSettings settings = CheckedSettings();
+        std::vector<BoardText> texts;
+        texts.reserve(static_cast<std::size_t>(std::max(0, lines.Count() + 1)));
+        for (qint32 i = 0; i <= lines.Count(); ++i) {
+            const auto line = lines.Items(i);
+            if (!line)
+                support::raise(support::err::ObjectNotSet);
+            texts.push_back(
+                {Decimal(line->Position), line->TeamName, Decimal(line->Score), line->Joker});
+        }
+        m_Layout = LayOutBoard(board, board.OuterWidth(), board.OuterHeight(), board.ScreenWidth(),
+                               title, texts, settings);
         m_LabelCount = 0;
 
         RenderObject heading;
@@ -98,39 +111,23 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
         heading.setAlign(AlignCentre);
         heading.setBackColor(BackGround);
         heading.setForeColor(FColorA);
-        heading.setOHeight(support::ToLong(m_LineHeight * 1.5));
-        heading.setOWidth(support::ToLong(static_cast<double>(board.ScreenWidth())));
-        heading.setOLeft(0);
-        heading.setOTop(0);
+        heading.setOHeight(m_Layout.heading.height);
+        heading.setOWidth(m_Layout.heading.width);
+        heading.setOLeft(m_Layout.heading.left);
+        heading.setOTop(m_Layout.heading.top);
         heading.setText(title);
         heading.setFontBold(true);
-        heading.setFontSize(support::ToLong(fontSize * 1.5));
-        if (!RenderLabel(heading))
+        heading.setFontSize(m_Layout.headingFontSize);
+        if (!RenderLabel(heading, EveryPage))
             return false;
-
-        const qint32 firstTop = 2 * m_LineHeight;
-        m_CurrentTop = firstTop;
-        m_CurrentLeft = LeftMargin;
+        board.SetPages(m_Layout.pages, m_Layout.pageMark, m_Layout.pageMarkFontSize);
 
         for (qint32 i = 0; i <= lines.Count(); ++i) {
             const auto line = lines.Items(i);
-            if (!line)
-                support::raise(support::err::ObjectNotSet);
             const bool visible
                 = firstVisiblePosition == 0 || line->Position >= firstVisiblePosition;
-
-            // A line that would reach past the bottom edge (a footer lower than
-            // a line) goes to the next column, so no team is cut off.
-            if (m_CurrentTop > firstTop && m_CurrentTop + m_LineHeight > board.OuterHeight()) {
-                m_CurrentLeft += m_ColumnWidth;
-                m_CurrentTop = firstTop;
-            }
-            if (!RenderLine(*line, visible))
+            if (!RenderLine(*line, visible, m_Layout.lines[static_cast<std::size_t>(i)]))
                 return false;
-            if (board.OuterHeight() - Footer < m_CurrentTop) {
-                m_CurrentLeft += m_ColumnWidth;
-                m_CurrentTop = firstTop;
-            }
         }
 
         board.ActivateBoard();
@@ -138,7 +135,7 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
     });
 }
 
-bool Render::RenderLine(const data::Summary &line, bool visible)
+bool Render::RenderLine(const data::Summary &line, bool visible, const LineLayout &place)
 {
     return support::trap({"RenderLine", Component}, false, [&] {
         const QString position = Decimal(line.Position);
@@ -151,7 +148,7 @@ bool Render::RenderLine(const data::Summary &line, bool visible)
         case 2: cell.setBackColor(SecondPlaceColour); break;
         case 3: cell.setBackColor(ThirdPlaceColour); break;
         default:
-            if (line.Position % 2 > 0) {
+            if (line.Position % 2 != 0) {
                 cell.setBackColor(BColorA);
             } else {
                 cell.setBackColor(BColorB);
@@ -159,74 +156,71 @@ bool Render::RenderLine(const data::Summary &line, bool visible)
             }
             break;
         }
-        cell.setOLeft(m_CurrentLeft);
-        cell.setOTop(m_CurrentTop);
-        // The position and score cells keep one absolute width in every layout:
-        // a window width divided by twice LabelWidth.
-        if (LabelWidth == 0)
-            support::raise(support::err::DivisionByZero);
-        const double cellWidth
-            = static_cast<double>(m_ColumnWidth) * m_ColumnCount / (2.0 * LabelWidth);
-        cell.setOWidth(support::ToLong(cellWidth - RightMargin));
+        // The fixed greens of the first three places keep their text readable.
+        if (line.Position >= 1 && line.Position <= 3)
+            cell.setForeColor(ReadableTextColour(cell.ForeColor(), cell.BackColor()));
+        cell.setOLeft(place.position.left);
+        cell.setOTop(place.position.top);
+        cell.setOWidth(place.position.width);
         cell.setText(position);
-        cell.setOHeight(m_LineHeight);
+        cell.setOHeight(place.position.height);
+        cell.setFontSize(m_Layout.fontSize);
         cell.setVisible(visible);
         cell.setTag(position);
         cell.setAlign(AlignCentre);
-        if (!RenderLabel(cell))
+        if (!RenderLabel(cell, place.page))
             return false;
         const RenderObject &positionCell = cell;
 
         RenderObject team;
         team.setName(QStringLiteral("lblLabel") + Decimal(m_LabelCount));
-        team.setOWidth(m_ColumnWidth - 2 * positionCell.OWidth() - (LeftMargin + RightMargin));
-        team.setOTop(m_CurrentTop);
-        team.setOLeft(positionCell.OLeft() + CellPadX + positionCell.OWidth());
-        team.setOHeight(m_LineHeight);
-        team.setText(line.TeamName);
+        team.setOWidth(place.team.width);
+        team.setOTop(place.team.top);
+        team.setOLeft(place.team.left);
+        team.setOHeight(place.team.height);
+        team.setText(place.teamText);
+        team.setFontSize(m_Layout.fontSize);
         team.setBackColor(positionCell.BackColor());
         team.setForeColor(positionCell.ForeColor());
         team.setVisible(visible);
         team.setTag(position);
         team.setAlign(AlignLeft);
-        if (!RenderLabel(team))
+        if (!RenderLabel(team, place.page))
             return false;
 
         RenderObject joker;
         joker.setName(QStringLiteral("lblLabel") + Decimal(m_LabelCount));
         if (line.Joker)
             joker.setFileName(AppPath + QStringLiteral("JOKER.BMP"));
-        joker.setOWidth(m_LineHeight);
-        joker.setOHeight(m_LineHeight);
-        joker.setOLeft(team.OLeft() + team.OWidth()
-                       - joker.OWidth()); // over the team cell's right end
-        joker.setOTop(team.OTop());
+        joker.setOWidth(place.picture.width);
+        joker.setOHeight(place.picture.height);
+        joker.setOLeft(place.picture.left); // at the team cell's right end
+        joker.setOTop(place.picture.top);
         joker.setVisible(visible);
         joker.setTag(position);
-        if (!RenderImage(joker))
+        if (!RenderImage(joker, place.page))
             return false;
 
         RenderObject score;
         score.setName(QStringLiteral("lblLabel") + Decimal(m_LabelCount));
-        score.setOWidth(positionCell.OWidth());
-        score.setOTop(m_CurrentTop);
-        score.setOLeft(team.OLeft() + CellPadX + team.OWidth());
-        score.setOHeight(m_LineHeight);
+        score.setOWidth(place.score.width);
+        score.setOTop(place.score.top);
+        score.setOLeft(place.score.left);
+        score.setOHeight(place.score.height);
         score.setText(Decimal(line.Score));
+        score.setFontSize(m_Layout.fontSize);
         score.setBackColor(positionCell.BackColor());
         score.setForeColor(positionCell.ForeColor());
         score.setAlign(AlignRight);
         score.setVisible(visible);
         score.setTag(position);
-        if (!RenderLabel(score))
+        if (!RenderLabel(score, place.page))
             return false;
-
-        m_CurrentTop = m_CurrentTop + m_LineHeight + CellPadY;
         return true;
     });
 }
 
-bool Render::RenderLabel(const RenderObject &element)
+bool Render::RenderLabel(const RenderObject &element, qint32 page)
 {
     return support::trap({"RenderLabel", Component}, false, [&] {
         BoardLabel &label = m_BoardForm->AddLabel(element.name());
@@ -243,12 +237,13 @@ bool Render::RenderLabel(const RenderObject &element)
         label.SetForeColor(element.ForeColor());
         label.SetAlignment(element.Align());
         label.SetTag(element.Tag());
+        label.SetPage(page);
         ++m_LabelCount;
         return true;
     });
 }
 
-bool Render::RenderImage(const RenderObject &element)
+bool Render::RenderImage(const RenderObject &element, qint32 page)
 {
     return support::trap({"RenderImage", Component}, false, [&] {
         BoardPicture &picture = m_BoardForm->AddPicture(element.name());
@@ -261,6 +256,7 @@ bool Render::RenderImage(const RenderObject &element)
         picture.SetStretch(true);
         picture.BringToFront();
         picture.SetVisible(element.Visible());
+        picture.SetPage(page);
         ++m_LabelCount;
         return true;
     });

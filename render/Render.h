@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Records.h"
+#include "render/BoardLayout.h"
 #include "support/ObjectList.h"
 
 #include <QString>
@@ -13,8 +14,9 @@ class RenderObject;
 class ResultsSurface;
 
 // Draws a standings table: as a full-window board (a centred heading and four
-// elements per line, in as many columns as keep every line on the window), or
-// as rows of the results list. One Render serves one display.
+// elements per line, laid out by LayOutBoard so that every text is whole and
+// every line on the window, on pages where the lines are too many), or as rows
+// of the results list. One Render serves one display.
 class Render
 {
 public:
@@ -22,8 +24,9 @@ public:
     Q_DISABLE_COPY_MOVE(Render)
 
     // Lines whose position is lower than firstVisiblePosition start hidden;
-    // 0 shows every line. False when anything failed (already reported);
-    // what was drawn before the failure stays on the board.
+    // 0 shows every line. False when anything failed (already reported, with
+    // a description that names the cause); what was drawn before the failure
+    // stays on the board.
     bool RenderResults(BoardSurface &board, const support::ObjectList<data::Summary> &lines,
                        const QString &title, qint32 firstVisiblePosition);
 
@@ -32,19 +35,14 @@ public:
                      const QString &title);
 
 private:
-    bool RenderLine(const data::Summary &line, bool visible);
-    bool RenderLabel(const RenderObject &element);
-    bool RenderImage(const RenderObject &element);
-
-    qint32 ColumnsNeeded(qint32 lineCount, qint32 windowHeight) const;
+    bool RenderLine(const data::Summary &line, bool visible, const LineLayout &place);
+    // page -1: on every page, as the heading.
+    bool RenderLabel(const RenderObject &element, qint32 page);
+    bool RenderImage(const RenderObject &element, qint32 page);
 
     BoardSurface *m_BoardForm = nullptr; // not owned
-    qint32 m_ColumnWidth = 0;
-    qint32 m_LineHeight = 0;
-    qint32 m_CurrentLeft = 0;
-    qint32 m_CurrentTop = 0;
+    BoardLayout m_Layout;
     qint32 m_LabelCount = 0;
-    qint32 m_ColumnCount = 1;
 };
 
 } // namespace rankery::render

@@ -9,13 +9,17 @@
 #include "support/Twips.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHideEvent>
-#include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPixmap>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
 
 namespace rankery::ui {
 
@@ -23,17 +27,16 @@ namespace {
 
 constexpr const char *Component = "frmSummary";
 
-constexpr const char *TagProperty = "Tag";
 constexpr qint16 KeyEscape = 27;
+constexpr qint16 KeySpace = 32;
 
-// Shared by both element kinds: lengths arrive in twips and are kept so that
-// each edge converts to pixels on its own, as the window's design does.
-template<typename Interface> class Element : public QLabel, public Interface
+// Lengths arrive in twips and are kept so that each edge converts to pixels
+// on its own, as the window's design does.
+template<typename Interface> class Item : public BoardItem, public Interface
 {
 public:
-    Element(QWidget *board, double dotsPerInch)
-        : QLabel(board)
-        , m_dpi(dotsPerInch)
+    Item(frmSummary &board, const QString &name, bool picture)
+        : BoardItem(board, name, picture)
     {
     }
 
@@ -57,56 +60,58 @@ public:
         m_height = twips;
         place();
     }
-    void SetTag(const QString &tag) override { setProperty(TagProperty, tag); }
-    void SetVisible(bool visible) override { setVisible(visible); }
-
-private:
-    void place()
+    void SetTag(const QString &tag) override { m_tag = tag; }
+    void SetVisible(bool visible) override
     {
-        setGeometry(support::TwipsToPixels(m_left, m_dpi), support::TwipsToPixels(m_top, m_dpi),
-                    std::max(0, support::TwipsToPixels(m_width, m_dpi)),
-                    std::max(0, support::TwipsToPixels(m_height, m_dpi)));
+        m_visible = visible;
+        changed();
     }
-
-    double m_dpi;
-    qint32 m_left = 0;
-    qint32 m_top = 0;
-    qint32 m_width = 0;
-    qint32 m_height = 0;
+    void SetPage(qint32 page) override
+    {
+        m_page = page;
+        changed();
+    }
 };
 
-class LabelElement final : public Element<render::BoardLabel>
+class LabelItem final : public Item<render::BoardLabel>
 {
 public:
-    LabelElement(QWidget *board, double dotsPerInch)
-        : Element(board, dotsPerInch)
+    LabelItem(frmSummary &board, const QString &name)
+        : Item(board, name, false)
     {
-        setAutoFillBackground(true); // a cell paints its own background
-        setTextFormat(Qt::PlainText); // names are shown as typed, never read as markup
-        setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_font = board.BoardFont(m_fontName, m_fontSize, m_bold);
     }
 
     void SetFontName(const QString &fontName) override
     {
-        QFont f = font();
-        f.setFamily(fontName);
-        setFont(f);
+        m_fontName = fontName;
+        refont();
     }
     void SetFontSize(qint32 points) override
     {
-        QFont f = font();
-        f.setPointSize(std::max(1, points));
-        setFont(f);
+        m_fontSize = std::clamp(points, 1, 1000);
+        refont();
     }
     void SetFontBold(bool bold) override
     {
-        QFont f = font();
-        f.setBold(bold);
-        setFont(f);
+        m_bold = bold;
+        refont();
     }
-    void SetCaption(const QString &text) override { setText(text); }
-    void SetBackColor(qint32 colour) override { setColour(QPalette::Window, colour); }
-    void SetForeColor(qint32 colour) override { setColour(QPalette::WindowText, colour); }
+    void SetCaption(const QString &text) override
+    {
+        m_text = text;
+        changed();
+    }
+    void SetBackColor(qint32 colour) override
+    {
+        m_back = ToQColor(colour);
+        changed();
+    }
+    void SetForeColor(qint32 colour) override
+    {
+        m_fore = ToQColor(colour);
+        changed();
+    }
     void SetAlignment(qint32 alignment) override
     {
         Qt::Alignment horizontal = Qt::AlignLeft;
@@ -114,51 +119,92 @@ public:
             horizontal = Qt::AlignRight;
         else if (alignment == 2)
             horizontal = Qt::AlignHCenter;
-        setAlignment(horizontal | Qt::AlignVCenter);
+        m_alignment = horizontal | Qt::AlignVCenter;
+        changed();
     }
 
 private:
-    void setColour(QPalette::ColorRole role, qint32 colour)
+    void refont()
     {
-        QPalette p = palette();
-        p.setColor(role, ToQColor(colour));
-        setPalette(p);
+        m_font = m_board.BoardFont(m_fontName, m_fontSize, m_bold);
+        changed();
     }
 };
 
-class PictureElement final : public Element<render::BoardPicture>
+class PictureItem final : public Item<render::BoardPicture>
 {
 public:
-    PictureElement(QWidget *board, double dotsPerInch)
-        : Element(board, dotsPerInch)
+    PictureItem(frmSummary &board, const QString &name)
+        : Item(board, name, true)
     {
-        hide();
+        m_visible = false; // a picture starts hidden
     }
 
     void LoadPicture(const QString &fileName) override
     {
-        if (fileName.isEmpty()) {
-            clear();
-            return;
-        }
-        if (!QFileInfo(fileName).isFile())
-            support::raise(support::err::FileNotFound);
-        QImage image;
-        if (!image.load(fileName))
-            support::raise(support::err::InvalidPicture);
-        setPixmap(QPixmap::fromImage(image));
+        m_image = fileName.isEmpty() ? QImage() : m_board.Picture(fileName);
+        m_fileName = fileName;
+        changed();
     }
-    void SetStretch(bool stretch) override { setScaledContents(stretch); }
-    void BringToFront() override { raise(); }
+    void SetStretch(bool stretch) override
+    {
+        m_stretch = stretch;
+        changed();
+    }
+    void BringToFront() override { } // pictures are painted after the cells they cover
+
+    QString m_fileName;
 };
 
 } // namespace
+
+BoardItem::BoardItem(frmSummary &board, QString name, bool picture)
+    : m_board(board)
+    , m_name(std::move(name))
+    , m_picture(picture)
+{
+}
+
+bool BoardItem::isVisibleTo(const QWidget *board) const
+{
+    return m_visible && (m_page < 0 || m_page == m_board.CurrentPage())
+           && (!board || board == &m_board);
+}
+
+QPalette BoardItem::palette() const
+{
+    QPalette p;
+    p.setColor(QPalette::Window, m_back);
+    p.setColor(QPalette::WindowText, m_fore);
+    return p;
+}
+
+QPixmap BoardItem::pixmap() const
+{
+    return m_image.isNull() ? QPixmap() : QPixmap::fromImage(m_image);
+}
+
+void BoardItem::place()
+{
+    const QRect before = m_geometry;
+    m_geometry = QRect(m_board.Px(m_left), m_board.Px(m_top), std::max(0, m_board.Px(m_width)),
+                       std::max(0, m_board.Px(m_height)));
+    m_board.update(before);
+    changed();
+}
+
+void BoardItem::changed()
+{
+    if (m_board.isVisible())
+        m_board.update(m_geometry);
+}
 
 frmSummary::frmSummary(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSummary"));
     setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFocusPolicy(Qt::StrongFocus);
     installEventFilter(this);
 }
@@ -168,13 +214,20 @@ frmSummary::~frmSummary() = default;
 bool frmSummary::SetLineVisible(qint32 position)
 {
     return support::trap({"SetLineVisible", Component}, false, [&] {
+        bool revealed = false;
         for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it) {
-            QLabel *element = *it;
-            const QString tag = ElementTag(*element);
-            if (element->objectName().startsWith(QLatin1String("lblLabel"), Qt::CaseSensitive)
-                && support::IsNumeric(tag) && support::ToLong(tag) == position)
-                element->setVisible(true);
+            BoardItem &element = **it;
+            const QString &tag = element.tag();
+            if (element.objectName().startsWith(QLatin1String("lblLabel"), Qt::CaseSensitive)
+                && support::IsNumeric(tag) && support::ToLong(tag) == position
+                && !element.m_visible) {
+                element.m_visible = true;
+                element.changed();
+                revealed = true;
+            }
         }
+        if (revealed)
+            shownChanged();
         return true;
     });
 }
@@ -186,6 +239,7 @@ void frmSummary::Form_KeyPress(qint16 keyAscii)
         case '3': SetLineVisible(3); break;
         case '2': SetLineVisible(2); break;
         case '1': SetLineVisible(1); break;
+        case KeySpace: showPage(m_page + 1); break;
         case KeyEscape:
             if (!UnloadForm(this))
                 close();
@@ -195,14 +249,90 @@ void frmSummary::Form_KeyPress(qint16 keyAscii)
     });
 }
 
+void frmSummary::Form_KeyDown(int keyCode)
+{
+    support::trapVoid({"Form_KeyDown", Component}, [&] {
+        switch (keyCode) {
+        case Qt::Key_PageDown: showPage(m_page + 1); break;
+        case Qt::Key_PageUp: showPage(m_page - 1); break;
+        case Qt::Key_Home: showPage(0); break;
+        default: break;
+        }
+    });
+}
+
+void frmSummary::showPage(qint32 page)
+{
+    page = std::clamp(page, 0, std::max(0, m_pages - 1));
+    if (page == m_page)
+        return;
+    m_page = page;
+    update();
+    shownChanged();
+}
+
+QString frmSummary::PageMark() const
+{
+    return m_pages > 1 ? render::PageMarkText(m_page + 1, m_pages) : QString();
+}
+
 bool frmSummary::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress
         && (watched == this || isAncestorOf(qobject_cast<QWidget *>(watched)))) {
-        if (const int code = CharCode(*static_cast<QKeyEvent *>(event)))
+        const auto &key = *static_cast<QKeyEvent *>(event);
+        if (key.key() == Qt::Key_PageDown || key.key() == Qt::Key_PageUp
+            || key.key() == Qt::Key_Home)
+            Form_KeyDown(key.key());
+        else if (const int code = CharCode(key))
             Form_KeyPress(static_cast<qint16>(code));
     }
     return QWidget::eventFilter(watched, event); // the key goes on unchanged
+}
+
+void frmSummary::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    for (const auto &element : m_elements) {
+        const BoardItem &e = *element;
+        if (!e.isVisibleTo(this) || e.m_geometry.isEmpty() || !dirty.intersects(e.m_geometry))
+            continue;
+        if (e.m_picture) {
+            if (e.m_image.isNull())
+                continue;
+            const QString key = static_cast<const PictureItem &>(e).m_fileName + u'|'
+                                + QString::number(e.width()) + u'x' + QString::number(e.height());
+            auto scaled = m_scaled.find(key);
+            if (scaled == m_scaled.end())
+                scaled = m_scaled.insert(key, QPixmap::fromImage(e.m_image.scaled(
+                                                  e.m_geometry.size(), Qt::IgnoreAspectRatio,
+                                                  Qt::SmoothTransformation)));
+            painter.drawPixmap(e.m_geometry.topLeft(), *scaled);
+            continue;
+        }
+        painter.fillRect(e.m_geometry, e.m_back);
+        if (e.m_text.isEmpty())
+            continue;
+        painter.setClipRect(e.m_geometry); // a text never reaches past its cell
+        painter.setFont(e.m_font);
+        painter.setPen(e.m_fore);
+        QRect text = e.m_geometry;
+        const int inset = Px(render::TextInset(e.m_height));
+        if (e.m_alignment & Qt::AlignLeft)
+            text.setLeft(text.left() + inset);
+        else if (e.m_alignment & Qt::AlignRight)
+            text.setRight(text.right() - inset);
+        painter.drawText(text, static_cast<int>(e.m_alignment) | Qt::TextSingleLine, e.m_text);
+        painter.setClipping(false);
+    }
+    if (m_pages > 1 && dirty.intersects(m_markGeometry)) {
+        const BoardItem *heading = Element(QStringLiteral("lblHeading"));
+        painter.setFont(m_markFont);
+        painter.setPen(heading ? heading->m_fore : palette().color(QPalette::WindowText));
+        painter.drawText(m_markGeometry, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                         PageMark());
+    }
 }
 
 QScreen *frmSummary::ChooseScreen(const QList<QScreen *> &screens, const QScreen *mainScreen)
@@ -237,21 +367,16 @@ QScreen *frmSummary::BoardScreen() const
     return m_screen;
 }
 
-QLabel *frmSummary::Element(qint32 index) const
+BoardItem *frmSummary::Element(qint32 index) const
 {
     if (index < 0 || index >= ElementCount())
         return nullptr;
-    return m_elements[static_cast<std::size_t>(index)];
+    return m_elements[static_cast<std::size_t>(index)].get();
 }
 
-QLabel *frmSummary::Element(const QString &name) const
+BoardItem *frmSummary::Element(const QString &name) const
 {
     return m_elementNames.value(name.toLower(), nullptr);
-}
-
-QString frmSummary::ElementTag(const QLabel &element)
-{
-    return element.property(TagProperty).toString();
 }
 
 void frmSummary::ShowBoard()
@@ -265,14 +390,18 @@ void frmSummary::ShowBoard()
         setGeometry(screen->geometry());
     }
     showFullScreen();
-    ActivateBoard();
+    raise();
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void frmSummary::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        shownChanged();
         GiveKeyboardBack(m_opener);
+    }
 }
 
 void frmSummary::PassEvents()
@@ -287,12 +416,25 @@ void frmSummary::ActivateBoard()
     raise();
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
+    update();
+    shownChanged(); // drawn
+}
+
+void frmSummary::shownChanged()
+{
+    // What the board shows changed here; everything that shows it elsewhere
+    // is told from this one place.
 }
 
 double frmSummary::dotsPerInch() const
 {
     const QScreen *screen = BoardScreen();
     return screen ? screen->logicalDotsPerInch() : 96.0;
+}
+
+int frmSummary::Px(qint32 twips) const
+{
+    return support::TwipsToPixels(twips, dotsPerInch());
 }
 
 // The board fills its screen, so its size is the screen's, known before any
@@ -321,6 +463,64 @@ void frmSummary::SetBackColor(qint32 colour)
     setPalette(p);
 }
 
+QFont frmSummary::BoardFont(const QString &family, qint32 points, bool bold) const
+{
+    const QString key = family + u'|' + QString::number(points) + (bold ? u'b' : u'n');
+    auto it = m_fonts.find(key);
+    if (it == m_fonts.end()) {
+        QFont f(family);
+        f.setPointSize(std::clamp(points, 1, 1000));
+        f.setBold(bold);
+        it = m_fonts.insert(key, f);
+    }
+    return *it;
+}
+
+// Measured in the board's own resolution, as it will be painted.
+render::TextExtent frmSummary::MeasureText(const QString &fontName, qint32 points, bool bold,
+                                           const QString &text) const
+{
+    const QFontMetricsF metrics(BoardFont(fontName, points, bold), const_cast<frmSummary *>(this));
+    const double dpi = dotsPerInch();
+    // A pixel more each way for the rounding of the cell edges.
+    const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + 1;
+    const int height = static_cast<int>(std::ceil(metrics.ascent() + metrics.descent())) + 1;
+    return {support::PixelsToTwips(width, dpi), support::PixelsToTwips(height, dpi)};
+}
+
+void frmSummary::SetPages(qint32 pages, const render::BoardBox &mark, qint32 markFontSize)
+{
+    m_pages = std::max(1, pages);
+    m_page = 0;
+    m_markGeometry = QRect(Px(mark.left), Px(mark.top), std::max(0, Px(mark.width)),
+                           std::max(0, Px(mark.height)));
+    const BoardItem *heading = Element(QStringLiteral("lblHeading"));
+    m_markFont = BoardFont(heading ? heading->m_fontName : QString(), markFontSize, false);
+    update();
+}
+
+QImage frmSummary::Picture(const QString &fileName)
+{
+    if (const auto it = m_pictures.constFind(fileName); it != m_pictures.cend())
+        return *it;
+    const QFileInfo file(fileName);
+    const QString name = QDir::toNativeSeparators(fileName);
+    if (file.isDir())
+        support::raise(support::err::PathFileAccess,
+                       QStringLiteral("The Joker picture %1 is a folder, not a picture").arg(name));
+    if (!file.exists())
+        support::raise(support::err::FileNotFound,
+                       QStringLiteral("The Joker picture %1 is missing").arg(name));
+    QImageReader reader(fileName);
+    QImage image = reader.read();
+    if (image.isNull())
+        support::raise(support::err::InvalidPicture,
+                       QStringLiteral("The Joker picture %1 cannot be read: %2")
+                           .arg(name, reader.errorString()));
+    m_pictures.insert(fileName, image);
+    return image;
+}
+
 void frmSummary::claimName(const QString &name) const
 {
     if (m_elementNames.contains(name.toLower()))
@@ -328,29 +528,30 @@ void frmSummary::claimName(const QString &name) const
                        QStringLiteral("There is already a control with the name '%1'").arg(name));
 }
 
-void frmSummary::adopt(QLabel *element)
+BoardItem &frmSummary::adopt(std::unique_ptr<BoardItem> element)
 {
-    element->installEventFilter(this);
-    m_elements.push_back(element);
-    m_elementNames.insert(element->objectName().toLower(), element);
+    BoardItem &e = *element;
+    m_elementNames.insert(e.objectName().toLower(), &e);
+    m_elements.push_back(std::move(element));
+    return e;
 }
 
 render::BoardLabel &frmSummary::AddLabel(const QString &name)
 {
     claimName(name);
-    auto *label = new LabelElement(this, dotsPerInch()); // owned by the board
-    label->setObjectName(name);
-    adopt(label);
-    return *label;
+    auto label = std::make_unique<LabelItem>(*this, name);
+    LabelItem &l = *label;
+    adopt(std::move(label));
+    return l;
 }
 
 render::BoardPicture &frmSummary::AddPicture(const QString &name)
 {
     claimName(name);
-    auto *picture = new PictureElement(this, dotsPerInch()); // owned by the board
-    picture->setObjectName(name);
-    adopt(picture);
-    return *picture;
+    auto picture = std::make_unique<PictureItem>(*this, name);
+    PictureItem &p = *picture;
+    adopt(std::move(picture));
+    return p;
 }
 
 } // namespace rankery::ui

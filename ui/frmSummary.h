@@ -2,22 +2,98 @@
 
 #include "render/BoardSurface.h"
 
+#include <QColor>
+#include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QList>
+#include <QPalette>
+#include <QPixmap>
 #include <QPointer>
+#include <QRect>
 #include <QScreen>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
-
-class QLabel;
 
 namespace rankery::ui {
 
+class frmSummary;
+
+// One run-time element of the board: a text cell or a picture. Elements are
+// records that the board paints itself, not widgets, so that a board of 300
+// lines costs about what one painting widget costs. What a reader needs of
+// one reads as it would on a label.
+class BoardItem
+{
+public:
+    BoardItem(frmSummary &board, QString name, bool picture);
+    virtual ~BoardItem() = default;
+    Q_DISABLE_COPY_MOVE(BoardItem)
+
+    const QString &objectName() const { return m_name; }
+    bool isPicture() const { return m_picture; }
+    const QString &tag() const { return m_tag; }
+    qint32 page() const { return m_page; } // -1 on every page
+
+    // Pixels on the board.
+    QRect geometry() const { return m_geometry; }
+    int x() const { return m_geometry.x(); }
+    int y() const { return m_geometry.y(); }
+    int width() const { return m_geometry.width(); }
+    int height() const { return m_geometry.height(); }
+
+    // Hidden until revealed; on another page it is not hidden, only not shown.
+    bool isHidden() const { return !m_visible; }
+    // Shown now: not hidden and on the page the board shows.
+    bool isVisibleTo(const QWidget *board) const;
+
+    const QString &text() const { return m_text; }
+    const QFont &font() const { return m_font; }
+    QColor backColour() const { return m_back; }
+    QColor foreColour() const { return m_fore; }
+    QPalette palette() const; // Window: the background, WindowText: the text
+    Qt::Alignment alignment() const { return m_alignment; }
+    Qt::TextFormat textFormat() const { return Qt::PlainText; } // shown as typed
+    bool bold() const { return m_font.bold(); }
+
+    // The picture as loaded, the same one for every element of that file.
+    QPixmap pixmap() const;
+    const QImage &image() const { return m_image; }
+    bool hasScaledContents() const { return m_stretch; }
+
+protected:
+    void place();
+    void changed();
+
+    frmSummary &m_board;
+    QString m_name;
+    bool m_picture;
+    QString m_tag;
+    qint32 m_page = 0;
+    bool m_visible = true;
+    qint32 m_left = 0, m_top = 0, m_width = 0, m_height = 0; // twips
+    QRect m_geometry;
+    QString m_text;
+    QString m_fontName;
+    qint32 m_fontSize = 1;
+    bool m_bold = false;
+    QFont m_font;
+    QColor m_back;
+    QColor m_fore;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QImage m_image;
+    bool m_stretch = false;
+
+    friend class frmSummary;
+};
+
 // The full-screen standings board the audience sees. Empty until the renderer
 // adds its heading and line elements; the keys 3, 2 and 1 reveal the lines of
-// those places and Escape unloads the board, discarding every element.
+// those places, Page Down, Space, Page Up and Home turn the pages when there
+// are several, and Escape unloads the board, discarding every element.
 // With more than one screen the board opens on one that does not show the
 // main window, and measures everything on that screen.
 class frmSummary : public QWidget, public render::BoardSurface
@@ -30,8 +106,17 @@ public:
 
     // Shows every line element whose tag is that position.
     bool SetLineVisible(qint32 position);
-    // Character codes: "3", "2", "1" and Escape (27).
+    // Character codes: "3", "2", "1", Space (32) and Escape (27).
     void Form_KeyPress(qint16 keyAscii);
+    // Key codes: Page Down, Page Up and Home.
+    void Form_KeyDown(int keyCode);
+
+    // The page shown (0-based) and how many there are.
+    qint32 CurrentPage() const { return m_page; }
+    qint32 PageCount() const { return m_pages; }
+    // "2/3" while there are several pages, else empty.
+    QString PageMark() const;
+    QRect PageMarkGeometry() const { return m_markGeometry; } // pixels
 
     // The screen the board opens on: one other than the main window's when
     // there are several, else the only one (null for an empty list).
@@ -40,9 +125,9 @@ public:
 
     // Run-time elements in creation order; by name, null when there is none.
     qint32 ElementCount() const { return static_cast<qint32>(m_elements.size()); }
-    QLabel *Element(qint32 index) const;
-    QLabel *Element(const QString &name) const;
-    static QString ElementTag(const QLabel &element);
+    BoardItem *Element(qint32 index) const;
+    BoardItem *Element(const QString &name) const;
+    static QString ElementTag(const BoardItem &element) { return element.tag(); }
 
     // The board surface.
     void ShowBoard() override;
@@ -52,20 +137,42 @@ public:
     qint32 OuterHeight() const override;
     qint32 ScreenWidth() const override;
     void SetBackColor(qint32 colour) override;
+    render::TextExtent MeasureText(const QString &fontName, qint32 points, bool bold,
+                                   const QString &text) const override;
+    void SetPages(qint32 pages, const render::BoardBox &mark, qint32 markFontSize) override;
     render::BoardLabel &AddLabel(const QString &name) override;
     render::BoardPicture &AddPicture(const QString &name) override;
+
+    // One font per face, size and weight, shared by every element using it.
+    QFont BoardFont(const QString &family, qint32 points, bool bold) const;
+    // Each picture file is decoded once per board; 53 when it is missing, 75
+    // when it is a folder, 481 when it is no picture, each naming the file.
+    QImage Picture(const QString &fileName);
+    int Px(qint32 twips) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void claimName(const QString &name) const;
-    void adopt(QLabel *element);
+    BoardItem &adopt(std::unique_ptr<BoardItem> element);
+    void showPage(qint32 page);
     double dotsPerInch() const;
+    // The one place where what the board shows is known to have changed:
+    // drawn, revealed, paged or closed.
+    void shownChanged();
 
-    std::vector<QLabel *> m_elements; // children of the board
-    QHash<QString, QLabel *> m_elementNames; // lower-case names, as names ignore case
+    std::vector<std::unique_ptr<BoardItem>> m_elements;
+    QHash<QString, BoardItem *> m_elementNames; // lower-case names, as names ignore case
+    mutable QHash<QString, QFont> m_fonts;
+    QHash<QString, QImage> m_pictures; // decoded once per board
+    mutable QHash<QString, QPixmap> m_scaled; // each picture scaled once to its cell
+    qint32 m_pages = 1;
+    qint32 m_page = 0;
+    QRect m_markGeometry;
+    QFont m_markFont;
     mutable QPointer<QScreen> m_screen; // chosen when first needed
     QPointer<QWidget> m_opener; // the window that had the keyboard before the board
 };

@@ -167,7 +167,7 @@ TEST_F(StartupTest, EndToEndFromTheBuildsEmptyDatabaseToTheBoard)
         QStringList shown;
         const ui::frmSummary *board = form<ui::frmSummary>().get();
         for (qint32 i = 0; board && i < board->ElementCount(); ++i) {
-            const QLabel *element = board->Element(i);
+            const ui::BoardItem *element = board->Element(i);
             if (element->isVisibleTo(board) && element->alignment() & Qt::AlignLeft
                 && !element->text().isEmpty())
                 shown << element->text();

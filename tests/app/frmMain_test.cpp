@@ -377,7 +377,7 @@ TEST_F(MainWindowTest, TheBoardHidesTheTopThreeUnlessShowAllIsTicked)
 
         int topCells = 0, topShown = 0, restShown = 0, restCells = 0;
         for (qint32 i = 0; i < board->ElementCount(); ++i) {
-            const QLabel *element = board->Element(i);
+            const ui::BoardItem *element = board->Element(i);
             const qint32 position = ui::frmSummary::ElementTag(*element).toInt();
             if (position == 0 || element->text().isEmpty())
                 continue; // the heading and the Joker pictures

@@ -649,13 +649,13 @@ TEST_F(OptionsWindow, TheNextBoardUsesTheSavedLook)
     ui::frmSummary &board = form<ui::frmSummary>().load();
     ASSERT_TRUE(render::Render().RenderResults(board, lines, QStringLiteral("Quiz Results"), 0));
 
-    const auto background = [](const QLabel *label) {
+    const auto background = [](const ui::BoardItem *label) {
         return ui::FromQColor(label->palette().color(QPalette::Window));
     };
-    const auto foreground = [](const QLabel *label) {
+    const auto foreground = [](const ui::BoardItem *label) {
         return ui::FromQColor(label->palette().color(QPalette::WindowText));
     };
-    const QLabel *heading = board.Element(QStringLiteral("lblHeading"));
+    const ui::BoardItem *heading = board.Element(QStringLiteral("lblHeading"));
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->font().family(), families.last());
     EXPECT_EQ(heading->font().pointSize(), 30);
@@ -663,11 +663,11 @@ TEST_F(OptionsWindow, TheNextBoardUsesTheSavedLook)
     EXPECT_EQ(foreground(heading), 0x0000FF);
 
     // Position 4 is drawn in scheme B, position 5 in scheme A.
-    const QLabel *fourth = board.Element(QStringLiteral("lblLabel13"));
-    const QLabel *fifth = board.Element(QStringLiteral("lblLabel17"));
-    const QLabel *first = board.Element(QStringLiteral("lblLabel1"));
-    const QLabel *second = board.Element(QStringLiteral("lblLabel5"));
-    const QLabel *firstName = board.Element(QStringLiteral("lblLabel2"));
+    const ui::BoardItem *fourth = board.Element(QStringLiteral("lblLabel13"));
+    const ui::BoardItem *fifth = board.Element(QStringLiteral("lblLabel17"));
+    const ui::BoardItem *first = board.Element(QStringLiteral("lblLabel1"));
+    const ui::BoardItem *second = board.Element(QStringLiteral("lblLabel5"));
+    const ui::BoardItem *firstName = board.Element(QStringLiteral("lblLabel2"));
     ASSERT_TRUE(fourth && fifth && first && second && firstName);
     EXPECT_EQ(fourth->font().family(), families.last());
     EXPECT_EQ(fourth->font().pointSize(), 20);
@@ -676,15 +676,10 @@ TEST_F(OptionsWindow, TheNextBoardUsesTheSavedLook)
     EXPECT_EQ(background(fifth), 0x00FFFF);
     EXPECT_EQ(foreground(fifth), 0x0000FF);
 
-    // Lines are 20 * 22 twips high and CellPadY apart, from LeftMargin on;
-    // the position cell is a tenth of the board less RightMargin wide.
-    const qint32 lineHeight = 20 * 22;
+    // Lines start at LeftMargin and are CellPadY apart; CellPadX parts the cells.
     EXPECT_EQ(first->x(), ui::Px(300));
-    EXPECT_EQ(first->y(), ui::Px(2 * lineHeight));
-    EXPECT_EQ(second->y(), ui::Px(2 * lineHeight + lineHeight + 100));
-    const qint32 cellWidth = board.OuterWidth() / 10 - 150;
-    EXPECT_NEAR(first->width(), ui::Px(cellWidth), 1);
-    EXPECT_NEAR(firstName->x(), ui::Px(300 + 60 + cellWidth), 1);
+    EXPECT_NEAR(second->y() - first->y(), first->height() + ui::Px(100), 1);
+    EXPECT_NEAR(firstName->x() - (first->x() + first->width()), ui::Px(60), 1);
 }
 
 } // namespace

@@ -327,8 +327,8 @@ TEST_F(EntryLaunchers, WholeEveningFromTheMainWindowWithTheKeyboardOnly)
     const auto boardTexts = [] {
         QStringList texts;
         if (ui::frmSummary *board = ui::form<ui::frmSummary>().get()) {
-            for (const QLabel *label : board->findChildren<QLabel *>())
-                texts << label->text();
+            for (qint32 i = 0; i < board->ElementCount(); ++i)
+                texts << board->Element(i)->text();
         }
         return texts;
     };

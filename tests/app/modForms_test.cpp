@@ -49,7 +49,8 @@ protected:
     QString boardHeading() const
     {
         const ui::frmSummary *board = form<ui::frmSummary>().get();
-        const QLabel *heading = board ? board->Element(QStringLiteral("lblHeading")) : nullptr;
+        const ui::BoardItem *heading
+            = board ? board->Element(QStringLiteral("lblHeading")) : nullptr;
         return heading ? heading->text() : QString();
     }
 
@@ -59,7 +60,7 @@ protected:
         const ui::frmSummary *board = form<ui::frmSummary>().get();
         QList<bool> lines;
         for (qint32 i = 0; board && i < board->ElementCount(); ++i) {
-            const QLabel *element = board->Element(i);
+            const ui::BoardItem *element = board->Element(i);
             if (!element->objectName().startsWith(QStringLiteral("lblLabel")))
                 continue;
             if ((i - 1) % 4 == 0)

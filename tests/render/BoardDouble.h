@@ -28,6 +28,7 @@ struct Recorded
     bool bold = false;
     QString caption;
     qint32 back = 0, fore = 0, alignment = 0;
+    qint32 page = 0;
     QString fileName;
     bool stretch = false;
     bool inFront = false;
@@ -73,6 +74,11 @@ public:
     {
         set("visible");
         r.visible = visible;
+    }
+    void SetPage(qint32 page) override
+    {
+        set("page");
+        r.page = page;
     }
 
 protected:
@@ -154,6 +160,16 @@ public:
 
     QStringList calls; // "show", "events", "activate"
     qint32 backColour = -1;
+    qint32 pages = 0; // as the renderer set them
+    render::BoardBox pageMark;
+    qint32 pageMarkFontSize = 0;
+
+    // Half an em a character, bold a tenth wider; a line of text is one em high.
+    static render::TextExtent Measure(qint32 points, bool bold, const QString &text)
+    {
+        const qint64 perCharacter = bold ? 11 : 10; // twips per point
+        return {static_cast<qint32>(text.size() * points * perCharacter), points * 20};
+    }
 
     void ShowBoard() override { calls << QStringLiteral("show"); }
     void PassEvents() override
@@ -167,6 +183,19 @@ public:
     qint32 OuterHeight() const override { return m_final ? finalHeight : 2000; }
     qint32 ScreenWidth() const override { return screenWidth; }
     void SetBackColor(qint32 colour) override { backColour = colour; }
+    render::TextExtent MeasureText(const QString &, qint32 points, bool bold,
+                                   const QString &text) const override
+    {
+        ++measured;
+        return Measure(points, bold, text);
+    }
+    void SetPages(qint32 count, const render::BoardBox &mark, qint32 markFontSize) override
+    {
+        pages = count;
+        pageMark = mark;
+        pageMarkFontSize = markFontSize;
+    }
+    mutable qint64 measured = 0;
 
     render::BoardLabel &AddLabel(const QString &name) override
     {

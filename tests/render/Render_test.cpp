@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace rankery::render {
@@ -26,7 +27,7 @@ support::ObjectList<data::Summary> Standings(const std::vector<qint32> &position
         auto line = std::make_shared<data::Summary>();
         line->Position = positions[i];
         line->TeamName = QStringLiteral("Team %1").arg(i + 1);
-        line->Score = 500 - static_cast<qint32>(i);
+        line->Score = 90 - static_cast<qint32>(i); // two digits fit the classic score cell
         line->Joker = i < jokers.size() && jokers[i];
         lines.Add(line);
     }
@@ -84,10 +85,10 @@ TEST_F(RenderTest, HeadingSpansTheScreenAndIsHalfAgainTheFont)
         qint32 lineHeight;
     };
     const Case cases[] = {
-        {"32", 15360, 1056, 48, 704}, {"11", 15360, 363, 16, 242}, // 16.5 rounds to even
+        {"32", 15360, 1056, 48, 704},
+        {"11", 15360, 363, 16, 242}, // 16.5 rounds to even
         {"9", 15360, 297, 14, 198}, // 13.5 rounds to even
         {"13", 15360, 429, 20, 286}, // 19.5 rounds to even
-        {"32", 19200, 1056, 48, 704}, // the screen's width, not the window's
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.fontSize);
@@ -116,6 +117,15 @@ TEST_F(RenderTest, HeadingSpansTheScreenAndIsHalfAgainTheFont)
     }
 }
 
+// A heading as wide as a screen wider than the board would reach off it.
+TEST_F(RenderTest, AHeadingStaysOnTheWindowWhenTheScreenIsWider)
+{
+    board.screenWidth = 19200;
+    ASSERT_TRUE(draw(Standings(3)));
+    EXPECT_EQ(board.at(0).left, 0);
+    EXPECT_EQ(board.at(0).width, BoardWidth);
+}
+
 // Where the cells of one line stand: its position cell's left and top and the
 // left edges of its team, picture and score cells.
 struct Spot
@@ -128,7 +138,8 @@ struct Spot
     qint32 scoreLeft;
 };
 
-TEST_F(RenderTest, LinesFillColumnsDownToTheFooterAndStayOnTheWindow)
+// Where every text fits, the board keeps its classic geometry twip for twip.
+TEST_F(RenderTest, ClassicGeometryWhereEveryTextFits)
 {
     struct Case
     {
@@ -154,23 +165,6 @@ TEST_F(RenderTest, LinesFillColumnsDownToTheFooterAndStayOnTheWindow)
           {13, 200, 10816, 1137, 5919, 6663},
           {14, 7880, 1408, 8817, 13599, 14343},
           {17, 7880, 3760, 8817, 13599, 14343}}},
-        // One column would put lines 14 to 16 past the right edge.
-        {"16 lines, two columns",
-         16,
-         897,
-         5486,
-         {{13, 200, 10816, 1137, 5919, 6663},
-          {14, 7880, 1408, 8817, 13599, 14343},
-          {16, 7880, 2976, 8817, 13599, 14343}}},
-        // Two columns would hold 26 of them.
-        {"40 lines, four columns",
-         40,
-         897,
-         1646,
-         {{1, 200, 1408, 1137, 2079, 2823},
-          {14, 4040, 1408, 4977, 5919, 6663},
-          {39, 7880, 10816, 8817, 9759, 10503},
-          {40, 11720, 1408, 12657, 13599, 14343}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,7 +205,7 @@ TEST_F(RenderTest, LinesFillColumnsDownToTheFooterAndStayOnTheWindow)
             EXPECT_EQ(board.cell(i, 0).alignment, 2);
             EXPECT_EQ(board.cell(i, 1).caption, QStringLiteral("Team %1").arg(i + 1));
             EXPECT_EQ(board.cell(i, 1).alignment, 0);
-            EXPECT_EQ(board.cell(i, 3).caption, QString::number(500 - static_cast<int>(i)));
+            EXPECT_EQ(board.cell(i, 3).caption, QString::number(90 - static_cast<int>(i)));
             EXPECT_EQ(board.cell(i, 3).alignment, 1);
             EXPECT_EQ(board.cell(i, 1).fontName, QStringLiteral("Arial"));
             EXPECT_EQ(board.cell(i, 1).fontSize, 32);
@@ -222,18 +216,34 @@ TEST_F(RenderTest, LinesFillColumnsDownToTheFooterAndStayOnTheWindow)
     }
 }
 
-TEST_F(RenderTest, AFooterLowerThanALineMovesTheLineToTheNextColumn)
+// The one column-break rule: a line starts the next column when the one
+// before it ended lower than (height - footer), or when it would reach past
+// the bottom edge; a column's first line always stays.
+TEST(LinesPerColumn, BreaksAtTheFooterAndAtTheBottomEdge)
 {
-    // Thirteen lines fit above the footer, but the 13th would reach past the
-    // bottom of a window 11400 high: it starts the second column instead.
-    board.finalHeight = 11400;
-    ASSERT_TRUE(draw(Standings(14)));
-    EXPECT_EQ(board.cell(11, 0).top, 10032);
-    EXPECT_EQ(board.cell(12, 0).left, 7880);
-    EXPECT_EQ(board.cell(12, 0).top, 1408);
-    EXPECT_EQ(board.cell(13, 0).top, 2192);
-    for (std::size_t i = 0; i < board.size(); ++i)
-        EXPECT_LE(board.at(i).bottom(), 11400) << board.at(i).name.toStdString();
+    struct Case
+    {
+        const char *name;
+        qint64 firstTop, lineHeight, padY, height, footer;
+        qint32 lines;
+    };
+    const Case cases[] = {
+        {"the classic board: 13th line at 10816", 1408, 704, 80, 11520, 500, 13},
+        {"a footer lower than a line: the bottom edge decides", 1408, 704, 80, 11400, 500, 12},
+        {"footer boundary: the 13th top is exactly height - footer", 1408, 704, 80, 11520, 704, 13},
+        {"footer boundary: one twip more footer", 1408, 704, 80, 11520, 705, 12},
+        {"edge boundary: the 13th line ends on the bottom edge", 1408, 704, 80, 11520, 0, 13},
+        {"edge boundary: one twip less window", 1408, 704, 80, 11519, 0, 12},
+        {"no room below the heading: one line all the same", 1408, 704, 80, 1000, 0, 1},
+        {"no gap", 0, 100, 0, 1000, 0, 10},
+        {"huge gap", 0, 100, 2147483647, 1000, 0, 1},
+        {"lines that do not advance never break", 0, 100, -100, 1000, 0,
+         std::numeric_limits<qint32>::max()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LinesPerColumn(c.firstTop, c.lineHeight, c.padY, c.height, c.footer), c.lines);
+    }
 }
 
 TEST_F(RenderTest, ColoursFollowThePlaceAndTiesShareThem)
@@ -246,8 +256,9 @@ TEST_F(RenderTest, ColoursFollowThePlaceAndTiesShareThem)
         qint32 fore;
     };
     const Expected expected[] = {
-        {1, 65280, 8454143}, {2, 32768, 8454143}, {2, 32768, 8454143}, {3, 16384, 8454143},
-        {4, 16512, 255},     {5, 16576, 8454143}, {6, 16512, 255},
+        // Pale yellow on pure green is unreadable: place 1 gets black text.
+        {1, 65280, 0},   {2, 32768, 8454143}, {2, 32768, 8454143}, {3, 16384, 8454143},
+        {4, 16512, 255}, {5, 16576, 8454143}, {6, 16512, 255},
     };
     std::vector<qint32> positions;
     for (const Expected &e : expected)
@@ -308,9 +319,9 @@ TEST_F(RenderTest, ElementsTakeTheirPropertiesInOrder)
 {
     const QStringList label
         = {"left",    "top",     "fontName", "fontSize", "bold",      "width", "height",
-           "caption", "visible", "back",     "fore",     "alignment", "tag"};
+           "caption", "visible", "back",     "fore",     "alignment", "tag",   "page"};
     const QStringList picture
-        = {"load", "left", "top", "width", "height", "tag", "stretch", "front", "visible"};
+        = {"load", "left", "top", "width", "height", "tag", "stretch", "front", "visible", "page"};
     ASSERT_TRUE(draw(Standings({1, 2}, {true, false}), 4));
     ASSERT_EQ(board.size(), 9u);
     for (std::size_t i = 0; i < board.size(); ++i) {
@@ -328,21 +339,44 @@ TEST_F(RenderTest, AnEmptyListDrawsOnlyTheHeading)
     EXPECT_TRUE(messages.boxes().empty());
 }
 
-TEST_F(RenderTest, FailuresStopTheDrawingAndAreReportedOnceWhereTheyArise)
+// A board that cannot be drawn says why, naming the setting, before any
+// element is drawn.
+TEST_F(RenderTest, SettingsNoBoardCanBeDrawnWithFailOnceNamingTheSetting)
 {
-    // LabelWidth divides the window into position and score cells.
-    LabelWidth = 0;
-    EXPECT_FALSE(draw(Standings(3)));
-    expectOneReport(11, "RenderLine");
-    EXPECT_EQ(board.size(), 1u); // the heading stays
-
-    messages.clear();
-    board = BoardDouble();
-    LabelWidth = 7;
-    FontSize = QStringLiteral("big");
-    EXPECT_FALSE(draw(Standings(3)));
-    expectOneReport(13, "RenderResults");
-    EXPECT_EQ(board.size(), 0u);
+    struct Case
+    {
+        const char *fontSize;
+        qint32 labelWidth;
+        int number;
+        const char *named;
+    };
+    const Case cases[] = {
+        {"abc", 7, 13, "FontSize"},   {"", 7, 13, "FontSize"},       {"0", 7, 380, "FontSize"},
+        {"-32", 7, 380, "FontSize"},  {"1e8", 7, 380, "FontSize"},   {"5.4", 7, 380, "FontSize"},
+        {"32", 0, 380, "LabelWidth"}, {"32", -7, 380, "LabelWidth"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.fontSize) + " / " + std::to_string(c.labelWidth));
+        messages.clear();
+        board = BoardDouble();
+        FontSize = QString::fromLatin1(c.fontSize);
+        LabelWidth = c.labelWidth;
+        EXPECT_FALSE(draw(Standings(3)));
+        expectOneReport(c.number, "RenderResults");
+        EXPECT_TRUE(AppLog().MessageText().contains(QLatin1String(c.named)))
+            << AppLog().MessageText().toStdString();
+        EXPECT_EQ(board.size(), 0u);
+    }
+    // The edges of the range draw.
+    for (const char *fontSize : {"6", "200"}) {
+        SCOPED_TRACE(fontSize);
+        messages.clear();
+        board = BoardDouble();
+        FontSize = QString::fromLatin1(fontSize);
+        LabelWidth = 1;
+        EXPECT_TRUE(draw(Standings(3)));
+        EXPECT_TRUE(messages.boxes().empty());
+    }
 }
 
 TEST_F(RenderTest, ASecondDisplayOntoAFullBoardFailsAtTheHeading)
@@ -365,10 +399,10 @@ TEST_F(RenderTest, ResultsListGetsOneRowPerLineInOrder)
     EXPECT_EQ(results.caption, QStringLiteral("Round 1 Results"));
     EXPECT_EQ(results.shown, 1);
     ASSERT_EQ(results.rows.size(), 4u);
-    EXPECT_EQ(results.rows[0], QStringList({"1", "Team 1", "500", ""}));
-    EXPECT_EQ(results.rows[1], QStringList({"2", "Team 2", "499", "Played"}));
-    EXPECT_EQ(results.rows[2], QStringList({"2", "Team 3", "498", ""}));
-    EXPECT_EQ(results.rows[3], QStringList({"4", "Team 4", "497", "Played"}));
+    EXPECT_EQ(results.rows[0], QStringList({"1", "Team 1", "90", ""}));
+    EXPECT_EQ(results.rows[1], QStringList({"2", "Team 2", "89", "Played"}));
+    EXPECT_EQ(results.rows[2], QStringList({"2", "Team 3", "88", ""}));
+    EXPECT_EQ(results.rows[3], QStringList({"4", "Team 4", "87", "Played"}));
 
     test::ResultsDouble empty;
     ASSERT_TRUE(Render().ViewResults(empty, Standings(0), QStringLiteral("Rankery Results")));

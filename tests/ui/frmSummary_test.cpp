@@ -96,7 +96,7 @@ protected:
         QMap<qint32, int> shown;
         QMap<qint32, int> all;
         for (qint32 i = 0; i < board.ElementCount(); ++i) {
-            const QLabel *e = board.Element(i);
+            const BoardItem *e = board.Element(i);
             if (!e->objectName().startsWith(QStringLiteral("lblLabel")))
                 continue;
             const qint32 position = frmSummary::ElementTag(*e).toInt();
@@ -128,37 +128,44 @@ TEST_F(BoardTest, FillsItsScreenWithEveryElementInside)
     EXPECT_EQ(QApplication::focusWidget(), &board);
 
     const double dpi = screen->logicalDotsPerInch();
-    const QLabel *heading = board.Element(QStringLiteral("lblHeading"));
+    const BoardItem *heading = board.Element(QStringLiteral("lblHeading"));
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->text(), QStringLiteral("Music Results"));
     EXPECT_EQ(heading->width(), screen->geometry().width());
-    EXPECT_EQ(heading->height(), support::TwipsToPixels(1056, dpi));
+    EXPECT_GE(heading->height(), QFontMetrics(heading->font()).height());
     EXPECT_EQ(heading->font().pointSize(), 48);
     EXPECT_TRUE(heading->font().bold());
 
     const QRect window(QPoint(0, 0), board.size());
     for (qint32 i = 0; i < board.ElementCount(); ++i) {
-        const QLabel *e = board.Element(i);
+        const BoardItem *e = board.Element(i);
         EXPECT_TRUE(window.contains(e->geometry())) << e->objectName().toStdString();
     }
-    // Team, Joker picture (over the team cell's right end) and score of the first line.
-    const QLabel *team = board.Element(QStringLiteral("lblLabel2"));
-    const QLabel *picture = board.Element(QStringLiteral("lblLabel7"));
+    // Team, Joker picture (at the team cell's right end, beside the name) and score.
+    const BoardItem *team = board.Element(QStringLiteral("lblLabel2"));
+    const BoardItem *picture = board.Element(QStringLiteral("lblLabel7"));
     ASSERT_TRUE(team && picture);
     EXPECT_EQ(team->text(), QStringLiteral("Quizzly Bears"));
     EXPECT_EQ(board.Element(QStringLiteral("lblLabel4"))->text(), QStringLiteral("50"));
     EXPECT_EQ(board.Element(QStringLiteral("lblLabel3"))->pixmap().isNull(), true);
     ASSERT_FALSE(picture->pixmap().isNull()); // the second line played its Joker
     EXPECT_TRUE(picture->hasScaledContents());
-    EXPECT_EQ(picture->width(), support::TwipsToPixels(704, dpi));
-    EXPECT_EQ(picture->height(), picture->width());
+    const BoardItem *secondTeam = board.Element(QStringLiteral("lblLabel6"));
+    ASSERT_TRUE(secondTeam);
+    EXPECT_EQ(picture->height(), secondTeam->height());
+    EXPECT_EQ(picture->width(), picture->height());
+    EXPECT_EQ(picture->x() + picture->width(), secondTeam->x() + secondTeam->width());
+    EXPECT_LE(secondTeam->x()
+                  + QFontMetrics(secondTeam->font()).horizontalAdvance(secondTeam->text()),
+              picture->x());
+    EXPECT_GT(dpi, 0);
 }
 
 TEST_F(BoardTest, KeysRevealPlacesInAnyOrderAndEscapeUnloads)
 {
     frmSummary &board = drawBoard(4);
     EXPECT_EQ(shownPositions(board), QList<qint32>({4, 5}));
-    const QLabel *heading = board.Element(QStringLiteral("lblHeading"));
+    const BoardItem *heading = board.Element(QStringLiteral("lblHeading"));
     ASSERT_TRUE(heading);
 
     struct Step
@@ -188,6 +195,172 @@ TEST_F(BoardTest, KeysRevealPlacesInAnyOrderAndEscapeUnloads)
     frmSummary &again = drawBoard(0);
     EXPECT_EQ(again.ElementCount(), 1 + 4 * 6);
     EXPECT_EQ(shownPositions(again), QList<qint32>({1, 2, 3, 4, 5}));
+}
+
+// 3, then 2, then 1: each key shows exactly the next place, ties together.
+TEST_F(BoardTest, RevealsOnePlaceAtATimeFromThird)
+{
+    frmSummary &board = drawBoard(4);
+    struct Step
+    {
+        char key;
+        QList<qint32> shown;
+    };
+    const Step steps[] = {
+        {'3', {3, 4, 5}},
+        {'2', {2, 3, 4, 5}}, // both teams tied on second
+        {'1', {1, 2, 3, 4, 5}},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.key);
+        QTest::keyClick(&board, s.key);
+        EXPECT_EQ(shownPositions(board), s.shown);
+    }
+}
+
+support::ObjectList<data::Summary> ManyTeams(int count)
+{
+    support::ObjectList<data::Summary> lines;
+    for (int i = 0; i < count; ++i) {
+        auto line = std::make_shared<data::Summary>();
+        line->Position = i + 1;
+        line->TeamName = QStringLiteral("Quiz Team Aguilera Number %1").arg(i + 1);
+        line->Score = 250 - i;
+        lines.Add(line);
+    }
+    return lines;
+}
+
+// Page Down and Space go on, Page Up back, Home to the first page; hidden
+// places stay hidden on every page until they are revealed.
+TEST_F(BoardTest, PagesTurnWithTheKeysAndKeepHiddenPlacesHidden)
+{
+    frmSummary &board = form<frmSummary>().load();
+    ASSERT_TRUE(render::Render().RenderResults(board, ManyTeams(150),
+                                               QStringLiteral("Rankery Results"), 4));
+    ASSERT_GE(board.PageCount(), 2);
+    const qint32 last = board.PageCount() - 1;
+    const auto shownOnPage = [&] {
+        QList<qint32> positions;
+        for (qint32 i = 1; i < board.ElementCount(); i += 4) {
+            if (board.Element(i)->isVisibleTo(&board))
+                positions << board.Element(i)->tag().toInt();
+        }
+        return positions;
+    };
+    const auto hiddenTop = [&] {
+        int hidden = 0;
+        for (qint32 i = 1; i < board.ElementCount(); ++i)
+            hidden += board.Element(i)->tag().toInt() <= 3 && board.Element(i)->isHidden();
+        return hidden;
+    };
+
+    struct Step
+    {
+        int key; // a key code, or a character
+        qint32 page;
+    };
+    const Step steps[] = {
+        {Qt::Key_PageUp, 0},        {Qt::Key_PageDown, 1},
+        {' ', 2 > last ? last : 2}, {Qt::Key_PageUp, 2 > last ? last - 1 : 1},
+        {Qt::Key_Home, 0},
+    };
+    EXPECT_EQ(board.CurrentPage(), 0);
+    EXPECT_EQ(board.PageMark(), QStringLiteral("1/%1").arg(board.PageCount()));
+    EXPECT_FALSE(shownOnPage().contains(1)); // place 1 is on the first page, hidden
+    EXPECT_EQ(shownOnPage().first(), 4);
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.key);
+        if (s.key == ' ')
+            QTest::keyClick(&board, ' ');
+        else
+            QTest::keyClick(&board, static_cast<Qt::Key>(s.key));
+        EXPECT_EQ(board.CurrentPage(), s.page);
+        EXPECT_EQ(board.PageMark(), QStringLiteral("%1/%2").arg(s.page + 1).arg(board.PageCount()));
+        EXPECT_EQ(hiddenTop(), 12); // three lines of four elements
+        EXPECT_TRUE(board.Element(0)->isVisibleTo(&board)); // the heading is on every page
+        const QList<qint32> shown = shownOnPage();
+        ASSERT_FALSE(shown.isEmpty());
+        for (qint32 p : shown)
+            EXPECT_GT(p, 3);
+    }
+    for (int i = 0; i <= last + 1; ++i)
+        QTest::keyClick(&board, Qt::Key_PageDown);
+    EXPECT_EQ(board.CurrentPage(), last); // no page after the last
+    EXPECT_TRUE(shownOnPage().contains(150));
+
+    QTest::keyClick(&board, '3'); // revealed on its own page, even from another
+    QTest::keyClick(&board, Qt::Key_Home);
+    EXPECT_EQ(shownOnPage().first(), 3);
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+// On the real window: the cells carry their colours, and every text stays
+// whole inside its cell: no ink on a cell's edge, none between the cells.
+TEST_F(BoardTest, TextsStayWholeInsideTheirCellsOnTheScreen)
+{
+    const char *names[] = {"Ångström Ölstuga Quizzy", "Tequila Mockingbird",    "Gypsy Jiggery",
+                           "Universally Challenged",  "ÉÈÊ Quiz Team Aguilera", "qypgj"};
+    support::ObjectList<data::Summary> lines;
+    for (int i = 0; i < 16; ++i) {
+        auto line = std::make_shared<data::Summary>();
+        line->Position = i + 1;
+        line->TeamName = QString::fromUtf8(names[i % 6]) + QStringLiteral(" %1").arg(i + 1);
+        line->Score = i == 0 ? 1088 : 108 - i;
+        line->Joker = i % 4 == 1;
+        lines.Add(line);
+    }
+    frmSummary &board = form<frmSummary>().load();
+    ASSERT_TRUE(render::Render().RenderResults(
+        board, lines, QStringLiteral("The Really Rather Long Music and Movies Round Results"), 0));
+    QCoreApplication::processEvents();
+    const QImage image = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const QColor background(0, 0, 0);
+
+    QList<QRect> cells, pictures;
+    for (qint32 i = 0; i < board.ElementCount(); ++i) {
+        const BoardItem *e = board.Element(i);
+        if (e->isVisibleTo(&board))
+            (e->isPicture() ? pictures : cells) << e->geometry();
+    }
+    const auto onPicture = [&](int x, int y) {
+        return std::any_of(pictures.begin(), pictures.end(),
+                           [&](const QRect &r) { return r.contains(x, y); });
+    };
+    for (qint32 i = 0; i < board.ElementCount(); ++i) {
+        const BoardItem *e = board.Element(i);
+        if (e->isPicture() || !e->isVisibleTo(&board))
+            continue;
+        SCOPED_TRACE(e->objectName().toStdString());
+        const QRect r = e->geometry();
+        ASSERT_TRUE(image.rect().contains(r));
+        if (i > 0) { // the line's colour fills the cell
+            EXPECT_EQ(image.pixelColor(r.topLeft()), e->backColour());
+        }
+        // Text ink never touches the edge of its cell: nothing was cut.
+        const QColor fill = i == 0 ? background : e->backColour();
+        int inked = 0;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            for (int y : {r.top(), r.bottom()})
+                inked += !onPicture(x, y) && image.pixelColor(x, y) != fill;
+        }
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x : {r.left(), r.right()})
+                inked += !onPicture(x, y) && image.pixelColor(x, y) != fill;
+        }
+        EXPECT_EQ(inked, 0);
+    }
+    // Outside the cells and pictures the board is its background only.
+    int stray = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inCell = std::any_of(cells.begin(), cells.end(),
+                                            [&](const QRect &r) { return r.contains(x, y); });
+            stray += !inCell && !onPicture(x, y) && image.pixelColor(x, y) != background;
+        }
+    }
+    EXPECT_EQ(stray, 0);
 }
 
 // Without a window manager the board itself gives the keyboard back to the
@@ -238,7 +411,7 @@ TEST_F(BoardTest, PlacesShowTheirColoursOnTheScreen)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.cell);
         for (const char *name : {c.cell, c.team}) {
-            const QLabel *e = board.Element(QString::fromLatin1(name));
+            const BoardItem *e = board.Element(QString::fromLatin1(name));
             ASSERT_TRUE(e);
             const QPoint corner = e->geometry().topLeft() + QPoint(2, 2);
             EXPECT_EQ(image.pixelColor(corner), c.colour) << name;
@@ -301,13 +474,13 @@ TEST_F(BoardTest, NamesThatLookLikeMarkupAreShownAsTyped)
     frmSummary &board = form<frmSummary>().load();
     ASSERT_TRUE(render::Render().RenderResults(board, lines, title, 0));
 
-    const QLabel *heading = board.Element(QStringLiteral("lblHeading"));
+    const BoardItem *heading = board.Element(QStringLiteral("lblHeading"));
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->text(), title);
     EXPECT_EQ(heading->textFormat(), Qt::PlainText);
     for (std::size_t i = 0; i < std::size(names); ++i) {
         SCOPED_TRACE(i);
-        const QLabel *team = board.Element(QStringLiteral("lblLabel%1").arg(4 * i + 2));
+        const BoardItem *team = board.Element(QStringLiteral("lblLabel%1").arg(4 * i + 2));
         ASSERT_TRUE(team);
         EXPECT_EQ(team->text(), names[i]);
         EXPECT_EQ(team->textFormat(), Qt::PlainText);
@@ -343,10 +516,10 @@ TEST_F(BoardTest, DISABLED_OpensOnTheScreenWithoutTheMainWindow)
     const double dpi = projector->logicalDotsPerInch();
     EXPECT_EQ(board.OuterWidth(), support::PixelsToTwips(projector->geometry().width(), dpi));
     EXPECT_EQ(board.OuterHeight(), support::PixelsToTwips(projector->geometry().height(), dpi));
-    const QLabel *heading = board.Element(QStringLiteral("lblHeading"));
+    const BoardItem *heading = board.Element(QStringLiteral("lblHeading"));
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->width(), projector->geometry().width());
-    EXPECT_EQ(heading->height(), support::TwipsToPixels(1056, dpi));
+    EXPECT_GE(heading->height(), QFontMetrics(heading->font()).height());
     const QRect window(QPoint(0, 0), board.size());
     for (qint32 i = 0; i < board.ElementCount(); ++i)
         EXPECT_TRUE(window.contains(board.Element(i)->geometry()));

@@ -1,0 +1,44 @@
+#include "render/Contrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rankery::render {
+
+namespace {
+
+constexpr qint32 Black = 0;
+constexpr qint32 White = 0xFFFFFF;
+constexpr double Readable = 3.0;
+
+double linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+} // namespace
+
+double RelativeLuminance(qint32 colour)
+{
+    const int red = colour & 0xFF;
+    const int green = (colour >> 8) & 0xFF;
+    const int blue = (colour >> 16) & 0xFF;
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+
+double ContrastRatio(qint32 a, qint32 b)
+{
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+qint32 ReadableTextColour(qint32 fore, qint32 back)
+{
+    if (ContrastRatio(fore, back) >= Readable)
+        return fore;
+    return ContrastRatio(Black, back) >= ContrastRatio(White, back) ? Black : White;
+}
+
+} // namespace rankery::render
