@@ -1,5 +1,6 @@
 #include "app/ProgramShell.h"
 
+#include "app/LivePage.h"
 #include "app/Settings.h"
 #include "app/modCommon.h"
 #include "app/modForms.h"
@@ -39,6 +40,11 @@ bool ProgramShell::ShowAbout()
 bool ProgramShell::Settings(qint32 mode)
 {
     return app::Settings(mode);
+}
+
+bool ProgramShell::LivePage()
+{
+    return app::ApplyLivePage();
 }
 
 void ProgramShell::ExitApp()

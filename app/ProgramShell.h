@@ -17,6 +17,7 @@ public:
     bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundId) override;
     bool ShowAbout() override;
     bool Settings(qint32 mode) override;
+    bool LivePage() override;
     void ExitApp() override;
 };
 

@@ -1,5 +1,6 @@
 #include "app/modCommon.h"
 
+#include "app/LivePage.h"
 #include "app/ProgramShell.h"
 #include "app/Settings.h"
 #include "app/modForms.h"
@@ -82,6 +83,7 @@ bool Main(const QString &programFolder, bool showSplash)
         if (showSplash)
             ShowSplash();
         ui::form<ui::frmMain>().load().show();
+        ApplyLivePage(); // a refused port is reported over the main window
         return true;
     });
 }

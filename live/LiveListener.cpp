@@ -1,8 +1,8 @@
 #include "live/LiveListener.h"
 
-#include <unistd.h>
-
 #include "live/LiveHeaders.h"
+
+#include <unistd.h>
 
 namespace rankery::live {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "live/LiveLimits.h"
+
 #include <QByteArray>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
 #include <memory>
-
-#include "live/LiveLimits.h"
 
 namespace rankery::live {
 

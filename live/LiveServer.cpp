@@ -1,14 +1,14 @@
 #include "live/LiveServer.h"
 
+#include "live/LiveHeaders.h"
+#include "live/LiveJson.h"
+#include "live/LiveListener.h"
+
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QTcpSocket>
 #include <QWebSocket>
-
-#include "live/LiveHeaders.h"
-#include "live/LiveJson.h"
-#include "live/LiveListener.h"
 
 namespace rankery::live {
 

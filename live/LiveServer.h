@@ -1,5 +1,6 @@
 #pragma once
 
+#include "live/LiveLimits.h"
 #include "render/BoardSnapshot.h"
 
 #include <QAbstractHttpServer>
@@ -9,8 +10,6 @@
 
 #include <memory>
 #include <vector>
-
-#include "live/LiveLimits.h"
 
 class QWebSocket;
 

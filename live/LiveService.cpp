@@ -1,11 +1,10 @@
 #include "live/LiveService.h"
 
+#include "live/LiveServer.h"
 #include "render/BoardSnapshot.h"
 
 #include <QNetworkInterface>
 #include <QThread>
-
-#include "live/LiveServer.h"
 
 namespace rankery::live {
 

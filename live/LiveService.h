@@ -1,5 +1,6 @@
 #pragma once
 
+#include "live/LiveLimits.h"
 #include "render/BoardSnapshot.h"
 
 #include <QHostAddress>
@@ -8,8 +9,6 @@
 #include <QtGlobal>
 
 #include <memory>
-
-#include "live/LiveLimits.h"
 
 class QThread;
 

@@ -31,6 +31,10 @@ public:
     virtual bool ShowAbout() = 0;
     // Mode 1 reads the settings file into the setting globals, mode 2 writes it.
     virtual bool Settings(qint32 mode) = 0;
+    // Serves the live page, or stops it, as the settings now say; a port that
+    // cannot be used is reported there. False when the page is not served
+    // though the settings ask for it.
+    virtual bool LivePage() = 0;
     // Ends the program; the program's own shell does not return.
     virtual void ExitApp() = 0;
 };

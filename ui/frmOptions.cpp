@@ -7,6 +7,8 @@
 #include "ui/Shell.h"
 
 #include "data/DBObject.h"
+#include "live/LiveService.h"
+#include "live/QrCode.h"
 #include "support/ColourChooser.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
@@ -24,8 +26,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 
+#include <cmath>
+#include <optional>
 #include <utility>
 
 namespace rankery::ui {
@@ -88,6 +94,41 @@ QPushButton *pictureButton(const QString &name, const QString &picture, const QS
     button->setToolTip(hint);
     button->setAutoDefault(false);
     return button;
+}
+
+// Large enough for a phone to read the code off a laptop screen at arm's length.
+constexpr int LiveCodePixels = 132;
+
+std::optional<qint32> PortNumber(const QString &text)
+{
+    if (!support::IsDecimal(text))
+        return std::nullopt;
+    const double value = text.trimmed().toDouble();
+    if (value < 1 || value > 65535 || value != std::floor(value))
+        return std::nullopt;
+    return static_cast<qint32>(value);
+}
+
+// The code drawn black on white with the quiet zone of four modules that
+// scanners need around it; grey while the page is off.
+QPixmap QrPixmap(const live::QrCode &code, int pixels, bool on)
+{
+    QPixmap picture(pixels, pixels);
+    picture.fill(Qt::white);
+    if (code.Size == 0)
+        return picture;
+    const int modules = code.Size + 8;
+    const int module = std::max(1, pixels / modules);
+    const int offset = (pixels - module * code.Size) / 2;
+    QPainter painter(&picture);
+    const QColor dark = on ? QColor(Qt::black) : QColor(160, 160, 160);
+    for (qint32 y = 0; y < code.Size; ++y) {
+        for (qint32 x = 0; x < code.Size; ++x) {
+            if (code.IsDark(x, y))
+                painter.fillRect(offset + x * module, offset + y * module, module, module, dark);
+        }
+    }
+    return picture;
 }
 
 QGroupBox *frame(const QString &name, const QString &title, QWidget *parent)
@@ -205,6 +246,35 @@ frmOptions::frmOptions(QWidget *parent)
         row->addWidget(txtQuizTitle, 1);
     }
 
+    fraLivePage = frame(QStringLiteral("fraLivePage"), QStringLiteral("Live Page"), this);
+    chkLivePage = new QCheckBox(QStringLiteral("Live page"), fraLivePage);
+    chkLivePage->setObjectName(QStringLiteral("chkLivePage"));
+    lblLivePortCaption = caption(QStringLiteral("Port:"), fraLivePage);
+    txtLivePort = new QLineEdit(fraLivePage);
+    txtLivePort->setObjectName(QStringLiteral("txtLivePort"));
+    txtLivePort->setMaxLength(5);
+    txtLivePort->setFixedWidth(Px(1000));
+    lblLiveAddress = new QLabel(fraLivePage);
+    lblLiveAddress->setObjectName(QStringLiteral("lblLiveAddress"));
+    lblLiveAddress->setTextFormat(Qt::PlainText);
+    lblLiveAddress->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblLiveAddress->setWordWrap(true);
+    imgLiveCode = new QLabel(fraLivePage);
+    imgLiveCode->setObjectName(QStringLiteral("imgLiveCode"));
+    imgLiveCode->setFixedSize(LiveCodePixels, LiveCodePixels);
+    {
+        auto *grid = new QGridLayout(fraLivePage);
+        grid->addWidget(chkLivePage, 0, 0, 1, 2);
+        grid->addWidget(lblLivePortCaption, 1, 0);
+        grid->addWidget(txtLivePort, 1, 1, Qt::AlignLeft);
+        grid->addWidget(lblLiveAddress, 2, 0, 1, 2);
+        grid->addWidget(imgLiveCode, 0, 2, 4, 1, Qt::AlignRight | Qt::AlignTop);
+        grid->setRowStretch(3, 1);
+        grid->setColumnStretch(1, 1);
+    }
+    connect(chkLivePage, &QCheckBox::toggled, this, &frmOptions::showLiveAddress);
+    connect(txtLivePort, &QLineEdit::textChanged, this, &frmOptions::showLiveAddress);
+
     chkDebugMode = new QCheckBox(QStringLiteral("Debug Messages"), this);
     chkDebugMode->setObjectName(QStringLiteral("chkDebugMode"));
     cmdSave = pictureButton(QStringLiteral("cmdSave"), QStringLiteral("Save"),
@@ -222,19 +292,20 @@ frmOptions::frmOptions(QWidget *parent)
     Image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(Image1, 0, 0, 4, 1);
+    grid->addWidget(Image1, 0, 0, 5, 1);
     grid->addWidget(fraDisplayFont, 0, 1, 1, 2);
     grid->addWidget(fraPrimaryColour, 1, 1);
     grid->addWidget(fraSecondaryColour, 1, 2);
     grid->addWidget(fraScreen, 2, 1);
     grid->addWidget(fraCellPadding, 2, 2);
     grid->addWidget(fraQuiz, 3, 1, 1, 2);
-    grid->addWidget(chkDebugMode, 4, 0);
+    grid->addWidget(fraLivePage, 4, 1, 1, 2);
+    grid->addWidget(chkDebugMode, 5, 0);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     for (QPushButton *button : {cmdSave, cmdClose, cmdReset, cmdAbout})
         buttons->addWidget(button);
-    grid->addLayout(buttons, 4, 1, 1, 2);
+    grid->addLayout(buttons, 5, 1, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog border
 
     connect(cmdSave, &QPushButton::clicked, this, &frmOptions::cmdSave_Click);
@@ -293,6 +364,9 @@ void frmOptions::Form_Load()
         txtQuizTitle->setText(QuizTitle);
 
         chkDebugMode->setChecked(DebugMode == QLatin1String("1"));
+        chkLivePage->setChecked(LivePage == 1);
+        txtLivePort->setText(QString::number(LivePort));
+        showLiveAddress();
     });
 }
 
@@ -333,9 +407,17 @@ void frmOptions::cmdSave_Click()
 
         DebugMode = chkDebugMode->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
 
-        // Read back at once, so the globals hold what the file now says.
-        if (AppShell()->Settings(2) && AppShell()->Settings(1))
+        LivePage = chkLivePage->isChecked() ? 1 : 0;
+        // A port outside 1 to 65535 keeps the one in use.
+        if (const std::optional<qint32> port = PortNumber(txtLivePort->text()))
+            LivePort = *port;
+
+        // Read back at once, so the globals hold what the file now says; the
+        // live page follows the saved settings (a refused port is reported there).
+        if (AppShell()->Settings(2) && AppShell()->Settings(1)) {
+            AppShell()->LivePage();
             cmdClose_Click();
+        }
     });
 }
 
@@ -349,6 +431,27 @@ std::array<frmOptions::NumberBox, 6> frmOptions::numberBoxes() const
         {txtCellWidth, "LabelWidth"},
         {txtFooter, "Footer"},
     }};
+}
+
+void frmOptions::showLiveAddress()
+{
+    const std::optional<qint32> port = PortNumber(txtLivePort->text());
+    const QStringList addresses
+        = port ? live::PageAddresses(static_cast<quint16>(*port)) : QStringList();
+    const bool on = chkLivePage->isChecked();
+    lblLiveAddress->setEnabled(on);
+    imgLiveCode->setEnabled(on);
+    if (addresses.isEmpty()) {
+        lblLiveAddress->setText(port ? QStringLiteral("This computer is on no network.")
+                                     : QStringLiteral("The port is a number from 1 to 65535."));
+        imgLiveCode->clear();
+        return;
+    }
+    lblLiveAddress->setText((on ? QStringLiteral("Phones open: ")
+                                : QStringLiteral("Once ticked and saved, phones open: "))
+                            + addresses.join(QStringLiteral("  ")));
+    imgLiveCode->setPixmap(
+        QrPixmap(live::EncodeQr(addresses.front().toUtf8()), LiveCodePixels, on));
 }
 
 void frmOptions::cmdClose_Click()

@@ -78,6 +78,15 @@ public:
     QLabel *lblQuizTitleCaption;
     QLineEdit *txtQuizTitle;
 
+    // The live page: the tick, its port, the addresses phones open and a QR
+    // code of the first one.
+    QGroupBox *fraLivePage;
+    QCheckBox *chkLivePage;
+    QLabel *lblLivePortCaption;
+    QLineEdit *txtLivePort;
+    QLabel *lblLiveAddress;
+    QLabel *imgLiveCode;
+
     QCheckBox *chkDebugMode;
     QPushButton *cmdSave;
     QPushButton *cmdClose;
@@ -116,6 +125,9 @@ private:
     std::array<NumberBox, 6> numberBoxes() const;
 
     bool PickColour(QLabel &swatch);
+    // The addresses and QR code for the port in the box, greyed while the
+    // tick is off.
+    void showLiveAddress();
 };
 
 } // namespace rankery::ui

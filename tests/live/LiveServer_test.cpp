@@ -1,3 +1,5 @@
+#include "live/LiveJson.h"
+#include "live/LiveService.h"
 #include "render/BoardSnapshot.h"
 
 #include "tests/live/LiveClient.h"
@@ -13,9 +15,6 @@
 #include <memory>
 #include <thread>
 #include <vector>
-
-#include "live/LiveJson.h"
-#include "live/LiveService.h"
 
 namespace rankery::live {
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "live/QrCode.h"
+
+#include <gtest/gtest.h>
 
 namespace rankery::live {
 namespace {

@@ -1,0 +1,56 @@
+#include "app/LivePage.h"
+
+#include "live/LiveService.h"
+#include "support/Globals.h"
+#include "support/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+
+namespace rankery::app {
+
+namespace {
+
+// Every interface, so phones on the venue's network reach it. The system
+// tests keep it on loopback by naming the address in RANKERY_LIVE_ADDRESS.
+QHostAddress listenAddress()
+{
+    const QByteArray named = qgetenv("RANKERY_LIVE_ADDRESS");
+    QHostAddress address(QString::fromLatin1(named));
+    return named.isEmpty() || address.isNull() ? QHostAddress(QHostAddress::Any) : address;
+}
+
+} // namespace
+
+bool ApplyLivePage()
+{
+    live::LiveService &service = live::LiveService::instance();
+    if (LivePage != 1) {
+        service.Stop();
+        return true;
+    }
+    if (service.IsRunning() && service.Port() == LivePort)
+        return true;
+
+    static const bool stopsAtQuit = [] {
+        // The server's thread ends before the application object goes.
+        if (QCoreApplication *application = QCoreApplication::instance())
+            QObject::connect(application, &QCoreApplication::aboutToQuit,
+                             [] { live::LiveService::instance().Stop(); });
+        return true;
+    }();
+    Q_UNUSED(stopsAtQuit);
+
+    QString reason;
+    if (service.Start(listenAddress(), static_cast<quint16>(LivePort), &reason))
+        return true;
+    support::MsgBox(QStringLiteral("The live page cannot use port %1: %2.\n\nRankery goes on "
+                                   "without it. Choose another port in the settings.")
+                        .arg(LivePort)
+                        .arg(reason),
+                    support::MsgButtons::OK, support::MsgIcon::Exclamation,
+                    QStringLiteral("Live page"));
+    return false;
+}
+
+} // namespace rankery::app

@@ -1,0 +1,172 @@
+#include "app/LivePage.h"
+#include "ui/Form.h"
+#include "ui/frmOptions.h"
+
+#include "live/LiveService.h"
+#include "support/Globals.h"
+
+#include "tests/common/WindowFixture.h"
+#include "tests/live/LiveClient.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+namespace rankery {
+namespace {
+
+using ui::form;
+using ui::frmOptions;
+
+// A port nobody listens on right now.
+quint16 FreePort()
+{
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    return probe.serverPort();
+}
+
+int StatusOf(quint16 port, const QByteArray &path)
+{
+    live::test::LiveClient client(port);
+    client.Send("GET " + path + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    return client.Read().Status;
+}
+
+// The live page as the settings window and start-up switch it, kept on
+// loopback.
+class LivePageSetting : public test::WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
+        qputenv("RANKERY_LIVE_ADDRESS", "127.0.0.1");
+    }
+    void TearDown() override
+    {
+        form<frmOptions>().unload();
+        live::LiveService::instance().Stop();
+        qunsetenv("RANKERY_LIVE_ADDRESS");
+        WindowFixture::TearDown();
+    }
+
+    frmOptions &open()
+    {
+        frmOptions &window = form<frmOptions>().load();
+        window.show();
+        QCoreApplication::processEvents();
+        return window;
+    }
+};
+
+TEST_F(LivePageSetting, TheWindowShowsTheTickThePortAndTheAddressWithItsCode)
+{
+    frmOptions &window = open();
+    EXPECT_EQ(window.chkLivePage->text(), "Live page");
+    EXPECT_FALSE(window.chkLivePage->isChecked());
+    EXPECT_EQ(window.lblLivePortCaption->text(), "Port:");
+    EXPECT_EQ(window.txtLivePort->text(), "8765");
+    EXPECT_TRUE(window.lblLiveAddress->text().contains(":8765/"));
+    EXPECT_FALSE(window.lblLiveAddress->isEnabled()); // greyed while the tick is off
+    ASSERT_FALSE(window.imgLiveCode->pixmap().isNull());
+
+    window.chkLivePage->setChecked(true);
+    window.txtLivePort->setText(QStringLiteral("9000"));
+    EXPECT_TRUE(window.lblLiveAddress->isEnabled());
+    EXPECT_TRUE(window.lblLiveAddress->text().contains(QStringLiteral("http://")));
+    EXPECT_TRUE(window.lblLiveAddress->text().contains(QStringLiteral(":9000/")));
+    // The code is drawn black on white, with a white margin around it.
+    const QImage code = window.imgLiveCode->pixmap().toImage();
+    EXPECT_EQ(code.pixelColor(0, 0), QColor(Qt::white));
+    bool dark = false;
+    for (int x = 0; x < code.width() && !dark; ++x)
+        dark = code.pixelColor(x, code.height() / 2) == QColor(Qt::black);
+    EXPECT_TRUE(dark);
+
+    window.txtLivePort->setText(QStringLiteral("70000"));
+    EXPECT_EQ(window.lblLiveAddress->text(), "The port is a number from 1 to 65535.");
+}
+
+TEST_F(LivePageSetting, SavingTheTickServesThePageAtOnceAndUntickingStopsIt)
+{
+    const quint16 port = FreePort();
+    frmOptions &window = open();
+    window.chkLivePage->setChecked(true);
+    window.txtLivePort->setText(QString::number(port));
+    window.cmdSave->click();
+
+    EXPECT_EQ(LivePage, 1);
+    EXPECT_EQ(LivePort, port);
+    EXPECT_TRUE(messages.prompts().isEmpty());
+    ASSERT_TRUE(live::LiveService::instance().IsRunning());
+    EXPECT_EQ(StatusOf(port, "/"), 200);
+
+    frmOptions &again = open();
+    EXPECT_TRUE(again.chkLivePage->isChecked());
+    EXPECT_EQ(again.txtLivePort->text(), QString::number(port));
+    again.chkLivePage->setChecked(false);
+    again.cmdSave->click();
+    EXPECT_EQ(LivePage, 0);
+    EXPECT_FALSE(live::LiveService::instance().IsRunning());
+    EXPECT_EQ(StatusOf(port, "/"), 0);
+}
+
+TEST_F(LivePageSetting, APortOutsideTheRangeKeepsThePortInUse)
+{
+    for (const char *text : {"0", "65536", "abc", "", "80.5", "-1"}) {
+        SCOPED_TRACE(text);
+        LivePort = 8765;
+        frmOptions &window = open();
+        window.txtLivePort->setText(QString::fromLatin1(text));
+        window.cmdSave->click();
+        EXPECT_EQ(LivePort, 8765);
+    }
+}
+
+// One clear message, and the program goes on without the page.
+TEST_F(LivePageSetting, ATakenPortGivesOneMessageAndNothingIsServed)
+{
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, 0));
+    LivePage = 1;
+    LivePort = taken.serverPort();
+
+    EXPECT_FALSE(app::ApplyLivePage());
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(messages.boxes()[0].title, "Live page");
+    EXPECT_TRUE(messages.boxes()[0].prompt.startsWith(
+        QStringLiteral("The live page cannot use port %1: ").arg(LivePort)));
+    EXPECT_EQ(messages.boxes()[0].icon, support::MsgIcon::Exclamation);
+    EXPECT_FALSE(live::LiveService::instance().IsRunning());
+
+    // Another port, saved in the window, works at once.
+    const quint16 port = FreePort();
+    frmOptions &window = open();
+    window.txtLivePort->setText(QString::number(port));
+    window.cmdSave->click();
+    EXPECT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(StatusOf(port, "/board.json"), 200);
+}
+
+TEST_F(LivePageSetting, TheSamePortKeepsTheRunningPage)
+{
+    LivePage = 1;
+    LivePort = FreePort();
+    ASSERT_TRUE(app::ApplyLivePage());
+    live::test::LiveClient push(static_cast<quint16>(LivePort));
+    ASSERT_TRUE(push.OpenPush());
+    ASSERT_TRUE(push.NextMessage());
+
+    EXPECT_TRUE(app::ApplyLivePage()); // saved again, unchanged
+    EXPECT_FALSE(push.ClosedWithin(200));
+    EXPECT_EQ(live::LiveService::instance().PushClients(), 1);
+}
+
+} // namespace
+} // namespace rankery
