@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <vector>
 
 namespace rankery::support {
@@ -18,12 +19,14 @@ const QByteArray Utf8Bom("\xEF\xBB\xBF");
 
 enum class LineKind { Other, Section, Key };
 
-// One line of the file: its bytes exactly as read (without the "\n"), so that
-// lines a write does not touch go back byte for byte, even when they are not
-// valid UTF-8, and what the line means.
+// One line of the file: its bytes exactly as read and its own line end (CR LF,
+// LF or CR; none for a last line without one), so that lines a write does not
+// touch go back byte for byte, even when they are not valid UTF-8, and what
+// the line means.
 struct Line
 {
     QByteArray raw;
+    QByteArray end;
     LineKind kind = LineKind::Other;
     QString name; // section or key name, trimmed
     QString value; // key value, trimmed, quotes still on
@@ -40,14 +43,12 @@ QString decode(const QByteArray &bytes)
     return decoder.decode(bytes);
 }
 
-Line parseLine(QByteArray raw)
+Line parseLine(QByteArray raw, QByteArray end)
 {
     Line line;
-    QByteArray body = raw;
-    if (body.endsWith('\r'))
-        body.chop(1);
     line.raw = std::move(raw);
-    const QString text = decode(body).trimmed();
+    line.end = std::move(end);
+    const QString text = decode(line.raw).trimmed();
     if (text.isEmpty() || text.startsWith(u';'))
         return line;
     if (text.startsWith(u'[')) {
@@ -117,14 +118,21 @@ int fileErrorNumber(QFileDevice::FileError error)
     return error == QFileDevice::PermissionsError ? err::PermissionDenied : err::PathFileAccess;
 }
 
+// The number for a write that failed: errno still holds the system's answer.
+int writeErrorNumber(const QFileDevice &file, int systemError)
+{
+    if (systemError == ENOSPC || systemError == EDQUOT)
+        return err::DiskFull;
+    return fileErrorNumber(file.error());
+}
+
 } // namespace
 
 struct PrivateProfile::Text
 {
     std::vector<Line> lines;
     bool bom = false;
-    bool crlf = false;
-    bool finalNewline = true;
+    QByteArray lineEnd = "\n"; // for new lines: the file's first line end
 
     // Index of the section's header line, or -1.
     qsizetype findSection(const QString &section) const
@@ -145,22 +153,14 @@ struct PrivateProfile::Text
         return static_cast<qsizetype>(i);
     }
 
-    Line makeLine(const QString &text) const
-    {
-        QByteArray raw = text.toUtf8();
-        if (crlf)
-            raw.append('\r');
-        return parseLine(std::move(raw));
-    }
+    Line makeLine(const QString &text) const { return parseLine(text.toUtf8(), lineEnd); }
 
     void insert(qsizetype at, std::vector<Line> added)
     {
-        if (at == static_cast<qsizetype>(lines.size()) && !finalNewline && !lines.empty()) {
-            // The old last line now needs the line end it lacked.
-            if (crlf && !lines.back().raw.endsWith('\r'))
-                lines.back().raw.append('\r');
-            finalNewline = true;
-        }
+        // The old last line now needs the line end it lacked.
+        if (at == static_cast<qsizetype>(lines.size()) && !lines.empty()
+            && lines.back().end.isEmpty())
+            lines.back().end = lineEnd;
         lines.insert(lines.begin() + at, std::make_move_iterator(added.begin()),
                      std::make_move_iterator(added.end()));
     }
@@ -189,16 +189,26 @@ PrivateProfile::Text PrivateProfile::load(bool forWriting) const
         text.bom = true;
         bytes.remove(0, Utf8Bom.size());
     }
-    if (bytes.isEmpty())
-        return text;
-    text.finalNewline = bytes.endsWith('\n');
-    if (text.finalNewline)
-        bytes.chop(1);
-    const QList<QByteArray> raws = bytes.split('\n');
-    text.crlf = raws.front().endsWith('\r');
-    text.lines.reserve(static_cast<std::size_t>(raws.size()));
-    for (const QByteArray &raw : raws)
-        text.lines.push_back(parseLine(raw));
+    // A line ends at CR LF, LF or a CR alone, as each editor left it.
+    bool firstEnd = true;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c != '\n' && c != '\r')
+            continue;
+        const qsizetype endLength
+            = c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n' ? 2 : 1;
+        QByteArray end = bytes.mid(i, endLength);
+        if (firstEnd) {
+            text.lineEnd = end;
+            firstEnd = false;
+        }
+        text.lines.push_back(parseLine(bytes.mid(start, i - start), std::move(end)));
+        i += endLength - 1;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        text.lines.push_back(parseLine(bytes.mid(start), QByteArray()));
     return text;
 }
 
@@ -213,24 +223,27 @@ void PrivateProfile::save(const Text &text) const
     QByteArray bytes;
     if (text.bom)
         bytes.append(Utf8Bom);
-    for (std::size_t i = 0; i < text.lines.size(); ++i) {
-        if (i > 0)
-            bytes.append('\n');
-        bytes.append(text.lines[i].raw);
+    for (const Line &line : text.lines) {
+        bytes.append(line.raw);
+        bytes.append(line.end);
     }
-    if (text.finalNewline && !text.lines.empty())
-        bytes.append('\n');
 
+    // Unbuffered, so that a full disk fails this write and not a flush that
+    // nobody checks; only a complete new text replaces the old file.
     QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         raise(fileErrorNumber(file.error()));
-    if (file.write(bytes) != bytes.size()) {
-        const int number = fileErrorNumber(file.error());
+    errno = 0;
+    const qint64 written = file.write(bytes);
+    const int systemError = errno;
+    if (written != bytes.size() || file.error() != QFileDevice::NoError) {
+        const int number = writeErrorNumber(file, systemError);
         file.cancelWriting();
         raise(number);
     }
+    errno = 0;
     if (!file.commit())
-        raise(fileErrorNumber(file.error()));
+        raise(writeErrorNumber(file, errno));
 }
 
 QString PrivateProfile::readValue(const QString &section, const QString &key) const
@@ -299,7 +312,9 @@ void PrivateProfile::writeValue(const QString &section, const QString &key, cons
         Line &line = text.lines[static_cast<std::size_t>(i)];
         if (line.kind == LineKind::Key && sameName(line.name, name)) {
             // Keep the name as the file spells it; only the value changes.
-            line = text.makeLine(line.name + u'=' + encoded);
+            Line changed = text.makeLine(line.name + u'=' + encoded);
+            changed.end = line.end;
+            line = std::move(changed);
             save(text);
             return;
         }

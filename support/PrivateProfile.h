@@ -10,12 +10,14 @@ namespace rankery::support {
 // names and values do not count, one pair of enclosing quotes is stripped from
 // a value read, and a write touches only the line of its key (or adds the key
 // at the end of its section, or the section at the end of the file), keeping
-// every other line, comment and the file's own line ends as they were.
+// every other line, comment and line end as they were. A line ends at CR LF,
+// LF or a lone CR; lines a write adds end as the file's first line does.
 //
 // Reading never fails: a missing or unreadable file reads as empty. Writing
-// raises a Failure (76 missing folder, 70 permission denied, 75 otherwise, 5
-// for a name or value that the format cannot hold) and never leaves half a
-// file behind: the new text replaces the old in one rename.
+// raises a Failure (76 missing folder, 70 permission denied, 61 disk full, 75
+// otherwise, 5 for a name or value that the format cannot hold) and never
+// leaves half a file behind: only a completely written new text replaces the
+// old one, in one rename.
 class PrivateProfile
 {
 public:

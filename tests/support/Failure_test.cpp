@@ -93,6 +93,7 @@ TEST_F(FailureTest, StandardDescriptionsOfEveryNumberTheProgramRaises)
         {err::PathNotFound, "Path not found"},
         {err::ObjectNotSet, "Object variable or With block variable not set"},
         // The program's own numbers, pinned as numbers: the log keeps them.
+        {61, "Disk full"},
         {94, "Invalid use of Null"},
         {380, "Invalid property value"},
         {481, "Invalid picture"},
