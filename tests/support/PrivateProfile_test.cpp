@@ -1,6 +1,7 @@
 #include "support/Failure.h"
 #include "support/PrivateProfile.h"
 
+#include "tests/common/SmallDisk.h"
 #include "tests/common/SupportFixture.h"
 
 #include <QDir>
@@ -75,8 +76,10 @@ TEST_F(PrivateProfileTest, ReadsWithTheClassicRulesWhateverTheLineEnds)
     };
     QByteArray crlf = Sample;
     crlf.replace("\n", "\r\n");
+    QByteArray cr = Sample;
+    cr.replace("\n", "\r");
     const QByteArray withBom = "\xEF\xBB\xBF" + Sample;
-    for (const QByteArray &content : {Sample, crlf, withBom}) {
+    for (const QByteArray &content : {Sample, crlf, cr, withBom}) {
         writeBytes(ini(), content);
         for (const Case &c : cases) {
             SCOPED_TRACE(QStringLiteral("%1/%2 in %3")
@@ -170,10 +173,30 @@ TEST_F(PrivateProfileTest, AWriteCreatesTheFileAndKeepsItsLineEnds)
                        QStringLiteral("32"));
     EXPECT_EQ(readBytes(ini()), QByteArray("[Application]\nFontName=Arial\nFontSize=32\n"));
 
-    writeBytes(ini(), "[Application]\r\nA=1\r\nB=2");
-    profile.writeValue(QStringLiteral("Application"), QStringLiteral("A"), QStringLiteral("10"));
-    profile.writeValue(QStringLiteral("Application"), QStringLiteral("C"), QStringLiteral("3"));
-    EXPECT_EQ(readBytes(ini()), QByteArray("[Application]\r\nA=10\r\nB=2\r\nC=3\r\n"));
+    // Added lines end as the file's first line does; every line keeps its own.
+    const struct
+    {
+        const char *name;
+        QByteArray before;
+        QByteArray after;
+    } files[] = {
+        {"CR LF without a last line end", "[Application]\r\nA=1\r\nB=2",
+         "[Application]\r\nA=10\r\nB=2\r\nC=3\r\n"},
+        {"CR alone", "[Application]\rA=1\rB=2\r", "[Application]\rA=10\rB=2\rC=3\r"},
+        {"CR alone, no last line end", "[Application]\rA=1", "[Application]\rA=10\rC=3\r"},
+        {"mixed", "[Application]\nA=1\r\nB=2\r[Next]\r\nD=4\n",
+         "[Application]\nA=10\r\nB=2\rC=3\n[Next]\r\nD=4\n"},
+        {"CR CR LF", "[Application]\r\r\nA=1\r\n", "[Application]\r\r\nA=10\r\nC=3\r"},
+    };
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.name);
+        writeBytes(ini(), file.before);
+        profile.writeValue(QStringLiteral("Application"), QStringLiteral("A"),
+                           QStringLiteral("10"));
+        profile.writeValue(QStringLiteral("Application"), QStringLiteral("C"), QStringLiteral("3"));
+        EXPECT_EQ(readBytes(ini()), file.after);
+        EXPECT_EQ(profile.readValue(QStringLiteral("Application"), QStringLiteral("A")), "10");
+    }
 
     writeBytes(ini(), "\xEF\xBB\xBF[Application]\nA=1\n");
     profile.writeValue(QStringLiteral("Application"), QStringLiteral("A"), QStringLiteral("2"));
@@ -287,6 +310,47 @@ TEST_F(PrivateProfileTest, AWriteThatCannotBeDoneFailsAndLeavesNothingBehind)
         EXPECT_EQ(failure.number(), err::PathFileAccess);
     }
     EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("Dir.INI"))).isDir());
+}
+
+TEST_F(PrivateProfileTest, AFullDiskFailsTheWriteAndLeavesTheFileAsItWas)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray before;
+        qint64 leaveFree;
+    } cases[] = {
+        {"no room at all", Sample, 0},
+        {"room for a part of the new text", Sample + QByteArray(12000, ';') + "\n", 4096},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::SmallDisk disk;
+        if (!disk.isMounted())
+            GTEST_SKIP() << disk.reason().toStdString();
+        const QString file = disk.file(QStringLiteral("Test.INI"));
+        writeBytes(file, c.before);
+        ASSERT_TRUE(disk.fill(c.leaveFree));
+
+        PrivateProfile profile(file);
+        try {
+            profile.writeValue(QStringLiteral("Application"), QStringLiteral("FontName"),
+                               QStringLiteral("Verdana"));
+            ADD_FAILURE() << "the write reported success";
+        } catch (const Failure &failure) {
+            EXPECT_EQ(failure.number(), err::DiskFull);
+        }
+        EXPECT_EQ(readBytes(file), c.before);
+        EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({QStringLiteral(".filler"), QStringLiteral("Test.INI")}));
+
+        // With room again the same write goes through.
+        ASSERT_TRUE(QFile::remove(disk.file(QStringLiteral(".filler"))));
+        profile.writeValue(QStringLiteral("Application"), QStringLiteral("FontName"),
+                           QStringLiteral("Verdana"));
+        EXPECT_EQ(profile.readValue(QStringLiteral("Application"), QStringLiteral("FontName")),
+                  "Verdana");
+    }
 }
 
 TEST_F(PrivateProfileTest, SectionsAreReadAndReplacedWhole)
