@@ -1,7 +1,10 @@
 #include "support/SettingsTable.h"
 
 #include "support/Convert.h"
+#include "support/Failure.h"
 #include "support/Globals.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
@@ -65,12 +68,80 @@ const Setting *FindSetting(const QString &key)
     return nullptr;
 }
 
+namespace {
+
+QStringList choicesOf(const Setting &setting)
+{
+    return QString::fromLatin1(setting.choices).split(u'|');
+}
+
+QString rangeProblem(const Setting &setting)
+{
+    return QStringLiteral("must be a number from %1 to %2")
+        .arg(setting.minimum)
+        .arg(setting.maximum);
+}
+
+} // namespace
+
+QString SettingProblem(const Setting &setting, const QString &value)
+{
+    switch (setting.kind) {
+    case Text:
+    case Colour: return {};
+    case Choice: {
+        const QStringList choices = choicesOf(setting);
+        if (choices.contains(value.trimmed(), Qt::CaseInsensitive))
+            return {};
+        return QStringLiteral("must be %1").arg(choices.join(QStringLiteral(" or ")));
+    }
+    case NumberText:
+    case Number: break;
+    }
+    if (!IsNumeric(value))
+        return rangeProblem(setting);
+    double number = ToDouble(value);
+    if (setting.kind == Number)
+        number = RoundHalfEven(number);
+    if (number < setting.minimum || number > setting.maximum)
+        return rangeProblem(setting);
+    return {};
+}
+
 void StoreSetting(const Setting &setting, const QString &value)
 {
-    if (setting.holdsText())
+    const auto refuse = [&](int number, const QString &description) {
+        raise(number, setting.name() + u' ' + description);
+    };
+    if (setting.kind == Text) {
+        *setting.text = value;
+        return;
+    }
+    if (setting.kind == Choice) {
+        const QString problem = SettingProblem(setting, value);
+        if (!problem.isEmpty())
+            refuse(err::InvalidPropertyValue, problem);
+        for (const QString &choice : choicesOf(setting)) {
+            if (choice.compare(value.trimmed(), Qt::CaseInsensitive) == 0)
+                *setting.text = choice;
+        }
+        return;
+    }
+    // Text that is no number, or one beyond 32 bits, fails as it always did,
+    // now with the key's name.
+    qint32 number = 0;
+    try {
+        number = ToLong(value);
+    } catch (const Failure &failure) {
+        raise(failure.number(), failure.description() + QStringLiteral(" in ") + setting.name());
+    }
+    const QString problem = SettingProblem(setting, value);
+    if (!problem.isEmpty())
+        refuse(err::InvalidPropertyValue, problem);
+    if (setting.kind == NumberText)
         *setting.text = value;
     else
-        *setting.number = ToLong(value);
+        *setting.number = number;
 }
 
 void ClearSettings()

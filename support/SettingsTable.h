@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 #include <QtGlobal>
 
 #include <span>
@@ -50,8 +49,15 @@ std::vector<const Setting *> SettingsInWriteOrder();
 // The key of that name (letter case ignored); nullptr when there is none.
 const Setting *FindSetting(const QString &key);
 
-// Stores text as the key's value: text as it is, numbers converted (13 for
-// text that is not a number, 6 beyond 32 bits).
+// Why text cannot be the key's value, to follow the key's name or caption
+// ("must be a number from 1 to 1000"); empty when it can. Numbers are taken
+// as the settings file gives them: decimal text, rounded to whole numbers
+// except the font size.
+QString SettingProblem(const Setting &setting, const QString &value);
+
+// Stores text as the key's value, a Choice in the table's spelling. Fails
+// naming the key: 13 for text that is not a number, 6 beyond 32 bits, 380
+// outside the key's range; the global then keeps what it held.
 void StoreSetting(const Setting &setting, const QString &value);
 
 // Every global empty or zero, as before the settings file is read.

@@ -13,6 +13,7 @@
 #include "support/Convert.h"
 #include "support/Failure.h"
 #include "support/Globals.h"
+#include "support/Logging.h"
 #include "support/MessageBox.h"
 #include "support/SettingsTable.h"
 
@@ -49,6 +50,13 @@ const support::Setting &setting(const char *key)
     if (!found)
         support::raise(support::err::InvalidCall);
     return *found;
+}
+
+// A logged failure ("[61] Disk full") as a sentence's end: "Disk full".
+QString failureText(const QString &logged)
+{
+    const qsizetype close = logged.indexOf(QStringLiteral("] "));
+    return logged.startsWith(u'[') && close > 0 ? logged.mid(close + 2) : logged;
 }
 
 QLabel *caption(const QString &text, QWidget *parent)
@@ -388,6 +396,9 @@ void frmOptions::Form_KeyPress(int &keyAscii)
 void frmOptions::cmdSave_Click()
 {
     support::trapVoid({"cmdSave_Click", Component}, [this] {
+        if (!valuesInRange())
+            return;
+
         FontName = cboDisplayFont->currentText();
         FontSize = cboDisplaySize->currentText();
 
@@ -397,8 +408,7 @@ void frmOptions::cmdSave_Click()
         BColorB = SwatchColour(*lblBackColorB);
         BackGround = SwatchColour(*lblBackground);
 
-        // A box that holds no number leaves its setting as it was; a number
-        // beyond 32 bits fails here and leaves the later settings alone.
+        // A box that holds no number leaves its setting as it was.
         for (const NumberBox &number : numberBoxes()) {
             if (support::IsDecimal(number.box->text()))
                 support::StoreSetting(setting(number.key), number.box->text());
@@ -412,24 +422,56 @@ void frmOptions::cmdSave_Click()
         if (const std::optional<qint32> port = PortNumber(txtLivePort->text()))
             LivePort = *port;
 
-        // Read back at once, so the globals hold what the file now says; the
-        // live page follows the saved settings (a refused port is reported there).
-        if (AppShell()->Settings(2) && AppShell()->Settings(1)) {
-            AppShell()->LivePage();
-            cmdClose_Click();
+        // Read back at once, so the globals hold what the file now says. A
+        // failed write has left the file as it was; the window stays open.
+        if (!AppShell()->Settings(2) || !AppShell()->Settings(1)) {
+            support::MsgBox(QStringLiteral("The settings were not saved: %1")
+                                .arg(failureText(AppLog().MessageText())),
+                            support::MsgButtons::OK, support::MsgIcon::Exclamation,
+                            QStringLiteral("Rankery Error"));
+            return;
         }
+        // The live page follows the saved settings (a refused port is reported there).
+        AppShell()->LivePage();
+        cmdClose_Click();
     });
+}
+
+bool frmOptions::valuesInRange()
+{
+    const auto refuse = [](QWidget *where, const QString &what, const QString &problem) {
+        support::MsgBox(what + u' ' + problem + u'.', support::MsgButtons::OK,
+                        support::MsgIcon::Exclamation, QStringLiteral("Rankery Invalid Entry"));
+        where->setFocus(Qt::OtherFocusReason);
+        return false;
+    };
+    // An empty size is saved empty and reads back as the default size.
+    const QString size = cboDisplaySize->currentText();
+    if (!size.isEmpty()) {
+        const QString problem = support::SettingProblem(setting("FontSize"), size);
+        if (!problem.isEmpty())
+            return refuse(cboDisplaySize, QStringLiteral("Font size"), problem);
+    }
+    for (const NumberBox &number : numberBoxes()) {
+        const QString text = number.box->text();
+        if (!support::IsDecimal(text))
+            continue;
+        const QString problem = support::SettingProblem(setting(number.key), text);
+        if (!problem.isEmpty())
+            return refuse(number.box, QString::fromLatin1(number.what), problem);
+    }
+    return true;
 }
 
 std::array<frmOptions::NumberBox, 6> frmOptions::numberBoxes() const
 {
     return {{
-        {txtCellPadX, "CellPadX"},
-        {txtCellPadY, "CellPadY"},
-        {txtLMargin, "LeftMargin"},
-        {txtRMargin, "RightMargin"},
-        {txtCellWidth, "LabelWidth"},
-        {txtFooter, "Footer"},
+        {txtCellPadX, "CellPadX", "Horizontal cell padding"},
+        {txtCellPadY, "CellPadY", "Vertical cell padding"},
+        {txtLMargin, "LeftMargin", "Left margin"},
+        {txtRMargin, "RightMargin", "Right margin"},
+        {txtCellWidth, "LabelWidth", "Width"},
+        {txtFooter, "Footer", "Footer"},
     }};
 }
 

@@ -120,9 +120,14 @@ private:
     {
         QLineEdit *box;
         const char *key;
+        const char *what; // the value's name in a message
     };
     // The number boxes with their keys, in the order a save takes them.
     std::array<NumberBox, 6> numberBoxes() const;
+
+    // True when every value can be saved; otherwise says what is wrong with
+    // the first bad one, puts the keyboard there and changes nothing.
+    bool valuesInRange();
 
     bool PickColour(QLabel &swatch);
     // The addresses and QR code for the port in the box, greyed while the

@@ -3,6 +3,7 @@
 #include "support/Globals.h"
 #include "support/Logging.h"
 
+#include "tests/common/SmallDisk.h"
 #include "tests/common/SupportFixture.h"
 
 #include <QDir>
@@ -167,13 +168,16 @@ TEST_F(SettingsTest, ABadNumberStopsTheReadingAtItsKey)
         qint32 *next;
     };
     const Case cases[] = {
-        {"BColorA=abc", "[13] Type mismatch", &BColorA, &BColorB},
-        {"BColorB=16512x", "[13] Type mismatch", &BColorB, &FColorA},
-        {"FColorB=99999999999", "[6] Overflow", &FColorB, &CellPadX},
-        {"CellPadX=12,5", "[13] Type mismatch", &CellPadX, &CellPadY},
-        {"LeftMargin=-2147483649", "[6] Overflow", &LeftMargin, &RightMargin},
-        {"LabelWidth=1e10", "[6] Overflow", &LabelWidth, &Footer},
-        {"Footer=\xff\xfe", "[13] Type mismatch", &Footer, &Footer},
+        {"BColorA=abc", "[13] Type mismatch in BColorA", &BColorA, &BColorB},
+        {"BColorB=16512x", "[13] Type mismatch in BColorB", &BColorB, &FColorA},
+        {"FColorB=99999999999", "[6] Overflow in FColorB", &FColorB, &CellPadX},
+        {"CellPadX=12,5", "[13] Type mismatch in CellPadX", &CellPadX, &CellPadY},
+        {"LeftMargin=-2147483649", "[6] Overflow in LeftMargin", &LeftMargin, &RightMargin},
+        {"LabelWidth=1e10", "[6] Overflow in LabelWidth", &LabelWidth, &Footer},
+        {"LabelWidth=0", "[380] LabelWidth must be a number from 1 to 1000", &LabelWidth, &Footer},
+        {"CellPadY=2147483647", "[380] CellPadY must be a number from 0 to 1000000", &CellPadY,
+         &LeftMargin},
+        {"Footer=\xff\xfe", "[13] Type mismatch in Footer", &Footer, &Footer},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
@@ -195,6 +199,108 @@ TEST_F(SettingsTest, ABadNumberStopsTheReadingAtItsKey)
         EXPECT_EQ(*c.failing, -99);
         EXPECT_EQ(*c.next, -99);
     }
+}
+
+TEST_F(SettingsTest, EveryValueIsCheckedAgainstItsRangeAsItIsRead)
+{
+    struct Case
+    {
+        const char *line;
+        const char *failure; // nullptr: read as given
+    };
+    const Case cases[] = {
+        {"FontSize=6", nullptr},
+        {"FontSize=200", nullptr},
+        {"FontSize= 12.5 ", nullptr},
+        {"FontSize=abc", "[13] Type mismatch in FontSize"},
+        {"FontSize=0", "[380] FontSize must be a number from 6 to 200"},
+        {"FontSize=-32", "[380] FontSize must be a number from 6 to 200"},
+        {"FontSize=1e8", "[380] FontSize must be a number from 6 to 200"},
+        {"FontSize=5.9", "[380] FontSize must be a number from 6 to 200"},
+        {"FontSize=200.5", "[380] FontSize must be a number from 6 to 200"},
+        {"LabelWidth=1", nullptr},
+        {"LabelWidth=1000", nullptr},
+        {"LabelWidth=0.4", "[380] LabelWidth must be a number from 1 to 1000"},
+        {"LabelWidth=1001", "[380] LabelWidth must be a number from 1 to 1000"},
+        {"CellPadX=0", nullptr},
+        {"CellPadX=-1", "[380] CellPadX must be a number from 0 to 1000000"},
+        {"CellPadY=1000000", nullptr},
+        {"CellPadY=1000001", "[380] CellPadY must be a number from 0 to 1000000"},
+        {"LeftMargin=-200", "[380] LeftMargin must be a number from 0 to 1000000"},
+        {"RightMargin=2147483647", "[380] RightMargin must be a number from 0 to 1000000"},
+        {"Footer=1e7", "[380] Footer must be a number from 0 to 1000000"},
+        {"LivePage=1", nullptr},
+        {"LivePage=2", "[380] LivePage must be a number from 0 to 1"},
+        {"LivePort=65535", nullptr},
+        {"LivePort=0", "[380] LivePort must be a number from 1 to 65535"},
+        {"LivePort=65536", "[380] LivePort must be a number from 1 to 65535"},
+        {"HalfPoints=-1", "[380] HalfPoints must be a number from 0 to 1"},
+        {"Ranking=Standard", nullptr},
+        {"Ranking=olympic", "[380] Ranking must be dense or standard"},
+        {"BColorA=-1", nullptr}, // colours use their low three bytes only
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        support::ResetProgramState();
+        messages.install();
+        AppPath = folder.path();
+        writeIni(QByteArray("[Application]\n") + c.line + "\n");
+        const bool read = app::Settings(1);
+        EXPECT_EQ(read, c.failure == nullptr);
+        if (c.failure) {
+            EXPECT_EQ(AppLog().MessageText(), QString::fromLatin1(c.failure));
+        }
+    }
+    // A choice is kept in its own spelling.
+    writeIni("[Application]\nRanking= STANDARD \n");
+    ASSERT_TRUE(app::Settings(1));
+    EXPECT_EQ(Ranking, QStringLiteral("standard"));
+}
+
+TEST_F(SettingsTest, EachLineEndReadsAndAWriteKeepsTheFilesOwn)
+{
+    for (const char *const lineEnd : {"\n", "\r\n", "\r"}) {
+        const QByteArray end(lineEnd);
+        SCOPED_TRACE(end.toPercentEncoding().toStdString());
+        const QByteArray before = "[Application]" + end + "FontName=Verdana" + end + "Footer=250"
+                                  + end + "LabelWidth=9" + end;
+        writeIni(before);
+        ASSERT_TRUE(app::Settings(1));
+        EXPECT_EQ(FontName, QStringLiteral("Verdana"));
+        EXPECT_EQ(Footer, 250);
+        EXPECT_EQ(LabelWidth, 9);
+
+        Footer = 300;
+        ASSERT_TRUE(app::Settings(2));
+        const QByteArray after = readIni();
+        EXPECT_TRUE(after.startsWith("[Application]" + end + "FontName=Verdana" + end + "Footer=300"
+                                     + end + "LabelWidth=9" + end + "FontSize=32" + end))
+            << after.toStdString();
+        EXPECT_TRUE(after.endsWith("Ranking=dense" + end));
+        QByteArray others = after;
+        others.replace(end, "");
+        EXPECT_FALSE(others.contains('\r') || others.contains('\n'));
+    }
+}
+
+TEST_F(SettingsTest, ASaveOnAFullDiskFailsAndLeavesTheFileAsItWas)
+{
+    test::SmallDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    AppPath = disk.path();
+    const QByteArray before = "[Application]\r\nFontName=Verdana\r\nFooter=250\r\n";
+    writeBytes(disk.file(QStringLiteral("Rankery.INI")), before);
+    ASSERT_TRUE(app::Settings(1));
+    ASSERT_TRUE(disk.fill());
+
+    Footer = 300;
+    EXPECT_FALSE(app::Settings(2));
+    EXPECT_EQ(AppLog().MessageText(), QStringLiteral("[61] Disk full"));
+    EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("WriteINIValue"));
+    EXPECT_EQ(readBytes(disk.file(QStringLiteral("Rankery.INI"))), before);
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral(".filler"), QStringLiteral("Rankery.INI")}));
 }
 
 TEST_F(SettingsTest, OtherModesDoNothing)

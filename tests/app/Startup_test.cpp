@@ -82,19 +82,30 @@ TEST_F(StartupTest, AMissingDatabaseEndsWithoutAWindowAndSaysWhy)
 TEST_F(StartupTest, ABadSettingsValueEndsWithoutAWindowAndSaysWhy)
 {
     ASSERT_TRUE(CreateDatabase(folder.file(QStringLiteral("Rankery.MDB"))));
-    ASSERT_NO_FATAL_FAILURE(writeSettings("[Application]\nFontName=Tahoma\nBColorA=abc\n"));
-    bool started = true;
-    const QString said = startCapturingStderr(started);
-    EXPECT_FALSE(started);
-    EXPECT_FALSE(form<ui::frmMain>().isLoaded());
-    EXPECT_TRUE(VisibleWindows().isEmpty());
-    EXPECT_TRUE(
-        said.startsWith(QStringLiteral("Rankery: cannot read settings file %1Rankery.INI: [13] ")
-                            .arg(folder.path())))
-        << said.toStdString();
-    EXPECT_TRUE(said.endsWith(u'\n'));
-    EXPECT_EQ(said.count(u'\n'), 1);
-    EXPECT_EQ(FontName, QStringLiteral("Tahoma")); // read up to the bad key
+    const struct
+    {
+        const char *line;
+        const char *said;
+    } cases[] = {
+        {"BColorA=abc", "[13] Type mismatch in BColorA"},
+        {"LabelWidth=0", "[380] LabelWidth must be a number from 1 to 1000"},
+        {"FontSize=1e8", "[380] FontSize must be a number from 6 to 200"},
+        {"CellPadY=2147483647", "[380] CellPadY must be a number from 0 to 1000000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        FontName.clear();
+        ASSERT_NO_FATAL_FAILURE(
+            writeSettings(QByteArray("[Application]\nFontName=Tahoma\n") + c.line + "\n"));
+        bool started = true;
+        const QString said = startCapturingStderr(started);
+        EXPECT_FALSE(started);
+        EXPECT_FALSE(form<ui::frmMain>().isLoaded());
+        EXPECT_TRUE(VisibleWindows().isEmpty());
+        EXPECT_EQ(said, QStringLiteral("Rankery: cannot read settings file %1Rankery.INI: %2\n")
+                            .arg(folder.path(), QString::fromLatin1(c.said)));
+        EXPECT_EQ(FontName, QStringLiteral("Tahoma")); // read up to the bad key
+    }
 }
 
 TEST_F(StartupTest, AGoodStartShowsOnlyTheMainWindowOnTheDefaults)

@@ -11,6 +11,7 @@
 #include "support/Globals.h"
 #include "support/ObjectList.h"
 
+#include "tests/common/SmallDisk.h"
 #include "tests/common/WindowFixture.h"
 
 #include <QApplication>
@@ -375,16 +376,8 @@ TEST_F(OptionsWindow, NumberBoxesKeepTheirSettingUnlessNumericAndRoundHalvesToEv
         const char *text;
         qint32 margin;
     } cases[] = {
-        {"abc", 200},
-        {"", 200},
-        {"12.5", 12},
-        {"13.5", 14},
-        {" 250 ", 250},
-        {"-7", -7},
-        {"2147483647", 2147483647},
-        {"12,5", 200},
-        {"1e2", 200},
-        {"\t250", 200},
+        {"abc", 200},         {"", 200},     {"12.5", 12}, {"13.5", 14},   {" 250 ", 250},
+        {"1000000", 1000000}, {"12,5", 200}, {"1e2", 200}, {"\t250", 200},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -398,31 +391,97 @@ TEST_F(OptionsWindow, NumberBoxesKeepTheirSettingUnlessNumericAndRoundHalvesToEv
     }
 }
 
-TEST_F(OptionsWindow, ANumberBeyond32BitsStopsTheSaveAndIsReported)
+TEST_F(OptionsWindow, AValueOutOfRangeIsNamedAndNothingIsSaved)
 {
-    DebugMode = QStringLiteral("1"); // failures then show in a box
+    const struct Case
+    {
+        const char *name;
+        std::function<void(frmOptions &)> type;
+        std::function<QWidget *(frmOptions &)> box;
+        const char *message;
+    } cases[] = {
+        {"width 0", [](frmOptions &w) { w.txtCellWidth->setText("0"); },
+         [](frmOptions &w) { return w.txtCellWidth; }, "Width must be a number from 1 to 1000."},
+        {"width 0.4 rounds to 0", [](frmOptions &w) { w.txtCellWidth->setText("0.4"); },
+         [](frmOptions &w) { return w.txtCellWidth; }, "Width must be a number from 1 to 1000."},
+        {"vertical padding past 32 bits",
+         [](frmOptions &w) { w.txtCellPadY->setText("2147483648"); },
+         [](frmOptions &w) { return w.txtCellPadY; },
+         "Vertical cell padding must be a number from 0 to 1000000."},
+        {"negative left margin", [](frmOptions &w) { w.txtLMargin->setText("-7"); },
+         [](frmOptions &w) { return w.txtLMargin; },
+         "Left margin must be a number from 0 to 1000000."},
+        {"right margin", [](frmOptions &w) { w.txtRMargin->setText("1000001"); },
+         [](frmOptions &w) { return w.txtRMargin; },
+         "Right margin must be a number from 0 to 1000000."},
+        {"footer", [](frmOptions &w) { w.txtFooter->setText("2147483647"); },
+         [](frmOptions &w) { return w.txtFooter; }, "Footer must be a number from 0 to 1000000."},
+        {"horizontal padding", [](frmOptions &w) { w.txtCellPadX->setText("-1"); },
+         [](frmOptions &w) { return w.txtCellPadX; },
+         "Horizontal cell padding must be a number from 0 to 1000000."},
+        {"font size typed in",
+         [](frmOptions &w) {
+             w.cboDisplaySize->setEditable(true);
+             w.cboDisplaySize->setEditText("300");
+         },
+         [](frmOptions &w) { return w.cboDisplaySize; },
+         "Font size must be a number from 6 to 200."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        frmOptions &window = open();
+        window.txtFooter->setText(QStringLiteral("300"));
+        window.chkDebugMode->setChecked(true);
+        frmOptions::SetSwatchColour(*window.lblBackground, 5);
+        c.type(window);
+
+        window.cmdSave_Click();
+
+        EXPECT_TRUE(form<frmOptions>().isLoaded());
+        EXPECT_FALSE(window.isHidden());
+        EXPECT_FALSE(saved());
+        // Nothing is taken from the window, not even the values before the bad one.
+        EXPECT_EQ(BackGround, 0);
+        EXPECT_EQ(Footer, 500);
+        EXPECT_EQ(DebugMode, "0");
+        EXPECT_EQ(LabelWidth, 7);
+        EXPECT_EQ(messages.prompts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(messages.boxes().at(0).title, "Rankery Invalid Entry");
+        EXPECT_EQ(QApplication::focusWidget(), c.box(window));
+
+        form<frmOptions>().unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(OptionsWindow, ASaveOnAFullDiskSaysSoKeepsTheWindowOpenAndTheFileAsItWas)
+{
+    test::SmallDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    const QByteArray before = "[Application]\nFooter=250\n";
+    const QString ini = disk.file(QStringLiteral("Rankery.INI"));
+    {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    AppPath = disk.path();
+    ASSERT_TRUE(app::Settings(1));
+    ASSERT_TRUE(disk.fill());
     frmOptions &window = open();
-    window.txtCellPadX->setText(QStringLiteral("11"));
-    window.txtCellPadY->setText(QStringLiteral("2147483648"));
-    window.txtLMargin->setText(QStringLiteral("13"));
     window.txtFooter->setText(QStringLiteral("300"));
-    window.chkDebugMode->setChecked(false);
-    frmOptions::SetSwatchColour(*window.lblBackground, 5);
 
     window.cmdSave_Click();
 
     EXPECT_TRUE(form<frmOptions>().isLoaded());
-    EXPECT_FALSE(saved());
-    EXPECT_EQ(BackGround, 5); // assigned before the failure
-    EXPECT_EQ(CellPadX, 11);
-    EXPECT_EQ(CellPadY, 80); // the failing one and those after it keep theirs
-    EXPECT_EQ(LeftMargin, 200);
-    EXPECT_EQ(Footer, 500);
-    EXPECT_EQ(DebugMode, "1");
-    ASSERT_EQ(messages.boxes().size(), 1u);
-    EXPECT_EQ(messages.boxes()[0].title, "Application Error");
-    EXPECT_TRUE(messages.boxes()[0].prompt.contains("[6]"));
-    EXPECT_TRUE(messages.boxes()[0].prompt.contains("[cmdSave_Click/frmOptions]"));
+    EXPECT_FALSE(window.isHidden());
+    EXPECT_EQ(messages.prompts(), QStringList{"The settings were not saved: Disk full"});
+    EXPECT_EQ(messages.boxes().at(0).title, "Rankery Error");
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 TEST_F(OptionsWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen)
@@ -438,6 +497,7 @@ TEST_F(OptionsWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen)
     EXPECT_TRUE(form<frmOptions>().isLoaded());
     EXPECT_FALSE(window.isHidden());
     EXPECT_EQ(Footer, 300); // in use at once, even unsaved
+    EXPECT_EQ(messages.prompts(), QStringList{"The settings were not saved: Path not found"});
 }
 
 TEST_F(OptionsWindow, EnterSavesAndEscapeDiscardsFromAnyElement)
