@@ -5,7 +5,9 @@
 
 #include "tests/common/SupportFixture.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QLocale>
 
 using namespace rankery;
 using namespace rankery::support;
@@ -107,6 +109,7 @@ TEST_F(LoggingTest, ByDefaultNothingReachesTheFile)
 TEST_F(LoggingTest, FixedWidthRecordsFollowTheirHeader)
 {
     AppLog().setDebugLevel(4);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     AppLog().ProgramError(53, QStringLiteral("File not found"), QStringLiteral("FileDelete"),
                           QStringLiteral("Utilities"));
     QList<QByteArray> lines = logLines();
@@ -121,7 +124,12 @@ TEST_F(LoggingTest, FixedWidthRecordsFollowTheirHeader)
     const QByteArray &record = lines[2];
     const Session &session = AppSession();
     EXPECT_EQ(cut(record, 0, 5), QStringLiteral("4    "));
-    EXPECT_EQ(cut(record, 5, 20).size(), 20);
+    // The record's own time, in the stable English form of 20 characters.
+    const QDateTime written
+        = QLocale::c().toDateTime(cut(record, 5, 20), QStringLiteral("dd/MMM/yyyy HH:mm:ss"));
+    EXPECT_TRUE(written.isValid()) << cut(record, 5, 20).toStdString();
+    EXPECT_GE(written, before);
+    EXPECT_LE(written, QDateTime::currentDateTime().addSecs(1));
     EXPECT_EQ(cut(record, 25, 2), QStringLiteral("  "));
     EXPECT_EQ(cut(record, 27, 15), PadField(session.Executable, 15));
     EXPECT_EQ(cut(record, 42, 8), PadField(session.Version, 8));

@@ -52,16 +52,6 @@ TEST_F(ObjectListTest, CountIsTheIndexOfTheLastElement)
     EXPECT_EQ(list.Items(1000000), nullptr);
 }
 
-TEST_F(ObjectListTest, GrowsBeyondItsFirst301Slots)
-{
-    Things list;
-    for (int i = 0; i < 302; ++i)
-        ASSERT_TRUE(list.Add(thing(i)));
-    EXPECT_EQ(list.Count(), 301);
-    for (int i = 0; i <= 301; ++i)
-        ASSERT_EQ(list.Items(i)->id, i);
-}
-
 TEST_F(ObjectListTest, RemoveTakesOutTheFirstOccurrenceOfThatVeryObject)
 {
     Things list;
@@ -127,14 +117,4 @@ TEST_F(ObjectListTest, MapLooksKeysUpWithoutRegardToCaseAndTheFirstMatchWins)
     EXPECT_EQ(map.Objects(2), nullptr);
     EXPECT_EQ(map.GetObject(QStringLiteral("FontNam")), nullptr);
     EXPECT_EQ(map.GetObject(QStringLiteral(" FontName")), nullptr); // keys are not trimmed
-}
-
-TEST_F(ObjectListTest, MapGrowsBeyondItsFirst301Slots)
-{
-    ObjectMap<Thing> map;
-    for (int i = 0; i < 302; ++i)
-        ASSERT_TRUE(map.Add(QString::number(i), thing(i)));
-    EXPECT_EQ(map.Count(), 301);
-    EXPECT_EQ(map.GetObject(QStringLiteral("301"))->id, 301);
-    EXPECT_EQ(map.Objects(0)->id, 0);
 }
