@@ -1,5 +1,7 @@
-// libFuzzer target: a settings file of arbitrary bytes is read, then written,
-// and what was written must read back.
+// libFuzzer target: a settings file of arbitrary bytes is read, then written
+// several times with names, values and whole sections taken from the input,
+// and after each write what was written must read back while every other
+// section stays as it was.
 #include "support/Failure.h"
 #include "support/PrivateProfile.h"
 
@@ -33,16 +35,99 @@ void check(bool condition, const char *what)
     }
 }
 
+QByteArray fileBytes()
+{
+    QFile file(profilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Takes pieces off the front of the input: a length byte scaled so that
+// names and values reach past the 254-character cut, then that many bytes.
+class Input
+{
+public:
+    explicit Input(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    {
+    }
+
+    bool empty() const { return m_at >= m_bytes.size(); }
+
+    int byte() { return empty() ? 0 : static_cast<unsigned char>(m_bytes.at(m_at++)); }
+
+    QString text()
+    {
+        const qsizetype length = static_cast<qsizetype>(byte()) * 3; // up to 765
+        const QByteArray piece = m_bytes.mid(m_at, length);
+        m_at += piece.size();
+        return QString::fromUtf8(piece);
+    }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_at = 0;
+};
+
+QString cut(QString value)
+{
+    if (value.size() > PrivateProfile::MaxValueLength) {
+        qsizetype keep = PrivateProfile::MaxValueLength;
+        if (value.at(keep - 1).isHighSurrogate())
+            --keep;
+        value.truncate(keep);
+    }
+    return value;
+}
+
+// One write from the input; false once the input is used up.
+bool oneWrite(PrivateProfile &profile, Input &input)
+{
+    const QString untouchedSection = QStringLiteral("Other");
+    const QString untouchedKey = QStringLiteral("Untouched");
+    const int kind = input.byte() % 3;
+    const QString section = kind == 0 ? input.text() : QStringLiteral("Application");
+    const QString key = input.text();
+    const QString value = input.text();
+    if (section.trimmed().compare(untouchedSection, Qt::CaseInsensitive) == 0)
+        return !input.empty();
+
+    const QByteArray before = fileBytes();
+    const QString other = profile.readValue(untouchedSection, untouchedKey);
+    try {
+        if (kind == 2)
+            profile.writeSection(section, {key + u'=' + value});
+        else
+            profile.writeValue(section, key, value);
+    } catch (const Failure &failure) {
+        // Refusing a name or value the format cannot hold is the one failure
+        // expected here; the file must then be as it was.
+        check(failure.number() == rankery::support::err::InvalidCall, "only refusals fail");
+        check(fileBytes() == before, "a refused write changes nothing");
+        return !input.empty();
+    }
+    if (kind != 2) {
+        const QString expected = cut(value);
+        check(profile.readValue(section, key) == expected, "a value written reads back");
+    }
+    check(profile.readValue(untouchedSection, untouchedKey) == other,
+          "a write leaves other sections alone");
+    for (const QString &name : profile.readSection(section))
+        check(!name.contains(u'\n') && !name.contains(u'\r'), "an entry is one line");
+    return !input.empty();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    // The first half is the file, the rest the writes made to it.
+    const qsizetype half = bytes.size() / 2;
     {
         QFile file(profilePath());
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return 0;
-        file.write(bytes);
+        file.write(bytes.left(half));
     }
 
     PrivateProfile profile(profilePath());
@@ -57,29 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         profile.readSection(section);
     }
 
-    // The key's name and value come from the input too.
-    const qsizetype half = bytes.size() / 2;
-    const QString key = QString::fromUtf8(bytes.left(8)).trimmed();
-    const QString value = QString::fromUtf8(bytes.mid(half, 40));
-    const QString before = profile.readValue(QStringLiteral("Other"), QStringLiteral("Untouched"));
-    try {
-        profile.writeValue(QStringLiteral("Application"), key, value);
-    } catch (const Failure &failure) {
-        // Refusing a name or value the format cannot hold is the one failure
-        // expected here; the file must then be as it was.
-        check(failure.number() == rankery::support::err::InvalidCall, "only refusals fail");
-        QFile file(profilePath());
-        check(file.open(QIODevice::ReadOnly) && file.readAll() == bytes,
-              "a refused write changes nothing");
-        return 0;
-    }
-    QString expected = value;
-    if (expected.size() > PrivateProfile::MaxValueLength)
-        expected.truncate(PrivateProfile::MaxValueLength);
-    check(profile.readValue(QStringLiteral("Application"), key) == expected,
-          "a value written reads back");
-    if (key.compare(QStringLiteral("Untouched"), Qt::CaseInsensitive) != 0)
-        check(profile.readValue(QStringLiteral("Other"), QStringLiteral("Untouched")) == before,
-              "a write leaves other sections alone");
+    Input input(bytes.mid(half));
+    for (int write = 0; write < 8 && oneWrite(profile, input); ++write) { }
     return 0;
 }
