@@ -47,5 +47,5 @@ for target in profile convert stores; do
     echo "== $target: $seconds s"
     "$build/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="$build/artifacts/$target/" \
-        -max_len=4096 "$build/corpus/$target" "$here/corpus/$target"
+        "$build/corpus/$target" "$here/corpus/$target"
 done
