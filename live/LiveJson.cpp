@@ -33,9 +33,10 @@ QByteArray BoardJson(const render::BoardSnapshot &snapshot)
         if (line.Hidden)
             continue; // never the case once published; kept so no caller can leak one
         lines.append(QJsonObject{
-            {QStringLiteral("place"), line.Position},
+            {QStringLiteral("position"), line.Position},
+            {QStringLiteral("place"), line.Place},
             {QStringLiteral("name"), line.TeamName},
-            {QStringLiteral("total"), line.Score},
+            {QStringLiteral("total"), line.Total},
             {QStringLiteral("joker"), line.Joker},
             {QStringLiteral("back"), CssColour(line.BackColour)},
             {QStringLiteral("fore"), CssColour(line.ForeColour)},

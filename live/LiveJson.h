@@ -9,8 +9,8 @@ namespace rankery::live {
 
 // The snapshot as the page reads it: state ("none", "open" or "closed"),
 // serial, heading, page mark, colours as "#rrggbb", font and the lines with
-// place, name, total, joker and colours. A snapshot holds no hidden line, so
-// neither does this text.
+// position, place and total as the board shows them, name, joker and
+// colours. A snapshot holds no hidden line, so neither does this text.
 QByteArray BoardJson(const render::BoardSnapshot &snapshot);
 
 // A board colour (blue * 65536 + green * 256 + red) as "#rrggbb".

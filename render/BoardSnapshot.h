@@ -19,8 +19,9 @@ namespace rankery::render {
 struct BoardSnapshotLine
 {
     qint32 Position = 0;
+    QString Place; // the position as the board shows it
     QString TeamName;
-    qint32 Score = 0; // Joker doubling included
+    QString Total; // the score as the board shows it, Joker doubling included
     bool Joker = false;
     qint32 BackColour = 0;
     qint32 ForeColour = 0;

@@ -4,6 +4,7 @@
 #include "ui/Form.h"
 #include "ui/Window.h"
 
+#include "render/BoardSnapshot.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
 #include "support/Twips.h"
@@ -424,6 +425,47 @@ void frmSummary::shownChanged()
 {
     // What the board shows changed here; everything that shows it elsewhere
     // is told from this one place.
+    if (!isVisible()) {
+        render::boardClosed();
+        return;
+    }
+    render::BoardSnapshot snapshot;
+    snapshot.BackColour = FromQColor(palette().color(QPalette::Window));
+    snapshot.PageMark = PageMark();
+    if (const BoardItem *heading = Element(QStringLiteral("lblHeading"))) {
+        snapshot.Heading = heading->m_text;
+        snapshot.HeadingColour = FromQColor(heading->m_fore);
+        snapshot.FontName = heading->m_fontName;
+    }
+    // A line's elements come one after another, all tagged with its position:
+    // the position cell, the name cell, the Joker picture and the score cell.
+    render::BoardSnapshotLine *line = nullptr;
+    qint32 labels = 0;
+    for (const auto &element : m_elements) {
+        const BoardItem &e = *element;
+        if (!e.m_name.startsWith(QLatin1String("lblLabel")) || !support::IsNumeric(e.m_tag)
+            || (e.m_page >= 0 && e.m_page != m_page))
+            continue;
+        const qint32 position = support::ToLong(e.m_tag);
+        if (!line || line->Position != position || (!e.m_picture && labels == 3)) {
+            line = &snapshot.Lines.emplace_back();
+            line->Position = position;
+            line->BackColour = FromQColor(e.m_back);
+            line->ForeColour = FromQColor(e.m_fore);
+            labels = 0;
+        }
+        line->Hidden = line->Hidden || !e.m_visible; // dropped before anyone reads it
+        if (e.m_picture) {
+            line->Joker = !e.m_image.isNull();
+            continue;
+        }
+        switch (++labels) {
+        case 1: line->Place = e.m_text; break;
+        case 2: line->TeamName = e.m_text; break;
+        default: line->Total = e.m_text; break;
+        }
+    }
+    render::publish(std::move(snapshot));
 }
 
 double frmSummary::dotsPerInch() const

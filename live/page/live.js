@@ -49,7 +49,7 @@
         byId('lines').replaceChildren(...lines.map((line) => {
             const row = document.createElement('div');
             row.className = 'line';
-            row.dataset.place = String(line.place);
+            row.dataset.position = String(line.position);
             row.style.backgroundColor = colour(line.back, '#000000');
             row.style.color = colour(line.fore, '#ffffff');
             const joker = cell('joker', line.joker ? 'J' : '');

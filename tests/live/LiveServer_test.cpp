@@ -39,7 +39,8 @@ render::BoardSnapshot Board(qint32 firstVisible, qint32 teams = 10)
         line.Hidden = place < firstVisible;
         line.TeamName
             = (place <= 3 ? QStringLiteral("Secret %1") : QStringLiteral("Team %1")).arg(place);
-        line.Score = 200 - place;
+        line.Place = QString::number(place);
+        line.Total = QString::number(200 - place);
         line.Joker = place == 5;
         line.BackColour = kGreen;
         line.ForeColour = 0;
@@ -326,7 +327,9 @@ TEST_F(LiveServerTest, HiddenPlacesNeverLeaveUntilRevealed)
     EXPECT_EQ(board["background"].toString(), QStringLiteral("#000080"));
     const QJsonArray lines = board["lines"].toArray();
     ASSERT_EQ(lines.size(), 7);
-    EXPECT_EQ(lines[0]["place"].toInt(), 4);
+    EXPECT_EQ(lines[0]["position"].toInt(), 4);
+    EXPECT_EQ(lines[0]["place"].toString(), QStringLiteral("4"));
+    EXPECT_EQ(lines[0]["total"].toString(), QStringLiteral("196"));
     EXPECT_EQ(lines[0]["name"].toString(), QStringLiteral("Team 4"));
     EXPECT_EQ(lines[0]["back"].toString(), QStringLiteral("#00ff00"));
     EXPECT_TRUE(lines[1]["joker"].toBool());

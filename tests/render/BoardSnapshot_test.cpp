@@ -16,7 +16,7 @@ BoardSnapshot Board(const std::vector<std::pair<qint32, bool>> &positionsHidden)
         BoardSnapshotLine line;
         line.Position = position;
         line.TeamName = QStringLiteral("Team %1").arg(position);
-        line.Score = 100 - position;
+        line.Total = QString::number(100 - position);
         line.Hidden = hidden;
         snapshot.Lines.append(line);
     }
