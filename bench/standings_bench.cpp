@@ -63,8 +63,9 @@ public:
         std::vector<std::string> rounds;
         for (int r = 0; r < size.rounds; ++r) {
             rounds.push_back(data::NewIdentifier().toStdString());
-            exec(db, "INSERT INTO Rounds VALUES ('" + rounds.back() + "','Round "
-                         + std::to_string(r + 1) + "'," + std::to_string(r + 1) + ",0)");
+            exec(db, "INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) VALUES ('"
+                         + rounds.back() + "','Round " + std::to_string(r + 1) + "',"
+                         + std::to_string(r + 1) + ",0)");
         }
         m_roundId = QString::fromStdString(rounds[rounds.size() / 2]);
         for (int t = 0; t < size.teams; ++t) {

@@ -52,9 +52,9 @@ std::vector<QStringList> CsvExport::QuizRecords(const Scoresheet &sheet)
     for (const ScoresheetLine &line : sheet.Lines) {
         QStringList record{QString::number(line.Position), line.TeamName};
         for (const ScoresheetCell &cell : line.Cells)
-            record << (cell.HasResult ? support::ScoreText(cell.Score) + jokerMark(cell.Joker)
+            record << (cell.HasResult ? support::ScoreDecimal(cell.Score) + jokerMark(cell.Joker)
                                       : QString());
-        record << support::ScoreText(line.Total);
+        record << support::ScoreDecimal(line.Total);
         records.push_back(record);
     }
     return records;
@@ -66,7 +66,7 @@ std::vector<QStringList> CsvExport::RoundRecords(const support::ObjectList<Summa
                                       QStringLiteral("Score"), QStringLiteral("Joker")}};
     for (const auto &line : lines.elements())
         records.push_back({QString::number(line->Position), line->TeamName,
-                           support::ScoreText(line->Score), jokerMark(line->Joker)});
+                           support::ScoreDecimal(line->Score), jokerMark(line->Joker)});
     return records;
 }
 

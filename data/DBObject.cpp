@@ -89,6 +89,22 @@ void CheckQuizFile(Database &database)
     // The transaction's end rolls the write back.
 }
 
+// Files made before the tie-break round lack its column. It is added with
+// its default, so every round stays an ordinary one and other SQLite tools
+// read the file as before; a safety copy is made first, as for a reset.
+void AddTieBreakColumn(DBObject &object, Database &database)
+{
+    if (database.OpenRecordset(QStringLiteral("SELECT * FROM Rounds LIMIT 0"))
+            ->FindOrdinal(QStringLiteral("TieBreak"))
+        >= 0)
+        return;
+    MakeSafetyCopy(object, database);
+    Transaction transaction(database);
+    database.Execute(
+        QStringLiteral("ALTER TABLE Rounds ADD COLUMN TieBreak INTEGER NOT NULL DEFAULT 0"));
+    transaction.Commit();
+}
+
 } // namespace
 
 DBObject::DBObject() = default;
@@ -159,6 +175,7 @@ bool DBObject::OpenDatabase()
         auto database
             = DBEngine::Instance().Workspaces(0).OpenDatabase(DatabasePath(), m_busyTimeoutMs);
         CheckQuizFile(*database);
+        AddTieBreakColumn(*this, *database);
         m_database = std::move(database);
         return true;
     });

@@ -36,6 +36,23 @@ qint32 Field::ToLong() const
     }
 }
 
+qint32 Field::ToScore() const
+{
+    switch (m_value.typeId()) {
+    case QMetaType::UnknownType: support::raise(support::err::InvalidUseOfNull);
+    case QMetaType::LongLong: {
+        const qint64 value = m_value.toLongLong();
+        if (value < std::numeric_limits<qint32>::min()
+            || value > std::numeric_limits<qint32>::max())
+            support::raise(support::err::Overflow); // what ToLong says, before any scaling
+        return support::CheckedMul(static_cast<qint32>(value), support::ScoreScale());
+    }
+    case QMetaType::Double: return support::ScoreUnits(m_value.toDouble());
+    case QMetaType::QString: return support::ScoreUnits(support::ToDouble(m_value.toString()));
+    default: support::raise(support::err::TypeMismatch);
+    }
+}
+
 bool Field::ToJoker() const
 {
     switch (m_value.typeId()) {

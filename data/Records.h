@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // One row each of Rounds, Teams and Results, and one line of a standings
 // table. IsSerial is true when the record was loaded from the database, which
 // makes a store's Save update the row instead of inserting a new one.
@@ -13,10 +15,13 @@ QString NewIdentifier(); // a fresh 26-digit identifier from the shared generato
 struct Round
 {
     qint32 RoundNumber = 1;
-    qint32 MaxScore = 0;
+    qint32 MaxScore = 0; // whole points; a tie-break round's right answer when not 0
     QString RoundName;
     QString RoundID = NewIdentifier();
     bool IsSerial = false;
+    // Its scores add to no total: they only order teams that share a place.
+    // Written by RoundDAO::SetTieBreak, never by Save.
+    bool TieBreak = false;
 };
 
 struct Team
@@ -31,7 +36,7 @@ struct Result
     QString ResultID = NewIdentifier();
     QString RoundID;
     QString TeamID;
-    qint32 Score = 0;
+    qint32 Score = 0; // in the quiz's units (support::ScoreScale)
     qint32 Joker = 0; // 1 when the Joker was played in this round
     bool IsSerial = false;
 };
@@ -40,9 +45,13 @@ struct Summary
 {
     QString TeamName;
     QString TeamID; // in the overall table only: a round's table reads names
-    qint32 Score = 0; // Joker doubling included
+    qint32 Score = 0; // in the quiz's units, Joker doubling included
     bool Joker = false;
     qint32 Position = 0; // equal scores share a place
+    // The team's standing in the tie-break round, higher is better (its
+    // score, or how near its answer came); none without a tie-break result.
+    std::optional<qint64> TieBreak;
+    bool TieBroken = false; // its place among equal totals was set by the tie-break
 };
 
 } // namespace rankery::data

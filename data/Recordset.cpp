@@ -72,12 +72,20 @@ Field Recordset::Fields(const QString &name) const
 
 qint32 Recordset::Ordinal(const QString &name) const
 {
+    const qint32 ordinal = FindOrdinal(name);
+    if (ordinal < 0)
+        RaiseEngineFailure(SQLITE_RANGE, QStringLiteral("no such column: %1").arg(name));
+    return ordinal;
+}
+
+qint32 Recordset::FindOrdinal(const QString &name) const
+{
     for (qint32 ordinal = 0; ordinal < FieldCount(); ++ordinal) {
         const char *column = sqlite3_column_name(m_statement.get(), ordinal);
         if (column && SameName(column, name))
             return ordinal;
     }
-    RaiseEngineFailure(SQLITE_RANGE, QStringLiteral("no such column: %1").arg(name));
+    return -1;
 }
 
 Field Recordset::Fields(qint32 ordinal) const

@@ -37,6 +37,8 @@ public:
     Field Fields(qint32 ordinal) const;
     // The ordinal of a named column, for loops that read many rows.
     qint32 Ordinal(const QString &name) const;
+    // The same, or -1 when the rows have no such column.
+    qint32 FindOrdinal(const QString &name) const;
 
 private:
     void step();

@@ -45,7 +45,7 @@ support::ObjectListRef<Result> ResultDAO::GetResultList(const QString &roundId,
             result->ResultID = db.SetField(rows->Fields(resultColumn));
             result->RoundID = db.SetField(rows->Fields(roundColumn));
             result->TeamID = db.SetField(rows->Fields(teamColumn));
-            result->Score = rows->Fields(scoreColumn).ToLong();
+            result->Score = rows->Fields(scoreColumn).ToScore();
             result->Joker = rows->Fields(jokerColumn).ToJoker() ? 1 : 0;
             result->IsSerial = true;
             if (!list->Add(result))
@@ -67,7 +67,7 @@ std::shared_ptr<Result> ResultDAO::GetResult(const QString &resultId)
         result->ResultID = db.SetField(rows->Fields(QStringLiteral("ResultID")));
         result->RoundID = db.SetField(rows->Fields(QStringLiteral("RoundID")));
         result->TeamID = db.SetField(rows->Fields(QStringLiteral("TeamID")));
-        result->Score = support::ToLong(db.SetField(rows->Fields(QStringLiteral("Score"))));
+        result->Score = rows->Fields(QStringLiteral("Score")).ToScore();
         result->Joker = rows->Fields(QStringLiteral("Joker")).ToJoker() ? 1 : 0;
         result->IsSerial = true;
         return result;
@@ -94,7 +94,7 @@ bool ResultDAO::Save(Result &result)
                     "UPDATE Results SET RoundID='%1',TeamID='%2',Score=%3,Joker=%4 WHERE "
                     "ResultID='%5'")
                     .arg(Quoted(result.RoundID), Quoted(result.TeamID),
-                         QString::number(result.Score), QString::number(result.Joker),
+                         support::ScoreDecimal(result.Score), QString::number(result.Joker),
                          Quoted(result.ResultID)),
                 support::Failure(support::err::NoCurrentRecord));
         }
@@ -106,7 +106,7 @@ bool ResultDAO::Save(Result &result)
                            "'%1','%2','%3',%4,%5 WHERE NOT EXISTS (SELECT 1 FROM Results WHERE "
                            "RoundID='%2' AND TeamID='%3')")
                 .arg(Quoted(result.ResultID), Quoted(result.RoundID), Quoted(result.TeamID),
-                     QString::number(result.Score), QString::number(result.Joker)),
+                     support::ScoreDecimal(result.Score), QString::number(result.Joker)),
             support::Failure(SQLITE_CONSTRAINT_UNIQUE,
                              QStringLiteral("This team already has a result in this round.")));
     });

@@ -10,8 +10,18 @@
 namespace rankery::data {
 
 namespace {
+
 constexpr const char *Component = "RoundDAO";
+
+// The column is added when the database opens; a file that another tool
+// changed behind the program's back may still lack it.
+bool readTieBreak(const Recordset &rows)
+{
+    const qint32 column = rows.FindOrdinal(QStringLiteral("TieBreak"));
+    return column >= 0 && rows.Fields(column).ToJoker();
 }
+
+} // namespace
 
 using store::Quoted;
 using store::Rows;
@@ -28,6 +38,7 @@ support::ObjectListRef<Round> RoundDAO::GetRoundList()
             round->RoundName = db.SetField(rows->Fields(QStringLiteral("RoundName")));
             round->RoundNumber = rows->Fields(QStringLiteral("RoundNumber")).ToLong();
             round->MaxScore = rows->Fields(QStringLiteral("MaxScore")).ToLong();
+            round->TieBreak = readTieBreak(*rows);
             round->IsSerial = true;
             if (!list->Add(round))
                 return support::ObjectListRef<Round>();
@@ -50,6 +61,7 @@ std::shared_ptr<Round> RoundDAO::GetRound(const QString &roundId)
         round->RoundNumber
             = support::ToLong(db.SetField(rows->Fields(QStringLiteral("RoundNumber"))));
         round->MaxScore = support::ToLong(db.SetField(rows->Fields(QStringLiteral("MaxScore"))));
+        round->TieBreak = readTieBreak(*rows);
         round->IsSerial = true;
         return round;
     });
@@ -86,6 +98,28 @@ bool RoundDAO::Save(Round &round)
         if (round.IsSerial) // a round deleted meanwhile is not saved
             return AppDatabase().ExecuteSQL(sql, support::Failure(support::err::NoCurrentRecord));
         return AppDatabase().ExecuteSQL(sql);
+    });
+}
+
+bool RoundDAO::SetTieBreak(const QString &roundId, bool tieBreak)
+{
+    return support::trap({"SetTieBreak", Component}, false, [&] {
+        // A quiz has at most one tie-break round: ticking one unticks the others.
+        auto transaction = AppDatabase().BeginTransaction();
+        if (!transaction)
+            return false;
+        if (tieBreak
+            && !AppDatabase().ExecuteSQL(
+                QStringLiteral("UPDATE Rounds SET TieBreak=0 WHERE TieBreak<>0 AND RoundID<>'%1'")
+                    .arg(Quoted(roundId))))
+            return false;
+        if (!AppDatabase().ExecuteSQL(QStringLiteral("UPDATE Rounds SET TieBreak=%1 WHERE "
+                                                     "RoundID='%2'")
+                                          .arg(QString::number(tieBreak ? 1 : 0), Quoted(roundId)),
+                                      support::Failure(support::err::NoCurrentRecord)))
+            return false;
+        transaction->Commit();
+        return true;
     });
 }
 

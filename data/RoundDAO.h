@@ -14,6 +14,9 @@ public:
     bool Delete(const QString &roundId);
     bool Save(Round &round); // a new round gets the next free number
     bool Reorder(const QString &roundId, qint32 direction); // 1 = up, 2 = down
+    // Makes the round the quiz's tie-break round (the others stop being one),
+    // or an ordinary round again.
+    bool SetTieBreak(const QString &roundId, bool tieBreak);
 
 private:
     qint32 GetNextRound();

@@ -31,14 +31,25 @@ constexpr bool JokerCounts(qint64 storedJoker)
     return storedJoker == 1;
 }
 
-// Adds one result to a line: a Joker doubles the score and marks the line.
-// Fails with 6 (overflow) when the total leaves 32 bits; the line is then
-// left as it was.
+// Adds one result to a line, in the quiz's units: a Joker doubles the score
+// and marks the line. Fails with 6 (overflow) when the total leaves 32 bits;
+// the line is then left as it was.
 void CountResult(Summary &line, qint32 score, bool joker);
 
+// A team's standing in a tie-break round, higher is better: its score, or for
+// a closest-answer question (a right answer other than 0, in the same units)
+// how near its answer came.
+qint64 TieBreakStanding(qint32 score, qint32 rightAnswer);
+
 // Orders the lines by total, best first, keeping lines of equal total in the
-// order they came in, and numbers their places by the rules. Fails with 91
-// when a line is missing.
+// order they came in, and numbers their places by the rules. Among lines of
+// equal total, a tie-break standing orders them, best first, and lines
+// without one come after those with one; lines that the tie-break separated
+// are marked TieBroken, and lines still equal keep sharing the place. Fails
+// with 91 when a line is missing.
 void RankSummaries(std::vector<std::shared_ptr<Summary>> &lines, const StandingsRules &rules = {});
+
+// The rules of the settings: Ranking "standard" or else dense.
+StandingsRules RulesFromSettings();
 
 } // namespace rankery::data

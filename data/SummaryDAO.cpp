@@ -38,8 +38,7 @@ support::ObjectListRef<Summary> SummaryDAO::GetSummaryForRound(const QString &ro
         for (; !rows->IsEOF(); rows->MoveNext()) {
             auto line = std::make_shared<Summary>();
             line->TeamName = db.SetField(rows->Fields(0));
-            CountResult(*line, support::ToLong(db.SetField(rows->Fields(1))),
-                        rows->Fields(2).ToJoker());
+            CountResult(*line, rows->Fields(1).ToScore(), rows->Fields(2).ToJoker());
             if (!lines->Add(line))
                 return support::ObjectListRef<Summary>();
         }
@@ -66,8 +65,14 @@ support::ObjectListRef<Summary> SummaryDAO::GetOverallSummary(qint32 /*sortOrder
             return support::ObjectListRef<Summary>();
         QSet<QString> liveRounds;
         liveRounds.reserve(static_cast<qsizetype>(rounds->elements().size()));
-        for (const auto &round : rounds->elements())
+        std::shared_ptr<Round> tieBreak; // the first one, should the file hold more
+        for (const auto &round : rounds->elements()) {
             liveRounds.insert(round->RoundID);
+            if (round->TieBreak && !tieBreak)
+                tieBreak = round;
+        }
+        const qint32 rightAnswer
+            = tieBreak ? support::CheckedMul(tieBreak->MaxScore, support::ScoreScale()) : 0;
 
         auto lines = std::make_shared<support::ObjectList<Summary>>();
         for (const auto &team : teams->elements()) {
@@ -82,7 +87,11 @@ support::ObjectListRef<Summary> SummaryDAO::GetOverallSummary(qint32 /*sortOrder
             for (const auto &result : results->elements()) {
                 if (!liveRounds.contains(result->RoundID))
                     continue;
-                CountResult(*line, result->Score, JokerCounts(result->Joker));
+                // A tie-break round adds to no total; it only orders equal ones.
+                if (tieBreak && result->RoundID == tieBreak->RoundID)
+                    line->TieBreak = TieBreakStanding(result->Score, rightAnswer);
+                else
+                    CountResult(*line, result->Score, JokerCounts(result->Joker));
             }
             if (!lines->Add(line))
                 return support::ObjectListRef<Summary>();
@@ -97,7 +106,7 @@ support::ObjectListRef<Summary> SummaryDAO::SortSummaryList(support::ObjectListR
     return support::trap({"SortSummaryList", Component}, support::ObjectListRef<Summary>(), [&] {
         if (!lines)
             support::raise(support::err::ObjectNotSet);
-        RankSummaries(lines->elements());
+        RankSummaries(lines->elements(), RulesFromSettings());
         return lines;
     });
 }

@@ -6,7 +6,9 @@ CREATE TABLE Rounds (
     RoundID     TEXT    NOT NULL PRIMARY KEY,
     RoundName   TEXT    COLLATE NOCASE,
     RoundNumber INTEGER NOT NULL,
-    MaxScore    INTEGER NOT NULL
+    MaxScore    INTEGER NOT NULL,
+    -- 1 for the round whose scores only order teams of equal total
+    TieBreak    INTEGER NOT NULL DEFAULT 0
 );
 
 CREATE TABLE Teams (

@@ -1,6 +1,7 @@
 #include "support/Convert.h"
 
 #include "support/Failure.h"
+#include "support/Globals.h"
 
 #include <QRegularExpression>
 
@@ -106,9 +107,76 @@ qint32 RgbToColour(int red, int green, int blue)
     return static_cast<qint32>(((blue & 0xFF) << 16) | ((green & 0xFF) << 8) | (red & 0xFF));
 }
 
-QString ScoreText(qint32 score)
+qint32 ScoreScale()
 {
-    return QString::number(score);
+    return HalfPoints == 1 ? 2 : 1;
+}
+
+namespace {
+
+// Units as whole points and a half; the sign kept apart so that -1 unit is
+// "-½", not "0½".
+QString scoreWith(qint32 units, const QString &half)
+{
+    if (ScoreScale() == 1)
+        return QString::number(units);
+    const qint64 magnitude = std::abs(static_cast<qint64>(units));
+    QString text = units < 0 ? QStringLiteral("-") : QString();
+    if (magnitude / 2 != 0 || magnitude % 2 == 0)
+        text += QString::number(magnitude / 2);
+    else if (half.startsWith(QLatin1Char('.')))
+        text += QLatin1Char('0');
+    if (magnitude % 2 != 0)
+        text += half;
+    return text;
+}
+
+} // namespace
+
+QString ScoreText(qint32 units)
+{
+    return scoreWith(units, QStringLiteral("\u00bd"));
+}
+
+QString ScoreDecimal(qint32 units)
+{
+    return scoreWith(units, QStringLiteral(".5"));
+}
+
+qint32 ScoreUnits(double stored)
+{
+    return ToLong(stored * ScoreScale());
+}
+
+ScoreEntry ParseScore(const QString &text, qint32 &units)
+{
+    QString typed = text;
+    if (ScoreScale() == 2) {
+        // "7½" and "½" are 7.5 and 0.5; a decimal comma is a decimal point.
+        const QString trimmed = typed.trimmed();
+        if (trimmed.endsWith(QChar(0x00bd))) {
+            QString whole = trimmed.chopped(1).trimmed();
+            if (whole.isEmpty() || whole == QLatin1String("-") || whole == QLatin1String("+"))
+                whole += QLatin1Char('0');
+            if (!IsNumeric(whole) || whole.contains(QLatin1Char('.')))
+                return ScoreEntry::NotANumber;
+            typed = whole + QStringLiteral(".5");
+        }
+        typed.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    if (!IsNumeric(typed))
+        return ScoreEntry::NotANumber;
+    const double value = ToDouble(typed) * ScoreScale();
+    if (ScoreScale() == 2 && value != std::trunc(value))
+        return ScoreEntry::NotAHalf;
+    if (std::abs(value) > static_cast<double>(std::numeric_limits<qint32>::max()) + 0.5)
+        return ScoreEntry::OutOfRange;
+    try {
+        units = ToLong(value);
+    } catch (const Failure &) {
+        return ScoreEntry::OutOfRange;
+    }
+    return ScoreEntry::Ok;
 }
 
 } // namespace rankery::support

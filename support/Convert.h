@@ -33,8 +33,30 @@ double RoundHalfEven(double value);
 qint32 CheckedAdd(qint32 a, qint32 b);
 qint32 CheckedMul(qint32 a, qint32 b);
 
-// A score as the lists, the printed pages and the exported files show it.
-QString ScoreText(qint32 score);
+// Scores are held in the quiz's units: half points when the HalfPoints
+// setting is 1, whole points otherwise. Stored, they are the number typed
+// ("7.5"); held, they are whole units (15), so sums never drift.
+qint32 ScoreScale(); // units in one point: 2 or 1
+
+// A score as the lists, the board and the printed pages show it: "7½", "-½", "8".
+QString ScoreText(qint32 units);
+// A score as a plain decimal, for SQL and exported files: "7.5", "-0.5", "8".
+QString ScoreDecimal(qint32 units);
+
+// What the host typed as a score. With half points "7.5", "7,5" and "7½" are
+// 7 and a half; without them a fraction rounds to the nearest whole point as
+// it always has.
+enum class ScoreEntry {
+    Ok,
+    NotANumber,
+    NotAHalf, // a fraction other than a half, with half points on
+    OutOfRange, // beyond 32 bits of units
+};
+ScoreEntry ParseScore(const QString &text, qint32 &units);
+
+// A stored score (a number) in units: with half points it is rounded to the
+// nearest half, without them to the nearest whole point; 6 outside 32 bits.
+qint32 ScoreUnits(double stored);
 
 // Colours are held as blue * 65536 + green * 256 + red.
 struct Rgb

@@ -178,10 +178,11 @@ TEST_F(CommandLineRun, ImportsTeamsAndExportsTheQuiz)
     EXPECT_EQ(again.out, QStringLiteral("0 teams added, 3 skipped.\n"));
     EXPECT_EQ(teams(), QStringLiteral("Smith, Jones|Alpha"));
 
-    ASSERT_TRUE(
-        ExecOn(database(), QStringLiteral("INSERT INTO Rounds VALUES ('r1','Music',1,10);"
-                                          "INSERT INTO Results SELECT 'x'||TeamID,'r1',TeamID,"
-                                          "length(TeamName),1 FROM Teams;")));
+    ASSERT_TRUE(ExecOn(database(),
+                       QStringLiteral("INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) "
+                                      "VALUES ('r1','Music',1,10);"
+                                      "INSERT INTO Results SELECT 'x'||TeamID,'r1',TeamID,"
+                                      "length(TeamName),1 FROM Teams;")));
     const Run exported = run({QStringLiteral("--export-csv"), QStringLiteral("out.csv")});
     EXPECT_EQ(exported.status, 0) << exported.err.toStdString();
     EXPECT_EQ(exported.out, QStringLiteral("2 teams and 1 round written.\n"));

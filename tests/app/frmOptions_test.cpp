@@ -106,15 +106,18 @@ protected:
     void addRows()
     {
         ASSERT_TRUE(test::ExecOn(
-            databasePath(), QStringLiteral("INSERT INTO Rounds VALUES ('1', 'Music', 1, 10);"
-                                           "INSERT INTO Rounds VALUES ('2', 'Sport', 2, 10);"
-                                           "INSERT INTO Teams VALUES ('3', 'Owls');"
-                                           "INSERT INTO Teams VALUES ('4', 'Larks');"
-                                           "INSERT INTO Teams VALUES ('5', 'Crows');"
-                                           "INSERT INTO Results VALUES ('6', '1', '3', 7, 0);"
-                                           "INSERT INTO Results VALUES ('7', '1', '4', 5, 1);"
-                                           "INSERT INTO Results VALUES ('8', '2', '3', 9, 0);"
-                                           "INSERT INTO Results VALUES ('9', '2', '5', 4, 0);")));
+            databasePath(),
+            QStringLiteral("INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) VALUES "
+                           "('1', 'Music', 1, 10);"
+                           "INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) VALUES "
+                           "('2', 'Sport', 2, 10);"
+                           "INSERT INTO Teams VALUES ('3', 'Owls');"
+                           "INSERT INTO Teams VALUES ('4', 'Larks');"
+                           "INSERT INTO Teams VALUES ('5', 'Crows');"
+                           "INSERT INTO Results VALUES ('6', '1', '3', 7, 0);"
+                           "INSERT INTO Results VALUES ('7', '1', '4', 5, 1);"
+                           "INSERT INTO Results VALUES ('8', '2', '3', 9, 0);"
+                           "INSERT INTO Results VALUES ('9', '2', '5', 4, 0);")));
     }
 
     // The row counts of Rounds, Teams and Results; addRows() makes 2, 3, 4.

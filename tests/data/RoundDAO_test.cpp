@@ -64,7 +64,8 @@ TEST_F(RoundDAOTest, AnEmptyTableListsNothingAndTheFirstRoundIsNumberOne)
 
 TEST_F(RoundDAOTest, ANewRoundTakesTheNumberAfterTheHighestWhateverItHeld)
 {
-    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Rounds VALUES ('a','One',1,0),('b','Five',5,0)")));
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) "
+                                    "VALUES ('a','One',1,0),('b','Five',5,0)")));
     Round round;
     round.RoundNumber = 3;
     ASSERT_TRUE(RoundDAO().Save(round));
@@ -91,8 +92,10 @@ TEST_F(RoundDAOTest, TheNextNumberIsTheHighestPlusOneRoundedAsAWhole)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.highest);
         ASSERT_TRUE(exec(QStringLiteral("DELETE FROM Rounds")));
-        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Rounds VALUES ('a','Old',%1,0)")
-                             .arg(QLatin1String(c.highest))));
+        ASSERT_TRUE(
+            exec(QStringLiteral("INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) "
+                                "VALUES ('a','Old',%1,0)")
+                     .arg(QLatin1String(c.highest))));
         Round round;
         ASSERT_TRUE(RoundDAO().Save(round));
         EXPECT_EQ(round.RoundNumber, c.next);
@@ -101,9 +104,10 @@ TEST_F(RoundDAOTest, TheNextNumberIsTheHighestPlusOneRoundedAsAWhole)
 
 TEST_F(RoundDAOTest, ListsByNumberThenNameWithoutRegardToCase)
 {
-    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Rounds VALUES "
-                                    "('a','picture',2,0),('b','Music',2,0),('c','art',2,0),"
-                                    "('d','Zebra',1,0),('e',NULL,3,0)")));
+    ASSERT_TRUE(
+        exec(QStringLiteral("INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) VALUES "
+                            "('a','picture',2,0),('b','Music',2,0),('c','art',2,0),"
+                            "('d','Zebra',1,0),('e',NULL,3,0)")));
     StatementTrace trace;
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("Zebra:1"), QStringLiteral("art:2"),
                                      QStringLiteral("Music:2"), QStringLiteral("picture:2"),
@@ -181,8 +185,8 @@ TEST_F(RoundDAOTest, DeleteRemovesOnlyThatRoundAndLeavesItsResults)
 TEST_F(RoundDAOTest, ABadNumberFailsTheReadUnderTheStoresName)
 {
     ReportedFailures reported(folder.path());
-    ASSERT_TRUE(exec(
-        QStringLiteral("INSERT INTO Rounds VALUES ('a','One','one',0),('b','Two',2,9999999999)")));
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) "
+                                    "VALUES ('a','One','one',0),('b','Two',2,9999999999)")));
     EXPECT_FALSE(RoundDAO().GetRoundList()); // stops at b, the first row
     EXPECT_FALSE(RoundDAO().GetRound(QStringLiteral("a")));
     EXPECT_FALSE(RoundDAO().GetRound(QStringLiteral("b")));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace rankery::test {
@@ -184,6 +185,131 @@ TEST(Standings, AMissingLineFailsTheRankingWithoutReorderingTheRest)
     }
     EXPECT_EQ(lines[0]->TeamName, QStringLiteral("A"));
     EXPECT_EQ(lines[2]->TeamName, QStringLiteral("B"));
+}
+
+TEST(Standings, HalfPointsAddInHalvesWithoutDriftAndAJokerDoublesThem)
+{
+    // Scores are held in units: with half points a unit is half a point.
+    struct Case
+    {
+        Scored team;
+        qint32 units;
+    };
+    const Case cases[] = {
+        {{"A", {{15, true}}}, 30}, // 7.5 with a Joker is 15
+        {{"A", {{1, false}, {1, false}, {1, false}}}, 3}, // ½ + ½ + ½ = 1½
+        {{"A", {{-3, true}, {1, false}}}, -5}, // -1½ doubled, plus ½: -2½
+        // A tenth of a point cannot be held, so ten halves are five points exactly.
+        {{"A", std::vector<std::pair<qint32, bool>>(10, {1, false})}, 10},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.units);
+        auto lines = linesOf({c.team});
+        EXPECT_EQ(lines[0]->Score, c.units);
+    }
+    // The limit is 32 bits of half points: 1,073,741,823½ points.
+    constexpr qint32 max = std::numeric_limits<qint32>::max();
+    Summary line;
+    EXPECT_NO_THROW(data::CountResult(line, max / 2, true));
+    EXPECT_EQ(line.Score, max - 1);
+    EXPECT_NO_THROW(data::CountResult(line, 1, false));
+    EXPECT_THROW(data::CountResult(line, 1, false), support::Failure);
+    EXPECT_EQ(line.Score, max);
+}
+
+TEST(Standings, ATieBreakOrdersOnlyEqualTotalsAndMarksTheLinesItSeparated)
+{
+    struct Team
+    {
+        const char *name;
+        qint32 total;
+        std::optional<qint64> tieBreak;
+    };
+    struct Case
+    {
+        const char *what;
+        std::vector<Team> teams;
+        QStringList dense; // "place name total", "TB" when separated by the tie-break
+        QStringList standard;
+    };
+    const Case cases[] = {
+        {"higher tie-break wins a shared first place",
+         {{"A", 10, 3}, {"B", 10, 5}, {"C", 8, 9}},
+         {"1 B 10 TB", "2 A 10 TB", "3 C 8"},
+         {"1 B 10 TB", "2 A 10 TB", "3 C 8"}},
+        {"a tie-break never lifts a lower total",
+         {{"A", 10, std::nullopt}, {"B", 9, 100}},
+         {"1 A 10", "2 B 9"},
+         {"1 A 10", "2 B 9"}},
+        {"equal tie-breaks keep sharing",
+         {{"A", 10, 4}, {"B", 10, 4}, {"C", 10, 2}, {"D", 6, std::nullopt}},
+         {"1 A 10 TB", "1 B 10 TB", "2 C 10 TB", "3 D 6"},
+         {"1 A 10 TB", "1 B 10 TB", "3 C 10 TB", "4 D 6"}},
+        {"a team without a tie-break result comes after those with one",
+         {{"A", 7, std::nullopt}, {"B", 7, -2}},
+         {"1 B 7 TB", "2 A 7 TB"},
+         {"1 B 7 TB", "2 A 7 TB"}},
+        {"nobody answered: the tie stays",
+         {{"A", 7, std::nullopt}, {"B", 7, std::nullopt}},
+         {"1 A 7", "1 B 7"},
+         {"1 A 7", "1 B 7"}},
+        {"a tie lower down is broken as well",
+         {{"A", 12, std::nullopt}, {"B", 5, 1}, {"C", 5, 2}},
+         {"1 A 12", "2 C 5 TB", "3 B 5 TB"},
+         {"1 A 12", "2 C 5 TB", "3 B 5 TB"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Ranking ranking : {Ranking::Dense, Ranking::Standard}) {
+            std::vector<std::shared_ptr<Summary>> lines;
+            for (const Team &team : c.teams) {
+                auto line = std::make_shared<Summary>();
+                line->TeamName = QString::fromLatin1(team.name);
+                line->Score = team.total;
+                line->TieBreak = team.tieBreak;
+                lines.push_back(line);
+            }
+            RankSummaries(lines, {ranking});
+            QStringList result;
+            for (const auto &line : lines) {
+                result << QStringLiteral("%1 %2 %3%4")
+                              .arg(QString::number(line->Position), line->TeamName,
+                                   QString::number(line->Score),
+                                   line->TieBroken ? QStringLiteral(" TB") : QString());
+            }
+            EXPECT_EQ(result, ranking == Ranking::Dense ? c.dense : c.standard);
+        }
+    }
+}
+
+TEST(Standings, TheNearestAnswerWinsATieBreakWithARightAnswer)
+{
+    struct Case
+    {
+        qint32 answer;
+        qint32 right;
+        qint64 standing;
+    };
+    const Case cases[] = {
+        {324, 324, 0},
+        {330, 324, -6},
+        {318, 324, -6},
+        {0, 324, -324},
+        {-5, 3, -8},
+        {7, 0, 7}, // no right answer: the higher score wins
+        {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), -4294967295LL},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.answer << " for " << c.right);
+        EXPECT_EQ(data::TieBreakStanding(c.answer, c.right), c.standing);
+    }
+    // 330 and 318 are as near to 324 as each other: they share, 300 comes after.
+    auto lines = linesOf({{"Far", {{5, false}}}, {"Over", {{5, false}}}, {"Under", {{5, false}}}});
+    lines[0]->TieBreak = data::TieBreakStanding(300, 324);
+    lines[1]->TieBreak = data::TieBreakStanding(330, 324);
+    lines[2]->TieBreak = data::TieBreakStanding(318, 324);
+    RankSummaries(lines);
+    EXPECT_EQ(shown(lines), (QStringList{"1 Over 5", "1 Under 5", "2 Far 5"}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/Convert.h"
 #include "support/Failure.h"
+#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -145,5 +146,106 @@ TEST(ConvertTest, ColoursAreBlueGreenRed)
         SCOPED_TRACE(colour);
         const Rgb parts = ColourToRgb(colour);
         EXPECT_EQ(RgbToColour(parts.red, parts.green, parts.blue), colour);
+    }
+}
+
+namespace {
+
+// Half points on for as long as it exists.
+struct WithHalfPoints
+{
+    explicit WithHalfPoints(qint32 on) { rankery::HalfPoints = on; }
+    ~WithHalfPoints() { rankery::HalfPoints = 0; }
+};
+
+} // namespace
+
+TEST(ConvertTest, ScoresShowHalvesAsTheSignAndAreWrittenAsDecimals)
+{
+    struct Case
+    {
+        qint32 units;
+        const char *shown;
+        const char *decimal;
+    };
+    const Case halves[] = {
+        {15, "7\u00bd", "7.5"},
+        {14, "7", "7"},
+        {1, "\u00bd", "0.5"},
+        {-1, "-\u00bd", "-0.5"},
+        {-15, "-7\u00bd", "-7.5"},
+        {0, "0", "0"},
+        {-4, "-2", "-2"},
+        {std::numeric_limits<qint32>::max(), "1073741823\u00bd", "1073741823.5"},
+        {std::numeric_limits<qint32>::min(), "-1073741824", "-1073741824"},
+    };
+    WithHalfPoints on(1);
+    for (const Case &c : halves) {
+        SCOPED_TRACE(c.units);
+        EXPECT_EQ(ScoreText(c.units), QString::fromUtf8(c.shown));
+        EXPECT_EQ(ScoreDecimal(c.units), QString::fromUtf8(c.decimal));
+    }
+    rankery::HalfPoints = 0; // as today: units are points
+    for (const qint32 units : {15, -1, 0, std::numeric_limits<qint32>::min()}) {
+        EXPECT_EQ(ScoreText(units), QString::number(units));
+        EXPECT_EQ(ScoreDecimal(units), QString::number(units));
+    }
+}
+
+TEST(ConvertTest, ATypedScoreTakesHalvesOnlyWithHalfPoints)
+{
+    struct Case
+    {
+        const char *typed;
+        ScoreEntry entry;
+        qint32 units; // when Ok
+    };
+    const Case halves[] = {
+        {"7.5", ScoreEntry::Ok, 15},
+        {"7,5", ScoreEntry::Ok, 15},
+        {"7\u00bd", ScoreEntry::Ok, 15},
+        {" 7 \u00bd ", ScoreEntry::Ok, 15},
+        {"\u00bd", ScoreEntry::Ok, 1},
+        {"-\u00bd", ScoreEntry::Ok, -1},
+        {"-2.5", ScoreEntry::Ok, -5},
+        {"8", ScoreEntry::Ok, 16},
+        {"7.50", ScoreEntry::Ok, 15},
+        {"7.3", ScoreEntry::NotAHalf, 0},
+        {"7,25", ScoreEntry::NotAHalf, 0},
+        {"0.1", ScoreEntry::NotAHalf, 0},
+        {"7.5\u00bd", ScoreEntry::NotANumber, 0},
+        {"\u00bd\u00bd", ScoreEntry::NotANumber, 0},
+        {"seven", ScoreEntry::NotANumber, 0},
+        {"", ScoreEntry::NotANumber, 0},
+        {"1073741823.5", ScoreEntry::Ok, std::numeric_limits<qint32>::max()},
+        {"1073741824", ScoreEntry::OutOfRange, 0},
+        {"3e9", ScoreEntry::OutOfRange, 0},
+    };
+    WithHalfPoints on(1);
+    for (const Case &c : halves) {
+        SCOPED_TRACE(c.typed);
+        qint32 units = 0;
+        EXPECT_EQ(ParseScore(QString::fromUtf8(c.typed), units), c.entry);
+        if (c.entry == ScoreEntry::Ok)
+            EXPECT_EQ(units, c.units);
+    }
+
+    const Case whole[] = {
+        {"7", ScoreEntry::Ok, 7},
+        {"7.5", ScoreEntry::Ok, 8}, // rounded, as it always was
+        {"6.5", ScoreEntry::Ok, 6},
+        {"7,5", ScoreEntry::NotANumber, 0},
+        {"7\u00bd", ScoreEntry::NotANumber, 0},
+        {"2147483647", ScoreEntry::Ok, 2147483647},
+        {"2147483648", ScoreEntry::OutOfRange, 0},
+        {"-2147483649", ScoreEntry::OutOfRange, 0},
+    };
+    rankery::HalfPoints = 0;
+    for (const Case &c : whole) {
+        SCOPED_TRACE(c.typed);
+        qint32 units = 0;
+        EXPECT_EQ(ParseScore(QString::fromUtf8(c.typed), units), c.entry);
+        if (c.entry == ScoreEntry::Ok)
+            EXPECT_EQ(units, c.units);
     }
 }

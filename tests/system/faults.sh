@@ -92,7 +92,7 @@ expect_refusal "a Rankery.MDB without the Results table" "Rankery.MDB"
 
 # A Joker on the board without JOKER.BMP: the board stops at that picture.
 fresh_program
-sqlite3 "$work/program/Rankery.MDB" "INSERT INTO Rounds VALUES ('R1', 'Music', 1, 0);
+sqlite3 "$work/program/Rankery.MDB" "INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) VALUES ('R1', 'Music', 1, 0);
     INSERT INTO Teams VALUES ('T1', 'Jokers Wild'); INSERT INTO Teams VALUES ('T2', 'Plain');
     INSERT INTO Results VALUES ('X1', 'R1', 'T1', 7, 1); INSERT INTO Results VALUES ('X2', 'R1', 'T2', 3, 0);"
 rm "$work/program/JOKER.BMP"

@@ -9,7 +9,7 @@ cp -a "$1" "$work/program"
 db="$work/program/Rankery.MDB"
 {
     echo "BEGIN; DELETE FROM Results; DELETE FROM Rounds; DELETE FROM Teams;"
-    for r in $(seq 20); do echo "INSERT INTO Rounds VALUES ('R$r', 'Round $r', $r, 0);"; done
+    for r in $(seq 20); do echo "INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) VALUES ('R$r', 'Round $r', $r, 0);"; done
     for t in $(seq 100); do
         echo "INSERT INTO Teams VALUES ('T$t', 'Team number $t');"
         for r in $(seq 20); do echo "INSERT INTO Results VALUES ('X$t-$r', 'R$r', 'T$t', $(( (t * 7 + r * 3) % 23 )), $(( (t + r) % 17 == 0 )));"; done
