@@ -30,6 +30,14 @@ QString Decimal(qint32 value)
     return QString::number(value);
 }
 
+// A line's score as the board and the list show it ("7½" with half points),
+// with a small "TB" before it when the tie-break set the line's place.
+QString ScoreShown(const data::Summary &line)
+{
+    const QString score = support::ScoreText(line.Score);
+    return line.TieBroken ? QStringLiteral("TB ") + score : score;
+}
+
 } // namespace
 
 bool Render::ViewResults(ResultsSurface &results, const support::ObjectList<data::Summary> &lines,
@@ -41,7 +49,7 @@ bool Render::ViewResults(ResultsSurface &results, const support::ObjectList<data
             const auto line = lines.Items(i);
             if (!line)
                 support::raise(support::err::ObjectNotSet);
-            results.AddRow(Decimal(line->Position), line->TeamName, Decimal(line->Score),
+            results.AddRow(Decimal(line->Position), line->TeamName, ScoreShown(*line),
                            line->Joker ? QStringLiteral("Played") : QString());
         }
         results.ShowModal();
@@ -100,7 +108,7 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
             if (!line)
                 support::raise(support::err::ObjectNotSet);
             texts.push_back(
-                {Decimal(line->Position), line->TeamName, Decimal(line->Score), line->Joker});
+                {Decimal(line->Position), line->TeamName, ScoreShown(*line), line->Joker});
         }
         m_Layout = LayOutBoard(board, board.OuterWidth(), board.OuterHeight(), board.ScreenWidth(),
                                title, texts, settings);
@@ -207,7 +215,7 @@ bool Render::RenderLine(const data::Summary &line, bool visible, const LineLayou
         score.setOTop(place.score.top);
         score.setOLeft(place.score.left);
         score.setOHeight(place.score.height);
-        score.setText(Decimal(line.Score));
+        score.setText(ScoreShown(line));
         score.setFontSize(m_Layout.fontSize);
         score.setBackColor(positionCell.BackColor());
         score.setForeColor(positionCell.ForeColor());
