@@ -112,4 +112,13 @@ bool ResultDAO::Save(Result &result)
     });
 }
 
+std::optional<bool> ResultDAO::HoldsHalfPoints()
+{
+    return support::trap({"HoldsHalfPoints", Component}, std::optional<bool>(), [&] {
+        auto rows = Rows(QStringLiteral("SELECT COUNT(*) FROM Results WHERE typeof(Score)='real' "
+                                        "AND Score<>CAST(Score AS INTEGER)"));
+        return std::optional<bool>(!rows->IsEOF() && rows->Fields(0).ToLong() > 0);
+    });
+}
+
 } // namespace rankery::data

@@ -3,6 +3,8 @@
 #include "data/Records.h"
 #include "support/ObjectList.h"
 
+#include <optional>
+
 namespace rankery::data {
 
 // The Results table. Holds no state: create one for each use.
@@ -14,6 +16,9 @@ public:
     std::shared_ptr<Result> GetResult(const QString &resultId);
     bool Delete(const QString &resultId);
     bool Save(Result &result);
+    // Whether some stored score is not a whole number; nothing (reported)
+    // when it cannot be read.
+    std::optional<bool> HoldsHalfPoints();
 };
 
 } // namespace rankery::data

@@ -7,6 +7,7 @@
 #include "ui/Shell.h"
 
 #include "data/DBObject.h"
+#include "data/ResultDAO.h"
 #include "live/LiveService.h"
 #include "live/QrCode.h"
 #include "support/ColourChooser.h"
@@ -248,10 +249,25 @@ frmOptions::frmOptions(QWidget *parent)
     lblQuizTitleCaption = caption(QStringLiteral("Title:"), fraQuiz);
     txtQuizTitle = new QLineEdit(fraQuiz);
     txtQuizTitle->setObjectName(QStringLiteral("txtQuizTitle"));
+    chkHalfPoints = new QCheckBox(QStringLiteral("Allow half points"), fraQuiz);
+    chkHalfPoints->setObjectName(QStringLiteral("chkHalfPoints"));
+    lblRankingCaption = caption(QStringLiteral("Equal totals:"), fraQuiz);
+    cboRanking = new QComboBox(fraQuiz);
+    cboRanking->setObjectName(QStringLiteral("cboRanking"));
+    // The settings file holds the word; the box shows what it does.
+    cboRanking->addItem(QStringLiteral("Share a place, next place follows (1, 1, 2)"),
+                        QStringLiteral("dense"));
+    cboRanking->addItem(QStringLiteral("Share a place, places skipped (1, 1, 3)"),
+                        QStringLiteral("standard"));
+    lblRankingCaption->setBuddy(cboRanking);
     {
-        auto *row = new QHBoxLayout(fraQuiz);
-        row->addWidget(lblQuizTitleCaption);
-        row->addWidget(txtQuizTitle, 1);
+        auto *grid = new QGridLayout(fraQuiz);
+        grid->addWidget(lblQuizTitleCaption, 0, 0);
+        grid->addWidget(txtQuizTitle, 0, 1, 1, 2);
+        grid->addWidget(chkHalfPoints, 1, 0, 1, 2);
+        grid->addWidget(lblRankingCaption, 2, 0);
+        grid->addWidget(cboRanking, 2, 1, 1, 2);
+        grid->setColumnStretch(2, 1);
     }
 
     fraLivePage = frame(QStringLiteral("fraLivePage"), QStringLiteral("Live Page"), this);
@@ -370,6 +386,9 @@ void frmOptions::Form_Load()
         for (const NumberBox &number : numberBoxes())
             number.box->setText(setting(number.key).currentText());
         txtQuizTitle->setText(QuizTitle);
+        chkHalfPoints->setChecked(HalfPoints == 1);
+        cboRanking->setCurrentIndex(
+            Ranking.compare(QLatin1String("standard"), Qt::CaseInsensitive) == 0 ? 1 : 0);
 
         chkDebugMode->setChecked(DebugMode == QLatin1String("1"));
         chkLivePage->setChecked(LivePage == 1);
@@ -396,7 +415,7 @@ void frmOptions::Form_KeyPress(int &keyAscii)
 void frmOptions::cmdSave_Click()
 {
     support::trapVoid({"cmdSave_Click", Component}, [this] {
-        if (!valuesInRange())
+        if (!valuesInRange() || !halfPointsMayGo())
             return;
 
         FontName = cboDisplayFont->currentText();
@@ -414,6 +433,8 @@ void frmOptions::cmdSave_Click()
                 support::StoreSetting(setting(number.key), number.box->text());
         }
         QuizTitle = txtQuizTitle->text();
+        HalfPoints = chkHalfPoints->isChecked() ? 1 : 0;
+        Ranking = cboRanking->currentData().toString();
 
         DebugMode = chkDebugMode->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
 
@@ -435,6 +456,23 @@ void frmOptions::cmdSave_Click()
         AppShell()->LivePage();
         cmdClose_Click();
     });
+}
+
+bool frmOptions::halfPointsMayGo()
+{
+    if (HalfPoints != 1 || chkHalfPoints->isChecked())
+        return true;
+    // Without half points a stored 7.5 is shown as 8 (6.5 as 6); the file
+    // keeps what was typed, so turning them on again brings the halves back.
+    const std::optional<bool> halves = data::ResultDAO().HoldsHalfPoints();
+    if (halves && !*halves)
+        return true;
+    return support::MsgBox(QStringLiteral("Some scores hold half points. Without half points "
+                                          "they are shown rounded to whole points; the stored "
+                                          "scores do not change.\n\nTurn half points off?"),
+                           support::MsgButtons::YesNo, support::MsgIcon::Question,
+                           QStringLiteral("Allow half points"))
+           == support::MsgAnswer::Yes;
 }
 
 bool frmOptions::valuesInRange()

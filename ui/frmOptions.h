@@ -77,6 +77,9 @@ public:
     QGroupBox *fraQuiz;
     QLabel *lblQuizTitleCaption;
     QLineEdit *txtQuizTitle;
+    QCheckBox *chkHalfPoints;
+    QLabel *lblRankingCaption;
+    QComboBox *cboRanking;
 
     // The live page: the tick, its port, the addresses phones open and a QR
     // code of the first one.
@@ -132,6 +135,9 @@ private:
     bool PickColour(QLabel &swatch);
     // The addresses and QR code for the port in the box, greyed while the
     // tick is off.
+    // False when half points are being turned off while halves are stored
+    // and the host does not confirm it.
+    bool halfPointsMayGo();
     void showLiveAddress();
 };
 

@@ -745,5 +745,88 @@ TEST_F(OptionsWindow, TheNextBoardUsesTheSavedLook)
     EXPECT_NEAR(firstName->x() - (first->x() + first->width()), ui::Px(60), 1);
 }
 
+class OptionsScoringRules : public test::WindowFixture
+{
+protected:
+    frmOptions &open()
+    {
+        frmOptions &window = ui::form<frmOptions>().load();
+        window.show();
+        QCoreApplication::processEvents();
+        return window;
+    }
+    QString savedLine(const QString &key) const
+    {
+        for (const QString &line : FileLines(settingsPath())) {
+            if (line.startsWith(key + QLatin1Char('=')))
+                return line;
+        }
+        return QString();
+    }
+};
+
+TEST_F(OptionsScoringRules, HalfPointsAndTheRankingAreSavedAndShown)
+{
+    frmOptions &window = open();
+    EXPECT_EQ(window.chkHalfPoints->text(), QStringLiteral("Allow half points"));
+    EXPECT_FALSE(window.chkHalfPoints->isChecked());
+    EXPECT_EQ(window.cboRanking->currentData().toString(), QStringLiteral("dense"));
+
+    window.chkHalfPoints->setChecked(true);
+    window.cboRanking->setCurrentIndex(1);
+    window.cmdSave->click();
+    EXPECT_FALSE(ui::form<frmOptions>().isLoaded());
+    EXPECT_EQ(savedLine(QStringLiteral("HalfPoints")), QStringLiteral("HalfPoints=1"));
+    EXPECT_EQ(savedLine(QStringLiteral("Ranking")), QStringLiteral("Ranking=standard"));
+    EXPECT_EQ(HalfPoints, 1);
+    EXPECT_EQ(Ranking, QStringLiteral("standard"));
+
+    frmOptions &again = open();
+    EXPECT_TRUE(again.chkHalfPoints->isChecked());
+    EXPECT_EQ(again.cboRanking->currentIndex(), 1);
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(OptionsScoringRules, TurningHalfPointsOffWhileHalvesAreStoredAsksFirst)
+{
+    HalfPoints = 1;
+    const data::Round round = AddRound(QStringLiteral("Music"));
+    AddResult(round.RoundID, AddTeam(QStringLiteral("Owls")).TeamID, 15); // 7½
+    struct Case
+    {
+        support::MsgAnswer answer;
+        bool closed;
+        qint32 halfPoints;
+    };
+    for (const Case &c :
+         {Case{support::MsgAnswer::No, false, 1}, Case{support::MsgAnswer::Yes, true, 0}}) {
+        SCOPED_TRACE(c.closed);
+        frmOptions &window = open();
+        window.chkHalfPoints->setChecked(false);
+        messages.answerNext(c.answer);
+        const std::size_t before = messages.boxes().size();
+        window.cmdSave->click();
+        ASSERT_EQ(messages.boxes().size(), before + 1);
+        EXPECT_TRUE(messages.boxes().back().prompt.startsWith(
+            QStringLiteral("Some scores hold half points.")));
+        EXPECT_EQ(ui::form<frmOptions>().isLoaded(), !c.closed);
+        EXPECT_EQ(HalfPoints, c.halfPoints);
+        ui::form<frmOptions>().unload();
+    }
+    EXPECT_EQ(test::QueryOn(databasePath(), QStringLiteral("SELECT Score FROM Results")),
+              QStringLiteral("7.5"))
+        << "no stored score changes";
+
+    // Without halves in the file nothing is asked.
+    ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("UPDATE Results SET Score=7")));
+    HalfPoints = 1;
+    frmOptions &window = open();
+    window.chkHalfPoints->setChecked(false);
+    const std::size_t before = messages.boxes().size();
+    window.cmdSave->click();
+    EXPECT_EQ(messages.boxes().size(), before);
+    EXPECT_FALSE(ui::form<frmOptions>().isLoaded());
+}
+
 } // namespace
 } // namespace rankery
