@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The live page of the real program, in a real headless Chromium: before any
+# board, then a board with places 1 to 3 hidden (none of those teams in
+# anything the browser received), then the reveal 3, 2, 1 reaching the open
+# page, a table of bad requests and 300 push clients during a reveal. The
+# page is served on loopback only.
+#   live.sh PROGRAM_FOLDER LIVECHECK ARTIFACT_FOLDER
+set -euo pipefail
+
+source_program="$1"
+livecheck="$2"
+artifacts="$3"
+mkdir -p "$artifacts"
+rm -f "$artifacts"/*.png
+
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+start_work live
+chromium_pid=""
+stop_all() {
+    if [ -n "$chromium_pid" ]; then
+        kill "$chromium_pid" 2>/dev/null || true
+        wait "$chromium_pid" 2>/dev/null || true
+    fi
+    cleanup
+}
+trap stop_all EXIT
+
+fail() { echo "FAILED: $*" >&2; [ -f "$work/stderr" ] && sed 's/^/rankery: /' "$work/stderr" >&2; exit 1; }
+
+cp -a "$source_program" "$work/program"
+db="$work/program/Rankery.MDB"
+sqlite3 "$db" "DELETE FROM Results; DELETE FROM Rounds; DELETE FROM Teams;
+INSERT INTO Rounds VALUES ('r1', 'Music', 1, 100);"
+teams=("Secret Squirrels" "Hidden Depths" "Dark Horses" "Team Four" "Team Five" "Team Six"
+       "Team Seven" "Team Eight" "Team Nine" "Team Ten")
+# Places follow the list; the last team plays its Joker (20 doubled, still last).
+for i in "${!teams[@]}"; do
+    score=$((90 - 5 * i)) joker=0
+    [ "$i" -eq 9 ] && score=20 joker=1
+    sqlite3 "$db" "INSERT INTO Teams VALUES ('t$i', '${teams[$i]}');
+                   INSERT INTO Results VALUES ('s$i', 'r1', 't$i', $score, $joker);"
+done
+
+# A free port on loopback, and the page switched on there.
+port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+printf '[Application]\r\nLivePage=1\r\nLivePort=%s\r\n' "$port" > "$work/program/Rankery.INI"
+export RANKERY_LIVE_ADDRESS=127.0.0.1
+page="http://127.0.0.1:$port/"
+
+start_display 1280x1024 || fail "Xvfb did not start"
+start_program
+wait_window '^Rankery - \[' >/dev/null || fail "no main window"
+for _ in $(seq 50); do curl -sf -o /dev/null "$page" && break; sleep 0.1; done
+curl -sf -o /dev/null "$page" || fail "the live page is not served on port $port"
+
+# Chromium as Debian ships it, headless, with a fresh profile, talking to
+# nothing but loopback.
+sandbox=()
+[ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
+chromium --headless=new "${sandbox[@]}" --disable-gpu --disable-background-networking \
+    --disable-component-update --disable-sync --no-first-run --user-data-dir="$work/chrome" \
+    --remote-debugging-address=127.0.0.1 --remote-debugging-port=0 about:blank \
+    >"$work/chromium.log" 2>&1 &
+chromium_pid=$!
+for _ in $(seq 100); do [ -s "$work/chrome/DevToolsActivePort" ] && break; sleep 0.1; done
+devtools="$(head -n 1 "$work/chrome/DevToolsActivePort" 2>/dev/null)" || fail "Chromium did not start"
+
+hidden=("Secret Squirrels" "Hidden Depths" "Dark Horses")
+board_shot() { import -display "$display" -window root "$artifacts/$1.png"; }
+
+"$livecheck" browser "$devtools" "$page" \
+    "text=The standings will appear here." \
+    "size=390x844" "shot=$artifacts/page-before-board.png" \
+    "run=xdotool key --delay 60 F8" \
+    "text=Team Four" "text=Team Ten" \
+    "notext=${hidden[0]}" "notext=${hidden[1]}" "notext=${hidden[2]}" \
+    "lacks=${hidden[0]}" "lacks=${hidden[1]}" "lacks=${hidden[2]}" \
+    "shot=$artifacts/page-hidden-phone.png" \
+    "size=1920x1080" "shot=$artifacts/page-hidden-tv.png" \
+    "run=xdotool key --delay 60 3 2 1" \
+    "within=1000:${hidden[2]}" "within=1000:${hidden[1]}" "within=1000:${hidden[0]}" \
+    "shot=$artifacts/page-revealed-tv.png" \
+    "size=390x844" "shot=$artifacts/page-revealed-phone.png" \
+    "run=xdotool key Escape" "text=The board is closed" "text=${hidden[0]}" \
+    || fail "the page in the browser"
+
+# Bad requests; then the keyboard still works and the page follows it.
+"$livecheck" bad "$port" || fail "the bad requests"
+alive || fail "rankery ended during the bad requests"
+xdotool key --delay 60 F8
+sleep 1.5
+board_shot board-hidden
+curl -sf "${page}board.json" | grep -q '"state":"open"' || fail "the board opened after the bad requests is not on the page"
+curl -sf "${page}board.json" | grep -q "${hidden[0]}" && fail "a hidden place is in the board's data"
+
+# 300 push clients while place 3 is revealed.
+"$livecheck" load "$port" 300 "xdotool key 3" || fail "300 push clients"
+sleep 0.3
+curl -sf "${page}board.json" | grep -q "${hidden[2]}" || fail "the revealed place is not in the board's data"
+board_shot board-third-revealed
+
+xdotool key Escape
+sleep 0.3
+alive || fail "rankery ended"
+if grep -v -e '^$' "$work/stderr" | grep -q .; then
+    fail "rankery wrote to standard error"
+fi
+echo "The live page followed the board in Chromium; screenshots in $artifacts"

@@ -1,0 +1,412 @@
+// Drives the live page of the real program from outside, for live.sh.
+//   livecheck browser DEVTOOLS_PORT PAGE_URL STEP...
+//     Opens the page in a running headless Chromium through its DevTools
+//     protocol and takes the steps in order:
+//       text=T        the page shows T within 10 s
+//       notext=T      the page does not show T
+//       lacks=T       nothing the browser received (answers and pushed
+//                     messages) holds T
+//       run=CMD       runs CMD with sh -c; the next within= counts from its start
+//       within=MS:T   the page shows T at most MS ms after the last run= began
+//       size=WxH      the browser's window is W by H pixels (a phone, a TV)
+//       shot=FILE     a screenshot of the page as PNG
+//   livecheck bad PORT
+//     The table of bad requests against the program's server; each gets its
+//     status or is closed, and a good request is answered afterwards.
+//   livecheck load PORT CLIENTS CMD
+//     CLIENTS push connections; runs CMD (a reveal key) and reports the time
+//     from its start until each client has its update: median, 99th
+//     percentile and the slowest, in ms.
+// Everything goes to 127.0.0.1 only. Exit status 0 when every step held.
+
+#include "tests/live/LiveClient.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTimer>
+#include <QWebSocket>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <poll.h>
+#include <vector>
+
+namespace {
+
+using rankery::live::test::LiveClient;
+
+int failures = 0;
+
+void fail(const QString &what)
+{
+    std::fprintf(stderr, "FAILED: %s\n", qPrintable(what));
+    ++failures;
+}
+
+void note(const QString &what)
+{
+    std::printf("%s\n", qPrintable(what));
+    std::fflush(stdout);
+}
+
+void wait(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// One page of the browser through the DevTools protocol.
+class DevTools : public QObject
+{
+public:
+    bool Open(const QUrl &url)
+    {
+        connect(&m_socket, &QWebSocket::textMessageReceived, this, &DevTools::received);
+        QEventLoop loop;
+        connect(&m_socket, &QWebSocket::connected, &loop, &QEventLoop::quit);
+        connect(&m_socket, &QWebSocket::disconnected, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        m_socket.open(url);
+        loop.exec();
+        return m_socket.state() == QAbstractSocket::ConnectedState;
+    }
+
+    QJsonObject Call(const QString &method, const QJsonObject &params = {})
+    {
+        const int id = ++m_lastId;
+        m_socket.sendTextMessage(QString::fromUtf8(
+            QJsonDocument(QJsonObject{{"id", id}, {"method", method}, {"params", params}})
+                .toJson(QJsonDocument::Compact)));
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_answers.count(id) && timer.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        const QJsonObject answer = m_answers[id];
+        m_answers.erase(id);
+        if (answer.contains("error"))
+            fail(method + " answered " + QJsonDocument(answer).toJson(QJsonDocument::Compact));
+        return answer["result"].toObject();
+    }
+
+    QString Text()
+    {
+        return Call("Runtime.evaluate",
+                    {{"expression", "document.body ? document.body.innerText : ''"}})["result"]
+            .toObject()["value"]
+            .toString();
+    }
+
+    // Bodies of the answers and the pushed messages, fetched as they finish.
+    QByteArray Received()
+    {
+        for (const QString &request : std::exchange(m_finished, {})) {
+            const QJsonObject body = Call("Network.getResponseBody", {{"requestId", request}});
+            m_received += body["base64Encoded"].toBool()
+                              ? QByteArray::fromBase64(body["body"].toString().toLatin1())
+                              : body["body"].toString().toUtf8();
+        }
+        return m_received;
+    }
+
+private:
+    void received(const QString &text)
+    {
+        const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+        if (message.contains("id")) {
+            m_answers[message["id"].toInt()] = message;
+            return;
+        }
+        const QString method = message["method"].toString();
+        const QJsonObject params = message["params"].toObject();
+        if (method == "Network.loadingFinished")
+            m_finished << params["requestId"].toString();
+        else if (method == "Network.webSocketFrameReceived")
+            m_received += params["response"].toObject()["payloadData"].toString().toUtf8();
+        else if (method == "Network.responseReceived")
+            m_received += QJsonDocument(params["response"].toObject()["headers"].toObject())
+                              .toJson(QJsonDocument::Compact);
+    }
+
+    QWebSocket m_socket;
+    int m_lastId = 0;
+    std::map<int, QJsonObject> m_answers;
+    QStringList m_finished;
+    QByteArray m_received;
+};
+
+QJsonArray Targets(quint16 port)
+{
+    QNetworkAccessManager network;
+    QNetworkReply *reply = network.get(
+        QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/json/list").arg(port))));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QJsonArray targets = QJsonDocument::fromJson(reply->readAll()).array();
+    reply->deleteLater();
+    return targets;
+}
+
+bool WaitForText(DevTools &page, const QString &text, qint64 milliseconds, QElapsedTimer *since)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QElapsedTimer &clock = since ? *since : timer;
+    while (true) {
+        if (page.Text().contains(text))
+            return true;
+        if (clock.elapsed() > milliseconds)
+            return false;
+        wait(10);
+    }
+}
+
+int Browser(const QStringList &args)
+{
+    const quint16 port = static_cast<quint16>(args.value(0).toUInt());
+    const QString pageUrl = args.value(1);
+    QString debugger;
+    for (const QJsonValue &target : Targets(port)) {
+        if (target["type"].toString() == "page") {
+            debugger = target["webSocketDebuggerUrl"].toString();
+            break;
+        }
+    }
+    DevTools page;
+    if (debugger.isEmpty() || !page.Open(QUrl(debugger))) {
+        fail("no page to drive in the browser");
+        return 1;
+    }
+    page.Call("Network.enable");
+    page.Call("Page.enable");
+    page.Call("Page.navigate", {{"url", pageUrl}});
+
+    QElapsedTimer lastRun;
+    for (const QString &step : args.mid(2)) {
+        const QString what = step.section('=', 0, 0);
+        const QString value = step.section('=', 1);
+        if (what == "text") {
+            if (!WaitForText(page, value, 10000, nullptr))
+                fail("the page never showed '" + value + "'; it shows: " + page.Text());
+        } else if (what == "notext") {
+            if (page.Text().contains(value))
+                fail("the page shows '" + value + "'");
+        } else if (what == "lacks") {
+            if (page.Received().contains(value.toUtf8()))
+                fail("the browser received '" + value + "'");
+        } else if (what == "run") {
+            lastRun.start();
+            if (QProcess::execute("sh", {"-c", value}) != 0)
+                fail("'" + value + "' failed");
+        } else if (what == "within") {
+            const qint64 limit = value.section(':', 0, 0).toLongLong();
+            const QString text = value.section(':', 1);
+            if (WaitForText(page, text, limit, &lastRun))
+                note(QStringLiteral("'%1' shown %2 ms after the key")
+                         .arg(text)
+                         .arg(lastRun.elapsed()));
+            else
+                fail(QStringLiteral("'%1' not shown within %2 ms").arg(text).arg(limit));
+        } else if (what == "size") {
+            page.Call("Emulation.setDeviceMetricsOverride",
+                      {{"width", value.section('x', 0, 0).toInt()},
+                       {"height", value.section('x', 1).toInt()},
+                       {"deviceScaleFactor", 1},
+                       {"mobile", value.section('x', 0, 0).toInt() < 800}});
+            wait(300);
+        } else if (what == "shot") {
+            const QJsonObject shot = page.Call("Page.captureScreenshot", {{"format", "png"}});
+            QFile file(value);
+            if (!file.open(QIODevice::WriteOnly))
+                fail("cannot write " + value);
+            file.write(QByteArray::fromBase64(shot["data"].toString().toLatin1()));
+        } else {
+            fail("unknown step " + step);
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+int Bad(const QStringList &args)
+{
+    const quint16 port = static_cast<quint16>(args.value(0).toUInt());
+    const auto get = [](const QByteArray &path) {
+        return "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    };
+    struct Case
+    {
+        const char *what;
+        QByteArray request;
+        QList<int> statuses; // 0: closed without an answer
+    };
+    QByteArray manyHeaders = "GET / HTTP/1.1\r\nHost: x\r\n";
+    manyHeaders += "X-Fill: " + QByteArray(100 * 1024, 'h') + "\r\n\r\n";
+    const Case cases[] = {
+        {"POST", "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\nhi", {405}},
+        {"PUT", "PUT /board.json HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{}", {405}},
+        {"DELETE", "DELETE /board.json HTTP/1.1\r\nHost: x\r\n\r\n", {405}},
+        {"OPTIONS", "OPTIONS / HTTP/1.1\r\nHost: x\r\n\r\n", {405}},
+        {"PATCH", "PATCH / HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", {405}},
+        {"..", get("/../../../../etc/passwd"), {404, 400, 0}},
+        {"%2e%2e", get("/%2e%2e/%2e%2e/%2e%2e/etc/passwd"), {404, 400, 0}},
+        {"%00", get("/index.html%00.txt"), {404, 400, 0}},
+        {"backslash", get("/..\\..\\Rankery.MDB"), {404, 400, 0}},
+        {"a program file", get("/Rankery.MDB"), {404}},
+        {"a settings file", get("/Rankery.INI"), {404}},
+        {"an over-long request line", get("/" + QByteArray(9000, 'a')), {400, 0}},
+        {"a header of 100 KiB", manyHeaders, {431, 0}},
+    };
+    for (const Case &c : cases) {
+        LiveClient client(port);
+        client.Send(c.request);
+        const rankery::live::test::Answer answer = client.Read(5000);
+        const bool leaked = client.AllReceived().contains("root:")
+                            || client.AllReceived().contains("SQLite format")
+                            || client.AllReceived().contains("[Application]");
+        const QString status
+            = answer.Status ? QString::number(answer.Status) : QStringLiteral("closed");
+        const QString what = QString::fromLatin1(c.what);
+        if (!c.statuses.contains(answer.Status) || leaked)
+            fail(what + QStringLiteral(": ") + status
+                 + (leaked ? QStringLiteral(", a file came back") : QString()));
+        else
+            note(what + QStringLiteral(": ") + status);
+    }
+
+    // A slow client, one byte a second: closed once its head is overdue,
+    // while the others are served.
+    {
+        LiveClient slow(port);
+        const QByteArray request = get("/");
+        QElapsedTimer timer;
+        timer.start();
+        int sent = 0;
+        bool cut = false;
+        while (!cut && sent < request.size() && timer.elapsed() < 20000) {
+            cut = !slow.Send(request.mid(sent++, 1));
+            LiveClient other(port);
+            other.Send(get("/board.json"));
+            if (other.Read().Status != 200)
+                fail("a visitor was not served while a slow one held on");
+            cut = cut || slow.ClosedWithin(1000);
+        }
+        if (!cut)
+            fail("the slow client was never cut off");
+        else
+            note(QStringLiteral("one byte a second: closed after %1 bytes").arg(sent));
+    }
+
+    // 600 connections at once: at most 500 stay open.
+    {
+        std::vector<std::unique_ptr<LiveClient>> clients;
+        for (int i = 0; i < 600; ++i)
+            clients.push_back(std::make_unique<LiveClient>(port));
+        int closed = 0;
+        for (int round = 0; round < 100 && closed < 100; ++round) {
+            closed = 0;
+            for (auto &client : clients)
+                closed += client->ClosedNow() ? 1 : 0;
+            wait(20);
+        }
+        if (closed < 100)
+            fail(QStringLiteral("600 connections: only %1 closed").arg(closed));
+        else
+            note(QStringLiteral("600 connections: %1 closed at once").arg(closed));
+    }
+
+    // A push client that never reads holds nothing up.
+    {
+        LiveClient stuck(port, 4096);
+        if (!stuck.OpenPush())
+            fail("the push connection was refused");
+        LiveClient other(port);
+        other.Send(get("/"));
+        if (other.Read().Status != 200)
+            fail("a visitor was not served beside a push client that never reads");
+        else
+            note("a push client that never reads: the others are served");
+    }
+
+    LiveClient last(port);
+    last.Send(get("/"));
+    if (last.Read().Status != 200)
+        fail("the server stopped serving");
+    return failures == 0 ? 0 : 1;
+}
+
+int Load(const QStringList &args)
+{
+    const quint16 port = static_cast<quint16>(args.value(0).toUInt());
+    const int count = args.value(1).toInt();
+    const QString command = args.value(2);
+    std::vector<std::unique_ptr<LiveClient>> clients;
+    for (int i = 0; i < count; ++i) {
+        clients.push_back(std::make_unique<LiveClient>(port));
+        if (!clients.back()->OpenPush() || !clients.back()->NextMessage()) {
+            fail(QStringLiteral("push client %1 did not connect").arg(i));
+            return 1;
+        }
+    }
+    note(QStringLiteral("%1 push clients connected").arg(count));
+
+    QElapsedTimer timer;
+    timer.start();
+    QProcess::execute("sh", {"-c", command});
+    std::vector<qint64> latencies(clients.size(), -1);
+    std::size_t done = 0;
+    while (done < clients.size() && timer.elapsed() < 10000) {
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            if (latencies[i] >= 0)
+                continue;
+            if (clients[i]->NextMessage(0)) {
+                latencies[i] = timer.elapsed();
+                ++done;
+            }
+        }
+    }
+    if (done < clients.size()) {
+        fail(QStringLiteral("only %1 of %2 clients got the update").arg(done).arg(clients.size()));
+        return 1;
+    }
+    std::sort(latencies.begin(), latencies.end());
+    const auto at = [&](double share) {
+        return latencies[std::min(
+            latencies.size() - 1,
+            static_cast<std::size_t>(share * static_cast<double>(latencies.size())))];
+    };
+    note(
+        QStringLiteral("reveal key to update at %1 clients: median %2 ms, p99 %3 ms, slowest %4 ms")
+            .arg(count)
+            .arg(at(0.5))
+            .arg(at(0.99))
+            .arg(latencies.back()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const QStringList args = application.arguments().mid(1);
+    if (args.value(0) == "browser")
+        return Browser(args.mid(1));
+    if (args.value(0) == "bad")
+        return Bad(args.mid(1));
+    if (args.value(0) == "load")
+        return Load(args.mid(1));
+    std::fprintf(stderr, "usage: livecheck browser|bad|load ...\n");
+    return 2;
+}
