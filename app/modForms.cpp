@@ -90,7 +90,10 @@ bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundI
         render::Render render;
         if (mode == 1 || mode == 2) {
             ui::form<ui::frmViewResults>().unload();
-            return render.ViewResults(ui::form<ui::frmViewResults>().load(), *lines, title);
+            ui::frmViewResults &window = ui::form<ui::frmViewResults>().load();
+            window.SetStandings(mode == 1 ? ui::ReportPrinter::Standings::Round
+                                          : ui::ReportPrinter::Standings::Quiz);
+            return render.ViewResults(window, *lines, title);
         }
         // A board still open from an earlier display is replaced, so the new
         // standings are drawn on an empty board.

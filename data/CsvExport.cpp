@@ -52,8 +52,7 @@ std::vector<QStringList> CsvExport::QuizRecords(const Scoresheet &sheet)
     for (const ScoresheetLine &line : sheet.Lines) {
         QStringList record{QString::number(line.Position), line.TeamName};
         for (const ScoresheetCell &cell : line.Cells)
-            record << (cell.HasResult ? support::ScoreDecimal(cell.Score) + jokerMark(cell.Joker)
-                                      : QString());
+            record << CellText(cell);
         record << support::ScoreDecimal(line.Total);
         records.push_back(record);
     }

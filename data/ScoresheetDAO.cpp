@@ -5,6 +5,7 @@
 #include "data/RoundDAO.h"
 #include "data/SummaryDAO.h"
 #include "data/Transaction.h"
+#include "support/Convert.h"
 #include "support/Failure.h"
 
 #include <QHash>
@@ -21,6 +22,13 @@ QString cellKey(const QString &teamId, const QString &roundId)
 }
 
 } // namespace
+
+QString CellText(const ScoresheetCell &cell)
+{
+    if (!cell.HasResult)
+        return {};
+    return support::ScoreDecimal(cell.Score) + (cell.Joker ? QStringLiteral("J") : QString());
+}
 
 std::optional<Scoresheet> ScoresheetDAO::GetScoresheet()
 {

@@ -18,6 +18,10 @@ struct ScoresheetCell
     bool Joker = false;
 };
 
+// A cell as the exported file writes it: the score as stored, in decimals,
+// with "J" after it where the Joker was played; empty without a result.
+QString CellText(const ScoresheetCell &cell);
+
 // One team's line: its place and total from the overall standings, and a
 // cell per round in round order.
 struct ScoresheetLine

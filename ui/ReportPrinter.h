@@ -18,17 +18,21 @@ struct ReportRow
 };
 
 // Writes the standings report: the title in the printer's own font, then
-// fixed-width lines of 80 characters in Courier New 11 pt. The Joker is not
-// printed.
+// fixed-width lines of 80 characters in Courier New 11 pt, inside the
+// printable area. The Joker is not printed.
 class ReportPrinter
 {
 public:
+    // One round's standings head their scores "Score", the whole quiz's "Total".
+    enum class Standings { Round, Quiz };
+
     // The lines from the header on: header, rule, empty line, one per row.
-    static QStringList BodyLines(const std::vector<ReportRow> &rows);
+    static QStringList BodyLines(const std::vector<ReportRow> &rows, Standings standings);
 
     // Prints one document on printer and ends it, which sends it off.
     // Raises a failure when the printer cannot be opened.
-    static void Print(QPrinter &printer, const QString &title, const std::vector<ReportRow> &rows);
+    static void Print(QPrinter &printer, const QString &title, const std::vector<ReportRow> &rows,
+                      Standings standings);
 };
 
 } // namespace rankery::ui

@@ -4,6 +4,7 @@
 #include "ui/NamedEntry.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
+#include "ui/Window.h"
 
 #include "data/DBObject.h"
 #include "data/TeamDAO.h"
@@ -190,7 +191,7 @@ void frmTeamEntry::cmdImport_Click()
         = QFileDialog::getOpenFileName(this, ImportTitle, QDir::homePath(),
                                        QStringLiteral("Team lists (*.txt *.csv);;All files (*)"));
     // Without a window manager nothing gives the keyboard back after the dialog.
-    activateWindow();
+    GiveKeyboardBack(this);
     if (fileName.isEmpty())
         return;
     QString reason;

@@ -2,12 +2,22 @@
 
 #include "ui/Controls.h"
 #include "ui/PrinterSystem.h"
+#include "ui/ScoresheetPrinter.h"
 #include "ui/Screen.h"
+#include "ui/Window.h"
 
+#include "data/CsvExport.h"
+#include "data/DBObject.h"
+#include "data/ScoresheetDAO.h"
 #include "support/Failure.h"
+#include "support/Globals.h"
+#include "support/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPrinter>
@@ -19,6 +29,13 @@ namespace {
 
 constexpr const char *Component = "frmViewResults";
 
+const QString ErrorTitle = QStringLiteral("Rankery Error");
+
+void tell(const QString &prompt)
+{
+    support::MsgBox(prompt, support::MsgButtons::OK, support::MsgIcon::Exclamation, ErrorTitle);
+}
+
 } // namespace
 
 frmViewResults::frmViewResults(QWidget *parent)
@@ -27,10 +44,13 @@ frmViewResults::frmViewResults(QWidget *parent)
     , lblPrintResults(new QLabel(QStringLiteral("Print Results To:"), this))
     , cboPrinter(new QComboBox(this))
     , cmdPrint(new QPushButton(QStringLiteral("Go"), this))
+    , cmdExport(new QPushButton(QStringLiteral("Export\u2026"), this))
+    , cmdScoresheet(new QPushButton(QStringLiteral("Print Scoresheet"), this))
+    , lblStatus(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmViewResults"));
     setWindowTitle(QStringLiteral("View Results"));
-    setFixedSize(Px(10080), Px(6060));
+    setFixedSize(Px(10080), Px(6510));
 
     lvResults->setObjectName(QStringLiteral("lvResults"));
     lvResults->setGeometry(PxRect(120, 120, 9840, 5220));
@@ -53,6 +73,21 @@ frmViewResults::frmViewResults(QWidget *parent)
     cmdPrint->setGeometry(PxRect(8460, 5460, 1500, 375));
     cmdPrint->setAutoDefault(false);
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+
+    // Below: the whole quiz to a spreadsheet file or on paper as a grid.
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    cmdExport->setGeometry(PxRect(120, 5955, 1500, 375));
+    cmdExport->setAutoDefault(false);
+    cmdExport->setToolTip(QStringLiteral("Write the whole quiz's results to a CSV file"));
+    connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setGeometry(PxRect(1740, 5985, 5700, 315));
+    cmdScoresheet->setObjectName(QStringLiteral("cmdScoresheet"));
+    cmdScoresheet->setGeometry(PxRect(7560, 5955, 2400, 375));
+    cmdScoresheet->setAutoDefault(false);
+    cmdScoresheet->setToolTip(
+        QStringLiteral("Print every team's score in every round, with totals and places"));
+    connect(cmdScoresheet, &QPushButton::clicked, this, [this] { cmdScoresheet_Click(); });
     SetFirstControl(lvResults);
 
     Form_Load();
@@ -113,19 +148,118 @@ std::vector<ReportRow> frmViewResults::reportRows() const
     return rows;
 }
 
-// "Go" prints once; printing again needs the window to be opened again.
+std::unique_ptr<QPrinter> frmViewResults::chosenPrinter(QString &printerName)
+{
+    PrinterSystem &printers = Printers();
+    const QString chosen = cboPrinter->currentText();
+    if (!chosen.isEmpty()) {
+        // A typed name that is no printer would print on another one.
+        const QStringList names = printers.PrinterNames();
+        const bool known = std::any_of(names.begin(), names.end(), [&](const QString &name) {
+            return name.compare(chosen, Qt::CaseInsensitive) == 0;
+        });
+        if (!known) {
+            tell(QStringLiteral("There is no printer named %1").arg(chosen));
+            return nullptr;
+        }
+        SetDefaultPrinterWinNT(chosen);
+        QCoreApplication::processEvents();
+        if (printers.DefaultPrinter().compare(chosen, Qt::CaseInsensitive) != 0) {
+            tell(QStringLiteral("%1 could not be made the default printer, so nothing was "
+                                "printed.")
+                     .arg(chosen));
+            return nullptr;
+        }
+    }
+    printerName = printers.DefaultPrinter();
+    std::unique_ptr<QPrinter> printer = printers.OpenDefaultPrinter();
+    if (!printer || printerName.isEmpty()) {
+        tell(QStringLiteral("There is no printer to print on."));
+        return nullptr;
+    }
+    return printer;
+}
+
+frmViewResults::Printed frmViewResults::printOnChosen(const char *procedure, const QString &what,
+                                                      const std::function<void(QPrinter &)> &print)
+{
+    lblStatus->clear();
+    QString printerName;
+    QString failure;
+    const Printed printed = support::trap(
+        {procedure, Component}, Printed::Failed,
+        [&] {
+            const std::unique_ptr<QPrinter> printer = chosenPrinter(printerName);
+            if (!printer)
+                return Printed::Refused;
+            print(*printer);
+            return Printed::Sent;
+        },
+        [&](const QString &description) {
+            failure = description;
+            return description;
+        });
+    if (printed == Printed::Sent)
+        lblStatus->setText(QStringLiteral("Sent to %1").arg(printerName));
+    else if (printed == Printed::Failed)
+        tell(QStringLiteral("The %1 could not be printed on %2: %3.")
+                 .arg(what, printerName.isEmpty() ? QStringLiteral("the printer") : printerName,
+                      failure));
+    return printed;
+}
+
+// "Go" prints once; printing again needs the window to be opened again. A
+// name that is no printer prints nothing and leaves "Go" to try again.
 void frmViewResults::cmdPrint_Click()
 {
-    support::trapVoid({"cmdPrint_Click", Component}, [this] {
-        cmdPrint->setEnabled(false);
-        QCoreApplication::processEvents();
-        SetDefaultPrinterWinNT(cboPrinter->currentText());
-        QCoreApplication::processEvents();
-        const std::unique_ptr<QPrinter> printer = Printers().OpenDefaultPrinter();
-        if (!printer)
-            support::raise(support::err::ObjectNotSet);
-        ReportPrinter::Print(*printer, windowTitle(), reportRows());
+    cmdPrint->setEnabled(false);
+    QCoreApplication::processEvents();
+    const Printed printed
+        = printOnChosen("cmdPrint_Click", QStringLiteral("results"), [&](QPrinter &printer) {
+              ReportPrinter::Print(printer, windowTitle(), reportRows(), m_standings);
+          });
+    if (printed == Printed::Refused)
+        cmdPrint->setEnabled(true);
+}
+
+void frmViewResults::cmdScoresheet_Click()
+{
+    const auto sheet = data::ScoresheetDAO().GetScoresheet();
+    if (!sheet) {
+        tell(QStringLiteral("The scoresheet could not be printed: %1")
+                 .arg(AppDatabase().LastFailureCause().isEmpty()
+                          ? QStringLiteral("the results could not be read.")
+                          : AppDatabase().LastFailureCause()));
+        return;
+    }
+    printOnChosen("cmdScoresheet_Click", QStringLiteral("scoresheet"), [&](QPrinter &printer) {
+        ScoresheetPrinter::Print(printer, *sheet, QuizTitle, QDate::currentDate());
     });
+}
+
+void frmViewResults::cmdExport_Click()
+{
+    const QString suggested = QDir::home().filePath(
+        QStringLiteral("Rankery Results %1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
+    const QString fileName
+        = QFileDialog::getSaveFileName(this, QStringLiteral("Export Results"), suggested,
+                                       QStringLiteral("CSV files (*.csv);;All files (*)"));
+    // Without a window manager nothing gives the keyboard back after the dialog.
+    GiveKeyboardBack(this);
+    if (fileName.isEmpty())
+        return;
+    QString reason;
+    const auto written = data::CsvExport::ExportQuiz(fileName, &reason);
+    if (!written) {
+        lblStatus->clear();
+        tell(QStringLiteral("The results could not be exported to\n%1\n\n%2.")
+                 .arg(QDir::toNativeSeparators(fileName), reason));
+        return;
+    }
+    QString done = data::CsvExport::WrittenText(*written);
+    done.chop(1); // the full stop: the file follows
+    lblStatus->setText(QStringLiteral("%1 to %2").arg(done, QFileInfo(fileName).fileName()));
+    lblStatus->setToolTip(QDir::toNativeSeparators(fileName));
 }
 
 } // namespace rankery::ui

@@ -15,11 +15,15 @@
 #include "tests/ui/PdfText.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -49,6 +53,8 @@ public:
     bool MakeDefault(const QString &name) override
     {
         madeDefault << name;
+        if (refuseDefault)
+            return false;
         for (const QString &printer : names) {
             if (printer.compare(name, Qt::CaseInsensitive) == 0) {
                 defaultPrinter = printer;
@@ -72,6 +78,7 @@ public:
     QString defaultPrinter;
     bool failDefault = false;
     bool unusable = false;
+    bool refuseDefault = false; // as when the user's printer options cannot be written
     QStringList madeDefault; // every name asked to become the default
     QStringList printedOn; // the default printer at each print
 
@@ -393,21 +400,44 @@ TEST_F(ViewResultsTest, GoMakesTheChosenPrinterDefaultAndPrintsOnce)
     EXPECT_EQ(again.cboPrinter->currentText(), QStringLiteral("Annex"));
 }
 
-TEST_F(ViewResultsTest, TypedNameThatIsNoPrinterKeepsTheDefault)
+// A name that is no printer would have printed on the old default: now it
+// prints nothing, says so, and leaves Go to try again.
+TEST_F(ViewResultsTest, TypedNameThatIsNoPrinterPrintsNothing)
 {
     frmViewResults &window = openWith({{"1", "Alpha", "20", ""}});
-    window.cboPrinter->setEditText(QStringLiteral("Nowhere"));
+    struct Case
+    {
+        const char *typed;
+        QString message;
+    };
+    const Case cases[] = {
+        {"Nowhere", "There is no printer named Nowhere"},
+        {"Office ", "There is no printer named Office "},
+        {"Lab", "There is no printer named Lab"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        window.cboPrinter->setEditText(QString::fromLatin1(c.typed));
+        QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
 
+        EXPECT_EQ(messages.prompts(), QStringList{c.message});
+        EXPECT_EQ(messages.boxes().at(0).title, QStringLiteral("Rankery Error"));
+        EXPECT_TRUE(printers->printedOn.isEmpty()) << "nothing printed";
+        EXPECT_TRUE(printers->madeDefault.isEmpty());
+        EXPECT_EQ(printers->defaultPrinter, QStringLiteral("Office"));
+        EXPECT_TRUE(window.cmdPrint->isEnabled()) << "Go can be tried again";
+        EXPECT_TRUE(window.lblStatus->text().isEmpty());
+    }
+
+    // Letter case aside, a real name prints there and says so.
+    window.cboPrinter->setEditText(QStringLiteral("annex"));
     QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
-
-    EXPECT_EQ(printers->madeDefault, QStringList{"Nowhere"});
-    EXPECT_EQ(printers->defaultPrinter, QStringLiteral("Office"));
-    EXPECT_EQ(printers->printedOn, QStringList{"Office"})
-        << "the report goes to the current default";
-    EXPECT_FALSE(window.cmdPrint->isEnabled());
+    EXPECT_EQ(printers->printedOn, QStringList{"Annex"});
+    EXPECT_EQ(window.lblStatus->text(), QStringLiteral("Sent to Annex"));
 }
 
-TEST_F(ViewResultsTest, FailuresAreReportedAndTheWindowCarriesOn)
+TEST_F(ViewResultsTest, FailuresAreReportedAndSayWhatFailed)
 {
     printers->failDefault = true;
     frmViewResults &window = openWith({{"1", "Alpha", "20", ""}});
@@ -415,14 +445,148 @@ TEST_F(ViewResultsTest, FailuresAreReportedAndTheWindowCarriesOn)
     EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("frmViewResults"));
     EXPECT_EQ(comboItems(*window.cboPrinter), printers->names) << "the list stays filled";
     EXPECT_EQ(window.cboPrinter->currentIndex(), -1);
+    printers->failDefault = false;
 
-    printers->unusable = true;
+    // The default cannot be switched: the report would go elsewhere.
+    printers->refuseDefault = true;
     window.cboPrinter->setCurrentIndex(1);
+    QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(messages.prompts(), QStringList{"Lab PDF could not be made the default printer, "
+                                              "so nothing was printed."});
+    EXPECT_TRUE(printers->printedOn.isEmpty());
+    EXPECT_TRUE(window.cmdPrint->isEnabled());
+
+    // The printer fails: the report is lost, and the message says where and why.
+    printers->refuseDefault = false;
+    printers->unusable = true;
+    messages.clear();
     QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
     EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("cmdPrint_Click"));
     EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("frmViewResults"));
+    EXPECT_EQ(messages.prompts(), QStringList{"The results could not be printed on Lab PDF: The "
+                                              "printer could not start the report."});
     EXPECT_FALSE(window.cmdPrint->isEnabled());
-    EXPECT_TRUE(messages.boxes().empty()) << "outside debug mode nothing is shown";
+    EXPECT_TRUE(window.lblStatus->text().isEmpty()) << "nothing was sent";
+
+    messages.clear();
+    QTest::mouseClick(window.cmdScoresheet, Qt::LeftButton);
+    EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("cmdScoresheet_Click"));
+    EXPECT_EQ(messages.prompts(), QStringList{"The scoresheet could not be printed on Lab PDF: The "
+                                              "printer could not start the scoresheet."});
+}
+
+// Through the launcher: one round's report heads its scores "Score", the
+// whole quiz's "Total".
+TEST_F(ViewResultsTest, ReportHeadsARoundsScoresScore)
+{
+    const data::Round music = AddRound(QStringLiteral("Music"));
+    AddResult(music.RoundID, AddTeam(QStringLiteral("Alpha")).TeamID, 7, 1);
+    struct Case
+    {
+        qint32 mode;
+        const char *heading;
+    };
+    const Case cases[] = {{1, "Score"}, {2, "Total"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.heading);
+        QString status;
+        OnModal([&](QWidget *modal) {
+            auto *window = qobject_cast<frmViewResults *>(modal);
+            if (!window) {
+                ADD_FAILURE() << "the results window is not the modal window";
+                return;
+            }
+            QTest::mouseClick(window->cmdPrint, Qt::LeftButton);
+            status = window->lblStatus->text();
+            QTest::keyClick(window->lvResults, Qt::Key_Escape);
+        });
+        ASSERT_TRUE(app::ViewResults(c.mode, 0, music.RoundID));
+        EXPECT_EQ(status, QStringLiteral("Sent to Office"));
+        const QStringList text = PdfLines(printers->printFile(printers->printedOn.size()));
+        ASSERT_GE(text.size(), 6);
+        EXPECT_EQ(text[2], QStringLiteral("Position  Team Name") + QString(51, QLatin1Char(' '))
+                               + QLatin1String(c.heading));
+        EXPECT_EQ(text[5], QStringLiteral("1         Alpha") + QString(55, QLatin1Char(' '))
+                               + QStringLiteral("14"));
+    }
+}
+
+TEST_F(ViewResultsTest, PrintScoresheetPrintsTheWholeQuizOnTheChosenPrinter)
+{
+    QuizTitle = QStringLiteral("Friday Quiz");
+    const data::Round music = AddRound(QStringLiteral("Music"));
+    const data::Round art = AddRound(QStringLiteral("Art"));
+    const QString alpha = AddTeam(QStringLiteral("Alpha")).TeamID;
+    AddResult(music.RoundID, alpha, 7, 1);
+    AddResult(art.RoundID, alpha, 3);
+    AddResult(music.RoundID, AddTeam(QStringLiteral("Bravo")).TeamID, 9);
+
+    frmViewResults &window = openWith({{"1", "Alpha", "7", ""}});
+    window.cboPrinter->setCurrentIndex(1);
+    QTest::mouseClick(window.cmdScoresheet, Qt::LeftButton);
+
+    EXPECT_EQ(printers->printedOn, QStringList{"Lab PDF"});
+    EXPECT_EQ(printers->defaultPrinter, QStringLiteral("Lab PDF"));
+    EXPECT_EQ(window.lblStatus->text(), QStringLiteral("Sent to Lab PDF"));
+    EXPECT_TRUE(window.cmdPrint->isEnabled()) << "Go is still there for the report";
+    EXPECT_TRUE(window.cmdScoresheet->isEnabled()) << "a second copy can be printed";
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), printers->printFile(1), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Friday Quiz"))) << text.toStdString();
+    const QRegularExpression alphaLine(QStringLiteral("1\\s+Alpha\\s+7J\\s+3\\s+17"));
+    const QRegularExpression bravoLine(QStringLiteral("2\\s+Bravo\\s+9\\s+\u2013\\s+9"));
+    EXPECT_TRUE(alphaLine.match(text).hasMatch()) << text.toStdString();
+    EXPECT_TRUE(bravoLine.match(text).hasMatch()) << text.toStdString();
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+// Export... writes the whole quiz, whatever the window shows.
+TEST_F(ViewResultsTest, ExportWritesTheWholeQuizToTheChosenFile)
+{
+    const data::Round music = AddRound(QStringLiteral("Music"));
+    AddResult(music.RoundID, AddTeam(QStringLiteral("=Alpha, Ltd")).TeamID, 7, 1);
+    frmViewResults &window = openWith({{"1", "=Alpha, Ltd", "14", "Played"}});
+    const QString file = folder.file(QStringLiteral("evening.csv"));
+
+    const auto exportTo = [&](const QString &path) {
+        QString title;
+        OnModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog) {
+                ADD_FAILURE() << "no file dialog";
+                modal->close();
+                return;
+            }
+            title = dialog->windowTitle();
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept(); // as the Save button does
+        });
+        QTest::mouseClick(window.cmdExport, Qt::LeftButton);
+        EXPECT_EQ(title, QStringLiteral("Export Results"));
+    };
+    exportTo(file);
+
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("\xEF\xBB\xBFPlace,Team,Music,Total\r\n"
+                                            "1,\"'=Alpha, Ltd\",7J,14\r\n"));
+    EXPECT_EQ(window.lblStatus->text(),
+              QStringLiteral("1 team and 1 round written to evening.csv"));
+    EXPECT_TRUE(messages.boxes().empty());
+
+    // Results that cannot be read: a message, and no file.
+    ASSERT_TRUE(ExecOn(databasePath(), QStringLiteral("DROP TABLE Results")));
+    const QString second = folder.file(QStringLiteral("second.csv"));
+    exportTo(second);
+    ASSERT_EQ(messages.prompts().size(), 1);
+    EXPECT_TRUE(messages.prompts()[0].startsWith(
+        QStringLiteral("The results could not be exported to\n%1\n\n").arg(second)))
+        << messages.prompts()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(second));
+    EXPECT_TRUE(window.lblStatus->text().isEmpty());
 }
 
 } // namespace

@@ -21,11 +21,12 @@ class ReportPrinterTest : public ::testing::Test
 {
 protected:
     // Prints the report to a PDF file and reads its text back.
-    QStringList printed(const QString &title, const std::vector<ReportRow> &rows)
+    QStringList printed(const QString &title, const std::vector<ReportRow> &rows,
+                        ReportPrinter::Standings standings = ReportPrinter::Standings::Quiz)
     {
         QPrinter printer(QPrinter::HighResolution);
         rankery::test::UsePdfFile(printer, pdf());
-        ReportPrinter::Print(printer, title, rows);
+        ReportPrinter::Print(printer, title, rows, standings);
         return PdfLines(pdf());
     }
     QString pdf() const { return folder.file(QStringLiteral("report.pdf")); }
@@ -112,13 +113,64 @@ TEST_F(ReportPrinterTest, LongTableContinuesOnNextPages)
     }
 }
 
+// Every line lies inside the printable area, 10 mm from each edge at least,
+// on A4 and on paper too narrow for 80 columns at 11 pt; a round's scores
+// are headed "Score", the whole quiz's "Total".
+TEST_F(ReportPrinterTest, StaysInsideThePrintableAreaAndHeadsItsScores)
+{
+    struct Case
+    {
+        const char *name;
+        QPageSize::PageSizeId paper;
+        ReportPrinter::Standings standings;
+        const char *heading;
+        bool shrunk; // the lines after the title smaller than 11 pt, to fit
+    };
+    const Case cases[] = {
+        {"A4, whole quiz", QPageSize::A4, ReportPrinter::Standings::Quiz, "Total", false},
+        {"A4, one round", QPageSize::A4, ReportPrinter::Standings::Round, "Score", false},
+        {"A5, narrower than 80 columns", QPageSize::A5, ReportPrinter::Standings::Quiz, "Total",
+         true},
+    };
+    const QString longName = QString(61, QLatin1Char('W'));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QPrinter printer(QPrinter::HighResolution);
+        rankery::test::UsePdfFile(printer, pdf());
+        printer.setPageSize(QPageSize(c.paper));
+        ReportPrinter::Print(printer, QStringLiteral("Music Results"),
+                             {{"1", longName, "1234567890"}, {"2", "Bravo", "9"}}, c.standings);
+
+        const std::vector<rankery::test::PdfWord> words = rankery::test::PdfWords(pdf());
+        ASSERT_FALSE(words.empty());
+        const double margin = 10 * 72 / 25.4 - 0.5;
+        bool headed = false;
+        for (const rankery::test::PdfWord &word : words) {
+            SCOPED_TRACE(word.text.toStdString());
+            EXPECT_GE(word.xMin, margin);
+            EXPECT_GE(word.yMin, margin);
+            EXPECT_LE(word.xMax, word.pageWidth - margin);
+            EXPECT_LE(word.yMax, word.pageHeight - margin);
+            headed = headed || word.text == QLatin1String(c.heading);
+            EXPECT_NE(
+                word.text,
+                QLatin1String(c.standings == ReportPrinter::Standings::Round ? "Total" : "Score"));
+        }
+        EXPECT_TRUE(headed);
+        const std::vector<double> sizes = rankery::test::PdfFontSizes(pdf());
+        const bool eleven = std::find(sizes.begin(), sizes.end(), 11.0) != sizes.end();
+        EXPECT_EQ(eleven, !c.shrunk) << "the fixed-width lines in 11 pt";
+        EXPECT_GE(*std::min_element(sizes.begin(), sizes.end()), 6);
+    }
+}
+
 TEST_F(ReportPrinterTest, PrinterThatCannotOpenRaisesFailure)
 {
     QPrinter printer(QPrinter::HighResolution);
     rankery::test::UsePdfFile(printer, folder.file(QStringLiteral("missing/folder/report.pdf")));
-    EXPECT_THROW(
-        ReportPrinter::Print(printer, QStringLiteral("Rankery Results"), {{"1", "A", "1"}}),
-        rankery::support::Failure);
+    EXPECT_THROW(ReportPrinter::Print(printer, QStringLiteral("Rankery Results"), {{"1", "A", "1"}},
+                                      ReportPrinter::Standings::Quiz),
+                 rankery::support::Failure);
 }
 
 } // namespace
