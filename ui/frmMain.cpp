@@ -16,6 +16,7 @@
 #include "support/Utilities.h"
 #include "support/Version.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -99,8 +100,8 @@ frmMain::frmMain(QWidget *parent)
                  QStringLiteral("Exit"), 1575, 5400, kButtonWidth, 14);
 
     // The window sees every key before the focused control, including those
-    // of inner parts created later. The combo's open list is a window of its
-    // own, so while it is open the function keys belong to the list.
+    // of inner parts created later and of the round list while it is dropped
+    // down (a window of its own).
     qApp->installEventFilter(this);
 
     Form_Load();
@@ -227,23 +228,47 @@ bool frmMain::ownsWidget(QObject *object) const
     if (!object->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(object);
-    return widget == this || isAncestorOf(widget);
+    return widget == this || isAncestorOf(widget) || isInDroppedList(object);
+}
+
+bool frmMain::isInDroppedList(QObject *object) const
+{
+    if (!object->isWidgetType())
+        return false;
+    const QWidget *list = cboRounds->view() ? cboRounds->view()->window() : nullptr;
+    return list && list != this && list->isVisible()
+           && static_cast<QWidget *>(object)->window() == list;
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !ownsWidget(watched))
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        || !ownsWidget(watched))
         return QWidget::eventFilter(watched, event);
 
     auto *key = static_cast<QKeyEvent *>(event);
+    if (type == QEvent::ShortcutOverride) {
+        // The dropped list would take F4 and Escape here, before their key
+        // press; claiming them makes the press come to this window.
+        if (OperationForKey(key->key()) == 0)
+            return false;
+        key->accept();
+        return true;
+    }
+    const bool inDroppedList = isInDroppedList(watched);
     if (type == QEvent::KeyPress) {
         const qint32 operation = OperationForKey(key->key());
         if (operation == 0)
             return false;
+        // The list folds away first, as it would on a click elsewhere.
+        if (inDroppedList)
+            cboRounds->hidePopup();
         FormOperation(operation);
         return true;
     }
+    if (inDroppedList)
+        return false; // the open list moves on key presses alone
     // Key releases never reach the controls, except the Space release that
     // makes a focused button or check box act.
     const bool buttonSpace

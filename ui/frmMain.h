@@ -58,6 +58,7 @@ private:
     qint32 FirstVisiblePosition() const;
     QString SelectedRoundId() const;
     bool ownsWidget(QObject *object) const;
+    bool isInDroppedList(QObject *object) const;
 };
 
 } // namespace rankery::ui

@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -310,6 +311,70 @@ TEST_F(MainWindowTest, FunctionKeysOpenTheirWindowsWhateverTheModifiers)
     EXPECT_EQ(modalOpenedBy([&] { main.cmdConfiguration->click(); }),
               QStringLiteral("rankery::ui::frmOptions"));
     EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(MainWindowTest, EveryKeyWorksWhileTheRoundListIsDroppedDown)
+{
+    for (const char *name : {"General", "Music", "Sport"})
+        AddRound(QString::fromLatin1(name));
+    QFile guide(AppPath + QStringLiteral("Rankery.PDF"));
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.close();
+    frmMain &main = openMain();
+    main.chkShowAllRound->setChecked(true);
+
+    // What the key leads to, seen from outside.
+    const auto opened = [&](Qt::Key key) -> QString {
+        switch (key) {
+        case Qt::Key_F1: return openedDocuments().value(0);
+        case Qt::Key_F4:
+        case Qt::Key_F5: return selectedText(main);
+        case Qt::Key_F7:
+        case Qt::Key_F8: {
+            const ui::frmSummary *board = form<ui::frmSummary>().get();
+            return board && board->isVisible() ? QStringLiteral("board") : QString();
+        }
+        case Qt::Key_Escape: return messages.prompts().value(0);
+        default: return {};
+        }
+    };
+    struct Case
+    {
+        Qt::Key key;
+        const char *modal; // the modal window it opens, or nothing
+        QString outcome;
+    };
+    const Case cases[] = {
+        {Qt::Key_F1, "", AppPath + QStringLiteral("Rankery.PDF")},
+        {Qt::Key_F2, "rankery::ui::frmRoundEntry", {}},
+        {Qt::Key_F3, "rankery::ui::frmTeamEntry", {}},
+        {Qt::Key_F5, "", QStringLiteral("[2] Music")},
+        {Qt::Key_F4, "", QStringLiteral("[1] General")},
+        {Qt::Key_F6, "rankery::ui::frmResultEntry", {}},
+        {Qt::Key_F7, "", QStringLiteral("board")},
+        {Qt::Key_F8, "", QStringLiteral("board")},
+        {Qt::Key_Escape, "", QStringLiteral("Are you sure you wish to exit?")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        openedDocuments().clear();
+        messages.clear();
+        form<ui::frmSummary>().unload();
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+        main.cboRounds->showPopup();
+        QWidget *popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        QWidget *target = popup->focusWidget() ? popup->focusWidget() : popup;
+        if (*c.modal)
+            EXPECT_EQ(modalOpenedBy([&] { QTest::keyClick(target, c.key); }),
+                      QString::fromLatin1(c.modal));
+        else
+            QTest::keyClick(target, c.key);
+        EXPECT_EQ(opened(c.key), c.outcome);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr); // the list folded away
+    }
 }
 
 TEST_F(MainWindowTest, ResultsEntryOpensOnTheSelectedRound)
