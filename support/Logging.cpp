@@ -153,7 +153,7 @@ void Logging::writeRecord(qint32 type, qint32 number, const QString &text, const
 
     const Session &session = AppSession();
     const QStringList values{QString::number(type),
-                             AppUtilities().GetDateTime(2),
+                             Utilities::StableDateTime(),
                              session.Executable,
                              session.Version,
                              QString::number(number),

@@ -64,14 +64,20 @@ bool isFile(const fs::path &path)
     return fs::exists(status) && !fs::is_directory(status);
 }
 
-// Date-times as text are "dd/MMM/yyyy HH:mm:ss" with English month names,
-// whatever the desktop's language, so that every reader of the log and of the
-// identifiers sees the same layout (20 characters). No function-local statics
-// here: the session's last log record can be written while the program's
-// shared instances are being destroyed at exit.
+// Date-times as text are "dd/MMM/yyyy HH:mm:ss". What the program shows and
+// hands around names the month in the user's language; the log and the
+// identifiers use English month names whatever the desktop's language, so
+// that every reader sees the same layout (20 characters). No function-local
+// statics here: the session's last log record can be written while the
+// program's shared instances are being destroyed at exit.
 QLocale english()
 {
     return QLocale::c();
+}
+
+QLocale users()
+{
+    return QLocale();
 }
 
 const QString DateFormat = QStringLiteral("dd/MMM/yyyy");
@@ -87,20 +93,23 @@ QString renderDateTime(const QDateTime &value)
     return english().toString(value, DateTimeFormat);
 }
 
-// Reads the forms the program hands around: its own date-time and date texts,
-// ISO and numeric day/month/year texts. Anything else is 13.
+// Reads the forms the program hands around: its own date-time and date texts
+// (month names in English or in the user's language), ISO and numeric
+// day/month/year texts. Anything else is 13.
 QDateTime readDateTime(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    for (const QString &form : DateTimeForms) {
-        const QDateTime value = english().toDateTime(trimmed, form);
-        if (value.isValid())
-            return value;
-    }
-    for (const QString &form : DateForms) {
-        const QDate date = english().toDate(trimmed, form);
-        if (date.isValid())
-            return QDateTime(date, QTime(0, 0));
+    for (const QLocale &locale : {english(), users()}) {
+        for (const QString &form : DateTimeForms) {
+            const QDateTime value = locale.toDateTime(trimmed, form);
+            if (value.isValid())
+                return value;
+        }
+        for (const QString &form : DateForms) {
+            const QDate date = locale.toDate(trimmed, form);
+            if (date.isValid())
+                return QDateTime(date, QTime(0, 0));
+        }
     }
     raise(err::TypeMismatch);
 }
@@ -359,7 +368,7 @@ QString Utilities::FormatDateTime(qint32 mode, const QString &dateTime)
         // A date without a time of day stands for that day at the present time.
         if (value.time() == QTime(0, 0))
             value = QDateTime(value.date(), QTime::currentTime());
-        const QString date = english().toString(value.date(), DateFormat);
+        const QString date = users().toString(value.date(), DateFormat);
         switch (mode) {
         case 1: return date;
         case 4: return english().toString(value.time(), TimeFormat);
@@ -367,9 +376,14 @@ QString Utilities::FormatDateTime(qint32 mode, const QString &dateTime)
         case 32: return date + QStringLiteral(" 23:59:59");
         case 64: return value.toString(QStringLiteral("yyyyMMdd"));
         case 128: return value.toString(QStringLiteral("yyyyMMddHHmmss"));
-        default: return renderDateTime(value); // 2 and 8
+        default: return users().toString(value, DateTimeFormat); // 2 and 8
         }
     });
+}
+
+QString Utilities::StableDateTime()
+{
+    return renderDateTime(QDateTime::currentDateTime());
 }
 
 bool Utilities::FileExists(const QString &path)

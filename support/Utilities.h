@@ -43,8 +43,12 @@ public:
 
     // 26 decimal digits: date-time, hundredths, run counter, random digits.
     QString GenerateUnique();
+    // Month names in the user's language.
     QString GetDateTime(qint32 mode);
     QString FormatDateTime(qint32 mode, const QString &dateTime);
+    // The current date-time as mode 2 gives it under English settings: the
+    // stable form of a log line (20 characters), whatever the desktop's language.
+    static QString StableDateTime();
 
     bool FileExists(const QString &path);
     bool FileDelete(const QString &path);

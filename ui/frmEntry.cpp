@@ -18,7 +18,9 @@ namespace rankery::ui {
 frmEntry::frmEntry(QWidget *parent)
     : EntryDialog(parent)
 {
-    setWindowTitle(QString());
+    // No title text. An empty title would make the window system show the
+    // program's name instead; a blank one shows nothing.
+    setWindowTitle(QStringLiteral(" "));
 
     lblScore = new QLabel(QStringLiteral("Score:"), this);
     txtScore = new QLineEdit(this);

@@ -110,8 +110,12 @@ TEST_F(LoggingTest, FixedWidthRecordsFollowTheirHeader)
 {
     AppLog().setDebugLevel(4);
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    // A desktop in another language changes nothing in the record.
+    const QLocale language;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     AppLog().ProgramError(53, QStringLiteral("File not found"), QStringLiteral("FileDelete"),
                           QStringLiteral("Utilities"));
+    QLocale::setDefault(language);
     QList<QByteArray> lines = logLines();
     ASSERT_EQ(lines.size(), 3);
     const QByteArray title = lines[0];

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -305,6 +306,26 @@ TEST_F(UtilitiesTest, FormatDateTimeFollowsTheModeTable)
 
     EXPECT_EQ(utilities().FormatDateTime(2, QStringLiteral("not a date")), QString());
     expectReported(QStringLiteral("[13] Type mismatch"), "FormatDateTime");
+}
+
+TEST_F(UtilitiesTest, DatesNameTheMonthInTheUsersLanguageExceptTheStableOne)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString given = QStringLiteral("07/Mar/2024 09:05:03");
+    EXPECT_EQ(utilities().FormatDateTime(1, given), QStringLiteral("07/M\u00e4rz/2024"));
+    EXPECT_EQ(utilities().FormatDateTime(2, given), QStringLiteral("07/M\u00e4rz/2024 09:05:03"));
+    EXPECT_EQ(utilities().FormatDateTime(128, given), QStringLiteral("20240307090503"));
+    // The program reads back what it showed.
+    EXPECT_EQ(utilities().FormatDateTime(8, QStringLiteral("07/M\u00e4rz/2024 09:05:03")),
+              QStringLiteral("07/M\u00e4rz/2024 09:05:03"));
+    EXPECT_TRUE(nothingReported());
+
+    const QString stable = Utilities::StableDateTime();
+    QLocale::setDefault(before);
+    EXPECT_EQ(stable.size(), 20) << stable.toStdString();
+    EXPECT_TRUE(QLocale::c().toDateTime(stable, QStringLiteral("dd/MMM/yyyy HH:mm:ss")).isValid())
+        << stable.toStdString();
 }
 
 TEST_F(UtilitiesTest, ADateWithoutTimeTakesTheCurrentTimeOfDay)

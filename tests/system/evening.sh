@@ -88,6 +88,11 @@ enter_round() {
         if [ "$round" -eq 1 ]; then score=$((10 + row)); else score=$((2 * row + 1)); fi
         key Return
         sleep 0.2
+        if [ "$round" -eq 1 ] && [ "$row" -eq 0 ]; then
+            # The score dialog's title bar says nothing, not the program's name.
+            title="$(xdotool getwindowfocus getwindowname)"
+            [ -z "$(echo "$title" | tr -d ' ')" ] || fail "the score dialog is titled '$title'"
+        fi
         type_text "$score"
         if [ "$row" -eq "$joker_row" ]; then key Tab space; fi
         key Return

@@ -163,7 +163,7 @@ TEST_F(ScoreDialog, OpensWithoutTitleCentredOnItsOpenerWithTheScoreSelected)
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
 
-    EXPECT_TRUE(dialog.windowTitle().isEmpty());
+    EXPECT_TRUE(dialog.windowTitle().trimmed().isEmpty());
     const QPoint offset = dialog.frameGeometry().center() - opener.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 4);
     EXPECT_EQ(QApplication::focusWidget(), dialog.txtScore);
