@@ -5,6 +5,8 @@
 #include "support/Failure.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QPixmap>
 
 #include <memory>
 
@@ -98,7 +100,8 @@ void ListItem::setSmallIcon(int image)
     QTreeWidgetItem &item = checked();
     item.setData(0, SmallIconRole, image);
     const ListView *view = viewOf(item);
-    item.setIcon(0, image == 1 && view ? view->smallIcon() : QIcon());
+    if (view)
+        item.setIcon(0, image == 1 ? view->smallIcon() : view->noIcon());
 }
 
 bool ListItem::hasSmallIcon() const
@@ -122,6 +125,7 @@ ListItem ListItems::Add(const QString &key, const QString &text)
     m_view.addTopLevelItem(owned.release()); // the view owns its items
     for (int column = 0; column < m_view.columnCount(); ++column)
         alignCell(*item, column);
+    item->setIcon(0, m_view.noIcon());
     // A list that holds items always has a current one: the first until
     // another is chosen.
     if (!m_view.currentItem())
@@ -204,11 +208,28 @@ Qt::Alignment ListView::columnAlignment(int column) const
 void ListView::setSmallIcons(const QIcon &image1)
 {
     m_image1 = image1;
+    m_blank = QIcon();
+    if (!image1.isNull()) {
+        QPixmap blank(image1.actualSize(iconSize().isValid() ? iconSize() : QSize(16, 16)));
+        blank.fill(Qt::transparent);
+        m_blank = QIcon(blank);
+    }
     for (int row = 0; row < topLevelItemCount(); ++row) {
         QTreeWidgetItem *item = topLevelItem(row);
-        if (item->data(0, SmallIconRole).toInt() == 1)
-            item->setIcon(0, m_image1);
+        item->setIcon(0, item->data(0, SmallIconRole).toInt() == 1 ? m_image1 : m_blank);
     }
+}
+
+void ListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && !itemAt(event->position().toPoint())
+        && currentItem()) {
+        currentItem()->setSelected(true); // the press on the empty part unselected it
+        event->accept();
+        Q_EMIT DblClick();
+        return;
+    }
+    QTreeWidget::mouseDoubleClickEvent(event);
 }
 
 } // namespace rankery::ui

@@ -78,15 +78,24 @@ public:
     void setSmallIcons(const QIcon &image1); // the image list: image 1
 
     QIcon smallIcon() const { return m_image1; }
+    // What a row without image 1 shows in its place: nothing, in the same
+    // room, so that rows with and without the image line up.
+    QIcon noIcon() const { return m_blank; }
     Qt::Alignment columnAlignment(int column) const;
 
 Q_SIGNALS:
     void Click(); // the user clicked an item
-    void DblClick(); // the user double-clicked an item
+    // The user double-clicked an item, or the empty part of the list below
+    // the items, which stands for the selected one.
+    void DblClick();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     ListItems m_items;
     QIcon m_image1;
+    QIcon m_blank;
     QList<Qt::Alignment> m_alignments;
 };
 

@@ -4,11 +4,14 @@
 #include "tests/common/FailureNumber.h"
 #include "tests/ui/PrintQString.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using rankery::test::FailureNumber;
 using rankery::ui::ListItem;
@@ -155,8 +158,50 @@ TEST_F(ListViewTest, SmallIconOneShowsTheListsImage)
 
     first.setSmallIcon(0);
     EXPECT_FALSE(first.hasSmallIcon());
-    EXPECT_TRUE(view.topLevelItem(0)->icon(0).isNull());
+    EXPECT_NE(view.topLevelItem(0)->icon(0).cacheKey(), view.smallIcon().cacheKey());
     EXPECT_EQ(FailureNumber([&] { first.setSmallIcon(2); }), 9);
+}
+
+// Where a row's first cell stops differing from its background, from the right.
+int textEnd(const QImage &image, const QRect &cell)
+{
+    const QRgb background = image.pixel(cell.right() - 1, cell.center().y());
+    for (int x = cell.right() - 1; x >= cell.left(); --x) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            if (image.pixel(x, y) != background)
+                return x;
+        }
+    }
+    return -1;
+}
+
+TEST(ListViewLayoutTest, RowsWithAndWithoutTheImageLineUp)
+{
+    ListView teams;
+    teams.addColumn(QStringLiteral("Team"), 3000, Qt::AlignLeft);
+    teams.resize(400, 300);
+    QPixmap tick(16, 16);
+    tick.fill(Qt::green);
+    // Rows added before and after the image list is set, with and without it.
+    teams.listItems().Add(QStringLiteral("K1"), QStringLiteral("Team"));
+    teams.setSmallIcons(QIcon(tick));
+    teams.listItems().Add(QStringLiteral("K2"), QStringLiteral("Team"));
+    teams.listItems().Add(QStringLiteral("K3"), QStringLiteral("Team"));
+    teams.listItems().Item(2).setSmallIcon(1);
+    teams.listItems().Item(3).setSmallIcon(1);
+    teams.listItems().Item(3).setSmallIcon(0);
+    teams.setCurrentItem(nullptr);
+    teams.clearSelection();
+    teams.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&teams));
+
+    const QImage image = teams.viewport()->grab().toImage();
+    std::vector<int> ends;
+    for (qint32 row = 1; row <= 3; ++row)
+        ends.push_back(textEnd(image, teams.visualItemRect(teams.listItems().Item(row).item())));
+    EXPECT_GT(ends[0], 0);
+    EXPECT_EQ(ends[0], ends[1]);
+    EXPECT_EQ(ends[0], ends[2]);
 }
 
 TEST_F(ListViewTest, UserClicksRaiseEventsAndCodeSelectionRaisesNone)
@@ -178,6 +223,16 @@ TEST_F(ListViewTest, UserClicksRaiseEventsAndCodeSelectionRaisesNone)
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, centreOf(1));
     EXPECT_EQ(doubleClicks.count(), 1);
     EXPECT_EQ(view.SelectedItem().Index(), 1);
+
+    // Below the items, a double click stands for the selected item.
+    view.listItems().Item(2).setSelected(true);
+    const QPoint empty(centreOf(3).x(), view.viewport()->height() - 4);
+    ASSERT_EQ(view.itemAt(empty), nullptr);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, empty);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, empty);
+    EXPECT_EQ(doubleClicks.count(), 2);
+    EXPECT_EQ(view.SelectedItem().Index(), 2);
+    EXPECT_TRUE(view.listItems().Item(2).item()->isSelected());
 }
 
 } // namespace
