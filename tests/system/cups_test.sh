@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs the CupsSystem tests of the ui test program against a CUPS server with
-# two cups-pdf queues, then checks that the report reached the second queue.
+# two cups-pdf queues, then checks that the report and the scoresheet reached
+# the second queue and nothing the first.
 # Starts cupsd when none is running and stops that one (by its pid) at the
 # end; removes its queues, the PDF files they wrote and puts the printer
 # configuration and the user's printer options back as they were.
@@ -91,22 +92,23 @@ if echo "$output" | grep -q 'SKIPPED'; then
     exit 1
 fi
 
-# The report printed by "Go" is a job on the second queue that completes.
+# The report printed by "Go" and the scoresheet are two jobs on the second
+# queue that complete.
 tries=0
-until lpstat -W completed -o "$second" 2>/dev/null | grep -q "^$second-"; do
+until [ "$(lpstat -W completed -o "$second" 2>/dev/null | grep -c "^$second-")" -ge 2 ]; do
     tries=$((tries + 1))
     if [ $tries -gt 150 ]; then
-        echo "no completed print job on $second"
+        echo "not two completed print jobs on $second"
         lpstat -W all -o
         exit 1
     fi
     sleep 0.2
 done
-echo "print job on $second completed:"
+echo "print jobs on $second completed:"
 lpstat -W completed -o "$second"
 [ -d "$pdf_folder" ] && echo "cups-pdf wrote: $(ls "$pdf_folder")"
 if lpstat -W all -o "$first" 2>/dev/null | grep -q "^$first-"; then
-    echo "a job went to $first, which was no longer the default"
+    echo "a job went to $first, which was never chosen"
     exit 1
 fi
 exit 0

@@ -1,16 +1,21 @@
 #include "ui/CupsPrinterSystem.h"
 #include "ui/Form.h"
+#include "ui/PrintPage.h"
 #include "ui/PrinterSystem.h"
 #include "ui/frmViewResults.h"
 
 #include "tests/common/WindowFixture.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 // These run against a real CUPS server with two PDF queues, which
 // tests/system/cups_test.sh starts; it names the queues in
@@ -62,7 +67,60 @@ TEST_F(CupsSystem, GoMakesTheSecondQueueTheDefaultAndPrintsThere)
     EXPECT_FALSE(window.cmdPrint->isEnabled());
     EXPECT_EQ(QPrinterInfo::defaultPrinterName(), second);
     EXPECT_EQ(ui::CupsPrinterSystem().DefaultPrinter(), second);
-    // The script checks that the job arrived on the second queue.
+    EXPECT_EQ(window.lblStatus->text(), QStringLiteral("Sent to %1").arg(second));
+
+    // The scoresheet of the quiz goes the same way, as a second job.
+    const data::Round music = AddRound(QStringLiteral("Music"));
+    AddResult(music.RoundID, AddTeam(QStringLiteral("Alpha")).TeamID, 20, 1);
+    window.lblStatus->clear();
+    QTest::mouseClick(window.cmdScoresheet, Qt::LeftButton);
+    EXPECT_EQ(window.lblStatus->text(), QStringLiteral("Sent to %1").arg(second));
+    EXPECT_TRUE(messages.boxes().empty()) << messages.prompts().join('|').toStdString();
+    // The script checks that both jobs arrived on the second queue.
+}
+
+// A name typed into the printer box that is no queue prints nothing at all;
+// the script checks that no job reached the first queue, the default.
+TEST_F(CupsSystem, TypedNameThatIsNoQueuePrintsNothing)
+{
+    frmViewResults &window = form<frmViewResults>().load();
+    window.AddRow(QStringLiteral("1"), QStringLiteral("Alpha"), QStringLiteral("20"), QString());
+    window.show();
+    window.cboPrinter->setEditText(first + QStringLiteral("x"));
+    QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
+
+    EXPECT_EQ(messages.prompts(),
+              QStringList{QStringLiteral("There is no printer named %1x").arg(first)});
+    EXPECT_TRUE(window.cmdPrint->isEnabled());
+    EXPECT_TRUE(window.lblStatus->text().isEmpty());
+    EXPECT_EQ(ui::CupsPrinterSystem().DefaultPrinter(), first);
+}
+
+// The real queue's own least margins hold, and 10 mm at least.
+TEST_F(CupsSystem, PagesKeepInsideTheQueuesPrintableArea)
+{
+    for (const QPageLayout::Orientation orientation :
+         {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        SCOPED_TRACE(orientation);
+        QPrinter printer(QPrinterInfo::printerInfo(second), QPrinter::HighResolution);
+        ASSERT_EQ(printer.printerName(), second);
+        ui::SetSafePage(printer, orientation);
+        const QPageLayout layout = printer.pageLayout();
+        EXPECT_EQ(layout.orientation(), orientation);
+        const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
+        const QMarginsF least = layout.minimumMargins();
+        for (const auto &[side, margin, minimum] :
+             {std::tuple{"left", margins.left(), least.left()},
+              std::tuple{"top", margins.top(), least.top()},
+              std::tuple{"right", margins.right(), least.right()},
+              std::tuple{"bottom", margins.bottom(), least.bottom()}}) {
+            SCOPED_TRACE(side);
+            EXPECT_GE(margin, 10.0 - 1e-6);
+            EXPECT_GE(margin, minimum - 1e-6);
+        }
+        EXPECT_TRUE(layout.fullRectPixels(printer.resolution())
+                        .contains(layout.paintRectPixels(printer.resolution())));
+    }
 }
 
 TEST_F(CupsSystem, NameThatIsNoQueueChangesNothing)
