@@ -3,7 +3,9 @@
 #include "tests/common/Modal.h"
 #include "tests/ui/PrintQString.h"
 
+#include <QApplication>
 #include <QColorDialog>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,20 @@ TEST(QtColourChooserTest, GivesTheChosenColourOrNothingWhenCancelled)
         EXPECT_EQ(chooser.choose(QStringLiteral("Colour Properties")), c.expected);
         EXPECT_EQ(title, QStringLiteral("Colour Properties"));
     }
+}
+
+TEST(QtColourChooserTest, HandsTheKeyboardBackToTheWindowBehind)
+{
+    // Without a window manager nobody else does once the chooser has gone.
+    QWidget behind;
+    behind.setGeometry(50, 50, 300, 200);
+    behind.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&behind));
+    ModalWatchdog watchdog(5000);
+    OnModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
+    ui::QtColourChooser chooser;
+    EXPECT_EQ(chooser.choose(QStringLiteral("Colour Properties")), std::nullopt);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &behind; }, 2000));
 }
 
 } // namespace
