@@ -68,6 +68,9 @@ TEST(Guide, ExplainsEveryKeyAndTheWordsTheOperatorMeets)
         "Print Results To:",
         "Go",
         "Debug Messages",
+        "Live page",
+        "Port",
+        "The standings will appear here.",
         "Joker",
         "Played",
         // Questions and messages, word for word.
