@@ -216,16 +216,30 @@ bool frmSummary::SetLineVisible(qint32 position)
 {
     return support::trap({"SetLineVisible", Component}, false, [&] {
         bool revealed = false;
+        bool held = false; // some team holds the place, shown already or not
         for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it) {
             BoardItem &element = **it;
             const QString &tag = element.tag();
             if (element.objectName().startsWith(QLatin1String("lblLabel"), Qt::CaseSensitive)
-                && support::IsNumeric(tag) && support::ToLong(tag) == position
-                && !element.m_visible) {
-                element.m_visible = true;
-                element.changed();
-                revealed = true;
+                && support::IsNumeric(tag) && support::ToLong(tag) == position) {
+                held = true;
+                if (!element.m_visible) {
+                    element.m_visible = true;
+                    element.changed();
+                    revealed = true;
+                }
             }
+        }
+        // Under standard ranking a tie fills the places after it: after a
+        // three-way tie for first nobody is third, and the host is told so.
+        static const char *const ordinals[] = {"1st", "2nd", "3rd"};
+        const QString note
+            = held || position < 1 || position > 3
+                  ? QString()
+                  : QStringLiteral("No %1 place").arg(QLatin1String(ordinals[position - 1]));
+        if (note != m_cornerNote) {
+            m_cornerNote = note;
+            update(cornerRect());
         }
         if (revealed)
             shownChanged();
@@ -270,6 +284,19 @@ void frmSummary::showPage(qint32 page)
     m_page = page;
     update();
     shownChanged();
+}
+
+QRect frmSummary::cornerRect() const
+{
+    // The page mark's place, widened to the left for a note; on a board of
+    // one page the right quarter of the heading.
+    if (!m_markGeometry.isEmpty())
+        return m_markGeometry.adjusted(-m_markGeometry.left() / 2, 0, 0, 0);
+    const BoardItem *heading = Element(QStringLiteral("lblHeading"));
+    if (!heading)
+        return {};
+    const QRect line = heading->m_geometry;
+    return line.adjusted(line.width() * 3 / 4, 0, -Px(render::TextInset(heading->m_height)), 0);
 }
 
 QString frmSummary::PageMark() const
@@ -327,12 +354,21 @@ void frmSummary::paintEvent(QPaintEvent *event)
         painter.drawText(text, static_cast<int>(e.m_alignment) | Qt::TextSingleLine, e.m_text);
         painter.setClipping(false);
     }
-    if (m_pages > 1 && dirty.intersects(m_markGeometry)) {
+    QString corner = m_cornerNote;
+    if (!PageMark().isEmpty())
+        corner += (corner.isEmpty() ? QString() : QStringLiteral("   ")) + PageMark();
+    if (!corner.isEmpty() && dirty.intersects(cornerRect())) {
         const BoardItem *heading = Element(QStringLiteral("lblHeading"));
-        painter.setFont(m_markFont);
+        QFont font = m_markFont;
+        if (m_pages <= 1 && heading) { // no page mark to match: half the heading's size
+            font = heading->m_font;
+            font.setBold(false);
+            font.setPointSizeF(heading->m_font.pointSizeF() / 2);
+        }
+        painter.setFont(font);
         painter.setPen(heading ? heading->m_fore : palette().color(QPalette::WindowText));
-        painter.drawText(m_markGeometry, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                         PageMark());
+        painter.drawText(cornerRect(), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                         corner);
     }
 }
 

@@ -116,7 +116,12 @@ public:
     qint32 PageCount() const { return m_pages; }
     // "2/3" while there are several pages, else empty.
     QString PageMark() const;
+    QRect cornerRect() const; // where the page mark and the corner note go, in pixels
     QRect PageMarkGeometry() const { return m_markGeometry; } // pixels
+    // What the heading's corner says after a reveal key found no team at
+    // its place ("No 3rd place", with standard ranking after a tie); empty
+    // otherwise.
+    QString CornerNote() const { return m_cornerNote; }
 
     // The screen the board opens on: one other than the main window's when
     // there are several, else the only one (null for an empty list).
@@ -173,6 +178,7 @@ private:
     qint32 m_page = 0;
     QRect m_markGeometry;
     QFont m_markFont;
+    QString m_cornerNote;
     mutable QPointer<QScreen> m_screen; // chosen when first needed
     QPointer<QWidget> m_opener; // the window that had the keyboard before the board
 };

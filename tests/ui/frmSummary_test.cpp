@@ -218,6 +218,71 @@ TEST_F(BoardTest, RevealsOnePlaceAtATimeFromThird)
     }
 }
 
+TEST_F(BoardTest, UnderStandardRankingThreeRevealsNobodyAfterAThreeWayTie)
+{
+    // Three teams share first place, so places 2 and 3 are nobody's and the
+    // next team is fourth.
+    ASSERT_TRUE(test::ExecOn(
+        databasePath(), QStringLiteral("UPDATE Results SET Score=50, Joker=0 WHERE Score>=30")));
+    Ranking = QStringLiteral("standard");
+    frmSummary &board = drawBoard(4);
+    EXPECT_EQ(shownPositions(board), (QList<qint32>{4, 5, 6}));
+    struct Step
+    {
+        char key;
+        QList<qint32> shown;
+        const char *corner;
+    };
+    const Step steps[] = {
+        {'3', {4, 5, 6}, "No 3rd place"},
+        {'2', {4, 5, 6}, "No 2nd place"},
+        {'1', {1, 4, 5, 6}, ""},
+        {'3', {1, 4, 5, 6}, "No 3rd place"},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.key);
+        QTest::keyClick(&board, s.key);
+        EXPECT_EQ(shownPositions(board), s.shown);
+        EXPECT_EQ(board.CornerNote(), QLatin1String(s.corner));
+    }
+    const QImage shot = board.grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    Ranking = QStringLiteral("dense");
+}
+
+TEST_F(BoardTest, ALinePlacedByTheTieBreakCarriesATBMarkAndHalvesShowAsHalves)
+{
+    HalfPoints = 1;
+    support::ObjectList<data::Summary> lines;
+    const struct
+    {
+        qint32 position;
+        const char *team;
+        qint32 units;
+        bool tieBroken;
+    } rows[] = {{1, "Owls", 17, true}, {2, "Larks", 17, true}, {3, "Crows", 9, false}};
+    for (const auto &row : rows) {
+        auto line = std::make_shared<data::Summary>();
+        line->Position = row.position;
+        line->TeamName = QString::fromLatin1(row.team);
+        line->Score = row.units;
+        line->TieBroken = row.tieBroken;
+        lines.Add(line);
+    }
+    frmSummary &board = form<frmSummary>().load();
+    ASSERT_TRUE(render::Render().RenderResults(board, lines, QStringLiteral("Overall"), 0));
+    QStringList scores;
+    for (qint32 i = 0; i < board.ElementCount(); ++i) {
+        const BoardItem *e = board.Element(i);
+        if (e->objectName().startsWith(QStringLiteral("lblLabel"))
+            && (e->alignment() & Qt::AlignRight))
+            scores << e->text();
+    }
+    EXPECT_EQ(scores, (QStringList{QStringLiteral("TB 8\u00bd"), QStringLiteral("TB 8\u00bd"),
+                                   QStringLiteral("4\u00bd")}));
+    HalfPoints = 0;
+}
+
 support::ObjectList<data::Summary> ManyTeams(int count)
 {
     support::ObjectList<data::Summary> lines;
