@@ -9,8 +9,8 @@ namespace {
 class StandardErrorMessages final : public MessageBoxService
 {
 public:
-    MsgAnswer show(const QString &prompt, MsgButtons buttons, MsgIcon,
-                   const QString &title) override
+    MsgAnswer show(const QString &prompt, MsgButtons buttons, MsgIcon, const QString &title,
+                   MsgDefault) override
     {
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(prompt));
         switch (buttons) {
@@ -35,11 +35,12 @@ void InstallMessageBoxService(std::shared_ptr<MessageBoxService> service)
     messageService() = service ? std::move(service) : std::make_shared<StandardErrorMessages>();
 }
 
-MsgAnswer MsgBox(const QString &prompt, MsgButtons buttons, MsgIcon icon, const QString &title)
+MsgAnswer MsgBox(const QString &prompt, MsgButtons buttons, MsgIcon icon, const QString &title,
+                 MsgDefault defaultButton)
 {
     // Keep the service alive even if a box's answer installs another one.
     const std::shared_ptr<MessageBoxService> service = messageService();
-    return service->show(prompt, buttons, icon, title);
+    return service->show(prompt, buttons, icon, title, defaultButton);
 }
 
 } // namespace rankery::support

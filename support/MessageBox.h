@@ -11,6 +11,9 @@ namespace rankery::support {
 enum class MsgButtons { OK, OKCancel, YesNo };
 enum class MsgIcon { None, Information, Question, Exclamation, Critical };
 enum class MsgAnswer { OK, Cancel, Yes, No };
+// The button that Enter presses: the first (OK or Yes) or the second
+// (Cancel or No), for questions where a slip must change nothing.
+enum class MsgDefault { First, Second };
 
 class MessageBoxService
 {
@@ -18,13 +21,14 @@ public:
     virtual ~MessageBoxService() = default;
     // Waits until the operator answers; returns the button pressed.
     virtual MsgAnswer show(const QString &prompt, MsgButtons buttons, MsgIcon icon,
-                           const QString &title)
+                           const QString &title, MsgDefault defaultButton)
         = 0;
 };
 
 // Until a service is installed, boxes go to standard error and get the safe
 // answer (OK, Cancel or No).
 void InstallMessageBoxService(std::shared_ptr<MessageBoxService> service);
-MsgAnswer MsgBox(const QString &prompt, MsgButtons buttons, MsgIcon icon, const QString &title);
+MsgAnswer MsgBox(const QString &prompt, MsgButtons buttons, MsgIcon icon, const QString &title,
+                 MsgDefault defaultButton = MsgDefault::First);
 
 } // namespace rankery::support

@@ -12,6 +12,7 @@ namespace rankery::ui {
 
 using support::MsgAnswer;
 using support::MsgButtons;
+using support::MsgDefault;
 using support::MsgIcon;
 
 namespace {
@@ -31,34 +32,34 @@ QMessageBox::Icon qtIcon(MsgIcon icon)
 } // namespace
 
 MsgAnswer QtMessageBoxService::show(const QString &prompt, MsgButtons buttons, MsgIcon icon,
-                                    const QString &title)
+                                    const QString &title, MsgDefault defaultButton)
 {
     const QPointer<QWidget> behind = QApplication::activeWindow();
     QMessageBox box(qtIcon(icon), title, prompt, QMessageBox::NoButton, behind);
     box.setWindowModality(Qt::ApplicationModal);
     QPushButton *first = nullptr;
+    QPushButton *second = nullptr;
     switch (buttons) {
-    case MsgButtons::OK:
-        first = box.addButton(QMessageBox::Ok);
-        box.setEscapeButton(first);
-        break;
+    case MsgButtons::OK: first = box.addButton(QMessageBox::Ok); break;
     case MsgButtons::OKCancel:
         first = box.addButton(QMessageBox::Ok);
-        box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+        second = box.addButton(QMessageBox::Cancel);
         break;
     case MsgButtons::YesNo:
         first = box.addButton(QMessageBox::Yes);
-        box.setEscapeButton(box.addButton(QMessageBox::No));
+        second = box.addButton(QMessageBox::No);
         break;
     }
-    box.setDefaultButton(first);
+    box.setEscapeButton(second ? second : first);
+    QPushButton *chosen = defaultButton == MsgDefault::Second && second ? second : first;
+    box.setDefaultButton(chosen);
     // Without a window manager nobody activates a new window: do it once the
     // box is on screen.
-    QTimer::singleShot(0, &box, [&box, first] {
+    QTimer::singleShot(0, &box, [&box, chosen] {
         box.activateWindow();
         box.raise();
-        if (first)
-            first->setFocus(Qt::ActiveWindowFocusReason);
+        if (chosen)
+            chosen->setFocus(Qt::ActiveWindowFocusReason);
     });
     box.exec();
     GiveKeyboardBack(behind);

@@ -9,7 +9,8 @@ class QtMessageBoxService final : public support::MessageBoxService
 {
 public:
     support::MsgAnswer show(const QString &prompt, support::MsgButtons buttons,
-                            support::MsgIcon icon, const QString &title) override;
+                            support::MsgIcon icon, const QString &title,
+                            support::MsgDefault defaultButton) override;
 };
 
 } // namespace rankery::ui

@@ -9,10 +9,10 @@ using support::MsgIcon;
 class FakeMessageBoxes::Service final : public support::MessageBoxService
 {
 public:
-    MsgAnswer show(const QString &prompt, MsgButtons buttons, MsgIcon icon,
-                   const QString &title) override
+    MsgAnswer show(const QString &prompt, MsgButtons buttons, MsgIcon icon, const QString &title,
+                   support::MsgDefault defaultButton) override
     {
-        boxes.push_back(Box{prompt, buttons, icon, title});
+        boxes.push_back(Box{prompt, buttons, icon, title, defaultButton});
         if (!answers.empty()) {
             const MsgAnswer answer = answers.front();
             answers.pop_front();

@@ -24,6 +24,7 @@ public:
         support::MsgButtons buttons;
         support::MsgIcon icon;
         QString title;
+        support::MsgDefault defaultButton = support::MsgDefault::First;
     };
 
     FakeMessageBoxes();

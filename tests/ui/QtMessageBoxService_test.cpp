@@ -51,7 +51,8 @@ MsgAnswer showAndAnswer(MsgButtons buttons, MsgIcon icon, const QString &press, 
             QTest::keyClick(box, Qt::Key_Escape);
     });
     ui::QtMessageBoxService service;
-    return service.show(QStringLiteral("Prompt text"), buttons, icon, QStringLiteral("Box title"));
+    return service.show(QStringLiteral("Prompt text"), buttons, icon, QStringLiteral("Box title"),
+                        support::MsgDefault::First);
 }
 
 TEST(QtMessageBoxServiceTest, ShowsTheBoxAndReturnsTheButtonPressed)
@@ -115,6 +116,37 @@ TEST(QtMessageBoxServiceTest, ShowsTheBoxAndReturnsTheButtonPressed)
         EXPECT_EQ(QSet<QString>(shown.buttons.begin(), shown.buttons.end()),
                   QSet<QString>(c.shownButtons.begin(), c.shownButtons.end()));
         EXPECT_TRUE(shown.hasFocus);
+    }
+}
+
+TEST(QtMessageBoxServiceTest, EnterPressesTheDefaultButton)
+{
+    using support::MsgDefault;
+    struct Case
+    {
+        MsgButtons buttons;
+        MsgDefault defaultButton;
+        MsgAnswer answer;
+    };
+    const Case cases[] = {
+        {MsgButtons::YesNo, MsgDefault::First, MsgAnswer::Yes},
+        {MsgButtons::YesNo, MsgDefault::Second, MsgAnswer::No},
+        {MsgButtons::OKCancel, MsgDefault::First, MsgAnswer::OK},
+        {MsgButtons::OKCancel, MsgDefault::Second, MsgAnswer::Cancel},
+        {MsgButtons::OK, MsgDefault::Second, MsgAnswer::OK}, // nothing else to press
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.buttons) * 10 + int(c.defaultButton));
+        ModalWatchdog watchdog(5000);
+        OnModal([](QWidget *modal) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [modal] { return modal->isAncestorOf(QApplication::focusWidget()); }, 2000));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        ui::QtMessageBoxService service;
+        EXPECT_EQ(service.show(QStringLiteral("Sure?"), c.buttons, MsgIcon::Question,
+                               QStringLiteral("Box title"), c.defaultButton),
+                  c.answer);
     }
 }
 
