@@ -3,6 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace rankery::ui {
+struct ScoreRequest;
+}
+
 // Opens every secondary window: loads it, fills it from the stores, shows it.
 namespace rankery::app {
 
@@ -10,6 +14,9 @@ bool RoundEntry(); // also refreshes an open round set-up window without showing
 bool TeamEntry();
 bool ResultEntry(const QString &roundId);
 bool GetEntry(qint32 &score, bool &joker);
+// The same for one team and round: the request names them, may start the
+// score with a typed key, and saves the entry before the dialog closes.
+bool GetEntry(qint32 &score, bool &joker, const ui::ScoreRequest &request);
 bool ShowAbout();
 bool ShowSplash();
 // Modes: 1 a round in the results window, 2 the whole quiz there,

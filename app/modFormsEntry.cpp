@@ -100,18 +100,22 @@ bool ResultEntry(const QString &roundId)
 
 bool GetEntry(qint32 &score, bool &joker)
 {
+    return GetEntry(score, joker, ui::ScoreRequest());
+}
+
+bool GetEntry(qint32 &score, bool &joker, const ui::ScoreRequest &request)
+{
     return support::trap({"GetEntry", Component}, false, [&] {
         ui::frmEntry &dialog = ui::form<ui::frmEntry>().load();
         dialog.txtScore->setText(QString::number(score));
         dialog.chkJoker->setChecked(joker);
+        dialog.setRequest(request);
         dialog.exec();
 
         bool confirmed = false;
         if (dialog.Tag == QLatin1String("OK")) {
-            // Out of 32-bit range fails here, leaving both values and the
-            // dialog as they are.
-            const qint32 entered = support::ToLong(dialog.txtScore->text());
-            score = entered;
+            // The dialog took only what converts, so this cannot fail.
+            score = support::ToLong(dialog.txtScore->text());
             joker = dialog.chkJoker->isChecked();
             confirmed = true;
         }

@@ -3,15 +3,19 @@
 #include "ui/Screen.h"
 
 #include "support/Convert.h"
+#include "support/Failure.h"
 #include "support/MessageBox.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <optional>
 
 namespace rankery::ui {
 
@@ -22,11 +26,15 @@ frmEntry::frmEntry(QWidget *parent)
     // program's name instead; a blank one shows nothing.
     setWindowTitle(QStringLiteral(" "));
 
+    lblFor = new QLabel(this);
+    lblFor->setTextFormat(Qt::PlainText); // names as typed, never as markup
+    lblFor->setVisible(false);
     lblScore = new QLabel(QStringLiteral("Score:"), this);
     txtScore = new QLineEdit(this);
     txtScore->setMinimumWidth(Px(1800));
     lblScore->setBuddy(txtScore);
     chkJoker = new QCheckBox(QStringLiteral("Joker"), this);
+    chkJoker->setToolTip(QStringLiteral("[J] The team plays its Joker in this round"));
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     // Enter and Escape are the dialog's own keys, whichever control has the focus.
@@ -34,14 +42,15 @@ frmEntry::frmEntry(QWidget *parent)
     cmdCancel->setAutoDefault(false);
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(lblScore, 0, 0);
-    layout->addWidget(txtScore, 0, 1);
-    layout->addWidget(chkJoker, 1, 1);
+    layout->addWidget(lblFor, 0, 0, 1, 2);
+    layout->addWidget(lblScore, 1, 0);
+    layout->addWidget(txtScore, 1, 1);
+    layout->addWidget(chkJoker, 2, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
-    layout->addLayout(buttons, 2, 0, 1, 2);
+    layout->addLayout(buttons, 3, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(txtScore, chkJoker);
@@ -50,18 +59,55 @@ frmEntry::frmEntry(QWidget *parent)
 
     connect(cmdOK, &QPushButton::clicked, this, &frmEntry::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmEntry::cmdCancel_Click);
+    // Only the operator's own ticks: by mouse, Space or J.
+    connect(chkJoker, &QCheckBox::clicked, this, &frmEntry::chkJoker_Click);
+    connect(txtScore, &QLineEdit::textEdited, this, [this] { m_keepTyped = false; });
 
     WatchTextBox(txtScore);
     SetFirstControl(txtScore);
 }
 
+void frmEntry::setRequest(ScoreRequest request)
+{
+    m_request = std::move(request);
+    const bool named = !m_request.teamName.isEmpty() || !m_request.roundName.isEmpty();
+    lblFor->setText(
+        named ? QStringLiteral("%1 \u2014 %2").arg(m_request.teamName, m_request.roundName)
+              : QString());
+    lblFor->setVisible(named);
+    m_keepTyped = !m_request.typed.isEmpty();
+    if (m_keepTyped)
+        txtScore->setText(m_request.typed);
+}
+
+void frmEntry::Refuse(const QString &why)
+{
+    support::MsgBox(why, support::MsgButtons::OK, support::MsgIcon::Information,
+                    QStringLiteral("Rankery Error"));
+}
+
 void frmEntry::cmdOK_Click()
 {
-    if (!support::IsNumeric(txtScore->text())) {
-        support::MsgBox(QStringLiteral("Score must be a numeric value"), support::MsgButtons::OK,
-                        support::MsgIcon::Information, QStringLiteral("Rankery Error"));
+    const QString text = txtScore->text();
+    if (!support::IsNumeric(text)) {
+        Refuse(QStringLiteral("Score must be a numeric value"));
         return;
     }
+    const std::optional<qint32> score = support::quietly(
+        std::optional<qint32>(), [&] { return std::optional<qint32>(support::ToLong(text)); });
+    if (!score) {
+        Refuse(QStringLiteral("Score must be a whole number from -2147483648 to 2147483647"));
+        return;
+    }
+    // The maximum is what the team can answer; the Joker's doubling comes on top.
+    if (m_request.maxScore > 0 && *score > m_request.maxScore) {
+        Refuse(QStringLiteral("Score must not be more than %1, the most a team can score in this "
+                              "round (before its Joker doubles it)")
+                   .arg(m_request.maxScore));
+        return;
+    }
+    if (m_request.save && !m_request.save(*score, chkJoker->isChecked()))
+        return; // the save has said why; the operator may try again
     Tag = QStringLiteral("OK");
     hide();
 }
@@ -70,6 +116,19 @@ void frmEntry::cmdCancel_Click()
 {
     Tag = QStringLiteral("CANCEL");
     hide();
+}
+
+void frmEntry::chkJoker_Click()
+{
+    if (!chkJoker->isChecked() || m_request.jokerPlayedIn.isEmpty())
+        return;
+    const support::MsgAnswer answer
+        = support::MsgBox(QStringLiteral("%1 already played its Joker in %2. Play it again here?")
+                              .arg(m_request.teamName, m_request.jokerPlayedIn),
+                          support::MsgButtons::YesNo, support::MsgIcon::Question,
+                          QStringLiteral("Joker"), support::MsgDefault::Second);
+    if (answer != support::MsgAnswer::Yes)
+        chkJoker->setChecked(false);
 }
 
 bool frmEntry::KeyDown(QKeyEvent &event)
@@ -86,11 +145,34 @@ bool frmEntry::KeyDown(QKeyEvent &event)
     }
 }
 
+bool frmEntry::KeyPress(int charCode)
+{
+    // J ticks or unticks the Joker wherever the focus is; no score holds a J.
+    if (charCode != 'J' && charCode != 'j')
+        return false;
+    chkJoker->click();
+    return true;
+}
+
 bool frmEntry::KeyUp(QKeyEvent &event)
 {
     // Key releases are discarded, except Space: a check box or button acts on
     // its release, and the Joker must be tickable from the keyboard.
     return event.key() != Qt::Key_Space;
+}
+
+bool frmEntry::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool consumed = EntryDialog::eventFilter(watched, event);
+    // The focus highlight selects the whole text; a score begun by a typed
+    // key must go on after it instead of replacing it.
+    // The focus may arrive more than once while the dialog opens: until the
+    // operator types on, each arrival keeps it.
+    if (m_keepTyped && watched == txtScore && event->type() == QEvent::FocusIn) {
+        txtScore->deselect();
+        txtScore->end(false);
+    }
+    return consumed;
 }
 
 void frmEntry::reject()

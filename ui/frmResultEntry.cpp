@@ -1,18 +1,23 @@
 #include "ui/frmResultEntry.h"
 
+#include "ui/EntryHistory.h"
 #include "ui/ImageCombo.h"
 #include "ui/ListView.h"
 #include "ui/Pictures.h"
+#include "ui/SaveFailure.h"
 #include "ui/Screen.h"
 #include "ui/Shell.h"
+#include "ui/frmEntry.h"
 
 #include "data/ResultDAO.h"
+#include "data/RoundDAO.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -28,10 +33,44 @@ constexpr const char *Component = "frmResultEntry";
 constexpr int ScoreColumn = 1;
 constexpr int JokerColumn = 2;
 constexpr int ResultIdColumn = 3;
+constexpr QRgb MissingScoreColour = 0xff808080; // mid grey, still readable on white
 
 QString JokerText(bool joker)
 {
     return joker ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+// A team without a result in the round shown is greyed, so its "0" does
+// not pass for a real zero.
+void ShowResult(ListItem row, const data::Result *result)
+{
+    row.setSubItems(ScoreColumn, result ? QString::number(result->Score) : QStringLiteral("0"));
+    row.setSubItems(JokerColumn, JokerText(result && result->Joker != 0));
+    row.setSubItems(ResultIdColumn, result ? result->ResultID : QString());
+    row.setSmallIcon(result ? 1 : 0);
+    const QBrush text = result ? QBrush() : QBrush(QColor::fromRgb(MissingScoreColour));
+    for (int column = 0; column < row.item()->columnCount(); ++column)
+        row.item()->setForeground(column, text);
+}
+
+// The first round, in the rounds' order, in which the team played its Joker,
+// other than the round given; empty when there is none. A Joker counts where
+// the standings count it: a stored 1.
+QString JokerPlayedIn(const QString &teamId, const QString &exceptRoundId)
+{
+    const auto results = data::ResultDAO().GetResultList(QString(), teamId);
+    const auto rounds = data::RoundDAO().GetRoundList();
+    if (!results || !rounds)
+        return QString();
+    for (const auto &round : rounds->elements()) {
+        if (round->RoundID == exceptRoundId)
+            continue;
+        for (const auto &result : results->elements()) {
+            if (result->RoundID == round->RoundID && result->Joker == 1)
+                return round->RoundName;
+        }
+    }
+    return QString();
 }
 
 QLineEdit *CountBox(QWidget *parent)
@@ -68,6 +107,8 @@ frmResultEntry::frmResultEntry(QWidget *parent)
     lvTeams->setSmallIcons(imgList);
     lvTeams->setIconSize(QSize(16, 16));
     lvTeams->setMinimumSize(Px(7240 + 1440 + 1000 + 480), Px(5400));
+    lvTeams->setToolTip(QStringLiteral("Type a score, or press Enter, to enter the selected "
+                                       "team's score; Ctrl+Z takes an entry back"));
 
     lblOutOf = new QLabel(QStringLiteral("Total Teams:"), this);
     txtOutOf = CountBox(this);
@@ -90,7 +131,7 @@ frmResultEntry::frmResultEntry(QWidget *parent)
     setTabOrder(cboRounds, lvTeams);
 
     connect(cboRounds, &ImageCombo::Click, this, &frmResultEntry::cboRounds_Click);
-    connect(lvTeams, &ListView::DblClick, this, &frmResultEntry::EnterResult);
+    connect(lvTeams, &ListView::DblClick, this, [this] { EnterResult(); });
 
     SetFirstControl(lvTeams);
 }
@@ -109,17 +150,7 @@ bool frmResultEntry::GetResultsForRound(const QString &roundId)
                 if (result->TeamID == row.Key())
                     match = result; // the last one read wins
             }
-            if (match) {
-                row.setSubItems(ScoreColumn, QString::number(match->Score));
-                row.setSubItems(JokerColumn, JokerText(match->Joker != 0));
-                row.setSubItems(ResultIdColumn, match->ResultID);
-                row.setSmallIcon(1);
-            } else {
-                row.setSubItems(ScoreColumn, QStringLiteral("0"));
-                row.setSubItems(JokerColumn, JokerText(false));
-                row.setSubItems(ResultIdColumn, QString());
-                row.setSmallIcon(0);
-            }
+            ShowResult(row, match.get());
         }
         return true;
     });
@@ -141,55 +172,162 @@ qint32 frmResultEntry::CountEntries()
     });
 }
 
-bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId)
+bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
+                                  const QString &typed)
 {
     return support::trap({"UpdateResult", Component}, false, [&] {
         ListItem row = lvTeams->SelectedItem();
         qint32 score = support::ToLong(row.SubItems(ScoreColumn));
         bool joker = row.SubItems(JokerColumn) == QLatin1String("Y");
-        if (!AppShell()->GetEntry(score, joker))
-            return false;
-
         const QString resultId = row.SubItems(ResultIdColumn);
-        const std::shared_ptr<data::Result> result = resultId.isEmpty()
-                                                         ? std::make_shared<data::Result>()
-                                                         : data::ResultDAO().GetResult(resultId);
-        if (!result)
-            return false;
-        result->Joker = joker ? 1 : 0;
-        result->Score = score;
-        result->RoundID = roundId;
-        result->TeamID = teamId;
-        if (!data::ResultDAO().Save(*result))
-            return false;
 
-        row.setSubItems(ScoreColumn, QString::number(score));
-        row.setSubItems(JokerColumn, JokerText(joker));
-        row.setSubItems(ResultIdColumn, result->ResultID);
+        ScoreRequest request;
+        request.teamName = row.Text();
+        request.roundName = cboRounds->SelectedItem().Text();
+        request.typed = typed;
+        if (const auto round = data::RoundDAO().GetRound(roundId))
+            request.maxScore = round->MaxScore;
+        request.jokerPlayedIn = JokerPlayedIn(teamId, roundId);
+        // Saved while the dialog is open, so that a refused save can be tried again.
+        std::shared_ptr<data::Result> saved;
+        request.save = [&](qint32 entered, bool played) {
+            data::ResultDAO store;
+            std::shared_ptr<data::Result> result
+                = resultId.isEmpty() ? std::make_shared<data::Result>() : store.GetResult(resultId);
+            if (!result) {
+                ShowSaveFailure(QStringLiteral("The score was not saved"));
+                return false;
+            }
+            ResultChange change{
+                result->ResultID, roundId, teamId, std::nullopt, {entered, played ? 1 : 0}};
+            if (result->IsSerial)
+                change.Before = ScoreAndJoker{result->Score, result->Joker};
+            result->Joker = change.After.Joker;
+            result->Score = entered;
+            result->RoundID = roundId;
+            result->TeamID = teamId;
+            if (!store.Save(*result)) {
+                ShowSaveFailure(QStringLiteral("The score was not saved"));
+                return false;
+            }
+            Evening &evening = EveningHistory();
+            evening.results.Add(std::move(change));
+            evening.lastScoredRound = roundId;
+            ++evening.scoresSaved;
+            saved = result;
+            return true;
+        };
+        AppShell()->GetEntry(score, joker, request);
+        if (!saved)
+            return false;
+        ShowResult(row, saved.get());
         return true;
     });
 }
 
-void frmResultEntry::EnterResult()
+void frmResultEntry::EnterResult(const QString &typed)
 {
     support::quietly(false, [&] {
         if (lvTeams->listItems().Count() < 1 || lvTeams->SelectedItem().isNull())
             return false;
         if (cboRounds->comboItems().Count() < 1 || cboRounds->SelectedItem().isNull())
             return false;
-        if (!UpdateResult(cboRounds->SelectedItem().Key(), lvTeams->SelectedItem().Key()))
+        if (!UpdateResult(cboRounds->SelectedItem().Key(), lvTeams->SelectedItem().Key(), typed))
             return false;
         txtEntered->setText(QString::number(CountEntries()));
+        SelectNextTeam();
+        return true;
+    });
+}
+
+void frmResultEntry::SelectNextTeam()
+{
+    // The next team without a result, wrapping to the top; once every team
+    // has one, simply the next row.
+    ListItems &rows = lvTeams->listItems();
+    const qint32 count = rows.Count();
+    const qint32 current = lvTeams->SelectedItem().Index();
+    for (qint32 step = 1; step < count; ++step) {
+        ListItem row = rows.Item((current - 1 + step) % count + 1);
+        if (row.SubItems(ResultIdColumn).isEmpty()) {
+            row.setSelected(true);
+            return;
+        }
+    }
+    rows.Item(current % count + 1).setSelected(true);
+}
+
+void frmResultEntry::UndoEntry()
+{
+    History<ResultChange> &history = EveningHistory().results;
+    if (!history.CanUndo())
+        return;
+    const ResultChange change = history.NextUndo();
+    if (!UndoResultChange(change)) {
+        ShowSaveFailure(QStringLiteral("The entry was not taken back"));
+        return;
+    }
+    history.Undone();
+    ShowRound(change.RoundID, change.TeamID);
+}
+
+void frmResultEntry::RedoEntry()
+{
+    History<ResultChange> &history = EveningHistory().results;
+    if (!history.CanRedo())
+        return;
+    const ResultChange change = history.NextRedo();
+    if (!RedoResultChange(change)) {
+        ShowSaveFailure(QStringLiteral("The entry was not done again"));
+        return;
+    }
+    history.Redone();
+    ShowRound(change.RoundID, change.TeamID);
+}
+
+void frmResultEntry::ShowRound(const QString &roundId, const QString &teamId)
+{
+    // The operator sees what changed: its round, its team selected.
+    support::quietly(false, [&] {
+        ComboItems &rounds = cboRounds->comboItems();
+        for (qint32 i = 1; i <= rounds.Count(); ++i) {
+            if (rounds.Item(i).Key() == roundId)
+                rounds.Item(i).setSelected(true);
+        }
+        const ComboItem shown = cboRounds->SelectedItem();
+        if (!shown.isNull())
+            GetResultsForRound(shown.Key());
+        txtEntered->setText(QString::number(CountEntries()));
+        ListItems &rows = lvTeams->listItems();
+        for (qint32 i = 1; i <= rows.Count(); ++i) {
+            if (rows.Item(i).Key() == teamId)
+                rows.Item(i).setSelected(true);
+        }
         return true;
     });
 }
 
 void frmResultEntry::cboRounds_Click()
 {
-    // The entered count keeps its value until the next saved entry.
     const ComboItem picked = cboRounds->SelectedItem();
     if (!picked.isNull())
         GetResultsForRound(picked.Key());
+    txtEntered->setText(QString::number(CountEntries()));
+}
+
+bool frmResultEntry::KeyDown(QKeyEvent &event)
+{
+    if (event.key() == Qt::Key_Z && event.modifiers() == Qt::ControlModifier) {
+        UndoEntry();
+        return true;
+    }
+    if ((event.key() == Qt::Key_Y && event.modifiers() == Qt::ControlModifier)
+        || (event.key() == Qt::Key_Z
+            && event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))) {
+        RedoEntry();
+        return true;
+    }
+    return false;
 }
 
 bool frmResultEntry::KeyPress(int charCode)
@@ -197,8 +335,16 @@ bool frmResultEntry::KeyPress(int charCode)
     switch (charCode) {
     case 13: EnterResult(); return true;
     case 27: reject(); return true;
-    default: return false;
+    default: break;
     }
+    // A score typed on the selected team starts the dialog; the round
+    // selector keeps its own keys.
+    const bool startsScore
+        = (charCode >= '0' && charCode <= '9') || charCode == '-' || charCode == '.';
+    if (!startsScore || cboRounds->isAncestorOf(focusWidget()) || focusWidget() == cboRounds)
+        return false;
+    EnterResult(QString(QChar(charCode)));
+    return true;
 }
 
 } // namespace rankery::ui

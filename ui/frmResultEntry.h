@@ -16,8 +16,11 @@ class ImageCombo;
 class ListView;
 
 // Every team with its score and Joker mark for the round chosen at the top.
-// A double-click or Enter on a team opens the score dialog; what the operator
-// confirms is saved at once.
+// A double-click or Enter on a team opens the score dialog, and so does a
+// digit, "-" or "." typed on it, which starts the score. What the operator
+// confirms is saved at once, and the selection moves on to the next team
+// still without a score. Ctrl+Z takes saved entries back, Ctrl+Y (or
+// Ctrl+Shift+Z) does them again.
 class frmResultEntry : public EntryDialog
 {
     Q_OBJECT
@@ -28,6 +31,9 @@ public:
     bool GetResultsForRound(const QString &roundId);
     // Rows with an entered result; each of them gets the tick.
     qint32 CountEntries();
+    // Take back the newest saved entry of the evening, or do it again.
+    void UndoEntry();
+    void RedoEntry();
 
     QGroupBox *fraRound;
     QLabel *lblRound;
@@ -40,11 +46,15 @@ public:
     QIcon imgList; // the tick of an entered result
 
 protected:
+    bool KeyDown(QKeyEvent &event) override;
     bool KeyPress(int charCode) override;
 
 private:
-    bool UpdateResult(const QString &roundId, const QString &teamId);
-    void EnterResult(); // a double-click or Enter on a team
+    // typed: the key that opened the dialog, empty for Enter or a double-click.
+    bool UpdateResult(const QString &roundId, const QString &teamId, const QString &typed);
+    void EnterResult(const QString &typed = QString()); // a double-click, Enter or a typed key
+    void SelectNextTeam();
+    void ShowRound(const QString &roundId, const QString &teamId); // after an undo or redo
     void cboRounds_Click();
 };
 

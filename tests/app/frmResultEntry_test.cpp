@@ -6,8 +6,10 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
 
 #include <functional>
+#include <optional>
 
 using namespace rankery;
 using rankery::ui::frmEntry;
@@ -134,6 +136,9 @@ TEST_F(ResultEntryWindow, FirstEntryInsertsAndTheNextUpdatesTheSameResult)
         EXPECT_FALSE(first.isEmpty());
         EXPECT_EQ(Stored(music.RoundID, brains.TeamID), QStringLiteral("8/1"));
 
+        // The save moved the selection on to Aces, the next team without a score.
+        EXPECT_EQ(window.lvTeams->SelectedItem().Index(), 1);
+        Select(window, 2);
         AnswerScore(QStringLiteral("9"), false, Qt::Key_Return, &shown, &shownJoker);
         QTest::keyClick(window.lvTeams, Qt::Key_Return);
         EXPECT_EQ(shown, QStringLiteral("8"));
@@ -167,9 +172,9 @@ TEST_F(ResultEntryWindow, ConfirmedScoresAreRoundedAndStoredExactly)
     const Case cases[]
         = {{"12.5", "12"}, {"13.5", "14"}, {" 7 ", "7"}, {"1e3", "1000"}, {"-3", "-3"}};
     WithWindow(music.RoundID, [&](frmResultEntry &window) {
-        Select(window, 1);
         for (const Case &c : cases) {
             SCOPED_TRACE(c.typed);
+            Select(window, 1);
             AnswerScore(QString::fromLatin1(c.typed), false);
             QTest::keyClick(window.lvTeams, Qt::Key_Return);
             EXPECT_EQ(window.lvTeams->listItems().Item(1).SubItems(1),
@@ -179,15 +184,25 @@ TEST_F(ResultEntryWindow, ConfirmedScoresAreRoundedAndStoredExactly)
     });
 }
 
-TEST_F(ResultEntryWindow, ScoreBeyond32BitsChangesNothing)
+TEST_F(ResultEntryWindow, ScoreBeyond32BitsIsRefusedWithTheDialogStillOpen)
 {
     AddResult(music.RoundID, aces.TeamID, 5, 0);
     WithWindow(music.RoundID, [&](frmResultEntry &window) {
         Select(window, 1);
-        AnswerScore(QStringLiteral("99999999999"), true);
+        bool stayed = false;
+        test::OnModal([&](QWidget *modal) {
+            auto &dialog = *qobject_cast<frmEntry *>(modal);
+            dialog.txtScore->setText(QStringLiteral("99999999999"));
+            dialog.chkJoker->setChecked(true);
+            QTest::keyClick(dialog.txtScore, Qt::Key_Return);
+            stayed = dialog.isVisible() && dialog.txtScore->text() == QStringLiteral("99999999999");
+            QTest::keyClick(dialog.txtScore, Qt::Key_Escape);
+        });
         QTest::keyClick(window.lvTeams, Qt::Key_Return);
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(messages.prompts(),
+                  QStringList{"Score must be a whole number from -2147483648 to 2147483647"});
         EXPECT_EQ(Row(window, 1), QStringLiteral("Aces 5 N tick"));
-        EXPECT_EQ(LastFailure(), QStringLiteral("GetEntry/modForms"));
     });
     EXPECT_EQ(Stored(music.RoundID, aces.TeamID), QStringLiteral("5/0"));
 }
@@ -219,7 +234,7 @@ TEST_F(ResultEntryWindow, SwitchingRoundsShowsOnlyThatRoundsResults)
         ASSERT_EQ(window.cboRounds->SelectedItem().Key(), sport.RoundID);
         EXPECT_EQ(Row(window, 1), QStringLiteral("Aces 0 N -"));
         EXPECT_TRUE(ResultId(window, 1).isEmpty());
-        EXPECT_EQ(window.txtEntered->text(), QStringLiteral("1")); // kept until the next entry
+        EXPECT_EQ(window.txtEntered->text(), QStringLiteral("0")); // Sport's own count
 
         Select(window, 1);
         AnswerScore(QStringLiteral("4"), false);
@@ -310,7 +325,87 @@ TEST_F(ResultEntryWindow, EscapeClosesFromTheSelectorAndTheList)
     }
 }
 
-TEST_F(ResultEntryWindow, FailingSaveLeavesTheRowAsItWas)
+// A save the database refuses says why, and the dialog stays open with the
+// score as typed, so the same Enter saves it once the cause is gone.
+TEST_F(ResultEntryWindow, RefusedSaveNamesTheCauseAndCanBeTriedAgain)
+{
+    enum class Cause { ReadOnly, LockedByConnection, LockedBySqliteProgram };
+    struct Case
+    {
+        const char *what;
+        Cause cause;
+        QString reason;
+    };
+    const QString locked = QStringLiteral("the database is locked by another program");
+    const Case cases[] = {
+        {"read-only", Cause::ReadOnly,
+         QStringLiteral("the database is read-only (check the file and its folder)")},
+        {"a second connection's lock", Cause::LockedByConnection, locked},
+        {"the sqlite3 program's lock", Cause::LockedBySqliteProgram, locked},
+    };
+    AddResult(music.RoundID, aces.TeamID, 5, 0);
+    AppDatabase().SetBusyTimeout(50);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test::ExecOn(
+            databasePath(),
+            QStringLiteral("DELETE FROM Results WHERE TeamID='%1'").arg(brains.TeamID)));
+        ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("UPDATE Results SET Score=5")));
+        WithWindow(music.RoundID, [&](frmResultEntry &window) {
+            for (qint32 position : {1, 2}) { // an update and an insert
+                SCOPED_TRACE(position);
+                messages.clear();
+                const QString before = Row(window, position);
+                std::optional<test::WriteLock> lock;
+                std::optional<test::SqliteProgramLock> program;
+                switch (c.cause) {
+                case Cause::ReadOnly: MakeReadOnly(); break;
+                case Cause::LockedByConnection:
+                    lock.emplace(databasePath());
+                    ASSERT_TRUE(lock->locked);
+                    break;
+                case Cause::LockedBySqliteProgram:
+                    program.emplace(databasePath());
+                    ASSERT_TRUE(program->locked());
+                    break;
+                }
+                QString shownAfterRefusal;
+                bool openAfterRefusal = false;
+                test::OnModal([&](QWidget *modal) {
+                    auto &dialog = *qobject_cast<frmEntry *>(modal);
+                    WaitForKeyboard(modal);
+                    Type(QStringLiteral("1"));
+                    Press(Qt::Key_Return);
+                    openAfterRefusal = dialog.isVisible();
+                    shownAfterRefusal = dialog.txtScore->text();
+                    // The cause goes away; the operator presses Enter again.
+                    lock.reset();
+                    program.reset();
+                    if (c.cause == Cause::ReadOnly) {
+                        EXPECT_TRUE(
+                            AppDatabase().ExecuteSQL(QStringLiteral("PRAGMA query_only = OFF")));
+                    }
+                    Press(Qt::Key_Return);
+                });
+                Select(window, position);
+                QTest::keyClicks(window.lvTeams, QStringLiteral("1"));
+                EXPECT_TRUE(openAfterRefusal);
+                EXPECT_EQ(shownAfterRefusal, QStringLiteral("11"));
+                ASSERT_EQ(messages.boxes().size(), 1u);
+                EXPECT_EQ(messages.boxes().front().prompt,
+                          QStringLiteral("The score was not saved: %1.").arg(c.reason));
+                EXPECT_EQ(messages.boxes().front().title, QStringLiteral("Rankery Error"));
+                EXPECT_NE(Row(window, position), before);
+                EXPECT_EQ(Row(window, position).section(QLatin1Char(' '), 1),
+                          QStringLiteral("11 N tick"));
+            }
+        });
+        EXPECT_EQ(Stored(music.RoundID, aces.TeamID), QStringLiteral("11/0"));
+        EXPECT_EQ(Stored(music.RoundID, brains.TeamID), QStringLiteral("11/0"));
+    }
+}
+
+TEST_F(ResultEntryWindow, RefusedSaveThatIsCancelledChangesNothing)
 {
     AddResult(music.RoundID, aces.TeamID, 5, 0);
     WithWindow(music.RoundID, [&](frmResultEntry &window) {
@@ -319,17 +414,361 @@ TEST_F(ResultEntryWindow, FailingSaveLeavesTheRowAsItWas)
             SCOPED_TRACE(position);
             const QString before = Row(window, position);
             const QString id = ResultId(window, position);
+            test::OnModal([](QWidget *dialog) {
+                WaitForKeyboard(dialog);
+                Type(QStringLiteral("1j"));
+                Press(Qt::Key_Return);
+                Press(Qt::Key_Escape);
+            });
             Select(window, position);
-            AnswerScore(QStringLiteral("11"), true);
-            QTest::keyClick(window.lvTeams, Qt::Key_Return);
+            QTest::keyClicks(window.lvTeams, QStringLiteral("1"));
             EXPECT_EQ(Row(window, position), before);
             EXPECT_EQ(ResultId(window, position), id);
+            EXPECT_EQ(window.lvTeams->SelectedItem().Index(), position); // no move on
             EXPECT_EQ(window.txtEntered->text(), QStringLiteral("1"));
             EXPECT_EQ(LastFailure(), QStringLiteral("ExecuteSQL/DBObject"));
         }
     });
     EXPECT_EQ(Stored(music.RoundID, aces.TeamID), QStringLiteral("5/0"));
     EXPECT_EQ(Query(QStringLiteral("SELECT COUNT(*) FROM Results")), QStringLiteral("1"));
+}
+
+// The evening at the keyboard: on the selected team, the score's keys and
+// Enter (J for a Joker); the selection then moves on by itself to the next
+// team without a score.
+class KeyboardRound : public ResultEntryWindow
+{
+protected:
+    void SetUp() override
+    {
+        ResultEntryWindow::SetUp();
+        cats = AddTeam(QStringLiteral("Cats"));
+        dogs = AddTeam(QStringLiteral("Dogs"));
+    }
+
+    // The keys of one score as the operator types them: the first on the
+    // list opens the dialog, the rest go into it, then Enter.
+    static void TypeScore(frmResultEntry &window, const QString &keys)
+    {
+        test::OnModal([rest = keys.mid(1)](QWidget *dialog) {
+            WaitForKeyboard(dialog);
+            Type(rest);
+            Press(Qt::Key_Return);
+        });
+        QTest::keyClicks(window.lvTeams, keys.left(1));
+    }
+
+    QString StoredRound(const QString &roundId) const
+    {
+        return Query(QStringLiteral("SELECT group_concat(TeamName || ' ' || Score || '/' || Joker, "
+                                    "', ') FROM (SELECT * FROM Results JOIN Teams USING (TeamID) "
+                                    "WHERE RoundID='%1' ORDER BY TeamName)")
+                         .arg(roundId));
+    }
+
+    data::Team cats;
+    data::Team dogs;
+};
+
+TEST_F(KeyboardRound, ScoresTypedOnTheTeamsAreStoredAndTheSelectionMovesOn)
+{
+    struct Case
+    {
+        const char *keys;
+        const char *stored; // what the team selected before the keys gets
+        qint32 selectedAfter;
+    };
+    const Case cases[] = {
+        {"7", "Aces 7/0", 2},   {"12J", "Brains 12/1", 3}, {"-3", "Cats -3/0", 4},
+        {".6", "Dogs 1/0", 1}, // every team has one now: the next row, wrapping
+        {"9jj", "Aces 9/0", 2}, // J twice: no Joker after all
+    };
+    WithWindow(music.RoundID, [&](frmResultEntry &window) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_EQ(QApplication::focusWidget(), window.lvTeams);
+        ASSERT_EQ(window.lvTeams->SelectedItem().Index(), 1);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.keys);
+            const QString team = window.lvTeams->SelectedItem().Text();
+            TypeScore(window, QString::fromLatin1(c.keys));
+            EXPECT_TRUE(StoredRound(music.RoundID).contains(QString::fromLatin1(c.stored)))
+                << qPrintable(StoredRound(music.RoundID));
+            EXPECT_TRUE(QString::fromLatin1(c.stored).startsWith(team));
+            EXPECT_EQ(window.lvTeams->SelectedItem().Index(), c.selectedAfter);
+            // The keyboard comes back to the list, ready for the next score.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return QApplication::focusWidget() == window.lvTeams; }, 2000));
+        }
+        EXPECT_EQ(window.txtEntered->text(), QStringLiteral("4"));
+    });
+    EXPECT_EQ(StoredRound(music.RoundID),
+              QStringLiteral("Aces 9/0, Brains 12/1, Cats -3/0, Dogs 1/0"));
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(KeyboardRound, TheNextTeamIsTheNextOneWithoutAScoreWrappingToTheTop)
+{
+    AddResult(music.RoundID, brains.TeamID, 4, 0);
+    AddResult(music.RoundID, dogs.TeamID, 4, 0);
+    WithWindow(music.RoundID, [&](frmResultEntry &window) {
+        Select(window, 3); // Cats
+        TypeScore(window, QStringLiteral("1"));
+        EXPECT_EQ(window.lvTeams->SelectedItem().Text(), QStringLiteral("Aces")); // past Dogs
+        TypeScore(window, QStringLiteral("2"));
+        EXPECT_EQ(window.lvTeams->SelectedItem().Text(), QStringLiteral("Brains"));
+        // A cancelled dialog leaves the selection where it was.
+        test::OnModal([](QWidget *dialog) {
+            WaitForKeyboard(dialog);
+            Press(Qt::Key_Escape);
+        });
+        QTest::keyClicks(window.lvTeams, QStringLiteral("5"));
+        EXPECT_EQ(window.lvTeams->SelectedItem().Text(), QStringLiteral("Brains"));
+    });
+    EXPECT_EQ(StoredRound(music.RoundID),
+              QStringLiteral("Aces 2/0, Brains 4/0, Cats 1/0, Dogs 4/0"));
+}
+
+TEST_F(KeyboardRound, LettersAndTheRoundSelectorsKeysOpenNoDialog)
+{
+    WithWindow(music.RoundID, [&](frmResultEntry &window) {
+        window.lvTeams->setFocus();
+        QTest::keyClicks(window.lvTeams, QStringLiteral("bJ+"));
+        EXPECT_FALSE(ui::form<frmEntry>().isLoaded());
+        window.cboRounds->setFocus();
+        QTest::keyClicks(window.cboRounds, QStringLiteral("7"));
+        EXPECT_FALSE(ui::form<frmEntry>().isLoaded());
+    });
+    EXPECT_EQ(Query(QStringLiteral("SELECT COUNT(*) FROM Results")), QStringLiteral("0"));
+}
+
+TEST_F(KeyboardRound, TheRoundsMaximumIsNamedAndTheDialogStaysForACorrection)
+{
+    ASSERT_TRUE(test::ExecOn(
+        databasePath(),
+        QStringLiteral("UPDATE Rounds SET MaxScore=10 WHERE RoundID='%1'").arg(music.RoundID)));
+    WithWindow(music.RoundID, [&](frmResultEntry &window) {
+        window.lvTeams->setFocus();
+        QString heading;
+        test::OnModal([&](QWidget *modal) {
+            auto &dialog = *qobject_cast<frmEntry *>(modal);
+            WaitForKeyboard(modal);
+            heading = dialog.lblFor->text();
+            Type(QStringLiteral("7"));
+            Press(Qt::Key_Return); // 77 in a 10-point round
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(dialog.txtScore->text(), QStringLiteral("77"));
+            Press(Qt::Key_Backspace);
+            Type(QStringLiteral("j")); // 7 with the Joker: 14 counts, 7 is stored
+            Press(Qt::Key_Return);
+        });
+        QTest::keyClicks(window.lvTeams, QStringLiteral("7"));
+        EXPECT_EQ(heading, QStringLiteral("Aces \u2014 Music"));
+    });
+    EXPECT_EQ(messages.prompts(),
+              QStringList{"Score must not be more than 10, the most a team can score in this "
+                          "round (before its Joker doubles it)"});
+    EXPECT_EQ(StoredRound(music.RoundID), QStringLiteral("Aces 7/1"));
+}
+
+TEST_F(KeyboardRound, ASecondJokerIsAskedAboutAndStoredOnlyOnYes)
+{
+    using support::MsgAnswer;
+    AddResult(sport.RoundID, aces.TeamID, 5, 1);
+    AddResult(sport.RoundID, brains.TeamID, 5, -1); // no Joker where the standings look
+    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        SCOPED_TRACE(answer == MsgAnswer::Yes ? "yes" : "no");
+        messages.clear();
+        ASSERT_TRUE(test::ExecOn(
+            databasePath(),
+            QStringLiteral("DELETE FROM Results WHERE RoundID='%1'").arg(music.RoundID)));
+        WithWindow(music.RoundID, [&](frmResultEntry &window) {
+            window.lvTeams->setFocus();
+            messages.answerNext(answer);
+            TypeScore(window, QStringLiteral("6j"));
+            TypeScore(window, QStringLiteral("6j")); // Brains: no question
+        });
+        ASSERT_EQ(messages.prompts(),
+                  QStringList{"Aces already played its Joker in Sport. Play it again here?"});
+        EXPECT_EQ(messages.boxes().front().defaultButton, support::MsgDefault::Second);
+        EXPECT_EQ(StoredRound(music.RoundID), answer == MsgAnswer::Yes
+                                                  ? QStringLiteral("Aces 6/1, Brains 6/1")
+                                                  : QStringLiteral("Aces 6/0, Brains 6/1"));
+    }
+}
+
+TEST_F(KeyboardRound, MissingScoresAreGreyAndTheCountIsAlwaysTheRoundShown)
+{
+    AddResult(music.RoundID, aces.TeamID, 0, 0); // a real zero
+    AddResult(sport.RoundID, aces.TeamID, 3, 0);
+    AddResult(sport.RoundID, cats.TeamID, 3, 0);
+    const auto grey = [](frmResultEntry &window, qint32 position) {
+        const QTreeWidgetItem *row = window.lvTeams->topLevelItem(position - 1);
+        for (int column = 0; column < 3; ++column) {
+            if (row->foreground(column).color() != QColor(128, 128, 128))
+                return false;
+        }
+        return true;
+    };
+    WithWindow(music.RoundID, [&](frmResultEntry &window) {
+        EXPECT_EQ(Row(window, 1), QStringLiteral("Aces 0 N tick"));
+        EXPECT_FALSE(grey(window, 1));
+        EXPECT_EQ(Row(window, 2), QStringLiteral("Brains 0 N -"));
+        EXPECT_TRUE(grey(window, 2));
+        EXPECT_EQ(window.txtEntered->text(), QStringLiteral("1"));
+
+        window.cboRounds->setFocus();
+        QTest::keyClick(window.cboRounds, Qt::Key_Down);
+        ASSERT_EQ(window.cboRounds->SelectedItem().Key(), sport.RoundID);
+        EXPECT_EQ(window.txtEntered->text(), QStringLiteral("2"));
+        EXPECT_FALSE(grey(window, 3));
+        EXPECT_TRUE(grey(window, 2));
+
+        Select(window, 2);
+        TypeScore(window, QStringLiteral("4"));
+        EXPECT_FALSE(grey(window, 2));
+        EXPECT_EQ(window.txtEntered->text(), QStringLiteral("3"));
+    });
+}
+
+// A round read with two results for one team (two copies of the program
+// once made them): the last one read is shown, and an entry updates it.
+TEST_F(KeyboardRound, TheLastResultReadWins)
+{
+    const data::Result first = AddResult(music.RoundID, aces.TeamID, 5, 1);
+    // The store refuses a second one now: planted behind its back.
+    data::Result second;
+    ASSERT_TRUE(test::ExecOn(databasePath(),
+                             QStringLiteral("INSERT INTO Results VALUES ('%1','%2','%3',9,0)")
+                                 .arg(second.ResultID, music.RoundID, aces.TeamID)));
+    ASSERT_EQ(Query(QStringLiteral("SELECT group_concat(Score) FROM Results")),
+              QStringLiteral("5,9")); // the order in which the store reads them
+    WithWindow(music.RoundID, [&](frmResultEntry &window) {
+        EXPECT_EQ(Row(window, 1), QStringLiteral("Aces 9 N tick"));
+        EXPECT_EQ(ResultId(window, 1), second.ResultID);
+        window.lvTeams->setFocus();
+        TypeScore(window, QStringLiteral("3"));
+    });
+    EXPECT_EQ(
+        Query(QStringLiteral("SELECT Score FROM Results WHERE ResultID='%1'").arg(first.ResultID)),
+        QStringLiteral("5"));
+    EXPECT_EQ(
+        Query(QStringLiteral("SELECT Score FROM Results WHERE ResultID='%1'").arg(second.ResultID)),
+        QStringLiteral("3"));
+}
+
+} // namespace
+
+namespace {
+
+// Ctrl+Z takes back saved entries one at a time, newest first, Ctrl+Y and
+// Ctrl+Shift+Z do them again; each step is in the database file at once.
+TEST_F(KeyboardRound, UndoAndRedoTakeEntriesBackAndDoThemAgainInTheFile)
+{
+    AddResult(music.RoundID, cats.TeamID, 4, 0);
+    const auto undo = [](frmResultEntry &window) {
+        QTest::keyClick(window.lvTeams, Qt::Key_Z, Qt::ControlModifier);
+    };
+    const auto redo = [](frmResultEntry &window) {
+        QTest::keyClick(window.lvTeams, Qt::Key_Y, Qt::ControlModifier);
+    };
+    const auto redoShifted = [](frmResultEntry &window) {
+        QTest::keyClick(window.lvTeams, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    };
+    WithWindow(music.RoundID, [&](frmResultEntry &window) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        TypeScore(window, QStringLiteral("7")); // Aces: an insert
+        Select(window, 1);
+        TypeScore(window, QStringLiteral("8j")); // Aces: an update
+        Select(window, 3);
+        TypeScore(window, QStringLiteral("6")); // Cats: an update of the arranged result
+        const QString acesId = ResultId(window, 1);
+        ASSERT_EQ(StoredRound(music.RoundID), QStringLiteral("Aces 8/1, Cats 6/0"));
+
+        struct Step
+        {
+            const char *what;
+            std::function<void(frmResultEntry &)> key;
+            const char *stored;
+            const char *acesRow;
+        };
+        const Step steps[] = {
+            {"undo the Cats update", undo, "Aces 8/1, Cats 4/0", "Aces 8 Y tick"},
+            {"undo the Aces update", undo, "Aces 7/0, Cats 4/0", "Aces 7 N tick"},
+            {"undo the Aces insert", undo, "Cats 4/0", "Aces 0 N -"},
+            {"nothing older", undo, "Cats 4/0", "Aces 0 N -"},
+            {"redo the insert", redo, "Aces 7/0, Cats 4/0", "Aces 7 N tick"},
+            {"redo the update", redoShifted, "Aces 8/1, Cats 4/0", "Aces 8 Y tick"},
+            {"redo the Cats update", redo, "Aces 8/1, Cats 6/0", "Aces 8 Y tick"},
+            {"nothing newer", redo, "Aces 8/1, Cats 6/0", "Aces 8 Y tick"},
+        };
+        for (const Step &step : steps) {
+            SCOPED_TRACE(step.what);
+            step.key(window);
+            EXPECT_EQ(StoredRound(music.RoundID), QString::fromLatin1(step.stored));
+            EXPECT_EQ(Row(window, 1), QString::fromLatin1(step.acesRow));
+        }
+        // Inserted again under its own identifier.
+        EXPECT_EQ(ResultId(window, 1), acesId);
+        EXPECT_EQ(window.txtEntered->text(), QStringLiteral("2"));
+
+        // A new entry after an undo ends what could be redone.
+        undo(window);
+        Select(window, 2);
+        TypeScore(window, QStringLiteral("3"));
+        redo(window);
+        EXPECT_EQ(StoredRound(music.RoundID), QStringLiteral("Aces 8/1, Brains 3/0, Cats 4/0"));
+    });
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(KeyboardRound, UndoReachesBackFiftyEntriesAcrossRoundsAndOpeningsOfTheWindow)
+{
+    constexpr int entries = 55;
+    // Scores 1 to 55 alternating between the two rounds, the window closed
+    // and opened again after every ten.
+    for (int first = 1; first <= entries; first += 10) {
+        WithWindow(music.RoundID, [&](frmResultEntry &window) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            for (int score = first; score < first + 10 && score <= entries; ++score) {
+                // Odd scores go to Sport, even ones to Music: the operator picks it.
+                window.cboRounds->setFocus();
+                QTest::keyClick(window.cboRounds, score % 2 ? Qt::Key_Down : Qt::Key_Up);
+                Select(window, 1);
+                TypeScore(window, QString::number(score % 10 == 0 ? 10 : score % 10));
+            }
+        });
+    }
+    ASSERT_EQ(Query(QStringLiteral("SELECT COUNT(*) FROM Results")), QStringLiteral("2"));
+
+    WithWindow(music.RoundID, [&](frmResultEntry &window) {
+        for (int step = 0; step < entries - 1; ++step)
+            QTest::keyClick(window.lvTeams, Qt::Key_Z, Qt::ControlModifier);
+        // One left: the first entry, Aces's insert in the round it went to.
+        EXPECT_EQ(Query(QStringLiteral("SELECT COUNT(*) FROM Results")), QStringLiteral("1"));
+        EXPECT_EQ(Query(QStringLiteral("SELECT Score FROM Results")), QStringLiteral("1"));
+        QTest::keyClick(window.lvTeams, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Query(QStringLiteral("SELECT COUNT(*) FROM Results")), QStringLiteral("0"));
+        // The window shows the round of the step it took back, Sport here.
+        EXPECT_EQ(window.cboRounds->SelectedItem().Key(), sport.RoundID);
+    });
+}
+
+TEST_F(KeyboardRound, UndoThatTheDatabaseRefusesSaysSoAndCanBeTriedAgain)
+{
+    WithWindow(music.RoundID, [&](frmResultEntry &window) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        TypeScore(window, QStringLiteral("7"));
+        MakeReadOnly();
+        QTest::keyClick(window.lvTeams, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(messages.prompts(),
+                  QStringList{"The entry was not taken back: the database is read-only (check "
+                              "the file and its folder)."});
+        EXPECT_EQ(Row(window, 1), QStringLiteral("Aces 7 N tick"));
+        ASSERT_TRUE(AppDatabase().ExecuteSQL(QStringLiteral("PRAGMA query_only = OFF")));
+        QTest::keyClick(window.lvTeams, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Row(window, 1), QStringLiteral("Aces 0 N -"));
+    });
+    EXPECT_EQ(Query(QStringLiteral("SELECT COUNT(*) FROM Results")), QStringLiteral("0"));
 }
 
 } // namespace

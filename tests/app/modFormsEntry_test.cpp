@@ -219,24 +219,28 @@ TEST_F(EntryLaunchers, GetEntryReturnsTheConfirmedScoreRounded)
     }
 }
 
-TEST_F(EntryLaunchers, GetEntryBeyond32BitsFailsAndKeepsTheDialogForTheNextCall)
+TEST_F(EntryLaunchers, GetEntryBeyond32BitsIsRefusedInTheDialogAndTheCloseBoxCancels)
 {
     qint32 score = 7;
     bool joker = true;
-    OnWindow<frmEntry>([](frmEntry &dialog) {
+    bool stayedOpen = false;
+    OnWindow<frmEntry>([&](frmEntry &dialog) {
         dialog.txtScore->setText(QStringLiteral("99999999999"));
         dialog.chkJoker->setChecked(false);
         QTest::keyClick(dialog.txtScore, Qt::Key_Return);
+        stayedOpen = dialog.isVisible();
+        dialog.close();
     });
     EXPECT_FALSE(app::GetEntry(score, joker));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(messages.prompts(),
+              QStringList{"Score must be a whole number from -2147483648 to 2147483647"});
     EXPECT_EQ(score, 7);
     EXPECT_TRUE(joker);
-    EXPECT_EQ(LastFailure(), QStringLiteral("GetEntry/modForms"));
-    ASSERT_TRUE(ui::form<frmEntry>().isLoaded());
-    EXPECT_FALSE(ui::form<frmEntry>()->isVisible());
+    EXPECT_FALSE(ui::form<frmEntry>().isLoaded());
+    Flush();
 
-    // The next call fills and shows the same dialog again; its close box
-    // cancels even though the last outcome read "OK".
+    // The next call fills and shows a fresh dialog.
     QString shownScore;
     OnWindow<frmEntry>([&](frmEntry &dialog) {
         shownScore = dialog.txtScore->text();

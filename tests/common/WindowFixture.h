@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/EntryHistory.h"
 #include "ui/Form.h"
 
 #include "tests/common/Modal.h"
@@ -23,6 +24,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(ProgramFixture::SetUp());
+        ui::EveningHistory().Clear(); // what the entry windows can take back
         if (installShell)
             installShell();
     }

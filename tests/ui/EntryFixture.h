@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,18 @@ protected:
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         return window;
+    }
+
+    // Waits until the keyboard is in window, as it is once the window has
+    // taken it; keys typed before would go nowhere.
+    static void WaitForKeyboard(QWidget *window)
+    {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [window] {
+                return QApplication::focusWidget()
+                       && QApplication::focusWidget()->window() == window;
+            },
+            2000));
     }
 
     // Keys go to whatever has the focus, as the operator's keyboard does.
@@ -90,6 +103,38 @@ public:
 
 private:
     sqlite3 *m_db = nullptr;
+};
+
+// The sqlite3 program holding the write lock until this goes: another
+// process, as a second copy of a tool on the quiz file would be.
+class SqliteProgramLock
+{
+public:
+    explicit SqliteProgramLock(const QString &path)
+    {
+        m_process.start(QStringLiteral("sqlite3"), {path});
+        m_process.write("BEGIN IMMEDIATE;\n.print locked\n");
+        while (m_process.waitForReadyRead(5000)) {
+            m_output += m_process.readAllStandardOutput();
+            if (m_output.contains("locked"))
+                break;
+        }
+    }
+    ~SqliteProgramLock()
+    {
+        m_process.write("ROLLBACK;\n.quit\n");
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(1000);
+    }
+    Q_DISABLE_COPY_MOVE(SqliteProgramLock)
+
+    bool locked() const { return m_output.contains("locked"); }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
 };
 
 } // namespace rankery::test

@@ -6,11 +6,16 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using namespace rankery;
 using rankery::support::MsgButtons;
@@ -66,9 +71,9 @@ TEST_F(ScoreDialog, RefusesTextThatIsNotANumber)
     }
 }
 
-TEST_F(ScoreDialog, AcceptsAnyNumberAndLeavesItsConversionToTheCaller)
+TEST_F(ScoreDialog, AcceptsAnyNumberWithin32BitsAndLeavesItsConversionToTheCaller)
 {
-    for (const char *text : {"0", "-3", "1e3", "12.5", " 7 ", "99999999999"}) {
+    for (const char *text : {"0", "-3", "1e3", "12.5", " 7 ", "2147483647", "-2147483648"}) {
         SCOPED_TRACE(text);
         frmEntry &dialog = Open(QString::fromLatin1(text));
         dialog.cmdOK->click();
@@ -79,6 +84,196 @@ TEST_F(ScoreDialog, AcceptsAnyNumberAndLeavesItsConversionToTheCaller)
         Flush();
     }
     EXPECT_TRUE(messages.boxes().empty());
+}
+
+// What the dialog refuses besides text that is no number, and what it takes
+// right at the edge. The refused text stays as typed for another try.
+TEST_F(ScoreDialog, RefusesScoresBeyond32BitsAndAboveTheRoundsMaximum)
+{
+    const QString range
+        = QStringLiteral("Score must be a whole number from -2147483648 to 2147483647");
+    const QString aboveTen = QStringLiteral(
+        "Score must not be more than 10, the most a team can score in this round (before its "
+        "Joker doubles it)");
+    struct Case
+    {
+        const char *typed;
+        qint32 maxScore;
+        bool joker;
+        QString refusal; // empty: accepted
+    };
+    const Case cases[] = {
+        {"99999999999", 0, false, range},
+        {"3e9", 0, false, range},
+        {"-2147483649", 0, false, range},
+        {"2147483647.5", 0, false, range}, // rounds beyond the range
+        {"11", 10, false, aboveTen},
+        {"77", 10, true, aboveTen},
+        {"10.6", 10, false, aboveTen}, // rounds to 11
+        {"10", 10, true, {}}, // the maximum itself, even doubled by the Joker
+        {"10.4", 10, false, {}},
+        {"-5", 10, false, {}}, // negative scores stay allowed
+        {"500", 0, false, {}}, // 0: no limit
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        frmEntry &dialog = Open(QString::fromLatin1(c.typed));
+        ui::ScoreRequest request;
+        request.maxScore = c.maxScore;
+        dialog.setRequest(request);
+        dialog.chkJoker->setChecked(c.joker);
+        dialog.cmdOK->click();
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(messages.boxes().empty());
+            EXPECT_EQ(dialog.Tag, QStringLiteral("OK"));
+        } else {
+            ASSERT_EQ(messages.prompts(), QStringList{c.refusal});
+            EXPECT_EQ(messages.boxes().front().title, QStringLiteral("Rankery Error"));
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_NE(dialog.Tag, QStringLiteral("OK"));
+            EXPECT_EQ(dialog.txtScore->text(), QString::fromLatin1(c.typed));
+        }
+        ui::form<frmEntry>().unload();
+        Flush();
+    }
+}
+
+TEST_F(ScoreDialog, ConfirmationSavesFirstAndARefusedSaveKeepsTheDialogOpen)
+{
+    frmEntry &dialog = Open(QStringLiteral("7"));
+    std::vector<std::pair<qint32, bool>> saves;
+    bool accept = false;
+    ui::ScoreRequest request;
+    request.save = [&](qint32 score, bool joker) {
+        saves.emplace_back(score, joker);
+        return accept;
+    };
+    dialog.setRequest(request);
+    dialog.txtScore->setText(QStringLiteral("7.5"));
+    dialog.chkJoker->setChecked(true);
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.Tag, QStringLiteral("OK"));
+    EXPECT_EQ(dialog.txtScore->text(), QStringLiteral("7.5"));
+
+    accept = true;
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.Tag, QStringLiteral("OK"));
+    const std::vector<std::pair<qint32, bool>> expected{{8, true}, {8, true}};
+    EXPECT_EQ(saves, expected);
+
+    // A refused number never reaches the save.
+    saves.clear();
+    frmEntry &again = Open(QStringLiteral("abc"));
+    again.setRequest(request);
+    again.cmdOK->click();
+    EXPECT_TRUE(saves.empty());
+}
+
+TEST_F(ScoreDialog, NamesTheTeamAndRoundAboveTheScoreWithAnEmptyTitle)
+{
+    frmEntry &dialog = Open(QStringLiteral("5"));
+    EXPECT_FALSE(dialog.lblFor->isVisible());
+    ui::ScoreRequest request;
+    request.teamName = QStringLiteral("Zoë's <b>Zebras</b>");
+    request.roundName = QStringLiteral("Pub's Picture Round");
+    dialog.setRequest(request);
+    EXPECT_TRUE(dialog.lblFor->isVisible());
+    EXPECT_EQ(dialog.lblFor->text(),
+              QStringLiteral("Zoë's <b>Zebras</b> \u2014 Pub's Picture Round"));
+    EXPECT_EQ(dialog.lblFor->textFormat(), Qt::PlainText);
+    dialog.layout()->activate();
+    EXPECT_LT(dialog.lblFor->geometry().bottom(), dialog.txtScore->geometry().top());
+    EXPECT_TRUE(dialog.windowTitle().trimmed().isEmpty());
+}
+
+TEST_F(ScoreDialog, ATypedKeyStartsTheScoreAndTypingGoesOn)
+{
+    ui::form<frmEntry>().unload();
+    Flush();
+    frmEntry &dialog = ui::form<frmEntry>().load();
+    dialog.txtScore->setText(QStringLiteral("0")); // the row's score, replaced by the key
+    ui::ScoreRequest request;
+    request.typed = QStringLiteral("1");
+    dialog.setRequest(request);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_EQ(QApplication::focusWidget(), dialog.txtScore);
+    Type(QStringLiteral("2"));
+    EXPECT_EQ(dialog.txtScore->text(), QStringLiteral("12"));
+
+    // The next showing, opened without a key, selects the score again.
+    ui::form<frmEntry>().unload();
+    Flush();
+    frmEntry &next = ui::form<frmEntry>().load();
+    next.txtScore->setText(QStringLiteral("12"));
+    next.setRequest({});
+    next.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&next));
+    EXPECT_EQ(next.txtScore->selectedText(), QStringLiteral("12"));
+}
+
+TEST_F(ScoreDialog, JTicksAndUnticksTheJokerWhereverTheFocusIs)
+{
+    frmEntry &dialog = Open(QStringLiteral("5"));
+    for (QWidget *focused :
+         {static_cast<QWidget *>(dialog.txtScore), static_cast<QWidget *>(dialog.chkJoker),
+          static_cast<QWidget *>(dialog.cmdOK)}) {
+        SCOPED_TRACE(focused->metaObject()->className());
+        focused->setFocus();
+        dialog.chkJoker->setChecked(false);
+        Type(QStringLiteral("j"));
+        EXPECT_TRUE(dialog.chkJoker->isChecked());
+        Type(QStringLiteral("J"));
+        EXPECT_FALSE(dialog.chkJoker->isChecked());
+    }
+    EXPECT_EQ(dialog.txtScore->text(), QStringLiteral("5")); // no J in the score
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(ScoreDialog, ASecondJokerIsPlayedOnlyWhenTheOperatorSaysYes)
+{
+    using support::MsgAnswer;
+    using support::MsgDefault;
+    struct Case
+    {
+        const char *how;
+        std::optional<MsgAnswer> answer; // none: the fake's safe answer, as Enter on No
+        bool ticked;
+    };
+    const Case cases[] = {
+        {"no", MsgAnswer::No, false},
+        {"default", std::nullopt, false},
+        {"yes", MsgAnswer::Yes, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        messages.clear();
+        frmEntry &dialog = Open(QStringLiteral("5"));
+        ui::ScoreRequest request;
+        request.teamName = QStringLiteral("Smarty Pants");
+        request.jokerPlayedIn = QStringLiteral("Music");
+        dialog.setRequest(request);
+        if (c.answer)
+            messages.answerNext(*c.answer);
+        Type(QStringLiteral("j"));
+        ASSERT_EQ(messages.boxes().size(), 1u);
+        const auto &question = messages.boxes().front();
+        EXPECT_EQ(question.prompt, QStringLiteral("Smarty Pants already played its Joker in "
+                                                  "Music. Play it again here?"));
+        EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+        EXPECT_EQ(question.defaultButton, MsgDefault::Second);
+        EXPECT_EQ(dialog.chkJoker->isChecked(), c.ticked);
+        // Unticking asks nothing.
+        if (c.ticked) {
+            Type(QStringLiteral("j"));
+            EXPECT_EQ(messages.boxes().size(), 1u);
+        }
+        ui::form<frmEntry>().unload();
+        Flush();
+    }
 }
 
 TEST_F(ScoreDialog, EnterConfirmsAndEscapeCancelsWhateverHasTheFocus)

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace rankery::ui {
+
+// Why the database refused a change, in the operator's words, from the
+// failure the store reported (SQLite's extended result code and message).
+QString SaveFailureCause(int number, const QString &description);
+
+// Tells the operator that what (for example "The score was not saved") did
+// not happen and why, from the last failure the log received.
+void ShowSaveFailure(const QString &what);
+
+} // namespace rankery::ui
