@@ -77,33 +77,47 @@ done
 key Escape
 wait_gone '^Team Entry$'
 
-# Scores for the first two rounds. The teams are listed by name; row i gets
-# score 10 + i in round 1 and 20 - i in round 2. Row 3 plays its Joker in
-# round 1, row 8 in round 2.
+# Scores for the first two rounds, typed as a host types them: on the
+# selected team the score's digits (and J for a Joker), then Enter; the
+# selection moves on to the next team by itself. The teams are listed by
+# name; row i gets score 10 + i in round 1 and the one-digit 9 - i (mod 10)
+# in round 2. Row 3 plays its Joker in round 1, row 8 in round 2. Every key
+# sent for the scores is counted.
 enter_round() {
-    local round="$1" joker_row="$2"
+    local round="$1" joker_row="$2" keys=0 row score typed
     key F6
     wait_window '^Result Entry$' >/dev/null
+    sleep 0.3
     for row in $(seq 0 11); do
-        if [ "$round" -eq 1 ]; then score=$((10 + row)); else score=$((2 * row + 1)); fi
-        key Return
-        sleep 0.2
+        if [ "$round" -eq 1 ]; then score=$((10 + row)); else score=$(((9 - row + 10) % 10)); fi
+        typed="$score"
+        [ "$row" -eq "$joker_row" ] && typed="${typed}j"
         if [ "$round" -eq 1 ] && [ "$row" -eq 0 ]; then
-            # The score dialog's title bar says nothing, not the program's name.
+            # The first key opens the score dialog, whose title bar says
+            # nothing, not the program's name.
+            type_text "${typed:0:1}"
+            sleep 0.2
             title="$(xdotool getwindowfocus getwindowname)"
             [ -z "$(echo "$title" | tr -d ' ')" ] || fail "the score dialog is titled '$title'"
+            type_text "${typed:1}"
+        else
+            type_text "$typed"
         fi
-        type_text "$score"
-        if [ "$row" -eq "$joker_row" ]; then key Tab space; fi
         key Return
-        [ "$row" -lt 11 ] && key Down
+        keys=$((keys + ${#typed} + 1))
     done
+    echo "round $round: 12 scores in $keys keys"
+    eval "keys_round_$round=$keys"
     key Escape
     wait_gone '^Result Entry$'
 }
 enter_round 1 3
 key F5
 enter_round 2 8
+# Two digits and Enter per team plus J once in round 1; one digit and Enter
+# per team plus J once in round 2.
+[ "$keys_round_1" -eq 37 ] || fail "round 1 took $keys_round_1 keys, not 37"
+[ "$keys_round_2" -eq 25 ] || fail "round 2 took $keys_round_2 keys, not 25"
 
 # The second round on the board with the top three hidden, then revealed.
 key F7
@@ -188,8 +202,8 @@ expect "results" "24" "$(q 'SELECT COUNT(*) FROM Results')"
 expect "one result per team and round" "24" \
     "$(q 'SELECT COUNT(DISTINCT RoundID || TeamID) FROM Results')"
 expect "round 1 scores" "186" "$(q "SELECT SUM(Score) FROM Results JOIN Rounds USING (RoundID) WHERE RoundNumber = 1")"
-expect "round 2 scores" "144" "$(q "SELECT SUM(Score) FROM Results JOIN Rounds USING (RoundID) WHERE RoundNumber = 2")"
+expect "round 2 scores" "62" "$(q "SELECT SUM(Score) FROM Results JOIN Rounds USING (RoundID) WHERE RoundNumber = 2")"
 expect "Jokers" "Quiz Team Aguilera|1|13
-The Mighty Ducks|2|17" "$(q "SELECT TeamName, RoundNumber, Score FROM Results JOIN Rounds USING (RoundID) JOIN Teams USING (TeamID) WHERE Joker = 1 ORDER BY RoundNumber")"
+The Mighty Ducks|2|1" "$(q "SELECT TeamName, RoundNumber, Score FROM Results JOIN Rounds USING (RoundID) JOIN Teams USING (TeamID) WHERE Joker = 1 ORDER BY RoundNumber")"
 expect "no other Joker values" "0" "$(q 'SELECT COUNT(*) FROM Results WHERE Joker NOT IN (0, 1)')"
 echo "The evening went through: 4 rounds, 12 teams, 24 scores, 2 Jokers; screenshots in $artifacts"
