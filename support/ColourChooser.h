@@ -14,11 +14,12 @@ class ColourChooserService
 {
 public:
     virtual ~ColourChooserService() = default;
-    // A colour as blue * 65536 + green * 256 + red, or nothing when cancelled.
-    virtual std::optional<qint32> choose(const QString &title) = 0;
+    // Opens at initial; the colour chosen, or nothing when cancelled. Colours
+    // are blue * 65536 + green * 256 + red.
+    virtual std::optional<qint32> choose(const QString &title, qint32 initial) = 0;
 };
 
 void InstallColourChooserService(std::shared_ptr<ColourChooserService> service);
-std::optional<qint32> ChooseColour(const QString &title);
+std::optional<qint32> ChooseColour(const QString &title, qint32 initial);
 
 } // namespace rankery::support

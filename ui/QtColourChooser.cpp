@@ -10,10 +10,10 @@
 
 namespace rankery::ui {
 
-std::optional<qint32> QtColourChooser::choose(const QString &title)
+std::optional<qint32> QtColourChooser::choose(const QString &title, qint32 initial)
 {
     const QPointer<QWidget> behind = QApplication::activeWindow();
-    QColorDialog dialog(Qt::white, behind);
+    QColorDialog dialog(ToQColor(initial), behind);
     dialog.setWindowTitle(title);
     dialog.setWindowModality(Qt::ApplicationModal);
     QTimer::singleShot(0, &dialog, [&dialog] {

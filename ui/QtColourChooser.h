@@ -8,7 +8,7 @@ namespace rankery::ui {
 class QtColourChooser final : public support::ColourChooserService
 {
 public:
-    std::optional<qint32> choose(const QString &title) override;
+    std::optional<qint32> choose(const QString &title, qint32 initial) override;
 };
 
 } // namespace rankery::ui

@@ -594,7 +594,7 @@ bool frmOptions::PickColour(QLabel &swatch)
 {
     return support::quietly(false, [&swatch] {
         const std::optional<qint32> colour
-            = support::ChooseColour(QStringLiteral("Colour Properties"));
+            = support::ChooseColour(QStringLiteral("Colour Properties"), SwatchColour(swatch));
         if (!colour)
             return false;
         SetSwatchColour(swatch, *colour);

@@ -564,7 +564,7 @@ TEST_F(OptionsWindow, OpenedModallyTakesTheKeyboardAndEnterEndsIt)
     EXPECT_TRUE(saved());
 }
 
-TEST_F(OptionsWindow, EachColourButtonSetsItsOwnSwatchAndCancelKeepsIt)
+TEST_F(OptionsWindow, EachColourButtonOpensAtItsColourSetsItsOwnSwatchAndCancelKeepsIt)
 {
     frmOptions &window = open();
     const struct Case
@@ -581,6 +581,7 @@ TEST_F(OptionsWindow, EachColourButtonSetsItsOwnSwatchAndCancelKeepsIt)
         {"board", window.cmdBackground, window.lblBackground, &BackGround},
     };
     qint32 colour = 0x102030;
+    std::vector<qint32> opened;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const qint32 before = frmOptions::SwatchColour(*c.swatch);
@@ -591,8 +592,11 @@ TEST_F(OptionsWindow, EachColourButtonSetsItsOwnSwatchAndCancelKeepsIt)
         colours.chooseNext(++colour);
         c.button->click();
         EXPECT_EQ(frmOptions::SwatchColour(*c.swatch), colour);
+        // Both times the chooser opened at the colour the button showed then.
+        opened.insert(opened.end(), {before, before});
     }
     EXPECT_EQ(colours.titles(), QStringList(10, QStringLiteral("Colour Properties")));
+    EXPECT_EQ(colours.initials(), opened);
     EXPECT_TRUE(messages.boxes().empty());
 
     window.cmdSave_Click();

@@ -72,9 +72,10 @@ void FakeMessageBoxes::clear()
 class FakeColourChooser::Service final : public support::ColourChooserService
 {
 public:
-    std::optional<qint32> choose(const QString &title) override
+    std::optional<qint32> choose(const QString &title, qint32 initial) override
     {
         titles << title;
+        initials.push_back(initial);
         if (answers.empty())
             return std::nullopt;
         const std::optional<qint32> answer = answers.front();
@@ -83,6 +84,7 @@ public:
     }
 
     QStringList titles;
+    std::vector<qint32> initials;
     std::deque<std::optional<qint32>> answers;
 };
 
@@ -109,6 +111,11 @@ void FakeColourChooser::chooseNext(std::optional<qint32> colour)
 const QStringList &FakeColourChooser::titles() const
 {
     return m_service->titles;
+}
+
+const std::vector<qint32> &FakeColourChooser::initials() const
+{
+    return m_service->initials;
 }
 
 } // namespace rankery::test

@@ -53,6 +53,8 @@ public:
     void install();
     void chooseNext(std::optional<qint32> colour);
     const QStringList &titles() const;
+    // The colour each chooser opened at, in order.
+    const std::vector<qint32> &initials() const;
 
 private:
     class Service;

@@ -35,7 +35,7 @@ TEST(ProgramResetTest, PutsBackTheServicesAndRunsEachPutBackOnce)
     support::MsgBox(QStringLiteral("After the reset"), MsgButtons::OK, MsgIcon::None,
                     QStringLiteral("Reset"));
     EXPECT_TRUE(messages.boxes().empty());
-    EXPECT_EQ(support::ChooseColour(QStringLiteral("Colour")), std::nullopt);
+    EXPECT_EQ(support::ChooseColour(QStringLiteral("Colour"), 0), std::nullopt);
     EXPECT_TRUE(colours.titles().isEmpty());
 
     support::ResetProgramState();

@@ -12,7 +12,7 @@
 namespace rankery::test {
 namespace {
 
-TEST(QtColourChooserTest, GivesTheChosenColourOrNothingWhenCancelled)
+TEST(QtColourChooserTest, OpensAtTheGivenColourAndGivesTheChosenOneOrNothingWhenCancelled)
 {
     struct Case
     {
@@ -25,10 +25,12 @@ TEST(QtColourChooserTest, GivesTheChosenColourOrNothingWhenCancelled)
         SCOPED_TRACE(c.accept);
         ModalWatchdog watchdog(5000);
         QString title;
+        QColor opened;
         OnModal([&](QWidget *modal) {
             auto *dialog = qobject_cast<QColorDialog *>(modal);
             ASSERT_NE(dialog, nullptr);
             title = dialog->windowTitle();
+            opened = dialog->currentColor();
             dialog->setCurrentColor(QColor(0, 153, 204));
             if (c.accept)
                 dialog->accept();
@@ -36,8 +38,10 @@ TEST(QtColourChooserTest, GivesTheChosenColourOrNothingWhenCancelled)
                 dialog->reject();
         });
         ui::QtColourChooser chooser;
-        EXPECT_EQ(chooser.choose(QStringLiteral("Colour Properties")), c.expected);
+        // red 192, green 64, blue 0
+        EXPECT_EQ(chooser.choose(QStringLiteral("Colour Properties"), 16576), c.expected);
         EXPECT_EQ(title, QStringLiteral("Colour Properties"));
+        EXPECT_EQ(opened, QColor(192, 64, 0));
     }
 }
 
