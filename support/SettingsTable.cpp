@@ -144,6 +144,26 @@ void StoreSetting(const Setting &setting, const QString &value)
         *setting.number = number;
 }
 
+SettingsKeeper::SettingsKeeper()
+{
+    for (const Setting &setting : Table) {
+        m_texts.push_back(setting.holdsText() ? *setting.text : QString());
+        m_numbers.push_back(setting.holdsText() ? 0 : *setting.number);
+    }
+}
+
+SettingsKeeper::~SettingsKeeper()
+{
+    std::size_t i = 0;
+    for (const Setting &setting : Table) {
+        if (setting.holdsText())
+            *setting.text = m_texts[i];
+        else
+            *setting.number = m_numbers[i];
+        ++i;
+    }
+}
+
 void ClearSettings()
 {
     for (const Setting &setting : Table) {

@@ -60,6 +60,21 @@ QString SettingProblem(const Setting &setting, const QString &value);
 // outside the key's range; the global then keeps what it held.
 void StoreSetting(const Setting &setting, const QString &value);
 
+// Keeps every setting's value and puts them all back when it ends: for
+// drawing with values that are not saved yet.
+class SettingsKeeper
+{
+public:
+    SettingsKeeper();
+    ~SettingsKeeper();
+    SettingsKeeper(const SettingsKeeper &) = delete;
+    SettingsKeeper &operator=(const SettingsKeeper &) = delete;
+
+private:
+    std::vector<QString> m_texts;
+    std::vector<qint32> m_numbers;
+};
+
 // Every global empty or zero, as before the settings file is read.
 void ClearSettings();
 

@@ -1,15 +1,18 @@
 #include "ui/frmOptions.h"
 
+#include "ui/BoardPreview.h"
 #include "ui/Colour.h"
 #include "ui/Controls.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
 #include "ui/Shell.h"
+#include "ui/frmSummary.h"
 
 #include "data/DBObject.h"
 #include "data/ResultDAO.h"
 #include "live/LiveService.h"
 #include "live/QrCode.h"
+#include "render/Render.h"
 #include "support/ColourChooser.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
@@ -17,13 +20,16 @@
 #include "support/Logging.h"
 #include "support/MessageBox.h"
 #include "support/SettingsTable.h"
+#include "support/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +37,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <optional>
@@ -63,6 +72,61 @@ QString failureText(const QString &logged)
 QLabel *caption(const QString &text, QWidget *parent)
 {
     return new QLabel(text, parent);
+}
+
+QLabel *hint(const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setMinimumWidth(Px(2700));
+    return label;
+}
+
+// How wide the preview is in the window; its height follows the screen's.
+constexpr int PreviewWidth = 420;
+
+// Five lines that show every look a line can have: the three places with
+// their own greens, one line of each colour scheme, and a Joker.
+support::ObjectList<data::Summary> SampleLines()
+{
+    struct Sample
+    {
+        const char *team;
+        qint32 score;
+        bool joker;
+    };
+    const Sample samples[] = {
+        {"The Quizzly Bears", 58, false},
+        {"Owls", 54, true},
+        {"Larks", 51, false},
+        {"Crows", 47, false},
+        {"Magpies", 40, false},
+    };
+    support::ObjectList<data::Summary> lines;
+    qint32 position = 0;
+    for (const Sample &sample : samples) {
+        auto line = std::make_shared<data::Summary>();
+        line->TeamName = QString::fromLatin1(sample.team);
+        line->Score = sample.score;
+        line->Joker = sample.joker;
+        line->Position = ++position;
+        lines.Add(line);
+    }
+    return lines;
+}
+
+// The screen the board will open on, chosen as the board chooses it.
+const QScreen *BoardScreen()
+{
+    const QWidget *main = QApplication::activeWindow();
+    const QScreen *mainScreen = main ? main->screen() : QGuiApplication::primaryScreen();
+    return frmSummary::ChooseScreen(QGuiApplication::screens(), mainScreen);
+}
+
+void markBad(QLabel &label, bool bad)
+{
+    label.setStyleSheet(bad ? QStringLiteral("color: #b00000;") : QString());
 }
 
 QLabel *swatch(const QString &name, QWidget *parent)
@@ -163,12 +227,18 @@ frmOptions::frmOptions(QWidget *parent)
     lblFontSizeCaption = caption(QStringLiteral("Font Size:"), fraDisplayFont);
     cboDisplaySize = new QComboBox(fraDisplayFont);
     cboDisplaySize->setObjectName(QStringLiteral("cboDisplaySize"));
+    // A size that is not in the list shows as it is stored.
+    cboDisplaySize->setEditable(true);
+    cboDisplaySize->setInsertPolicy(QComboBox::NoInsert);
+    lblFontSizeHint = hint(QStringLiteral("lblFontSizeHint"), fraDisplayFont);
+    lblFontSizeHint->setMinimumWidth(0);
     {
         auto *grid = new QGridLayout(fraDisplayFont);
         grid->addWidget(lblFontNameCaption, 0, 0);
         grid->addWidget(cboDisplayFont, 0, 1);
         grid->addWidget(lblFontSizeCaption, 0, 2);
         grid->addWidget(cboDisplaySize, 0, 3);
+        grid->addWidget(lblFontSizeHint, 0, 4);
         grid->setColumnStretch(1, 1);
     }
 
@@ -211,6 +281,9 @@ frmOptions::frmOptions(QWidget *parent)
     txtRMargin = numberBox(QStringLiteral("txtRMargin"), fraScreen);
     lblFooterCaption = caption(QStringLiteral("Footer:"), fraScreen);
     txtFooter = numberBox(QStringLiteral("txtFooter"), fraScreen);
+    lblLMarginHint = hint(QStringLiteral("lblLMarginHint"), fraScreen);
+    lblRMarginHint = hint(QStringLiteral("lblRMarginHint"), fraScreen);
+    lblFooterHint = hint(QStringLiteral("lblFooterHint"), fraScreen);
     {
         auto *grid = new QGridLayout(fraScreen);
         grid->addWidget(lblBackgroundCaption, 0, 0);
@@ -218,13 +291,17 @@ frmOptions::frmOptions(QWidget *parent)
         colourRow->addWidget(lblBackground);
         colourRow->addWidget(cmdBackground);
         colourRow->addStretch(1);
-        grid->addLayout(colourRow, 0, 1, 1, 3);
+        grid->addLayout(colourRow, 0, 1, 1, 2);
         grid->addWidget(lblLMarginCaption, 1, 0);
         grid->addWidget(txtLMargin, 1, 1);
-        grid->addWidget(lblRMarginCaption, 1, 2);
-        grid->addWidget(txtRMargin, 1, 3);
-        grid->addWidget(lblFooterCaption, 2, 0);
-        grid->addWidget(txtFooter, 2, 1);
+        grid->addWidget(lblLMarginHint, 1, 2);
+        grid->addWidget(lblRMarginCaption, 2, 0);
+        grid->addWidget(txtRMargin, 2, 1);
+        grid->addWidget(lblRMarginHint, 2, 2);
+        grid->addWidget(lblFooterCaption, 3, 0);
+        grid->addWidget(txtFooter, 3, 1);
+        grid->addWidget(lblFooterHint, 3, 2);
+        grid->setColumnStretch(2, 1);
     }
 
     fraCellPadding = frame(QStringLiteral("fraCellPadding"), QStringLiteral("Cell Padding"), this);
@@ -234,15 +311,44 @@ frmOptions::frmOptions(QWidget *parent)
     txtCellPadY = numberBox(QStringLiteral("txtCellPadY"), fraCellPadding);
     lblCellWidthCaption = caption(QStringLiteral("Width:"), fraCellPadding);
     txtCellWidth = numberBox(QStringLiteral("txtCellWidth"), fraCellPadding);
+    lblCellPadXHint = hint(QStringLiteral("lblCellPadXHint"), fraCellPadding);
+    lblCellPadYHint = hint(QStringLiteral("lblCellPadYHint"), fraCellPadding);
+    lblCellWidthHint = hint(QStringLiteral("lblCellWidthHint"), fraCellPadding);
     {
         auto *grid = new QGridLayout(fraCellPadding);
         grid->addWidget(lblCellPadXCaption, 0, 0);
         grid->addWidget(txtCellPadX, 0, 1);
+        grid->addWidget(lblCellPadXHint, 0, 2);
         grid->addWidget(lblCellPadYCaption, 1, 0);
         grid->addWidget(txtCellPadY, 1, 1);
+        grid->addWidget(lblCellPadYHint, 1, 2);
         grid->addWidget(lblCellWidthCaption, 2, 0);
         grid->addWidget(txtCellWidth, 2, 1);
-        grid->setColumnStretch(0, 1);
+        grid->addWidget(lblCellWidthHint, 2, 2);
+        grid->setColumnStretch(2, 1);
+    }
+    lblUnits = new QLabel(this);
+    lblUnits->setObjectName(QStringLiteral("lblUnits"));
+
+    m_preview = std::make_unique<BoardPreview>(BoardScreen());
+    fraPreview = frame(QStringLiteral("fraPreview"), QStringLiteral("Preview"), this);
+    imgPreview = new QLabel(fraPreview);
+    imgPreview->setObjectName(QStringLiteral("imgPreview"));
+    {
+        const QImage full = m_preview->Paint();
+        imgPreview->setFixedSize(
+            PreviewWidth, std::max(1, PreviewWidth * full.height() / std::max(1, full.width())));
+    }
+    lblPreviewNote = new QLabel(fraPreview);
+    lblPreviewNote->setObjectName(QStringLiteral("lblPreviewNote"));
+    lblPreviewNote->setTextFormat(Qt::PlainText);
+    lblPreviewNote->setWordWrap(true);
+    lblPreviewNote->setFixedWidth(PreviewWidth);
+    {
+        auto *column = new QVBoxLayout(fraPreview);
+        column->addWidget(imgPreview);
+        column->addWidget(lblPreviewNote);
+        column->addStretch(1);
     }
 
     fraQuiz = frame(QStringLiteral("fraQuiz"), QStringLiteral("Quiz"), this);
@@ -316,20 +422,22 @@ frmOptions::frmOptions(QWidget *parent)
     Image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(Image1, 0, 0, 5, 1);
+    grid->addWidget(Image1, 0, 0, 6, 1);
     grid->addWidget(fraDisplayFont, 0, 1, 1, 2);
     grid->addWidget(fraPrimaryColour, 1, 1);
     grid->addWidget(fraSecondaryColour, 1, 2);
     grid->addWidget(fraScreen, 2, 1);
     grid->addWidget(fraCellPadding, 2, 2);
-    grid->addWidget(fraQuiz, 3, 1, 1, 2);
-    grid->addWidget(fraLivePage, 4, 1, 1, 2);
-    grid->addWidget(chkDebugMode, 5, 0);
+    grid->addWidget(lblUnits, 3, 1, 1, 2);
+    grid->addWidget(fraQuiz, 4, 1, 1, 2);
+    grid->addWidget(fraLivePage, 5, 1, 1, 2);
+    grid->addWidget(fraPreview, 0, 3, 6, 1);
+    grid->addWidget(chkDebugMode, 6, 0);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     for (QPushButton *button : {cmdSave, cmdClose, cmdReset, cmdAbout})
         buttons->addWidget(button);
-    grid->addLayout(buttons, 5, 1, 1, 2);
+    grid->addLayout(buttons, 6, 1, 1, 3);
     grid->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog border
 
     connect(cmdSave, &QPushButton::clicked, this, &frmOptions::cmdSave_Click);
@@ -343,7 +451,35 @@ frmOptions::frmOptions(QWidget *parent)
     connect(cmdBackground, &QPushButton::clicked, this, &frmOptions::cmdBackground_Click);
     SetFirstControl(cboDisplayFont);
 
+    // Every value that changes the board's look redraws the preview.
+    connect(cboDisplayFont, &QComboBox::currentIndexChanged, this, &frmOptions::valuesChanged);
+    connect(cboDisplaySize, &QComboBox::currentTextChanged, this, &frmOptions::valuesChanged);
+    for (const NumberBox &number : numberBoxes())
+        connect(number.box, &QLineEdit::textChanged, this, &frmOptions::valuesChanged);
+
     Form_Load();
+}
+
+frmOptions::~frmOptions() = default;
+
+QStringList frmOptions::FontFamilies()
+{
+    // Families that several foundries make come as "Nimbus Sans [UKWN]" and
+    // "Nimbus Sans [urw]": one name picks the same face.
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
+    QStringList families;
+    for (QString family : QFontDatabase::families()) {
+        family.remove(foundry);
+        if (!family.isEmpty() && !families.contains(family, Qt::CaseInsensitive))
+            families.append(family);
+    }
+    return families;
+}
+
+QString frmOptions::ChosenFontName() const
+{
+    const QVariant family = cboDisplayFont->currentData();
+    return family.isValid() ? family.toString() : cboDisplayFont->currentText();
 }
 
 QStringList frmOptions::FontSizes()
@@ -370,12 +506,23 @@ void frmOptions::SetSwatchColour(QLabel &swatch, qint32 colour)
 void frmOptions::Form_Load()
 {
     support::trapVoid({"Form_Load", Component}, [this] {
-        cboDisplayFont->addItems(QFontDatabase::families());
+        m_loading = true;
+        for (const QString &family : FontFamilies())
+            cboDisplayFont->addItem(family, family);
         cboDisplaySize->addItems(FontSizes());
         cboDisplayFont->setCurrentIndex(-1);
         cboDisplaySize->setCurrentIndex(-1);
-        SelectComboText(*cboDisplayFont, FontName);
-        SelectComboText(*cboDisplaySize, FontSize);
+        // A family that is not installed stays chosen under its own name, with
+        // the face that is drawn in its place; the box never opens empty.
+        const QString family = FontName.isEmpty() ? setting("FontName").defaultText() : FontName;
+        if (!SelectComboText(*cboDisplayFont, family)) {
+            const QString shown = QFontInfo(QFont(family)).family();
+            cboDisplayFont->insertItem(
+                0, QStringLiteral("%1 \u2014 shown as %2").arg(family, shown), family);
+            cboDisplayFont->setCurrentIndex(0);
+        }
+        if (!SelectComboText(*cboDisplaySize, FontSize))
+            cboDisplaySize->setEditText(FontSize);
 
         SetSwatchColour(*lblForeColorA, FColorA);
         SetSwatchColour(*lblBackColorA, BColorA);
@@ -394,7 +541,10 @@ void frmOptions::Form_Load()
         chkLivePage->setChecked(LivePage == 1);
         txtLivePort->setText(QString::number(LivePort));
         showLiveAddress();
+        m_loading = false;
+        valuesChanged();
     });
+    m_loading = false;
 }
 
 void frmOptions::Form_KeyPress(int &keyAscii)
@@ -415,28 +565,20 @@ void frmOptions::Form_KeyPress(int &keyAscii)
 void frmOptions::cmdSave_Click()
 {
     support::trapVoid({"cmdSave_Click", Component}, [this] {
-        if (!valuesInRange() || !halfPointsMayGo())
+        // Nothing is taken from the window while one value cannot be saved.
+        const Edits edited = edits();
+        if (edited.bad) {
+            support::MsgBox(edited.what + u' ' + edited.problem + u'.', support::MsgButtons::OK,
+                            support::MsgIcon::Exclamation, QStringLiteral("Rankery Invalid Entry"));
+            edited.bad->setFocus(Qt::OtherFocusReason);
             return;
-
-        FontName = cboDisplayFont->currentText();
-        FontSize = cboDisplaySize->currentText();
-
-        FColorA = SwatchColour(*lblForeColorA);
-        BColorA = SwatchColour(*lblBackColorA);
-        FColorB = SwatchColour(*lblForeColorB);
-        BColorB = SwatchColour(*lblBackColorB);
-        BackGround = SwatchColour(*lblBackground);
-
-        // A box that holds no number leaves its setting as it was.
-        for (const NumberBox &number : numberBoxes()) {
-            if (support::IsDecimal(number.box->text()))
-                support::StoreSetting(setting(number.key), number.box->text());
         }
-        QuizTitle = txtQuizTitle->text();
+        if (!halfPointsMayGo())
+            return;
+        for (const Edit &edit : edited.values)
+            store(edit);
         HalfPoints = chkHalfPoints->isChecked() ? 1 : 0;
         Ranking = cboRanking->currentData().toString();
-
-        DebugMode = chkDebugMode->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
 
         LivePage = chkLivePage->isChecked() ? 1 : 0;
         // A port outside 1 to 65535 keeps the one in use.
@@ -475,41 +617,146 @@ bool frmOptions::halfPointsMayGo()
            == support::MsgAnswer::Yes;
 }
 
-bool frmOptions::valuesInRange()
+frmOptions::Edits frmOptions::edits() const
 {
-    const auto refuse = [](QWidget *where, const QString &what, const QString &problem) {
-        support::MsgBox(what + u' ' + problem + u'.', support::MsgButtons::OK,
-                        support::MsgIcon::Exclamation, QStringLiteral("Rankery Invalid Entry"));
-        where->setFocus(Qt::OtherFocusReason);
-        return false;
+    Edits edited;
+    const auto add = [&](const char *key, const QString &value) {
+        edited.values.push_back({&setting(key), value});
     };
+    const auto refuse = [&](QWidget *box, const QString &what, const QString &problem) {
+        if (!edited.bad && !problem.isEmpty()) {
+            edited.bad = box;
+            edited.what = what;
+            edited.problem = problem;
+        }
+    };
+    add("FontName", ChosenFontName());
     // An empty size is saved empty and reads back as the default size.
     const QString size = cboDisplaySize->currentText();
-    if (!size.isEmpty()) {
-        const QString problem = support::SettingProblem(setting("FontSize"), size);
-        if (!problem.isEmpty())
-            return refuse(cboDisplaySize, QStringLiteral("Font size"), problem);
-    }
+    if (!size.isEmpty())
+        refuse(cboDisplaySize, QStringLiteral("Font size"),
+               support::SettingProblem(setting("FontSize"), size));
+    add("FontSize", size);
+    add("FColorA", QString::number(SwatchColour(*lblForeColorA)));
+    add("BColorA", QString::number(SwatchColour(*lblBackColorA)));
+    add("FColorB", QString::number(SwatchColour(*lblForeColorB)));
+    add("BColorB", QString::number(SwatchColour(*lblBackColorB)));
+    add("BackGround", QString::number(SwatchColour(*lblBackground)));
+    // A box that holds no number leaves its setting as it was.
     for (const NumberBox &number : numberBoxes()) {
         const QString text = number.box->text();
         if (!support::IsDecimal(text))
             continue;
-        const QString problem = support::SettingProblem(setting(number.key), text);
-        if (!problem.isEmpty())
-            return refuse(number.box, QString::fromLatin1(number.what), problem);
+        refuse(number.box, QString::fromLatin1(number.what),
+               support::SettingProblem(setting(number.key), text));
+        add(number.key, text);
     }
-    return true;
+    add("QuizTitle", txtQuizTitle->text());
+    add("DebugMode", chkDebugMode->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    return edited;
+}
+
+void frmOptions::store(const Edit &edit)
+{
+    if (edit.setting->holdsText() && edit.value.isEmpty())
+        *edit.setting->text = edit.value;
+    else
+        support::StoreSetting(*edit.setting, edit.value);
+}
+
+void frmOptions::valuesChanged()
+{
+    if (m_loading)
+        return;
+    showHints();
+    RedrawPreview();
+}
+
+void frmOptions::showHints()
+{
+    const double dpi = m_preview->DotsPerInch();
+    lblUnits->setText(QStringLiteral("Sizes are in twips, %1 to a pixel on this screen.")
+                          .arg(QString::number(support::TwipsPerInch / dpi, 'g', 3)));
+    for (const NumberBox &number : numberBoxes()) {
+        const QString text = number.box->text();
+        QString problem;
+        QString said;
+        if (!support::IsDecimal(text)) {
+            said = QStringLiteral("not a number: keeps %1").arg(setting(number.key).currentText());
+        } else {
+            problem = support::SettingProblem(setting(number.key), text);
+            if (!problem.isEmpty())
+                said = problem;
+            else if (number.twips)
+                said = QStringLiteral("twips = %1 px")
+                           .arg(support::TwipsToPixels(support::ToLong(text), dpi));
+            else
+                said = QStringLiteral("larger = narrower number cells");
+        }
+        number.hint->setText(said);
+        number.hint->setToolTip(number.twips
+                                    ? QStringLiteral("twips, %1 to a pixel on this screen")
+                                          .arg(QString::number(support::TwipsPerInch / dpi, 'g', 3))
+                                    : QString());
+        markBad(*number.hint, !problem.isEmpty());
+    }
+    const QString size = cboDisplaySize->currentText();
+    const QString problem
+        = size.isEmpty() ? QString() : support::SettingProblem(setting("FontSize"), size);
+    lblFontSizeHint->setText(problem.isEmpty() ? QStringLiteral("points") : problem);
+    markBad(*lblFontSizeHint, !problem.isEmpty());
+}
+
+void frmOptions::RedrawPreview()
+{
+    support::trapVoid({"RedrawPreview", Component}, [this] {
+        const Edits edited = edits();
+        if (edited.bad) {
+            lblPreviewNote->setText(QStringLiteral("%1 %2: the preview shows the last good values.")
+                                        .arg(edited.what, edited.problem));
+            markBad(*lblPreviewNote, true);
+            return;
+        }
+        bool drawn = false;
+        {
+            // The board's renderer reads the settings; it draws with the
+            // window's values, and the saved ones come back afterwards.
+            const support::SettingsKeeper keep;
+            for (const Edit &edit : edited.values)
+                store(edit);
+            if (FontSize.isEmpty())
+                FontSize = setting("FontSize").defaultText();
+            DebugMode = QStringLiteral("0"); // a failure shows here, not in a box
+            m_preview->Clear();
+            render::Render render;
+            drawn = render.RenderResults(*m_preview, SampleLines(),
+                                         QStringLiteral("Rankery Results"), 0);
+        }
+        if (!drawn) {
+            lblPreviewNote->setText(failureText(AppLog().MessageText()));
+            markBad(*lblPreviewNote, true);
+            return;
+        }
+        m_previewImage = m_preview->Paint();
+        imgPreview->setPixmap(QPixmap::fromImage(m_previewImage.scaled(
+            imgPreview->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        lblPreviewNote->setText(QStringLiteral("Drawn as the board draws it, on a screen of "
+                                               "%1 x %2 pixels.")
+                                    .arg(m_previewImage.width())
+                                    .arg(m_previewImage.height()));
+        markBad(*lblPreviewNote, false);
+    });
 }
 
 std::array<frmOptions::NumberBox, 6> frmOptions::numberBoxes() const
 {
     return {{
-        {txtCellPadX, "CellPadX", "Horizontal cell padding"},
-        {txtCellPadY, "CellPadY", "Vertical cell padding"},
-        {txtLMargin, "LeftMargin", "Left margin"},
-        {txtRMargin, "RightMargin", "Right margin"},
-        {txtCellWidth, "LabelWidth", "Width"},
-        {txtFooter, "Footer", "Footer"},
+        {txtCellPadX, lblCellPadXHint, "CellPadX", "Horizontal cell padding", true},
+        {txtCellPadY, lblCellPadYHint, "CellPadY", "Vertical cell padding", true},
+        {txtLMargin, lblLMarginHint, "LeftMargin", "Left margin", true},
+        {txtRMargin, lblRMarginHint, "RightMargin", "Right margin", true},
+        {txtCellWidth, lblCellWidthHint, "LabelWidth", "Width", false},
+        {txtFooter, lblFooterHint, "Footer", "Footer", true},
     }};
 }
 
@@ -592,7 +839,7 @@ void frmOptions::cmdBackground_Click()
 
 bool frmOptions::PickColour(QLabel &swatch)
 {
-    return support::quietly(false, [&swatch] {
+    const bool chosen = support::quietly(false, [&swatch] {
         const std::optional<qint32> colour
             = support::ChooseColour(QStringLiteral("Colour Properties"), SwatchColour(swatch));
         if (!colour)
@@ -600,6 +847,9 @@ bool frmOptions::PickColour(QLabel &swatch)
         SetSwatchColour(swatch, *colour);
         return true;
     });
+    if (chosen)
+        valuesChanged();
+    return chosen;
 }
 
 bool frmOptions::KeyPress(int charCode)

@@ -2,10 +2,13 @@
 
 #include "ui/EntryDialog.h"
 
+#include <QImage>
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -14,7 +17,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace rankery::support {
+struct Setting;
+}
+
 namespace rankery::ui {
+
+class BoardPreview;
 
 // The settings window: the board's font, colours, margins, padding, cell
 // width and footer, the debug switch, the database reset and the About box.
@@ -25,10 +34,14 @@ class frmOptions : public EntryDialog
 
 public:
     explicit frmOptions(QWidget *parent = nullptr);
+    ~frmOptions() override;
     Q_DISABLE_COPY_MOVE(frmOptions)
 
     // The font sizes offered, cut from their text as the program always did.
     static QStringList FontSizes();
+    // The installed font families, each once and without foundry tags, in the
+    // order the system lists them.
+    static QStringList FontFamilies();
 
     // Captions are the labels in front of each control; the colour swatches
     // are lblForeColorA, lblBackColorA, lblForeColorB, lblBackColorB and
@@ -74,6 +87,23 @@ public:
     QLabel *lblCellWidthCaption;
     QLineEdit *txtCellWidth;
 
+    // Beside each size box: its unit and its size in pixels as typed (for
+    // Width, what a larger value does), or what is wrong with the value.
+    QLabel *lblFontSizeHint;
+    QLabel *lblLMarginHint;
+    QLabel *lblRMarginHint;
+    QLabel *lblFooterHint;
+    QLabel *lblCellPadXHint;
+    QLabel *lblCellPadYHint;
+    QLabel *lblCellWidthHint;
+    QLabel *lblUnits; // how many twips make a pixel on the board's screen
+
+    // A small board drawn by the board's own renderer with the values in the
+    // window, redrawn as any of them changes.
+    QGroupBox *fraPreview;
+    QLabel *imgPreview;
+    QLabel *lblPreviewNote; // why the preview does not show the values now
+
     QGroupBox *fraQuiz;
     QLabel *lblQuizTitleCaption;
     QLineEdit *txtQuizTitle;
@@ -111,6 +141,15 @@ public:
     void cmdBackColourB_Click();
     void cmdBackground_Click();
 
+    // The family a save stores: the one picked, or the stored one that is not
+    // installed, shown with the face that stands in for it.
+    QString ChosenFontName() const;
+    // The preview board and the picture last drawn on it, at the full size of
+    // the board's screen.
+    const BoardPreview &Preview() const { return *m_preview; }
+    const QImage &PreviewImage() const { return m_previewImage; }
+    void RedrawPreview();
+
     // A swatch's colour as blue * 65536 + green * 256 + red.
     static qint32 SwatchColour(const QLabel &swatch);
     static void SetSwatchColour(QLabel &swatch, qint32 colour);
@@ -122,15 +161,33 @@ private:
     struct NumberBox
     {
         QLineEdit *box;
+        QLabel *hint;
         const char *key;
         const char *what; // the value's name in a message
+        bool twips; // a length; else the width divisor
     };
     // The number boxes with their keys, in the order a save takes them.
     std::array<NumberBox, 6> numberBoxes() const;
 
-    // True when every value can be saved; otherwise says what is wrong with
-    // the first bad one, puts the keyboard there and changes nothing.
-    bool valuesInRange();
+    // What a save would store, key by key in the order it stores them, and
+    // the first value that cannot be stored, if any.
+    struct Edit
+    {
+        const support::Setting *setting;
+        QString value;
+    };
+    struct Edits
+    {
+        std::vector<Edit> values;
+        QWidget *bad = nullptr;
+        QString what;
+        QString problem;
+    };
+    Edits edits() const;
+    static void store(const Edit &edit);
+
+    void valuesChanged();
+    void showHints();
 
     bool PickColour(QLabel &swatch);
     // The addresses and QR code for the port in the box, greyed while the
@@ -139,6 +196,10 @@ private:
     // and the host does not confirm it.
     bool halfPointsMayGo();
     void showLiveAddress();
+
+    std::unique_ptr<BoardPreview> m_preview;
+    QImage m_previewImage;
+    bool m_loading = false;
 };
 
 } // namespace rankery::ui

@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 #include "app/modCommon.h"
+#include "ui/BoardPreview.h"
 #include "ui/Colour.h"
 #include "ui/Form.h"
 #include "ui/Screen.h"
@@ -21,7 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -189,10 +192,22 @@ TEST_F(OptionsWindow, ShowsItsElements)
     }
     EXPECT_FALSE(window.Image1->pixmap().isNull());
 
+    // Each installed family once, without foundry tags; the default family
+    // Arial is not installed here and comes first, with the face shown for it.
     QStringList fonts;
     for (int i = 0; i < window.cboDisplayFont->count(); ++i)
         fonts.append(window.cboDisplayFont->itemText(i));
-    EXPECT_EQ(fonts, QFontDatabase::families());
+    ASSERT_FALSE(fonts.isEmpty());
+    EXPECT_EQ(fonts.front(), QString::fromUtf8("Arial \u2014 shown as Liberation Sans"));
+    EXPECT_EQ(fonts.mid(1), frmOptions::FontFamilies());
+    for (const QString &family : frmOptions::FontFamilies()) {
+        EXPECT_FALSE(family.contains(u'[')) << family.toStdString();
+        EXPECT_EQ(frmOptions::FontFamilies().count(family), 1) << family.toStdString();
+    }
+    EXPECT_TRUE(frmOptions::FontFamilies().contains("Liberation Sans"));
+    EXPECT_TRUE(frmOptions::FontFamilies().contains("Nimbus Sans"));
+    EXPECT_EQ(window.lblCellWidthHint->text(), "larger = narrower number cells");
+    EXPECT_EQ(window.fraPreview->title(), "Preview");
 
     QStringList sizes;
     for (int i = 0; i < window.cboDisplaySize->count(); ++i)
@@ -203,7 +218,7 @@ TEST_F(OptionsWindow, ShowsItsElements)
 
 TEST_F(OptionsWindow, OpensWithTheCurrentSettings)
 {
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = frmOptions::FontFamilies();
     ASSERT_GE(families.size(), 2);
     FontName = families.at(1).toLower();
     FColorA = 255;
@@ -261,8 +276,9 @@ TEST_F(OptionsWindow, OpensWithTheCurrentSettings)
 TEST_F(OptionsWindow, SaveStoresTheEditsWritesANewFileInOrderAndCloses)
 {
     frmOptions &window = open();
-    enter(window, {0, "24", 1, 2, 3, 4, 5, "11", "12", "13", "14", "15", "300"});
+    enter(window, {1, "24", 1, 2, 3, 4, 5, "11", "12", "13", "14", "15", "300"});
     const QString font = window.cboDisplayFont->currentText();
+    ASSERT_EQ(window.ChosenFontName(), font);
     window.chkDebugMode->setChecked(true);
     window.txtQuizTitle->setText(QStringLiteral("Crown & Anchor, 3 March"));
 
@@ -315,7 +331,7 @@ TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
     ASSERT_TRUE(app::Settings(1));
     frmOptions &window = open();
     window.txtFooter->setText(QStringLiteral("300"));
-    const QString font = window.cboDisplayFont->currentText();
+    const QString font = window.ChosenFontName();
 
     window.cmdSave_Click();
 
@@ -354,22 +370,152 @@ TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
     EXPECT_EQ(LeftMargin, 250);
 }
 
-TEST_F(OptionsWindow, SaveReadsTheFileBackSoUnlistedFontsFallBackToTheDefaults)
+TEST_F(OptionsWindow, AStoredFontThatIsNotInstalledStaysWithTheFaceShownForIt)
 {
-    FontName = QStringLiteral("No Such Font");
+    const auto shownAs = [](const char *family) {
+        return QString::fromUtf8("%1 \u2014 shown as %2")
+            .arg(QString::fromUtf8(family), QFontInfo(QFont(QString::fromUtf8(family))).family());
+    };
+    const struct Case
+    {
+        const char *name;
+        const char *stored;
+        QString shown;
+        const char *saved;
+    } cases[] = {
+        {"installed", "Liberation Serif", "Liberation Serif", "Liberation Serif"},
+        {"installed, other letter case", "liberation serif", "Liberation Serif",
+         "Liberation Serif"},
+        {"substituted", "Arial", QString::fromUtf8("Arial \u2014 shown as Liberation Sans"),
+         "Arial"},
+        {"unknown", "No Such Font", shownAs("No Such Font"), "No Such Font"},
+        {"empty", "", QString::fromUtf8("Arial \u2014 shown as Liberation Sans"), "Arial"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FontName = QString::fromUtf8(c.stored);
+        frmOptions &window = open();
+        EXPECT_EQ(window.cboDisplayFont->currentText(), c.shown);
+        EXPECT_EQ(window.ChosenFontName(), c.saved);
+
+        window.cmdSave_Click();
+
+        EXPECT_FALSE(form<frmOptions>().isLoaded());
+        EXPECT_TRUE(FileLines(settingsPath()).contains(QStringLiteral("FontName=") + c.saved));
+        EXPECT_EQ(FontName, c.saved);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Picking another family saves that one; a size not in the list stays.
+    FontName = QStringLiteral("Arial");
     FontSize = QStringLiteral("13");
     frmOptions &window = open();
-    ASSERT_EQ(window.cboDisplayFont->currentIndex(), -1);
-    ASSERT_EQ(window.cboDisplaySize->currentIndex(), -1);
-
+    EXPECT_EQ(window.cboDisplaySize->currentIndex(), -1);
+    EXPECT_EQ(window.cboDisplaySize->currentText(), "13");
+    window.cboDisplayFont->setCurrentIndex(window.cboDisplayFont->findText("Liberation Mono"));
     window.cmdSave_Click();
+    EXPECT_EQ(FontName, "Liberation Mono");
+    EXPECT_EQ(FontSize, "13");
+    EXPECT_TRUE(FileLines(settingsPath()).contains("FontSize=13"));
+}
 
-    EXPECT_FALSE(form<frmOptions>().isLoaded());
-    const QStringList lines = FileLines(settingsPath());
-    EXPECT_TRUE(lines.contains("FontName="));
-    EXPECT_TRUE(lines.contains("FontSize="));
-    EXPECT_EQ(FontName, "Arial");
+TEST_F(OptionsWindow, ThePreviewIsRedrawnAsValuesChangeWithoutTouchingTheSettings)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(RANKERY_PROGRAM_DIR "/JOKER.BMP"),
+                            folder.file(QStringLiteral("JOKER.BMP"))));
+    frmOptions &window = open();
+    const ui::BoardPreview &preview = window.Preview();
+    // The fifth place is drawn in the primary scheme; a point inside its
+    // name cell shows the cell's background.
+    const auto nameCell = [&] {
+        const ui::BoardPreview::Element *cell = preview.Find(QStringLiteral("lblLabel18"));
+        return cell ? preview.Geometry(*cell) : QRect();
+    };
+    const auto colourAt = [&](const QRect &cell) {
+        return ui::FromQColor(window.PreviewImage().pixelColor(cell.right() - 2, cell.top() + 2));
+    };
+    ASSERT_FALSE(window.PreviewImage().isNull()) << window.lblPreviewNote->text().toStdString();
+    ASSERT_FALSE(nameCell().isEmpty());
+    EXPECT_EQ(colourAt(nameCell()), 16576);
+    EXPECT_EQ(window.PreviewImage().size(), QGuiApplication::primaryScreen()->geometry().size());
+
+    colours.chooseNext(0x00FF00);
+    window.cmdBackColourA->click();
+    EXPECT_EQ(colourAt(nameCell()), 0x00FF00);
+    EXPECT_EQ(BColorA, 16576); // nothing is saved until Save
+
+    const int height = nameCell().height();
+    window.cboDisplaySize->setCurrentText(QStringLiteral("52"));
+    EXPECT_GT(nameCell().height(), height * 5 / 4);
     EXPECT_EQ(FontSize, "32");
+
+    // A value that cannot be drawn leaves the last good picture, says why
+    // beside its box and under the preview, and shows no box.
+    const QImage good = window.PreviewImage();
+    window.txtCellWidth->setText(QStringLiteral("0"));
+    EXPECT_EQ(window.PreviewImage(), good);
+    EXPECT_EQ(window.lblCellWidthHint->text(), "must be a number from 1 to 1000");
+    EXPECT_EQ(window.lblPreviewNote->text(),
+              "Width must be a number from 1 to 1000: the preview shows the last good values.");
+    const auto positionCellLeft = [&] {
+        const ui::BoardPreview::Element *cell = preview.Find(QStringLiteral("lblLabel17"));
+        return cell ? preview.Geometry(*cell).left() : -1;
+    };
+    const int left = positionCellLeft();
+    window.txtCellWidth->setText(QStringLiteral("7"));
+    window.txtLMargin->setText(QStringLiteral("1700"));
+    EXPECT_GT(positionCellLeft(), left) << window.lblPreviewNote->text().toStdString();
+    EXPECT_NE(window.PreviewImage(), good);
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(OptionsWindow, APreviewThatCannotBeDrawnSaysWhyBesideIt)
+{
+    // The sample's Joker line needs the Joker picture, as the board does.
+    DebugMode = QStringLiteral("1");
+    frmOptions &window = open();
+    EXPECT_TRUE(window.PreviewImage().isNull());
+    EXPECT_TRUE(window.lblPreviewNote->text().startsWith("The Joker picture "))
+        << window.lblPreviewNote->text().toStdString();
+    EXPECT_TRUE(window.lblPreviewNote->text().endsWith("JOKER.BMP is missing"));
+    EXPECT_TRUE(messages.boxes().empty());
+    EXPECT_EQ(DebugMode, "1");
+}
+
+TEST_F(OptionsWindow, EachSizeBoxShowsItsUnitAndItsPixelsAsTyped)
+{
+    frmOptions &window = open();
+    ASSERT_EQ(window.Preview().DotsPerInch(), 96.0) << "the cases below are for 15 twips a pixel";
+    EXPECT_EQ(window.lblUnits->text(), "Sizes are in twips, 15 to a pixel on this screen.");
+    const struct Case
+    {
+        QLineEdit *box;
+        QLabel *hint;
+        const char *typed;
+        const char *said;
+    } cases[] = {
+        {window.txtLMargin, window.lblLMarginHint, "300", "twips = 20 px"},
+        {window.txtLMargin, window.lblLMarginHint, "307.5", "twips = 21 px"},
+        {window.txtRMargin, window.lblRMarginHint, "7", "twips = 0 px"},
+        {window.txtRMargin, window.lblRMarginHint, "8", "twips = 1 px"},
+        {window.txtFooter, window.lblFooterHint, "1000000", "twips = 66667 px"},
+        {window.txtFooter, window.lblFooterHint, "abc", "not a number: keeps 500"},
+        {window.txtCellPadX, window.lblCellPadXHint, "150", "twips = 10 px"},
+        {window.txtCellPadY, window.lblCellPadYHint, "-1", "must be a number from 0 to 1000000"},
+        {window.txtCellWidth, window.lblCellWidthHint, "9", "larger = narrower number cells"},
+        {window.txtCellWidth, window.lblCellWidthHint, "1001", "must be a number from 1 to 1000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        c.box->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.hint->text(), c.said);
+    }
+    EXPECT_EQ(window.txtLMargin->toolTip(), QString());
+    EXPECT_EQ(window.lblLMarginHint->toolTip(), "twips, 15 to a pixel on this screen");
+    window.cboDisplaySize->setCurrentText(QStringLiteral("5"));
+    EXPECT_EQ(window.lblFontSizeHint->text(), "must be a number from 6 to 200");
+    window.cboDisplaySize->setCurrentText(QStringLiteral("40"));
+    EXPECT_EQ(window.lblFontSizeHint->text(), "points");
 }
 
 TEST_F(OptionsWindow, NumberBoxesKeepTheirSettingUnlessNumericAndRoundHalvesToEven)
@@ -695,12 +841,12 @@ TEST_F(OptionsWindow, AboutOpensTheAboutWindowModally)
 
 TEST_F(OptionsWindow, TheNextBoardUsesTheSavedLook)
 {
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = frmOptions::FontFamilies();
     ASSERT_FALSE(families.isEmpty());
 
     frmOptions &window = open();
-    enter(window, {int(families.size()) - 1, "20", 0x0000FF, 0x00FFFF, 0xFF00FF, 0x808000, 0x404040,
-                   "60", "100", "300", "150", "5", "600"});
+    enter(window, {window.cboDisplayFont->count() - 1, "20", 0x0000FF, 0x00FFFF, 0xFF00FF, 0x808000,
+                   0x404040, "60", "100", "300", "150", "5", "600"});
     window.cmdSave_Click();
     ASSERT_FALSE(form<frmOptions>().isLoaded());
 
