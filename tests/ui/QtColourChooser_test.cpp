@@ -55,7 +55,7 @@ TEST(QtColourChooserTest, HandsTheKeyboardBackToTheWindowBehind)
     ModalWatchdog watchdog(5000);
     OnModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
     ui::QtColourChooser chooser;
-    EXPECT_EQ(chooser.choose(QStringLiteral("Colour Properties")), std::nullopt);
+    EXPECT_EQ(chooser.choose(QStringLiteral("Colour Properties"), 0), std::nullopt);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &behind; }, 2000));
 }
 
