@@ -774,9 +774,10 @@ void frmOptions::showLiveAddress()
         imgLiveCode->clear();
         return;
     }
-    lblLiveAddress->setText((on ? QStringLiteral("Phones open: ")
-                                : QStringLiteral("Once ticked and saved, phones open: "))
-                            + addresses.join(QStringLiteral("  ")));
+    // One address a line, so that none is broken in two.
+    lblLiveAddress->setText((on ? QStringLiteral("Phones open:\n")
+                                : QStringLiteral("Once ticked and saved, phones open:\n"))
+                            + addresses.join(QLatin1Char('\n')));
     imgLiveCode->setPixmap(
         QrPixmap(live::EncodeQr(addresses.front().toUtf8()), LiveCodePixels, on));
 }
