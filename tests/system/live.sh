@@ -2,8 +2,9 @@
 # The live page of the real program, in a real headless Chromium: before any
 # board, then a board with places 1 to 3 hidden (none of those teams in
 # anything the browser received), then the reveal 3, 2, 1 reaching the open
-# page, a table of bad requests and 300 push clients during a reveal. The
-# page is served on loopback only.
+# page, the page catching up by itself after the program was killed and
+# started again, a table of bad requests and 300 push clients during a
+# reveal. The page is served on loopback only.
 #   live.sh PROGRAM_FOLDER LIVECHECK ARTIFACT_FOLDER
 set -euo pipefail
 
@@ -49,6 +50,7 @@ page="http://127.0.0.1:$port/"
 
 start_display 1280x1024 || fail "Xvfb did not start"
 start_program
+echo "$rankery_pid" > "$work/rankery.pid" # the browser steps restart the program
 wait_window '^Rankery - \[' >/dev/null || fail "no main window"
 for _ in $(seq 50); do curl -sf -o /dev/null "$page" && break; sleep 0.1; done
 curl -sf -o /dev/null "$page" || fail "the live page is not served on port $port"
@@ -82,7 +84,15 @@ board_shot() { import -display "$display" -window root "$artifacts/$1.png"; }
     "shot=$artifacts/page-revealed-tv.png" \
     "size=390x844" "shot=$artifacts/page-revealed-phone.png" \
     "run=xdotool key Escape" "text=The board is closed" "text=${hidden[0]}" \
+    "origin=$page" "forget=" \
+    "run=kill -9 \$(cat $work/rankery.pid)" "text=Reconnecting" \
+    "run=(cd $work/program && exec ./rankery 2>>$work/stderr) & echo \$! > $work/rankery.pid" \
+    "text=The standings will appear here." \
+    "run=xdotool search --sync --onlyvisible --name '^Rankery - \\[' >/dev/null; sleep 1; xdotool key F8" \
+    "text=Team Four" "lacks=${hidden[0]}" "lacks=${hidden[1]}" "lacks=${hidden[2]}" \
+    "run=xdotool key Escape" "text=The board is closed" \
     || fail "the page in the browser"
+rankery_pid="$(cat "$work/rankery.pid")"
 
 # Bad requests; then the keyboard still works and the page follows it.
 "$livecheck" bad "$port" || fail "the bad requests"

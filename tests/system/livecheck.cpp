@@ -6,9 +6,12 @@
 //       notext=T      the page does not show T
 //       lacks=T       nothing the browser received (answers and pushed
 //                     messages) holds T
+//       forget=       what was received so far no longer counts for lacks=
 //       run=CMD       runs CMD with sh -c; the next within= counts from its start
 //       within=MS:T   the page shows T at most MS ms after the last run= began
 //       size=WxH      the browser's window is W by H pixels (a phone, a TV)
+//       origin=O      every request of the page so far went to O (nothing
+//                     from the internet)
 //       shot=FILE     a screenshot of the page as PNG
 //   livecheck bad PORT
 //     The table of bad requests against the program's server; each gets its
@@ -119,6 +122,13 @@ public:
         return m_received;
     }
 
+    const QStringList &Requested() const { return m_requested; }
+    void Forget()
+    {
+        Received();
+        m_received.clear();
+    }
+
 private:
     void received(const QString &text)
     {
@@ -133,6 +143,10 @@ private:
             m_finished << params["requestId"].toString();
         else if (method == "Network.webSocketFrameReceived")
             m_received += params["response"].toObject()["payloadData"].toString().toUtf8();
+        else if (method == "Network.requestWillBeSent")
+            m_requested << params["request"].toObject()["url"].toString();
+        else if (method == "Network.webSocketCreated")
+            m_requested << params["url"].toString();
         else if (method == "Network.responseReceived")
             m_received += QJsonDocument(params["response"].toObject()["headers"].toObject())
                               .toJson(QJsonDocument::Compact);
@@ -142,6 +156,7 @@ private:
     int m_lastId = 0;
     std::map<int, QJsonObject> m_answers;
     QStringList m_finished;
+    QStringList m_requested;
     QByteArray m_received;
 };
 
@@ -219,6 +234,17 @@ int Browser(const QStringList &args)
                          .arg(lastRun.elapsed()));
             else
                 fail(QStringLiteral("'%1' not shown within %2 ms").arg(text).arg(limit));
+        } else if (what == "forget") {
+            page.Forget();
+        } else if (what == "origin") {
+            const QString http = value;
+            const QString ws = QString(value).replace(QLatin1String("http:"), QLatin1String("ws:"));
+            if (page.Requested().isEmpty())
+                fail("the page asked for nothing");
+            for (const QString &url : page.Requested()) {
+                if (!url.startsWith(http) && !url.startsWith(ws))
+                    fail("the page asked for " + url);
+            }
         } else if (what == "size") {
             page.Call("Emulation.setDeviceMetricsOverride",
                       {{"width", value.section('x', 0, 0).toInt()},
