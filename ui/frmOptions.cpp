@@ -74,17 +74,28 @@ QLabel *caption(const QString &text, QWidget *parent)
     return new QLabel(text, parent);
 }
 
-QLabel *hint(const QString &name, QWidget *parent)
+// Wide enough for its longest message, so that the window keeps its size
+// while a value is typed.
+QLabel *hint(const QString &name, const QString &longest, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
-    label->setMinimumWidth(Px(2700));
+    label->setFixedWidth(label->fontMetrics().horizontalAdvance(longest) + 8);
     return label;
 }
 
+const QString LongestLengthHint = QStringLiteral("not a number: keeps 1000000");
+const QString LongestWidthHint = QStringLiteral("larger = narrower number cells");
+
+// A range as a hint beside its box; the message on Save says it in full.
+QString rangeHint(const support::Setting &setting)
+{
+    return QStringLiteral("use %1 to %2").arg(setting.minimum).arg(setting.maximum);
+}
+
 // How wide the preview is in the window; its height follows the screen's.
-constexpr int PreviewWidth = 420;
+constexpr int PreviewWidth = 320;
 
 // Five lines that show every look a line can have: the three places with
 // their own greens, one line of each colour scheme, and a Joker.
@@ -230,8 +241,9 @@ frmOptions::frmOptions(QWidget *parent)
     // A size that is not in the list shows as it is stored.
     cboDisplaySize->setEditable(true);
     cboDisplaySize->setInsertPolicy(QComboBox::NoInsert);
-    lblFontSizeHint = hint(QStringLiteral("lblFontSizeHint"), fraDisplayFont);
-    lblFontSizeHint->setMinimumWidth(0);
+    cboDisplaySize->setMinimumWidth(Px(900));
+    lblFontSizeHint
+        = hint(QStringLiteral("lblFontSizeHint"), QStringLiteral("use 6 to 200"), fraDisplayFont);
     {
         auto *grid = new QGridLayout(fraDisplayFont);
         grid->addWidget(lblFontNameCaption, 0, 0);
@@ -281,9 +293,9 @@ frmOptions::frmOptions(QWidget *parent)
     txtRMargin = numberBox(QStringLiteral("txtRMargin"), fraScreen);
     lblFooterCaption = caption(QStringLiteral("Footer:"), fraScreen);
     txtFooter = numberBox(QStringLiteral("txtFooter"), fraScreen);
-    lblLMarginHint = hint(QStringLiteral("lblLMarginHint"), fraScreen);
-    lblRMarginHint = hint(QStringLiteral("lblRMarginHint"), fraScreen);
-    lblFooterHint = hint(QStringLiteral("lblFooterHint"), fraScreen);
+    lblLMarginHint = hint(QStringLiteral("lblLMarginHint"), LongestLengthHint, fraScreen);
+    lblRMarginHint = hint(QStringLiteral("lblRMarginHint"), LongestLengthHint, fraScreen);
+    lblFooterHint = hint(QStringLiteral("lblFooterHint"), LongestLengthHint, fraScreen);
     {
         auto *grid = new QGridLayout(fraScreen);
         grid->addWidget(lblBackgroundCaption, 0, 0);
@@ -311,9 +323,9 @@ frmOptions::frmOptions(QWidget *parent)
     txtCellPadY = numberBox(QStringLiteral("txtCellPadY"), fraCellPadding);
     lblCellWidthCaption = caption(QStringLiteral("Width:"), fraCellPadding);
     txtCellWidth = numberBox(QStringLiteral("txtCellWidth"), fraCellPadding);
-    lblCellPadXHint = hint(QStringLiteral("lblCellPadXHint"), fraCellPadding);
-    lblCellPadYHint = hint(QStringLiteral("lblCellPadYHint"), fraCellPadding);
-    lblCellWidthHint = hint(QStringLiteral("lblCellWidthHint"), fraCellPadding);
+    lblCellPadXHint = hint(QStringLiteral("lblCellPadXHint"), LongestLengthHint, fraCellPadding);
+    lblCellPadYHint = hint(QStringLiteral("lblCellPadYHint"), LongestLengthHint, fraCellPadding);
+    lblCellWidthHint = hint(QStringLiteral("lblCellWidthHint"), LongestWidthHint, fraCellPadding);
     {
         auto *grid = new QGridLayout(fraCellPadding);
         grid->addWidget(lblCellPadXCaption, 0, 0);
@@ -686,7 +698,7 @@ void frmOptions::showHints()
         } else {
             problem = support::SettingProblem(setting(number.key), text);
             if (!problem.isEmpty())
-                said = problem;
+                said = rangeHint(setting(number.key));
             else if (number.twips)
                 said = QStringLiteral("twips = %1 px")
                            .arg(support::TwipsToPixels(support::ToLong(text), dpi));
@@ -703,7 +715,8 @@ void frmOptions::showHints()
     const QString size = cboDisplaySize->currentText();
     const QString problem
         = size.isEmpty() ? QString() : support::SettingProblem(setting("FontSize"), size);
-    lblFontSizeHint->setText(problem.isEmpty() ? QStringLiteral("points") : problem);
+    lblFontSizeHint->setText(problem.isEmpty() ? QStringLiteral("points")
+                                               : rangeHint(setting("FontSize")));
     markBad(*lblFontSizeHint, !problem.isEmpty());
 }
 

@@ -454,7 +454,7 @@ TEST_F(OptionsWindow, ThePreviewIsRedrawnAsValuesChangeWithoutTouchingTheSetting
     const QImage good = window.PreviewImage();
     window.txtCellWidth->setText(QStringLiteral("0"));
     EXPECT_EQ(window.PreviewImage(), good);
-    EXPECT_EQ(window.lblCellWidthHint->text(), "must be a number from 1 to 1000");
+    EXPECT_EQ(window.lblCellWidthHint->text(), "use 1 to 1000");
     EXPECT_EQ(window.lblPreviewNote->text(),
               "Width must be a number from 1 to 1000: the preview shows the last good values.");
     const auto positionCellLeft = [&] {
@@ -501,9 +501,9 @@ TEST_F(OptionsWindow, EachSizeBoxShowsItsUnitAndItsPixelsAsTyped)
         {window.txtFooter, window.lblFooterHint, "1000000", "twips = 66667 px"},
         {window.txtFooter, window.lblFooterHint, "abc", "not a number: keeps 500"},
         {window.txtCellPadX, window.lblCellPadXHint, "150", "twips = 10 px"},
-        {window.txtCellPadY, window.lblCellPadYHint, "-1", "must be a number from 0 to 1000000"},
+        {window.txtCellPadY, window.lblCellPadYHint, "-1", "use 0 to 1000000"},
         {window.txtCellWidth, window.lblCellWidthHint, "9", "larger = narrower number cells"},
-        {window.txtCellWidth, window.lblCellWidthHint, "1001", "must be a number from 1 to 1000"},
+        {window.txtCellWidth, window.lblCellWidthHint, "1001", "use 1 to 1000"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -513,7 +513,7 @@ TEST_F(OptionsWindow, EachSizeBoxShowsItsUnitAndItsPixelsAsTyped)
     EXPECT_EQ(window.txtLMargin->toolTip(), QString());
     EXPECT_EQ(window.lblLMarginHint->toolTip(), "twips, 15 to a pixel on this screen");
     window.cboDisplaySize->setCurrentText(QStringLiteral("5"));
-    EXPECT_EQ(window.lblFontSizeHint->text(), "must be a number from 6 to 200");
+    EXPECT_EQ(window.lblFontSizeHint->text(), "use 6 to 200");
     window.cboDisplaySize->setCurrentText(QStringLiteral("40"));
     EXPECT_EQ(window.lblFontSizeHint->text(), "points");
 }
