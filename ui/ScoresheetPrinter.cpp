@@ -45,6 +45,12 @@ QFont sans(double points, bool bold, QPaintDevice *device)
     return QFont(font, device);
 }
 
+// A tie-break round's answers add to no total: its header says so.
+QString headerOf(const data::Round &round)
+{
+    return round.TieBreak ? round.RoundName + QStringLiteral(" (tie-break)") : round.RoundName;
+}
+
 struct Column
 {
     enum Kind { Place, Team, Round, Total };
@@ -74,7 +80,7 @@ public:
         std::vector<double> roundWidths(sheet.Rounds.size(), RoundMinPoints * m_px - pad);
         std::vector<double> contents(sheet.Rounds.size(), 0.0);
         for (std::size_t r = 0; r < sheet.Rounds.size(); ++r) {
-            const QString name = sheet.Rounds[r].RoundName;
+            const QString name = headerOf(sheet.Rounds[r]);
             double longestWord = 0;
             static const QRegularExpression blanks(QStringLiteral("\\s+"));
             for (const QString &word : name.split(blanks, Qt::SkipEmptyParts))
@@ -99,7 +105,7 @@ public:
         m_team = {Column::Team, -1, QStringLiteral("Team"), teamWidth + pad, 0};
         m_teamMinimum = bold.horizontalAdvance(QStringLiteral("Team")) + pad;
         for (std::size_t r = 0; r < roundWidths.size(); ++r)
-            m_scores.push_back({Column::Round, static_cast<int>(r), sheet.Rounds[r].RoundName,
+            m_scores.push_back({Column::Round, static_cast<int>(r), headerOf(sheet.Rounds[r]),
                                 roundWidths[r] + pad, contents[r]});
         m_scores.push_back({Column::Total, -1, QStringLiteral("Total"), totalWidth + pad, 0});
     }
@@ -220,8 +226,11 @@ void ScoresheetPrinter::Print(QPrinter &printer, const data::Scoresheet &sheet,
     const QString shownTitle
         = title.trimmed().isEmpty() ? QStringLiteral("Rankery Results") : title.trimmed();
     const QString shownDate = QLocale().toString(date, QLocale::LongFormat);
-    const QString jokerNote
+    QString jokerNote
         = QStringLiteral("J: the Joker was played in that round, and its score counts twice.");
+    if (std::any_of(sheet.Rounds.begin(), sheet.Rounds.end(),
+                    [](const data::Round &round) { return round.TieBreak; }))
+        jokerNote += QStringLiteral(" Tie-break answers count in no total.");
     const QColor rule(120, 120, 120);
     const QColor shade(235, 235, 235);
 

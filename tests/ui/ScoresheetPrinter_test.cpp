@@ -220,6 +220,18 @@ TEST_F(ScoresheetPrinterTest, MoreRoundsThanAPageHoldsGoOnOverFurtherPages)
     expectInsideMargins(words);
 }
 
+TEST_F(ScoresheetPrinterTest, ATieBreakRoundSaysItCountsInNoTotal)
+{
+    Scoresheet sheet = quiz({"Music", "Closest"}, 2);
+    sheet.Rounds[1].TieBreak = true;
+    print(sheet);
+    const QString page = pages().value(0);
+    // The header wraps: the name, and under it the mark.
+    EXPECT_TRUE(page.contains(QStringLiteral("Closest"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("(tie-break)"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Tie-break answers count in no total.")));
+}
+
 TEST_F(ScoresheetPrinterTest, AnEmptyQuizPrintsItsHeadings)
 {
     print(Scoresheet{}, QString());
