@@ -8,6 +8,7 @@
 #include "data/RoundDAO.h"
 #include "data/SummaryDAO.h"
 #include "render/Render.h"
+#include "support/Convert.h"
 #include "support/Failure.h"
 
 #include <QCoreApplication>
@@ -78,8 +79,17 @@ bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundI
             const std::shared_ptr<data::Round> round = data::RoundDAO().GetRound(roundId);
             if (!round)
                 return false;
-            lines = data::SummaryDAO().GetSummaryForRound(roundId, kSortOrder);
             title = round->RoundName + QStringLiteral(" Results");
+            if (round->TieBreak) {
+                // The answers, nearest first, with the right one in the heading.
+                lines = data::SummaryDAO().GetTieBreakSummary(*round);
+                if (round->MaxScore != 0)
+                    title += QStringLiteral(" \u2013 right answer %1")
+                                 .arg(support::ScoreText(
+                                     support::CheckedMul(round->MaxScore, support::ScoreScale())));
+            } else {
+                lines = data::SummaryDAO().GetSummaryForRound(roundId, kSortOrder);
+            }
         } else {
             lines = data::SummaryDAO().GetOverallSummary(kSortOrder);
             title = QStringLiteral("Rankery Results");

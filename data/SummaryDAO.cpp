@@ -101,6 +101,39 @@ support::ObjectListRef<Summary> SummaryDAO::GetOverallSummary(qint32 /*sortOrder
     });
 }
 
+support::ObjectListRef<Summary> SummaryDAO::GetTieBreakSummary(const Round &round)
+{
+    return support::trap({"GetTieBreakSummary", Component}, support::ObjectListRef<Summary>(), [&] {
+        const QString sql
+            = QStringLiteral("SELECT A.TeamName,B.Score FROM Teams A INNER JOIN Results B ON "
+                             "A.TeamID=B.TeamID WHERE B.RoundID='%1' ORDER BY A.TeamName")
+                  .arg(store::Quoted(round.RoundID));
+        const qint32 right = support::CheckedMul(round.MaxScore, support::ScoreScale());
+        DBObject &db = AppDatabase();
+        auto lines = std::make_shared<support::ObjectList<Summary>>();
+        std::vector<qint32> answers;
+        for (auto rows = store::Rows(sql); !rows->IsEOF(); rows->MoveNext()) {
+            auto line = std::make_shared<Summary>();
+            line->TeamName = db.SetField(rows->Fields(0));
+            answers.push_back(rows->Fields(1).ToScore());
+            line->TieBreak = TieBreakStanding(answers.back(), right);
+            if (!lines->Add(line))
+                return support::ObjectListRef<Summary>();
+        }
+        // Every line has the same total (none), so the standing alone sets
+        // the order and the places; the answer is what the board shows.
+        std::vector<std::pair<std::shared_ptr<Summary>, qint32>> shown;
+        for (std::size_t i = 0; i < answers.size(); ++i)
+            shown.emplace_back(lines->elements()[i], answers[i]);
+        RankSummaries(lines->elements(), RulesFromSettings());
+        for (auto &[line, answer] : shown) {
+            line->Score = answer;
+            line->TieBroken = false;
+        }
+        return lines;
+    });
+}
+
 support::ObjectListRef<Summary> SummaryDAO::SortSummaryList(support::ObjectListRef<Summary> lines)
 {
     return support::trap({"SortSummaryList", Component}, support::ObjectListRef<Summary>(), [&] {

@@ -12,6 +12,10 @@ class SummaryDAO
 public:
     support::ObjectListRef<Summary> GetSummaryForRound(const QString &roundId, qint32 sortOrder);
     support::ObjectListRef<Summary> GetOverallSummary(qint32 sortOrder);
+    // A tie-break round's own table: each team's answer as typed (a Joker
+    // counts for nothing here), nearest to the right answer (the round's Max
+    // score) first, or highest first when the round has none.
+    support::ObjectListRef<Summary> GetTieBreakSummary(const Round &round);
 
 private:
     support::ObjectListRef<Summary> SortSummaryList(support::ObjectListRef<Summary> lines);

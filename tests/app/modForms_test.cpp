@@ -160,6 +160,42 @@ TEST_F(AboutAndStandingsLauncherTest, BoardModesDrawTheStandingsWithTheirTitles)
     EXPECT_EQ(AppLog().MessageText(), QString()); // nothing failed
 }
 
+TEST_F(AboutAndStandingsLauncherTest,
+       ATieBreakRoundsBoardShowsTheAnswersWithTheRightOneInTheHeading)
+{
+    roundWithScores(QStringLiteral("Music"), {8, 8, 5});
+    const QString eiffel = roundWithScores(QStringLiteral("Eiffel Tower"), {300, 330, 400});
+    ASSERT_TRUE(test::ExecOn(
+        databasePath(),
+        QStringLiteral("UPDATE Rounds SET MaxScore=324 WHERE RoundID='%1'").arg(eiffel)));
+    ASSERT_TRUE(data::RoundDAO().SetTieBreak(eiffel, true));
+
+    EXPECT_TRUE(app::ViewResults(3, 0, eiffel));
+    EXPECT_EQ(boardHeading(), QStringLiteral("Eiffel Tower Results \u2013 right answer 324"));
+    QStringList shown;
+    const ui::frmSummary *board = form<ui::frmSummary>().get();
+    for (qint32 i = 0; board && i < board->ElementCount(); ++i) {
+        const ui::BoardItem *e = board->Element(i);
+        if (e->objectName().startsWith(QStringLiteral("lblLabel")) && !e->text().isEmpty())
+            shown << e->text();
+    }
+    EXPECT_EQ(shown,
+              (QStringList{"1", "Team 2", "330", "2", "Team 1", "300", "3", "Team 3", "400"}))
+        << "nearest answer first: 330 is 6 away, 300 is 24, 400 is 76";
+
+    // The whole quiz: the tie-break adds nothing and splits the tie for first.
+    EXPECT_TRUE(app::ViewResults(4, 0, QString()));
+    shown.clear();
+    board = form<ui::frmSummary>().get();
+    for (qint32 i = 0; board && i < board->ElementCount(); ++i) {
+        const ui::BoardItem *e = board->Element(i);
+        if (e->objectName().startsWith(QStringLiteral("lblLabel")) && !e->text().isEmpty())
+            shown << e->text();
+    }
+    EXPECT_EQ(shown,
+              (QStringList{"1", "Team 2", "TB 8", "2", "Team 1", "TB 8", "3", "Team 3", "5"}));
+}
+
 TEST_F(AboutAndStandingsLauncherTest, WindowModesFillTheResultsWindow)
 {
     const QString music = roundWithScores(QStringLiteral("Music"), {5, 9, 7});
