@@ -116,6 +116,19 @@ frmTeamEntry::frmTeamEntry(QWidget *parent)
     connect(cmdEdit, &QPushButton::clicked, this, &frmTeamEntry::cmdEdit_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmTeamEntry::cmdDelete_Click);
     connect(cmdImport, &QPushButton::clicked, this, &frmTeamEntry::cmdImport_Click);
+    // Lines pasted by other means than Ctrl+V (the box's own menu, a drop)
+    // arrive in the box as one text with its line breaks.
+    connect(txtTeamName, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+            return;
+        const QStringList names = support::TeamNamesFromText(text);
+        if (names.size() < 2) {
+            txtTeamName->setText(names.value(0));
+            return;
+        }
+        txtTeamName->clear();
+        AddTeams(names, false);
+    });
     connect(lvTeams, &ListView::Click, this, &frmTeamEntry::lvTeams_Click);
 
     WatchTextBox(txtTeamName);

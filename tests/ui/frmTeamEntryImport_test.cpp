@@ -170,6 +170,23 @@ TEST_F(TeamImportWindow, PastedLinesAddATeamEach)
     }
 }
 
+// The box's own Paste (its menu, a drop) brings the lines in one text.
+TEST_F(TeamImportWindow, LinesPastedFromTheBoxMenuAddATeamEach)
+{
+    frmTeamEntry &window = Open();
+    QApplication::clipboard()->setText(QStringLiteral("Alpha\r\n\r\n  Bravo\n"));
+    window.txtTeamName->paste();
+    EXPECT_EQ(Stored(), QStringLiteral("Alpha|Bravo"));
+    EXPECT_EQ(Rows(window), (QStringList{"Alpha", "Bravo"}));
+    EXPECT_TRUE(window.txtTeamName->text().isEmpty());
+
+    // One line with a line break keeps the line alone, ready to add.
+    QApplication::clipboard()->setText(QStringLiteral("Charlie\n"));
+    window.txtTeamName->paste();
+    EXPECT_EQ(window.txtTeamName->text(), QStringLiteral("Charlie"));
+    EXPECT_EQ(Stored(), QStringLiteral("Alpha|Bravo"));
+}
+
 TEST_F(TeamImportWindow, ImportAddsTheFilesTeamsAndSaysHowMany)
 {
     AddTeam(QStringLiteral("Alpha"));
