@@ -3,7 +3,8 @@
 # board, then a board with places 1 to 3 hidden (none of those teams in
 # anything the browser received), then the reveal 3, 2, 1 reaching the open
 # page, the page catching up by itself after the program was killed and
-# started again, a table of bad requests and 300 push clients during a
+# started again, the page on its polling alone where push connections are
+# refused, a table of bad requests and 300 push clients during a
 # reveal. The page is served on loopback only.
 #   live.sh PROGRAM_FOLDER LIVECHECK ARTIFACT_FOLDER
 set -euo pipefail
@@ -90,6 +91,10 @@ board_shot() { import -display "$display" -window root "$artifacts/$1.png"; }
     "text=The standings will appear here." \
     "run=xdotool search --sync --onlyvisible --name '^Rankery - \\[' >/dev/null; sleep 1; xdotool key F8" \
     "text=Team Four" "lacks=${hidden[0]}" "lacks=${hidden[1]}" "lacks=${hidden[2]}" \
+    "run=xdotool key Escape" "text=The board is closed" \
+    "nopush=" "text=Reconnecting" \
+    "run=xdotool key F8" "text=Team Four" "lacks=${hidden[2]}" \
+    "run=xdotool key 3" "text=${hidden[2]}" "text=Reconnecting" \
     "run=xdotool key Escape" "text=The board is closed" \
     || fail "the page in the browser"
 rankery_pid="$(cat "$work/rankery.pid")"

@@ -13,6 +13,9 @@
 //       origin=O      every request of the page so far went to O (nothing
 //                     from the internet)
 //       shot=FILE     a screenshot of the page as PNG
+//       nopush=       opens the page again through a relay on loopback that
+//                     passes its requests on but refuses its push
+//                     connections, so the page has only its polling
 //   livecheck bad PORT
 //     The table of bad requests against the program's server; each gets its
 //     status or is closed, and a good request is answered afterwards.
@@ -34,6 +37,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
 
@@ -160,6 +165,54 @@ private:
     QByteArray m_received;
 };
 
+// Passes each connection on to the program, unless its first request asks
+// for a WebSocket: that one is closed, as a network that breaks push would.
+class NoPushRelay : public QObject
+{
+public:
+    explicit NoPushRelay(quint16 target)
+        : m_target(target)
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *visitor = m_server.nextPendingConnection())
+                relay(visitor);
+        });
+    }
+    quint16 Port() const { return m_server.serverPort(); }
+
+private:
+    void relay(QTcpSocket *visitor)
+    {
+        auto *program = new QTcpSocket(visitor);
+        auto head = std::make_shared<QByteArray>();
+        auto passing = std::make_shared<bool>(false); // after the first head, everything passes
+        connect(visitor, &QTcpSocket::disconnected, visitor, &QObject::deleteLater);
+        connect(visitor, &QIODevice::readyRead, visitor, [visitor, program, head, passing, this] {
+            if (*passing) {
+                program->write(visitor->readAll());
+                return;
+            }
+            *head += visitor->readAll();
+            if (!head->contains("\r\n\r\n"))
+                return;
+            if (head->toLower().contains("\nupgrade: websocket")) {
+                visitor->abort();
+                return;
+            }
+            *passing = true;
+            program->connectToHost(QHostAddress::LocalHost, m_target);
+            program->write(*head);
+        });
+        connect(program, &QIODevice::readyRead, visitor,
+                [visitor, program] { visitor->write(program->readAll()); });
+        connect(program, &QTcpSocket::disconnected, visitor, &QTcpSocket::disconnectFromHost);
+    }
+
+    QTcpServer m_server;
+    quint16 m_target;
+};
+
 QJsonArray Targets(quint16 port)
 {
     QNetworkAccessManager network;
@@ -245,6 +298,11 @@ int Browser(const QStringList &args)
                 if (!url.startsWith(http) && !url.startsWith(ws))
                     fail("the page asked for " + url);
             }
+        } else if (what == "nopush") {
+            static NoPushRelay relay(QUrl(pageUrl).port());
+            page.Call("Page.navigate",
+                      {{"url", QStringLiteral("http://127.0.0.1:%1/").arg(relay.Port())}});
+            wait(500);
         } else if (what == "size") {
             page.Call("Emulation.setDeviceMetricsOverride",
                       {{"width", value.section('x', 0, 0).toInt()},
