@@ -1,0 +1,181 @@
+// The settings window's preview: one redraw (the board's renderer onto the
+// preview surface, painted at the board screen's size and scaled into the
+// window), set against one plain painting widget of that size painting as
+// many cells; and opening the window, set against an empty Qt window. Prints
+// the ratios (fastest repetition) at the end. Build it as Release.
+#include "ui/frmOptions.h"
+
+#include "support/Globals.h"
+
+#include "tests/common/DisplaySettings.h"
+#include "tests/common/TestFolder.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace rankery;
+
+// A program folder with a Joker picture, and the settings a fresh file gives.
+struct Program
+{
+    Program()
+    {
+        support::ResetProgramState();
+        test::UseDefaultDisplaySettings();
+        AppPath = folder.path();
+        QImage joker(64, 64, QImage::Format_RGB32);
+        joker.fill(Qt::red);
+        joker.save(folder.file(QStringLiteral("JOKER.BMP")), "BMP");
+    }
+    test::TestFolder folder;
+};
+
+// The bound: a heading and five lines of four cells, filled and lettered.
+class PlainBoard final : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        QFont font = painter.font();
+        font.setPointSize(32);
+        painter.setFont(font);
+        painter.setPen(Qt::yellow);
+        painter.drawText(QRect(0, 0, width(), 60), Qt::AlignCenter, QStringLiteral("Results"));
+        for (int line = 0; line < 5; ++line) {
+            for (int cell = 0; cell < 4; ++cell) {
+                const QRect box(cell * width() / 4, 80 + line * 50, width() / 4 - 2, 48);
+                painter.fillRect(box, QColor(192, 64, 0));
+                painter.drawText(box, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Owls"));
+            }
+        }
+    }
+};
+
+QSize BoardScreenSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1920, 1080);
+}
+
+void BM_PlainPaintingWidget(benchmark::State &state)
+{
+    PlainBoard board;
+    board.resize(BoardScreenSize());
+    const QSize small(320, 320 * board.height() / board.width());
+    for (auto _ : state) {
+        QImage picture(board.size(), QImage::Format_RGB32);
+        board.render(&picture);
+        benchmark::DoNotOptimize(
+            picture.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+}
+
+void BM_PreviewRedraw(benchmark::State &state)
+{
+    Program program;
+    ui::frmOptions window;
+    for (auto _ : state) {
+        window.RedrawPreview();
+        if (window.PreviewImage().isNull())
+            state.SkipWithError("the preview was not drawn");
+    }
+}
+
+void BM_EmptyWindow(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto window = std::make_unique<QWidget>();
+        window->show();
+        QCoreApplication::processEvents();
+        window.reset();
+        QCoreApplication::processEvents();
+    }
+}
+
+void BM_OpenSettingsWindow(benchmark::State &state)
+{
+    Program program;
+    for (auto _ : state) {
+        auto window = std::make_unique<ui::frmOptions>();
+        window->show();
+        QCoreApplication::processEvents();
+        window.reset();
+        QCoreApplication::processEvents();
+    }
+}
+
+BENCHMARK(BM_PlainPaintingWidget)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3);
+BENCHMARK(BM_PreviewRedraw)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3);
+BENCHMARK(BM_EmptyWindow)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3);
+BENCHMARK(BM_OpenSettingsWindow)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3);
+
+// Keeps the fastest repetition of each benchmark (the one least disturbed by
+// the rest of the machine) and prints each work's ratio to its bound.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+                continue;
+            const std::string name = run.run_name.function_name;
+            const double time = run.GetAdjustedRealTime();
+            if (!m_times.count(name) || time < m_times[name])
+                m_times[name] = time;
+        }
+    }
+
+    void printRatios() const
+    {
+        std::printf("\nwork / its bound (fastest repetition, real time):\n");
+        const std::pair<const char *, const char *> pairs[] = {
+            {"BM_PreviewRedraw", "BM_PlainPaintingWidget"},
+            {"BM_OpenSettingsWindow", "BM_EmptyWindow"},
+        };
+        for (const auto &[work, bound] : pairs) {
+            const auto w = m_times.find(work);
+            const auto b = m_times.find(bound);
+            if (w == m_times.end() || b == m_times.end() || b->second <= 0)
+                continue;
+            std::printf("  %-24s %8.2f ms vs %8.2f ms   ratio %6.2f\n", work, w->second, b->second,
+                        w->second / b->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}
