@@ -20,7 +20,7 @@ flags="-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize
 qt=$(pkg-config --cflags --libs Qt6Core)
 # The few support sources the conversion and the settings file rest on (a
 # raised failure links the log, which links the rest of the layer).
-sources="Convert Failure Globals Logging MessageBox PadField PrivateProfile Session SettingsTable Utilities"
+sources="ColourChooser Convert Failure Globals Logging MessageBox PadField PrivateProfile Session SettingsTable Utilities"
 support=""
 for name in $sources; do
     support="$support $root/support/$name.cpp"

@@ -32,7 +32,7 @@ fail() { echo "FAILED: $*" >&2; [ -f "$work/stderr" ] && sed 's/^/rankery: /' "$
 cp -a "$source_program" "$work/program"
 db="$work/program/Rankery.MDB"
 sqlite3 "$db" "DELETE FROM Results; DELETE FROM Rounds; DELETE FROM Teams;
-INSERT INTO Rounds VALUES ('r1', 'Music', 1, 100);"
+INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) VALUES ('r1', 'Music', 1, 100);"
 teams=("Secret Squirrels" "Hidden Depths" "Dark Horses" "Team Four" "Team Five" "Team Six"
        "Team Seven" "Team Eight" "Team Nine" "Team Ten")
 # Places follow the list; the last team plays its Joker (20 doubled, still last).
