@@ -107,7 +107,7 @@ bool GetEntry(qint32 &score, bool &joker, const ui::ScoreRequest &request)
 {
     return support::trap({"GetEntry", Component}, false, [&] {
         ui::frmEntry &dialog = ui::form<ui::frmEntry>().load();
-        dialog.txtScore->setText(QString::number(score));
+        dialog.txtScore->setText(support::ScoreText(score));
         dialog.chkJoker->setChecked(joker);
         dialog.setRequest(request);
         dialog.exec();
@@ -115,7 +115,8 @@ bool GetEntry(qint32 &score, bool &joker, const ui::ScoreRequest &request)
         bool confirmed = false;
         if (dialog.Tag == QLatin1String("OK")) {
             // The dialog took only what converts, so this cannot fail.
-            score = support::ToLong(dialog.txtScore->text());
+            if (support::ParseScore(dialog.txtScore->text(), score) != support::ScoreEntry::Ok)
+                support::raise(support::err::TypeMismatch);
             joker = dialog.chkJoker->isChecked();
             confirmed = true;
         }

@@ -169,8 +169,6 @@ ScoreEntry ParseScore(const QString &text, qint32 &units)
     const double value = ToDouble(typed) * ScoreScale();
     if (ScoreScale() == 2 && value != std::trunc(value))
         return ScoreEntry::NotAHalf;
-    if (std::abs(value) > static_cast<double>(std::numeric_limits<qint32>::max()) + 0.5)
-        return ScoreEntry::OutOfRange;
     try {
         units = ToLong(value);
     } catch (const Failure &) {

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
 #include <optional>
 
 namespace rankery::ui {
@@ -29,6 +30,9 @@ frmEntry::frmEntry(QWidget *parent)
     lblFor = new QLabel(this);
     lblFor->setTextFormat(Qt::PlainText); // names as typed, never as markup
     lblFor->setVisible(false);
+    lblRule = new QLabel(this);
+    lblRule->setTextFormat(Qt::PlainText);
+    lblRule->setVisible(false);
     lblScore = new QLabel(QStringLiteral("Score:"), this);
     txtScore = new QLineEdit(this);
     txtScore->setMinimumWidth(Px(1800));
@@ -46,11 +50,12 @@ frmEntry::frmEntry(QWidget *parent)
     layout->addWidget(lblScore, 1, 0);
     layout->addWidget(txtScore, 1, 1);
     layout->addWidget(chkJoker, 2, 1);
+    layout->addWidget(lblRule, 3, 0, 1, 2);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
-    layout->addLayout(buttons, 3, 0, 1, 2);
+    layout->addLayout(buttons, 4, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(txtScore, chkJoker);
@@ -75,6 +80,18 @@ void frmEntry::setRequest(ScoreRequest request)
         named ? QStringLiteral("%1 \u2014 %2").arg(m_request.teamName, m_request.roundName)
               : QString());
     lblFor->setVisible(named);
+    if (m_request.tieBreak) {
+        const qint32 right = support::quietly(qint32(0), [&] {
+            return support::CheckedMul(m_request.maxScore, support::ScoreScale());
+        });
+        lblRule->setText(m_request.maxScore != 0
+                             ? QStringLiteral("Tie-break: type the team's answer. The answer "
+                                              "nearest to %1 wins.")
+                                   .arg(support::ScoreText(right))
+                             : QStringLiteral("Tie-break: the highest score wins."));
+    }
+    lblRule->setVisible(m_request.tieBreak);
+    lblScore->setText(m_request.tieBreak ? QStringLiteral("Answer:") : QStringLiteral("Score:"));
     m_keepTyped = !m_request.typed.isEmpty();
     if (m_keepTyped)
         txtScore->setText(m_request.typed);
@@ -88,25 +105,35 @@ void frmEntry::Refuse(const QString &why)
 
 void frmEntry::cmdOK_Click()
 {
-    const QString text = txtScore->text();
-    if (!support::IsNumeric(text)) {
+    qint32 score = 0;
+    switch (support::ParseScore(txtScore->text(), score)) {
+    case support::ScoreEntry::Ok: break;
+    case support::ScoreEntry::NotANumber:
         Refuse(QStringLiteral("Score must be a numeric value"));
         return;
-    }
-    const std::optional<qint32> score = support::quietly(
-        std::optional<qint32>(), [&] { return std::optional<qint32>(support::ToLong(text)); });
-    if (!score) {
-        Refuse(QStringLiteral("Score must be a whole number from -2147483648 to 2147483647"));
+    case support::ScoreEntry::NotAHalf:
+        Refuse(QStringLiteral("Score must be a whole number or a half, such as 7.5, 7,5 or "
+                              "7\u00bd"));
+        return;
+    case support::ScoreEntry::OutOfRange:
+        Refuse(support::ScoreScale() == 2
+                   ? QStringLiteral("Score must be from %1 to %2")
+                         .arg(support::ScoreText(std::numeric_limits<qint32>::min()),
+                              support::ScoreText(std::numeric_limits<qint32>::max()))
+                   : QStringLiteral("Score must be a whole number from -2147483648 to "
+                                    "2147483647"));
         return;
     }
-    // The maximum is what the team can answer; the Joker's doubling comes on top.
-    if (m_request.maxScore > 0 && *score > m_request.maxScore) {
+    // The maximum is what the team can answer; the Joker's doubling comes on
+    // top. A tie-break answer may miss the right one either way.
+    const qint64 most = static_cast<qint64>(m_request.maxScore) * support::ScoreScale();
+    if (!m_request.tieBreak && m_request.maxScore > 0 && score > most) {
         Refuse(QStringLiteral("Score must not be more than %1, the most a team can score in this "
                               "round (before its Joker doubles it)")
                    .arg(m_request.maxScore));
         return;
     }
-    if (m_request.save && !m_request.save(*score, chkJoker->isChecked()))
+    if (m_request.save && !m_request.save(score, chkJoker->isChecked()))
         return; // the save has said why; the operator may try again
     Tag = QStringLiteral("OK");
     hide();

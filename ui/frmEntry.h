@@ -21,6 +21,9 @@ struct ScoreRequest
     QString roundName;
     QString typed; // the key that opened the dialog; it starts the score
     qint32 maxScore = 0; // the most a team can score before its Joker; 0: no limit
+    // A tie-break round: the host types the team's answer, which no maximum
+    // limits; maxScore is then the right answer (0: the highest score wins).
+    bool tieBreak = false;
     QString jokerPlayedIn; // a round in which the team already played its Joker
     // Saves a confirmed entry while the dialog is still open. False (after
     // telling the operator why) keeps it open with the text as typed.
@@ -42,6 +45,7 @@ public:
     void setRequest(ScoreRequest request);
 
     QLabel *lblFor; // which team and round the score is for
+    QLabel *lblRule; // what wins a tie-break round; hidden for any other
     QLabel *lblScore;
     QLineEdit *txtScore;
     QCheckBox *chkJoker;

@@ -44,7 +44,8 @@ QString JokerText(bool joker)
 // not pass for a real zero.
 void ShowResult(ListItem row, const data::Result *result)
 {
-    row.setSubItems(ScoreColumn, result ? QString::number(result->Score) : QStringLiteral("0"));
+    row.setSubItems(ScoreColumn,
+                    result ? support::ScoreText(result->Score) : support::ScoreText(0));
     row.setSubItems(JokerColumn, JokerText(result && result->Joker != 0));
     row.setSubItems(ResultIdColumn, result ? result->ResultID : QString());
     row.setSmallIcon(result ? 1 : 0);
@@ -177,7 +178,9 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
 {
     return support::trap({"UpdateResult", Component}, false, [&] {
         ListItem row = lvTeams->SelectedItem();
-        qint32 score = support::ToLong(row.SubItems(ScoreColumn));
+        qint32 score = 0; // the list shows it as ScoreText does
+        if (support::ParseScore(row.SubItems(ScoreColumn), score) != support::ScoreEntry::Ok)
+            score = 0;
         bool joker = row.SubItems(JokerColumn) == QLatin1String("Y");
         const QString resultId = row.SubItems(ResultIdColumn);
 
@@ -185,8 +188,10 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
         request.teamName = row.Text();
         request.roundName = cboRounds->SelectedItem().Text();
         request.typed = typed;
-        if (const auto round = data::RoundDAO().GetRound(roundId))
+        if (const auto round = data::RoundDAO().GetRound(roundId)) {
             request.maxScore = round->MaxScore;
+            request.tieBreak = round->TieBreak;
+        }
         request.jokerPlayedIn = JokerPlayedIn(teamId, roundId);
         // Saved while the dialog is open, so that a refused save can be tried again.
         std::shared_ptr<data::Result> saved;

@@ -2,6 +2,8 @@
 #include "ui/ImageCombo.h"
 #include "ui/ListView.h"
 
+#include "support/Globals.h"
+
 #include "tests/ui/EntryFixture.h"
 
 #include <QCheckBox>
@@ -182,6 +184,44 @@ TEST_F(ResultEntryWindow, ConfirmedScoresAreRoundedAndStoredExactly)
             EXPECT_EQ(Stored(music.RoundID, aces.TeamID), QString::fromLatin1(c.shown) + "/0");
         }
     });
+}
+
+TEST_F(ResultEntryWindow, WithHalfPointsAHalfIsTypedShownAndStoredAsTyped)
+{
+    HalfPoints = 1;
+    struct Case
+    {
+        const char *typed;
+        const char *shown;
+        const char *stored;
+    };
+    const Case cases[]
+        = {{"7\u00bd", "7\u00bd", "7.5/0"}, {"6,5", "6\u00bd", "6.5/0"}, {"8", "8", "8/0"}};
+    WithWindow(music.RoundID, [&](frmResultEntry &window) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.typed);
+            Select(window, 1);
+            AnswerScore(QString::fromUtf8(c.typed), false);
+            QTest::keyClick(window.lvTeams, Qt::Key_Return);
+            EXPECT_EQ(window.lvTeams->listItems().Item(1).SubItems(1), QString::fromUtf8(c.shown));
+            EXPECT_EQ(Stored(music.RoundID, aces.TeamID), QString::fromLatin1(c.stored));
+        }
+        // The dialog opens on the stored half as the list shows it.
+        ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("UPDATE Results SET Score=4.5")));
+        window.GetResultsForRound(music.RoundID);
+        Select(window, 1);
+        QString shown;
+        AnswerScore(QStringLiteral("7.3"), false, Qt::Key_Return, &shown);
+        test::OnModal([](QWidget *modal) {
+            if (auto *dialog = qobject_cast<frmEntry *>(modal))
+                QTest::keyClick(dialog->txtScore, Qt::Key_Escape);
+        });
+        QTest::keyClick(window.lvTeams, Qt::Key_Return);
+        EXPECT_EQ(shown, QStringLiteral("4\u00bd"));
+    });
+    EXPECT_EQ(Stored(music.RoundID, aces.TeamID), QStringLiteral("4.5/0"))
+        << "7.3 was refused and the dialog cancelled";
+    HalfPoints = 0;
 }
 
 TEST_F(ResultEntryWindow, ScoreBeyond32BitsIsRefusedWithTheDialogStillOpen)

@@ -1,5 +1,7 @@
 #include "ui/QtMessageBoxService.h"
 
+#include "support/Convert.h"
+#include "support/Globals.h"
 #include "support/MessageBox.h"
 
 #include "tests/ui/EntryFixture.h"
@@ -10,6 +12,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -390,6 +393,108 @@ TEST_F(ScoreDialog, AfterTheRealMessageBoxEscapeStillReachesTheDialog)
     Press(Qt::Key_Escape);
     EXPECT_EQ(dialog.Tag, QStringLiteral("CANCEL"));
     EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+class HalfPointScoreDialog : public ScoreDialog
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ScoreDialog::SetUp());
+        HalfPoints = 1;
+    }
+    void TearDown() override
+    {
+        HalfPoints = 0;
+        ScoreDialog::TearDown();
+    }
+
+    // Confirms text in a dialog whose save records the score it was given.
+    std::optional<qint32> confirm(const QString &text, ui::ScoreRequest request = {})
+    {
+        std::optional<qint32> saved;
+        frmEntry &dialog = ShowForm<frmEntry>();
+        request.save = [&saved](qint32 score, bool) {
+            saved = score;
+            return true;
+        };
+        dialog.setRequest(std::move(request));
+        dialog.txtScore->setText(text);
+        QTest::keyClick(dialog.txtScore, Qt::Key_Return);
+        lastVisible = dialog.isVisible();
+        lastRule = dialog.lblRule->isHidden() ? QString() : dialog.lblRule->text();
+        lastCaption = dialog.lblScore->text();
+        ui::form<frmEntry>().unload();
+        Flush();
+        return saved;
+    }
+
+    bool lastVisible = false;
+    QString lastRule;
+    QString lastCaption;
+};
+
+TEST_F(HalfPointScoreDialog, TakesAHalfTypedAnyOfTheWaysAndRefusesOtherFractions)
+{
+    struct Case
+    {
+        const char *typed;
+        std::optional<qint32> units; // none: refused, the dialog stays open
+        const char *refusal;
+    };
+    const Case cases[] = {
+        {"7\u00bd", 15, nullptr},
+        {"7,5", 15, nullptr},
+        {"7.5", 15, nullptr},
+        {"8", 16, nullptr},
+        {"7.3", std::nullopt,
+         "Score must be a whole number or a half, such as 7.5, 7,5 or 7\u00bd"},
+        {"7,25", std::nullopt,
+         "Score must be a whole number or a half, such as 7.5, 7,5 or 7\u00bd"},
+        {"seven", std::nullopt, "Score must be a numeric value"},
+        {"1073741824", std::nullopt, "Score must be from -1073741824 to 1073741823\u00bd"},
+        {"10.5", std::nullopt,
+         "Score must not be more than 10, the most a team can score in this round (before its "
+         "Joker doubles it)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        ui::ScoreRequest request;
+        request.maxScore = 10;
+        EXPECT_EQ(confirm(QString::fromUtf8(c.typed), request), c.units);
+        EXPECT_EQ(lastVisible, !c.units.has_value());
+        if (c.refusal) {
+            ASSERT_EQ(messages.boxes().size(), 1u);
+            EXPECT_EQ(messages.boxes().front().prompt, QString::fromUtf8(c.refusal));
+        } else {
+            EXPECT_TRUE(messages.boxes().empty());
+        }
+    }
+}
+
+TEST_F(HalfPointScoreDialog, ATieBreakRoundAsksForTheAnswerAndSaysWhatWins)
+{
+    ui::ScoreRequest request;
+    request.tieBreak = true;
+    request.maxScore = 324; // the right answer, which an answer may pass
+    EXPECT_EQ(confirm(QStringLiteral("330"), request), 660);
+    EXPECT_EQ(lastCaption, QStringLiteral("Answer:"));
+    EXPECT_EQ(lastRule,
+              QStringLiteral("Tie-break: type the team's answer. The answer nearest to 324 wins."));
+    EXPECT_TRUE(messages.boxes().empty());
+
+    request.maxScore = 0;
+    EXPECT_EQ(confirm(QStringLiteral("12"), request), 24);
+    EXPECT_EQ(lastRule, QStringLiteral("Tie-break: the highest score wins."));
+
+    EXPECT_EQ(confirm(QStringLiteral("12"), ui::ScoreRequest()), 24);
+    EXPECT_EQ(lastCaption, QStringLiteral("Score:"));
+    EXPECT_EQ(lastRule, QString());
 }
 
 } // namespace
