@@ -25,6 +25,7 @@ QByteArray BoardJson(const render::BoardSnapshot &snapshot)
     board.insert(QStringLiteral("serial"), static_cast<qint64>(snapshot.Serial));
     board.insert(QStringLiteral("heading"), snapshot.Heading);
     board.insert(QStringLiteral("page"), snapshot.PageMark);
+    board.insert(QStringLiteral("note"), snapshot.Note);
     board.insert(QStringLiteral("background"), CssColour(snapshot.BackColour));
     board.insert(QStringLiteral("headingColour"), CssColour(snapshot.HeadingColour));
     board.insert(QStringLiteral("font"), snapshot.FontName);

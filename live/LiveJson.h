@@ -8,7 +8,7 @@
 namespace rankery::live {
 
 // The snapshot as the page reads it: state ("none", "open" or "closed"),
-// serial, heading, page mark, colours as "#rrggbb", font and the lines with
+// serial, heading, page mark, corner note, colours as "#rrggbb", font and the lines with
 // position, place and total as the board shows them, name, joker and
 // colours. A snapshot holds no hidden line, so neither does this text.
 QByteArray BoardJson(const render::BoardSnapshot &snapshot);

@@ -34,6 +34,7 @@ void BoardPublisher::boardClosed()
     }
     closed.BoardState = BoardSnapshot::State::Closed;
     closed.PageMark.clear();
+    closed.Note.clear();
     store(std::move(closed));
 }
 

@@ -41,6 +41,7 @@ struct BoardSnapshot
     State BoardState = State::NoBoard;
     QString Heading;
     QString PageMark; // "1/3" while the board shows one of several pages, else empty
+    QString Note; // what the board tells the room in the heading's corner ("No 3rd place")
     qint32 BackColour = 0; // the board's background
     qint32 HeadingColour = 0; // the heading's text
     QString FontName;

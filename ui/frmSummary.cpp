@@ -237,11 +237,12 @@ bool frmSummary::SetLineVisible(qint32 position)
             = held || position < 1 || position > 3
                   ? QString()
                   : QStringLiteral("No %1 place").arg(QLatin1String(ordinals[position - 1]));
-        if (note != m_cornerNote) {
+        const bool noted = note != m_cornerNote;
+        if (noted) {
             m_cornerNote = note;
             update(cornerRect());
         }
-        if (revealed)
+        if (revealed || noted)
             shownChanged();
         return true;
     });
@@ -468,6 +469,7 @@ void frmSummary::shownChanged()
     render::BoardSnapshot snapshot;
     snapshot.BackColour = FromQColor(palette().color(QPalette::Window));
     snapshot.PageMark = PageMark();
+    snapshot.Note = m_cornerNote;
     if (const BoardItem *heading = Element(QStringLiteral("lblHeading"))) {
         snapshot.Heading = heading->m_text;
         snapshot.HeadingColour = FromQColor(heading->m_fore);

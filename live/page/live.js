@@ -43,7 +43,8 @@
         const heading = byId('heading');
         heading.textContent = String(board.heading ?? '');
         heading.style.color = colour(board.headingColour, '#ffffff');
-        byId('page').textContent = String(board.page ?? '');
+        // The heading's corner, as on the board: a note, then the page mark.
+        byId('page').textContent = [board.note, board.page].filter((text) => text).join('   ');
         byId('page').style.color = heading.style.color;
         body.classList.toggle('many', lines.length > MANY_LINES);
         byId('lines').replaceChildren(...lines.map((line) => {

@@ -325,6 +325,7 @@ TEST_F(LiveServerTest, HiddenPlacesNeverLeaveUntilRevealed)
     EXPECT_EQ(board["state"].toString(), QStringLiteral("open"));
     EXPECT_EQ(board["heading"].toString(), QStringLiteral("Rankery Results"));
     EXPECT_EQ(board["background"].toString(), QStringLiteral("#000080"));
+    EXPECT_EQ(board["note"].toString(), QString());
     const QJsonArray lines = board["lines"].toArray();
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines[0]["position"].toInt(), 4);

@@ -118,6 +118,22 @@ TEST_F(BoardSnapshotTest, ADrawnBoardPublishesItsVisibleLinesInItsColours)
     EXPECT_EQ(Shown()->Lines.size(), 7); // what it showed last
 }
 
+// After a three-way tie for first nobody is third: the board says so in its
+// corner, and so does the page.
+TEST_F(BoardSnapshotTest, TheCornerNoteIsPublishedWithTheBoard)
+{
+    frmSummary &board = draw(Teams({1, 1, 1, 4, 5}), 4);
+    EXPECT_TRUE(Shown()->Note.isEmpty());
+    QTest::keyClick(&board, '3');
+    EXPECT_EQ(Shown()->Note, QStringLiteral("No 3rd place"));
+    EXPECT_EQ(names(Shown()), (QStringList{"Team 4", "Team 5"}));
+    QTest::keyClick(&board, '1');
+    EXPECT_TRUE(Shown()->Note.isEmpty());
+    EXPECT_EQ(Shown()->Lines.size(), 5);
+    QTest::keyClick(&board, Qt::Key_Escape);
+    EXPECT_TRUE(Shown()->Note.isEmpty());
+}
+
 TEST_F(BoardSnapshotTest, AClosedBoardKeepsItsUnrevealedPlacesHidden)
 {
     frmSummary &board = draw(Teams(Places(6)), 4);
