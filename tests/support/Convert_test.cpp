@@ -226,8 +226,9 @@ TEST(ConvertTest, ATypedScoreTakesHalvesOnlyWithHalfPoints)
         SCOPED_TRACE(c.typed);
         qint32 units = 0;
         EXPECT_EQ(ParseScore(QString::fromUtf8(c.typed), units), c.entry);
-        if (c.entry == ScoreEntry::Ok)
+        if (c.entry == ScoreEntry::Ok) {
             EXPECT_EQ(units, c.units);
+        }
     }
 
     const Case whole[] = {
@@ -245,7 +246,8 @@ TEST(ConvertTest, ATypedScoreTakesHalvesOnlyWithHalfPoints)
         SCOPED_TRACE(c.typed);
         qint32 units = 0;
         EXPECT_EQ(ParseScore(QString::fromUtf8(c.typed), units), c.entry);
-        if (c.entry == ScoreEntry::Ok)
+        if (c.entry == ScoreEntry::Ok) {
             EXPECT_EQ(units, c.units);
+        }
     }
 }
