@@ -79,11 +79,22 @@ bool Main(const QString &programFolder, bool showSplash)
         return false;
     return support::trap({"Main", Component}, false, [&] {
         support::SetDocumentOpener(&openWithDesktop);
+        // The main window is built and filled while the splash is on the
+        // screen, and shown the moment the splash ends. Keys typed at the
+        // splash are not passed on: the splash has the keyboard and ignores
+        // them.
+        const auto showMainWindow = [] {
+            if (ui::frmMain *window = ui::form<ui::frmMain>().get()) {
+                window->show();
+                ApplyLivePage(); // a refused port is reported over the main window
+            }
+        };
+        const bool splashShown = showSplash && ShowSplash(showMainWindow);
+        // Set after the splash is up, which needs no icon.
         QApplication::setWindowIcon(QIcon(ui::Picture(QStringLiteral("Program"))));
-        if (showSplash)
-            ShowSplash();
-        ui::form<ui::frmMain>().load().show();
-        ApplyLivePage(); // a refused port is reported over the main window
+        ui::form<ui::frmMain>().load();
+        if (!splashShown)
+            showMainWindow();
         return true;
     });
 }

@@ -11,10 +11,13 @@ namespace rankery::app {
 
 // The entry point's work: program folder, settings, database, splash, main
 // window. Returns false when the program must end without a window; then one
-// line on standard error names the file that failed and why.
+// line on standard error names the file that failed and why. With the splash
+// it returns while the splash is up: the event loop shows the main window,
+// already built and filled, two seconds later.
 bool Main();
 // The same from a given program folder (ending in "/"), with or without the
-// two-second splash: for tests and the start-up benchmark.
+// splash: for tests and the start-up benchmark. Without it the main window is
+// shown before Main returns.
 bool Main(const QString &programFolder, bool showSplash);
 
 // Where the program keeps its database and settings, ending in "/". Every

@@ -13,8 +13,10 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 namespace rankery::app {
@@ -23,13 +25,13 @@ namespace {
 
 constexpr const char *Component = "modForms";
 
-constexpr unsigned long kSplashMilliseconds = 2000;
+constexpr qint64 kSplashMilliseconds = 2000;
 
 // Standings are sorted by score, highest first.
 constexpr qint32 kSortOrder = 2;
 
-// Lets the splash reach the screen before the thread blocks: a window system
-// may need a few rounds of events before the window is exposed.
+// Paints the splash before the main window is built behind it: a window
+// system may need a few rounds of events before the window is exposed.
 void paintNow(QWidget &window)
 {
     const QDeadlineTimer deadline(500);
@@ -54,15 +56,36 @@ bool ShowAbout()
     });
 }
 
-bool ShowSplash()
+// Ends the splash once it has been shown for two seconds. A timer may fire a
+// little early, so the time still missing is waited for again.
+void endSplashAfterHold(const QElapsedTimer &shown, std::function<void()> afterwards)
 {
-    return support::trap({"ShowSplash", Component}, false, [] {
+    const qint64 missing = kSplashMilliseconds - shown.elapsed();
+    ui::frmAbout *splash = ui::form<ui::frmAbout>().get();
+    if (!splash)
+        return;
+    if (missing > 0) {
+        QTimer::singleShot(missing, Qt::PreciseTimer, splash,
+                           [shown, afterwards = std::move(afterwards)]() mutable {
+                               endSplashAfterHold(shown, std::move(afterwards));
+                           });
+        return;
+    }
+    // Gone first, so that what comes next (a box, say) never sits under it.
+    ui::form<ui::frmAbout>().unload();
+    support::trapVoid({"ShowSplash", Component}, afterwards);
+}
+
+bool ShowSplash(std::function<void()> afterwards)
+{
+    return support::trap({"ShowSplash", Component}, false, [&] {
         ui::frmAbout &splash = ui::form<ui::frmAbout>().load();
         splash.cmdClose->setVisible(false);
+        QElapsedTimer shown;
+        shown.start();
         splash.show();
         paintNow(splash);
-        QThread::msleep(kSplashMilliseconds);
-        ui::form<ui::frmAbout>().unload();
+        endSplashAfterHold(shown, std::move(afterwards));
         return true;
     });
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 namespace rankery::ui {
 struct ScoreRequest;
 }
@@ -18,7 +20,10 @@ bool GetEntry(qint32 &score, bool &joker);
 // score with a typed key, and saves the entry before the dialog closes.
 bool GetEntry(qint32 &score, bool &joker, const ui::ScoreRequest &request);
 bool ShowAbout();
-bool ShowSplash();
+// Shows the splash and returns at once. The event loop keeps it on the screen
+// for two seconds, then unloads it and runs afterwards. False, and afterwards
+// never runs, when the splash could not be shown.
+bool ShowSplash(std::function<void()> afterwards);
 // Modes: 1 a round in the results window, 2 the whole quiz there,
 // 3 a round on the board, 4 the whole quiz on the board.
 bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundId);

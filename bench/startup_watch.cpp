@@ -11,8 +11,6 @@
 // touch its database. --check ends with status 1 unless every Rankery run
 // showed the splash first, kept it at least 2 s and then mapped the main
 // window.
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -21,18 +19,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <random>
-#include <string>
-#include <vector>
-
-#include <fcntl.h>
 #include <poll.h>
+#include <random>
 #include <signal.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 

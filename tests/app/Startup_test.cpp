@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -54,12 +55,28 @@ protected:
         file.write(text);
     }
 
-    // Runs Main without the splash and returns what it wrote to stderr.
-    QString startCapturingStderr(bool &started)
+    // Runs Main and returns what it wrote to stderr.
+    QString startCapturingStderr(bool &started, bool showSplash = false)
     {
         ::testing::internal::CaptureStderr();
-        started = app::Main(folder.path(), false);
+        started = app::Main(folder.path(), showSplash);
         return QString::fromStdString(::testing::internal::GetCapturedStderr());
+    }
+
+    // A database with the rounds Music and Sport.
+    void databaseWithTwoRounds()
+    {
+        ASSERT_TRUE(CreateDatabase(folder.file(QStringLiteral("Rankery.MDB"))));
+        AppPath = folder.path();
+        ASSERT_TRUE(AppDatabase().OpenDatabase());
+        for (const char *name : {"Music", "Sport"}) {
+            data::Round round;
+            round.RoundName = QString::fromLatin1(name);
+            ASSERT_TRUE(data::RoundDAO().Save(round));
+        }
+        ASSERT_TRUE(AppDatabase().CloseDatabase());
+        support::ResetProgramState();
+        messages.install();
     }
 
     TestFolder folder;
@@ -70,7 +87,7 @@ protected:
 TEST_F(StartupTest, AMissingDatabaseEndsWithoutAWindowAndSaysWhy)
 {
     bool started = true;
-    const QString said = startCapturingStderr(started);
+    const QString said = startCapturingStderr(started, true);
     EXPECT_FALSE(started);
     EXPECT_FALSE(form<ui::frmMain>().isLoaded());
     EXPECT_TRUE(VisibleWindows().isEmpty());
@@ -98,7 +115,7 @@ TEST_F(StartupTest, ABadSettingsValueEndsWithoutAWindowAndSaysWhy)
         ASSERT_NO_FATAL_FAILURE(
             writeSettings(QByteArray("[Application]\nFontName=Tahoma\n") + c.line + "\n"));
         bool started = true;
-        const QString said = startCapturingStderr(started);
+        const QString said = startCapturingStderr(started, true);
         EXPECT_FALSE(started);
         EXPECT_FALSE(form<ui::frmMain>().isLoaded());
         EXPECT_TRUE(VisibleWindows().isEmpty());
@@ -127,6 +144,63 @@ TEST_F(StartupTest, AGoodStartShowsOnlyTheMainWindowOnTheDefaults)
     EXPECT_FALSE(QApplication::windowIcon().isNull());
     EXPECT_TRUE(QTest::qWaitFor(
         [main] { return QApplication::focusWidget() == main->cmdRoundSetup; }, 2000));
+}
+
+// The splash is up when Main returns, with the main window already built and
+// filled behind it; for at least two seconds it is the only window, and then
+// the main window takes its place and the keyboard.
+TEST_F(StartupTest, TheSplashHoldsTwoSecondsThenGivesWayToTheMainWindow)
+{
+    databaseWithTwoRounds();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(app::Main(folder.path(), true));
+    ui::frmAbout *splash = form<ui::frmAbout>().get();
+    ui::frmMain *main = form<ui::frmMain>().get();
+    ASSERT_NE(splash, nullptr);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(VisibleWindows(), QList<QWidget *>{splash});
+    EXPECT_EQ(main->cboRounds->comboItems().Count(), 2);
+
+    qint64 mainShownAfter = -1;
+    bool onlyTheSplash = true;
+    while (mainShownAfter < 0 && clock.elapsed() < 10000) {
+        QTest::qWait(20);
+        if (main->isVisible())
+            mainShownAfter = clock.elapsed();
+        else
+            onlyTheSplash = onlyTheSplash && VisibleWindows() == QList<QWidget *>{splash};
+    }
+    EXPECT_TRUE(onlyTheSplash);
+    EXPECT_GE(mainShownAfter, 2000);
+    EXPECT_FALSE(form<ui::frmAbout>().isLoaded());
+    EXPECT_EQ(VisibleWindows(), QList<QWidget *>{main});
+    EXPECT_TRUE(QTest::qWaitFor(
+        [main] { return QApplication::focusWidget() == main->cmdRoundSetup; }, 2000));
+}
+
+// Keys typed while the splash shows go to the splash, which ignores them on
+// purpose: none of them opens a window or a box once the main window is up.
+TEST_F(StartupTest, KeysTypedAtTheSplashAreIgnored)
+{
+    databaseWithTwoRounds();
+    ASSERT_TRUE(app::Main(folder.path(), true));
+    ui::frmAbout *splash = form<ui::frmAbout>().get();
+    ASSERT_NE(splash, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([splash] { return QApplication::focusWidget() == splash; }, 2000));
+    for (const Qt::Key key :
+         {Qt::Key_F2, Qt::Key_F8, Qt::Key_Return, Qt::Key_Escape, Qt::Key_1, Qt::Key_Space})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(form<ui::frmAbout>().get(), splash);
+    EXPECT_EQ(VisibleWindows(), QList<QWidget *>{splash});
+
+    ui::frmMain *main = form<ui::frmMain>().get();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([main] { return main->isVisible(); }, 10000));
+    QTest::qWait(100);
+    EXPECT_EQ(VisibleWindows(), QList<QWidget *>{main});
+    EXPECT_FALSE(form<ui::frmSummary>().isLoaded());
+    EXPECT_TRUE(messages.boxes().empty());
 }
 
 // From the empty database the build makes, through the stores, to both board
@@ -169,6 +243,7 @@ TEST_F(StartupTest, EndToEndFromTheBuildsEmptyDatabaseToTheBoard)
     ASSERT_TRUE(app::Main(folder.path(), true));
     ui::frmMain *main = form<ui::frmMain>().get();
     ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([main] { return main->isVisible(); }, 10000));
     EXPECT_FALSE(form<ui::frmAbout>().isLoaded());
     EXPECT_EQ(VisibleWindows(), QList<QWidget *>{main});
     ASSERT_EQ(main->cboRounds->comboItems().Count(), 2);

@@ -112,19 +112,29 @@ private:
     QElapsedTimer m_clock;
 };
 
+// ShowSplash returns at once with the splash up and holds it on the event
+// loop: what comes after waits two seconds, and the splash leaves no window.
 TEST_F(AboutAndStandingsLauncherTest, SplashShowsWithoutCloseForTwoSecondsThenGoes)
 {
     ASSERT_TRUE(VisibleWindows().isEmpty());
     SplashWatch watch;
-    EXPECT_TRUE(app::ShowSplash());
-    // Gone at once or once its time is up, whichever way it waits.
-    EXPECT_TRUE(QTest::qWaitFor([] { return !form<ui::frmAbout>().isLoaded(); }, 10000));
+    QElapsedTimer clock;
+    clock.start();
+    qint64 endedAfter = -1;
+    ASSERT_TRUE(app::ShowSplash([&] { endedAfter = clock.elapsed(); }));
+    ui::frmAbout *splash = form<ui::frmAbout>().get();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(VisibleWindows(), QList<QWidget *>{splash});
+    EXPECT_EQ(endedAfter, -1);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return endedAfter >= 0; }, 10000));
+    EXPECT_GE(endedAfter, 2000);
+    EXPECT_FALSE(form<ui::frmAbout>().isLoaded());
     EXPECT_TRUE(VisibleWindows().isEmpty());
 
     EXPECT_TRUE(watch.painted);
     EXPECT_FALSE(watch.closeShownWhenPainted);
-    // Still on screen just before its two seconds are up (a coarse timer may
-    // end up to 5 % early).
+    // Its two seconds count from just before it is shown.
     EXPECT_GE(watch.shownForMs, 1900);
 }
 
