@@ -180,7 +180,8 @@ int RunCommandLine(const CommandLine &line)
     case Action::ExportCsv: break;
     case Action::Windows: return 2;
     }
-    if (!OpenProgramFolder(ProgramFolder()))
+    QString folder;
+    if (!FindProgramFolder(folder) || !OpenProgramFolder(folder))
         return 1;
     return line.action == Action::ImportTeams ? importTeams(line.file)
                                               : exportCsv(line.file, line.round);

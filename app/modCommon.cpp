@@ -1,6 +1,7 @@
 #include "app/modCommon.h"
 
 #include "app/LivePage.h"
+#include "app/ProgramFolder.h"
 #include "app/ProgramShell.h"
 #include "app/Settings.h"
 #include "app/modForms.h"
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace rankery::app {
 
@@ -50,12 +52,27 @@ void tellStartFailure(const char *what, const QString &file)
 
 bool Main()
 {
-    return Main(ProgramFolder(), true);
+    QString folder;
+    if (!FindProgramFolder(folder))
+        return false;
+    return Main(folder, true);
 }
 
-QString ProgramFolder()
+bool FindProgramFolder(QString &programFolder)
 {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const ProgramFolders folders = ChooseProgramFolders(
+        QCoreApplication::applicationDirPath() + QLatin1Char('/'), UserDataFolder());
+    const bool ready = support::trap({"Main", Component}, false, [&] {
+        PrepareProgramFolder(folders);
+        return true;
+    });
+    if (!ready) {
+        tellStartFailure("use program folder", folders.program);
+        return false;
+    }
+    programFolder = folders.program;
+    AppSharedPath = folders.shared;
+    return true;
 }
 
 bool OpenProgramFolder(const QString &programFolder)
@@ -75,6 +92,19 @@ bool OpenProgramFolder(const QString &programFolder)
 bool Main(const QString &programFolder, bool showSplash)
 {
     InstallProgramShell();
+    const std::optional<FolderLock> lock
+        = support::trap({"Main", Component}, std::optional<FolderLock>(),
+                        [&] { return std::optional(LockProgramFolder(programFolder)); });
+    if (!lock) {
+        tellStartFailure("use program folder", programFolder);
+        return false;
+    }
+    if (*lock == FolderLock::Taken) {
+        std::fprintf(stderr, "Rankery: Rankery is already running in %s\n",
+                     qPrintable(programFolder));
+        std::fflush(stderr);
+        return false;
+    }
     if (!OpenProgramFolder(programFolder))
         return false;
     return support::trap({"Main", Component}, false, [&] {

@@ -17,12 +17,17 @@ namespace rankery::app {
 bool Main();
 // The same from a given program folder (ending in "/"), with or without the
 // splash: for tests and the start-up benchmark. Without it the main window is
-// shown before Main returns.
+// shown before Main returns. Only one program runs on a program folder: when
+// another holds it, Main says so on standard error and returns false.
 bool Main(const QString &programFolder, bool showSplash);
 
-// Where the program keeps its database and settings, ending in "/". Every
-// start goes through it, with or without windows.
-QString ProgramFolder();
+// Where the program keeps its database and settings, ending in "/": its own
+// folder when that can be written, else the user's data folder
+// (app/ProgramFolder.h), made ready: a user data folder is created and given
+// the empty database and the Joker picture on first use, and the guide's
+// folder is set. Every start goes through it, with or without windows. False
+// (with the line on standard error) when the folder cannot be used.
+bool FindProgramFolder(QString &programFolder);
 // What every start does before its first window or its command-line work:
 // the program folder, the settings and the database. False (with the line on
 // standard error) when the program cannot go on.

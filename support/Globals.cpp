@@ -95,6 +95,7 @@ void ResetProgramState()
     SetDocumentOpener(nullptr);
     instances().drop();
     AppPath.clear();
+    AppSharedPath.clear();
     ClearSettings();
 }
 

@@ -18,6 +18,9 @@ class Utilities;
 
 // The program folder, always followed by one "/".
 inline QString AppPath;
+// Where the guide is read from, followed by one "/": the program folder when
+// empty, the installed files for an installed copy.
+inline QString AppSharedPath;
 
 // The settings, one per key of Rankery.INI (support/SettingsTable lists them);
 // empty or zero until the settings file has been read.

@@ -154,7 +154,10 @@ void frmMain::FormOperation(qint32 operation)
                 AppShell()->ViewResults(1, 0, SelectedRoundId());
             break;
         case 8: AppShell()->ViewResults(2, 0, QString()); break;
-        case 9: AppUtilities().OpenFile(AppPath + QStringLiteral("Rankery.PDF")); break;
+        case 9:
+            AppUtilities().OpenFile((AppSharedPath.isEmpty() ? AppPath : AppSharedPath)
+                                    + QStringLiteral("Rankery.PDF"));
+            break;
         case 12: SelectRelativeRound(-1); break;
         case 13: SelectRelativeRound(1); break;
         case 14:

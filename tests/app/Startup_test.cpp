@@ -26,6 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace rankery::test {
 namespace {
 using ui::form;
@@ -144,6 +148,42 @@ TEST_F(StartupTest, AGoodStartShowsOnlyTheMainWindowOnTheDefaults)
     EXPECT_FALSE(QApplication::windowIcon().isNull());
     EXPECT_TRUE(QTest::qWaitFor(
         [main] { return QApplication::focusWidget() == main->cmdRoundSetup; }, 2000));
+}
+
+// One program per program folder: while another holds the folder's lock, a
+// start says so and ends without a window; once it lets go, a start works.
+TEST_F(StartupTest, ASecondStartOnAFolderInUseSaysSoAndEndsWithoutAWindow)
+{
+    ASSERT_TRUE(CreateDatabase(folder.file(QStringLiteral("Rankery.MDB"))));
+    const QByteArray lockFile = QFile::encodeName(folder.file(QStringLiteral("Rankery.lock")));
+    const int other = ::open(lockFile.constData(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+    bool started = true;
+    const QString said = startCapturingStderr(started, true);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(said,
+              QStringLiteral("Rankery: Rankery is already running in %1\n").arg(folder.path()));
+    EXPECT_FALSE(form<ui::frmAbout>().isLoaded());
+    EXPECT_FALSE(form<ui::frmMain>().isLoaded());
+    EXPECT_TRUE(VisibleWindows().isEmpty());
+
+    ::close(other);
+    EXPECT_EQ(startCapturingStderr(started), QString());
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(form<ui::frmMain>().get()->isVisible());
+}
+
+TEST_F(StartupTest, AProgramFolderThatCannotBeUsedEndsWithoutAWindowAndSaysWhy)
+{
+    const QString missing = folder.file(QStringLiteral("gone/"));
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(app::Main(missing, true));
+    const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(said, QStringLiteral("Rankery: cannot use program folder %1: [76] Path not found\n")
+                        .arg(missing));
+    EXPECT_TRUE(VisibleWindows().isEmpty());
 }
 
 // The splash is up when Main returns, with the main window already built and

@@ -112,21 +112,43 @@ if start; then
     else fail "F1 without Rankery.PDF: the program crashed or did not end cleanly"; fi
 fi
 
-# A program folder the operator cannot write: no score could be saved, so
-# the program refuses to start, and the database is left as it was.
+# A database the operator cannot write in a folder they can: no score could
+# be saved, so the program refuses to start, and the database is left as it
+# was. (A program folder they cannot write is not used at all: the data goes
+# to their own data folder, tests/system/startup.sh.)
 fresh_program
-chmod 755 "$work/program"; chmod 666 "$work/program/Rankery.MDB"
+chown nobody "$work/program"; chmod 755 "$work/program"; chmod 644 "$work/program/Rankery.MDB"
 before="$(sha256sum < "$work/program/Rankery.MDB")"
 status=0
 (cd "$work/program" && QT_QPA_PLATFORM=offscreen timeout 20 setpriv --reuid=nobody --regid=nogroup \
     --clear-groups ./rankery 2>"$work/stderr" >/dev/null) || status=$?
 if [ "$status" -ne 1 ] || ! grep -q "^Rankery: .*Rankery.MDB.*readonly" "$work/stderr"; then
-    fail "an unwritable program folder: expected status 1 and a line naming Rankery.MDB, got $status"
+    fail "an unwritable database: expected status 1 and a line naming Rankery.MDB, got $status"
     sed 's/^/  /' "$work/stderr" >&2
 elif [ "$(sha256sum < "$work/program/Rankery.MDB")" != "$before" ] || [ -e "$work/program/Rankery.MDB-journal" ]; then
-    fail "an unwritable program folder: the database changed"
+    fail "an unwritable database: the database changed"
 else
-    pass "an unwritable program folder: $(grep "^Rankery: " "$work/stderr" | head -n 1)"
+    pass "an unwritable database: $(grep "^Rankery: " "$work/stderr" | head -n 1)"
+fi
+
+# Saving the settings into a program folder the operator cannot write: the
+# settings window stays open and no file appears. A folder that cannot be
+# written at the start is not used (the data goes to the user's folder), so
+# the folder is taken from the operator once the program runs.
+fresh_program
+chown nobody "$work/program"; chmod 755 "$work/program"; chmod 666 "$work/program/Rankery.MDB"
+if start nobody; then
+    chown root "$work/program"
+    main="$(xdotool search --onlyvisible --name '^Rankery - \[' | head -n 1)"
+    xdotool mousemove --window "$main" 53 398 click 1; sleep 1
+    key Return; sleep 0.5
+    if visible '^Settings$' && [ ! -e "$work/program/Rankery.INI" ]; then
+        pass "settings saved into an unwritable folder: the window stays open, no file written"
+        key Escape
+    else
+        fail "settings saved into an unwritable folder: the window closed or a file appeared"
+    fi
+    if alive && finish; then :; else fail "the program did not end cleanly after the failed save"; fi
 fi
 
 if grep -q -i -e 'segmentation' -e 'abort' "$work/stderr" 2>/dev/null; then fail "a crash on standard error"; fi

@@ -36,6 +36,32 @@ start_display() {
     return 1
 }
 
+# The same on a display number Xvfb picks itself (-displayfd), so that no
+# other test's server can be on it, open only to holders of a fresh cookie in
+# $work/Xauthority (exported as XAUTHORITY; give another user a copy).
+start_private_display() {
+    local size="$1" number=""
+    shift
+    export XAUTHORITY="$work/Xauthority"
+    : >"$XAUTHORITY"
+    echo "ffff 0000  0000  0012 $(printf MIT-MAGIC-COOKIE-1 | od -An -tx1 | tr -d ' \n') 0010 $(mcookie)" \
+        | xauth -q -f "$XAUTHORITY" nmerge -
+    Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 "${size}x24" -nolisten tcp "$@" \
+        3>"$work/displayfd" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        number="$(head -n 1 "$work/displayfd" 2>/dev/null || true)"
+        [ -n "$number" ] && break
+        sleep 0.1
+    done
+    [ -n "$number" ] || return 1
+    display=":$number"
+    export DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    unset QT_QPA_PLATFORM
+    xdpyinfo >/dev/null 2>&1
+}
+
 # Starts the program of $work/program, its standard error to FILE
 # ($work/stderr when none is given).
 start_program() {

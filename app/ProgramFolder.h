@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+// Where the program's files are. A copy that can write its own folder (a
+// build, a copy on a USB stick) keeps everything there. An installed copy
+// cannot, so its data lives in the user's data folder, filled from the
+// installed files on first use, and its guide is read from where it was
+// installed.
+namespace rankery::app {
+
+struct ProgramFolders
+{
+    // Database, settings, Joker picture, safety copies and the lock; ends in "/".
+    QString program;
+    // The guide and the files a new program folder starts from; ends in "/".
+    QString shared;
+};
+
+// $XDG_DATA_HOME/Rankery/, or ~/.local/share/Rankery/ when that variable is
+// unset or not an absolute path.
+QString UserDataFolder();
+
+// For an executable in ownFolder (ending in "/"). The folder is its own when
+// it can be written and is not an installed copy, one with
+// ../share/rankery/Rankery.MDB beside it; then shared is the same folder.
+// Otherwise the program folder is userDataFolder, with shared the installed
+// folder, or the own folder when there is none.
+ProgramFolders ChooseProgramFolders(const QString &ownFolder, const QString &userDataFolder);
+
+// Makes a user data folder ready: creates it and copies Rankery.MDB and
+// JOKER.BMP in from the shared folder, each only when the folder has no file
+// of that name. Nothing already there is ever replaced. A program folder that
+// is the shared folder is left as it is. Raises a failure when the folder
+// cannot be made or a file cannot be copied in.
+void PrepareProgramFolder(const ProgramFolders &folders);
+
+// One program per program folder: an advisory lock on "Rankery.lock" there,
+// held until the process ends, when the system frees it, however it ends.
+enum class FolderLock {
+    Held, // this process now holds it
+    Taken, // another process holds it
+};
+// Takes the lock of folder, giving up one this process held on another
+// folder. Raises a failure when the lock file cannot be opened.
+FolderLock LockProgramFolder(const QString &folder);
+
+} // namespace rankery::app
