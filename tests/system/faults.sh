@@ -144,6 +144,7 @@ if start nobody; then
     key Return; sleep 0.5
     if visible '^Settings$' && [ ! -e "$work/program/Rankery.INI" ]; then
         pass "settings saved into an unwritable folder: the window stays open, no file written"
+        key Return # the box that says the settings were not saved
         key Escape
     else
         fail "settings saved into an unwritable folder: the window closed or a file appeared"

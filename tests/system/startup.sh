@@ -87,7 +87,7 @@ mkdir -m 700 "$work/runtime-nobody"; chown nobody:nogroup "$work/runtime-nobody"
 
 fresh
 run_as_nobody "$work/own" "$work/home"
-if [ "$ran_status" = running ] && cmp -s "$data/Rankery.MDB" "$source_program/Rankery.MDB" \
+if [ "$ran_status" = running ] && [ "$(sqlite3 "$data/Rankery.MDB" 'SELECT COUNT(*) FROM Teams' 2>&1)" = 0 ] \
     && cmp -s "$data/JOKER.BMP" "$source_program/JOKER.BMP" && [ -e "$data/Rankery.lock" ] \
     && [ ! -e "$work/own/Rankery.lock" ] && [ "$(stat -c %U "$data/Rankery.MDB")" = nobody ]; then
     pass "a read-only program folder, XDG_DATA_HOME unset: the data starts in ~/.local/share/Rankery/"
