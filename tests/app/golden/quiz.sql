@@ -1,0 +1,3 @@
+INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) VALUES ('R1','Music',1,10),('R2','Film',2,0),('R3','Sport',3,0)
+INSERT INTO Teams (TeamID,TeamName) VALUES ('T1','Quizzly Bears'),('T2','Know-it-Alls'),('T3','Brainiacs'),('T4','Smarty Pants'),('T5','Fact Hunters'),('T6','Last Orders')
+INSERT INTO Results (ResultID,RoundID,TeamID,Score,Joker) VALUES ('X1','R1','T1',8,1),('X2','R2','T1',5,0),('X3','R1','T2',9,0),('X4','R2','T2',12,0),('X5','R1','T3',7,0),('X6','R3','T3',7.5,1),('X7','R1','T4',10,0),('X8','R2','T4',11,0),('X9','R1','T5',-2,0),('X10','R3','T5',6,2),('X11','R1','T6',0,0),('X12','R2','T6',3,0)
