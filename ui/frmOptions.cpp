@@ -806,8 +806,10 @@ void frmOptions::cmdReset_Click()
         using support::MsgAnswer;
         using support::MsgButtons;
         using support::MsgIcon;
+        // No is the answer Enter gives: a slip must not empty the quiz.
         if (support::MsgBox(QStringLiteral("Are you sure you wish to delete all data?"),
-                            MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Reset Database"))
+                            MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Reset Database"),
+                            support::MsgDefault::Second)
             != MsgAnswer::Yes)
             return false;
         if (!AppDatabase().ResetDatabase())

@@ -768,6 +768,7 @@ TEST_F(OptionsWindow, ResetAnsweredNoChangesNothing)
     EXPECT_EQ(messages.boxes()[0].title, "Reset Database");
     EXPECT_EQ(messages.boxes()[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(messages.boxes()[0].icon, MsgIcon::None);
+    EXPECT_EQ(messages.boxes()[0].defaultButton, support::MsgDefault::Second); // Enter: No
     EXPECT_EQ(counts(databasePath()), QStringList({"2", "3", "4"}));
     EXPECT_TRUE(safetyCopies().isEmpty());
     EXPECT_TRUE(form<frmOptions>().isLoaded());
