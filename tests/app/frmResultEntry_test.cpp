@@ -610,6 +610,20 @@ TEST_F(KeyboardRound, TheRoundsMaximumIsNamedAndTheDialogStaysForACorrection)
     EXPECT_EQ(StoredRound(music.RoundID), QStringLiteral("Aces 7/1"));
 }
 
+TEST_F(KeyboardRound, ATieBreakRoundsRightAnswerIsNoMaximum)
+{
+    ASSERT_TRUE(test::ExecOn(
+        databasePath(),
+        QStringLiteral("UPDATE Rounds SET MaxScore=1234 WHERE RoundID='%1'").arg(music.RoundID)));
+    ASSERT_TRUE(data::RoundDAO().SetTieBreak(music.RoundID, true));
+    WithWindow(music.RoundID, [&](frmResultEntry &window) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        TypeScore(window, QStringLiteral("2000"));
+    });
+    EXPECT_TRUE(messages.boxes().empty());
+    EXPECT_EQ(StoredRound(music.RoundID), QStringLiteral("Aces 2000/0"));
+}
+
 TEST_F(KeyboardRound, ASecondJokerIsAskedAboutAndStoredOnlyOnYes)
 {
     using support::MsgAnswer;
