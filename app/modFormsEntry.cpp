@@ -30,11 +30,8 @@ bool RoundEntry()
         const auto rounds = data::RoundDAO().GetRoundList();
         if (!rounds)
             return false;
-        for (const auto &round : rounds->elements()) {
-            ui::ListItem item = window.lvRounds->listItems().Add(
-                round->RoundID, QString::number(round->RoundNumber));
-            item.setSubItems(1, round->RoundName);
-        }
+        for (const auto &round : rounds->elements())
+            ui::frmRoundEntry::AddRow(window.lvRounds->listItems(), *round);
         // Called again from inside the open window after a move: refill only.
         if (!window.isVisible())
             window.exec();

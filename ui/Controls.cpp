@@ -42,13 +42,14 @@ void TextBoxGotFocus(QWidget *control)
     setBackground(*box, kHighlight);
 }
 
-void TextBoxLostFocus(QWidget *control)
+void TextBoxLostFocus(QWidget *control, bool removeQuotes)
 {
     auto *box = qobject_cast<QLineEdit *>(control);
     if (!box)
         return;
     QString text = box->text();
-    text.remove(QLatin1Char('\''));
+    if (removeQuotes)
+        text.remove(QLatin1Char('\''));
     if (text != box->text())
         box->setText(text);
     setBackground(*box, kWhite);

@@ -12,9 +12,9 @@ namespace rankery::ui {
 bool SelectComboText(QComboBox &combo, const QString &text);
 
 // Every data-entry text box calls these from its focus events: on arrival its
-// text is selected and highlighted, on leaving it loses any apostrophe and
-// turns white again. Anything but a line edit is left alone.
+// text is selected and highlighted, on leaving it turns white again and, when
+// asked, loses any apostrophe. Anything but a line edit is left alone.
 void TextBoxGotFocus(QWidget *control);
-void TextBoxLostFocus(QWidget *control);
+void TextBoxLostFocus(QWidget *control, bool removeQuotes = true);
 
 } // namespace rankery::ui

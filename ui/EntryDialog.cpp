@@ -65,9 +65,9 @@ QPushButton *EntryDialog::PictureButton(const QIcon &picture, const QString &too
     return button;
 }
 
-void EntryDialog::WatchTextBox(QLineEdit *box)
+void EntryDialog::WatchTextBox(QLineEdit *box, Quotes quotes)
 {
-    m_textBoxes.emplace_back(box);
+    m_textBoxes.push_back(Watched{box, quotes});
 }
 
 bool EntryDialog::isOwnWidget(QObject *object) const
@@ -92,12 +92,12 @@ bool EntryDialog::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
         const auto box = std::find_if(m_textBoxes.begin(), m_textBoxes.end(),
-                                      [watched](const auto &b) { return b.data() == watched; });
-        if (box != m_textBoxes.end() && *box) {
+                                      [watched](const auto &b) { return b.box.data() == watched; });
+        if (box != m_textBoxes.end() && box->box) {
             if (event->type() == QEvent::FocusIn)
-                TextBoxGotFocus(box->data());
+                TextBoxGotFocus(box->box.data());
             else
-                TextBoxLostFocus(box->data());
+                TextBoxLostFocus(box->box.data(), box->quotes == Quotes::Remove);
         }
         return false;
     }

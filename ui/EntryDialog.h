@@ -47,7 +47,10 @@ protected:
     static QPushButton *PictureButton(const QIcon &picture, const QString &toolTip,
                                       QWidget *parent);
 
-    void WatchTextBox(QLineEdit *box);
+    // The common highlight on focus; on leaving, apostrophes are removed
+    // unless the box keeps them (names are stored as typed).
+    enum class Quotes { Remove, Keep };
+    void WatchTextBox(QLineEdit *box, Quotes quotes = Quotes::Remove);
     // The control that gets the keyboard when the window opens; the window
     // itself while that control is hidden.
     void SetFirstControl(QWidget *control) { m_firstControl = control; }
@@ -61,7 +64,12 @@ private:
     bool isOwnWidget(QObject *object) const;
     void takeFocus();
 
-    std::vector<QPointer<QLineEdit>> m_textBoxes;
+    struct Watched
+    {
+        QPointer<QLineEdit> box;
+        Quotes quotes;
+    };
+    std::vector<Watched> m_textBoxes;
     QPointer<QWidget> m_firstControl;
     QPointer<QWidget> m_opener; // the window that was active when this one opened
     Placement m_placement = Placement::OnOpener;

@@ -14,9 +14,34 @@ bool ConfirmDelete(const QString &noun)
 {
     const auto answer
         = support::MsgBox(QStringLiteral("Are you sure you wish to remove this %1?").arg(noun),
-                          support::MsgButtons::OKCancel, support::MsgIcon::None,
-                          QStringLiteral("Melvane Professional"));
-    return answer == support::MsgAnswer::OK;
+                          support::MsgButtons::YesNo, support::MsgIcon::None,
+                          QStringLiteral("Melvane Professional"), support::MsgDefault::Second);
+    return answer == support::MsgAnswer::Yes;
+}
+
+QString CleanName(const QString &typed)
+{
+    QString name = typed;
+    for (QChar &c : name) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    return name;
+}
+
+bool NameIsUsable(QLineEdit &box, const QString &noun)
+{
+    const QString name = CleanName(box.text());
+    if (name != box.text())
+        box.setText(name);
+    if (!name.trimmed().isEmpty())
+        return true;
+    support::MsgBox(QStringLiteral("Type a name for the %1 first").arg(noun),
+                    support::MsgButtons::OK, support::MsgIcon::Information,
+                    QStringLiteral("Rankery Invalid Entry"));
+    box.setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 QString ShownName(const ListItem &item, int column)

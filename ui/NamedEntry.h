@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/EntryHistory.h"
 #include "ui/ListView.h"
 
 #include <QLineEdit>
@@ -7,12 +8,14 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 
 namespace rankery::ui::named {
 
 // What the round and team windows share: a table of named records shown in a
 // list, a text box for the name and buttons that add, rename and delete. The
 // change goes to the database first; the list follows once it is stored.
+// Deletes and renames can be taken back with Ctrl+Z.
 
 // The operations of a window's FormOperation.
 constexpr qint32 OperationAdd = 0;
@@ -22,8 +25,16 @@ constexpr qint32 OperationDelete = 2;
 // Tells the operator that an add, rename or delete did not complete.
 void OperationFailed();
 
-// Asks before a delete; true when the operator says OK.
+// Asks before a delete, with No the answer Enter gives; true on Yes.
 bool ConfirmDelete(const QString &noun);
+
+// A name as typed, except that each line break, tab or other control
+// character becomes a space: a name is one line on the board and in lists.
+QString CleanName(const QString &typed);
+
+// Before an add or rename: the box's name cleaned, and a blank one refused
+// with a message naming noun ("round"). True when the name may be stored.
+bool NameIsUsable(QLineEdit &box, const QString &noun);
 
 // The name in column `column` of a row: 0 the item's text, n its sub-item n.
 QString ShownName(const ListItem &item, int column);
@@ -38,51 +49,101 @@ void TakeSelectedName(const ListView &list, int column, QLineEdit &box);
 //   Get, Name            the store's look-up by identifier, the record's name
 //   NameColumn           where the list shows the name (as ShownName)
 //   ShowNew(items, r)    adds the row of a new record
-// True when done or cancelled by the operator.
-template<typename Rows>
-bool Apply(qint32 operation, const QString &id, const QString &name, ListView &list)
+//   Steps()              the evening's history of its deletes and renames
+// fill(record) sets what the window holds besides the name. True when done
+// or cancelled by the operator.
+template<typename Rows, typename Fill>
+bool Apply(qint32 operation, const QString &id, const QString &name, ListView &list, Fill &&fill)
 {
     using Record = typename Rows::Record;
     using Store = typename Rows::Store;
+    using Change = SetupChange<Record>;
 
     if (operation == OperationDelete) {
         if (!ConfirmDelete(Rows::Noun))
             return true;
-        if (!Store().Delete(id))
+        // Kept as it was, so that Ctrl+Z can bring it back.
+        const std::shared_ptr<Record> before = (Store().*Rows::Get)(id);
+        if (!before || !Store().Delete(id))
             return false;
+        Rows::Steps().Add(Change{Change::Kind::Deleted, *before});
     }
 
     std::shared_ptr<Record> record;
+    std::optional<Record> before;
     if (operation == OperationAdd) {
         record = std::make_shared<Record>();
     } else if (operation == OperationEdit) {
         record = (Store().*Rows::Get)(id);
         if (!record)
             return false;
+        before = *record;
     }
     if (record) {
         (*record).*Rows::Name = name;
+        fill(*record);
         if (!Store().Save(*record))
             return false;
+        if (before)
+            Rows::Steps().Add(Change{Change::Kind::Renamed, *before});
     }
 
     switch (operation) {
     case OperationAdd: Rows::ShowNew(list.listItems(), *record); break;
-    case OperationEdit:
-        ShowName(list.SelectedItem(), Rows::NameColumn, (*record).*Rows::Name);
-        break;
+    case OperationEdit: Rows::ShowChanged(list.SelectedItem(), *record); break;
     case OperationDelete: list.listItems().Remove(list.SelectedItem().Index()); break;
     default: break;
     }
     return true;
 }
 
+template<typename Rows>
+bool Apply(qint32 operation, const QString &id, const QString &name, ListView &list)
+{
+    return Apply<Rows>(operation, id, name, list, [](typename Rows::Record &) {});
+}
+
+// Takes the newest delete or rename back: a deleted record is stored again
+// under its identifier (Rows::Restore), a renamed one gets what it had
+// (Rows::TakeBack(current, before)). The step taken back, or nothing when
+// there was none or the store refused (reported by the store; the step
+// stays for another try, and failed tells which).
+template<typename Rows> std::optional<SetupChange<typename Rows::Record>> UndoLast(bool &failed)
+{
+    using Record = typename Rows::Record;
+    using Store = typename Rows::Store;
+    using Change = SetupChange<Record>;
+
+    failed = false;
+    auto &steps = Rows::Steps();
+    if (!steps.CanUndo())
+        return std::nullopt;
+    const Change step = steps.NextUndo();
+    if (step.kind == Change::Kind::Deleted) {
+        failed = !Rows::Restore(step.before);
+    } else {
+        const std::shared_ptr<Record> current = (Store().*Rows::Get)(step.before.*Rows::IdOf);
+        if (current) {
+            Rows::TakeBack(*current, step.before);
+            failed = !Store().Save(*current);
+        } else {
+            failed = true;
+        }
+    }
+    if (failed)
+        return std::nullopt;
+    steps.Undone();
+    return step;
+}
+
 // The rename and delete buttons: the operation on the selected row, nothing
-// on an empty list.
+// on an empty list; a rename only to a name the window accepts.
 template<typename Window>
 void ApplyToSelected(Window &window, const ListView &list, qint32 operation)
 {
     if (list.listItems().Count() < 1)
+        return;
+    if (operation == OperationEdit && !window.EntryIsUsable(operation))
         return;
     if (!window.FormOperation(operation, list.SelectedItem().Key()))
         OperationFailed();
@@ -92,6 +153,8 @@ void ApplyToSelected(Window &window, const ListView &list, qint32 operation)
 // True when it is.
 template<typename Window> bool AddFromBox(Window &window, QLineEdit &box)
 {
+    if (!window.EntryIsUsable(OperationAdd))
+        return false;
     if (!window.FormOperation(OperationAdd, QString())) {
         OperationFailed();
         return false;

@@ -2,10 +2,13 @@
 
 #include "ui/EntryDialog.h"
 
+#include "data/Records.h"
+
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -14,11 +17,13 @@ class QPushButton;
 
 namespace rankery::ui {
 
+class ListItems;
 class ListView;
 
-// Adds, renames, deletes and reorders the rounds. Every change goes to the
-// database at once and is mirrored in the list, which always shows the rounds
-// as stored.
+// Adds, renames, deletes and reorders the rounds, and sets each round's
+// maximum score. Every change goes to the database at once and is mirrored in
+// the list, which always shows the rounds as stored. Ctrl+Z brings back the
+// last deleted round, or the last name and maximum changed.
 class frmRoundEntry : public EntryDialog
 {
     Q_OBJECT
@@ -28,11 +33,21 @@ public:
     // 0 add, 1 rename, 2 delete; roundId is empty for an add. True when done
     // or cancelled by the operator.
     bool FormOperation(qint32 operation, const QString &roundId);
+    // The name box and the maximum before an add or rename: true when they
+    // may be stored, otherwise the operator has been told why.
+    bool EntryIsUsable(qint32 operation);
+    // Takes the newest delete or rename back.
+    void UndoChange();
+
+    // The row of a round: its number, name and maximum (empty for no limit).
+    static void AddRow(ListItems &items, const data::Round &round);
 
     ListView *lvRounds;
     QGroupBox *fraEntry;
     QLabel *lblRoundName;
     QLineEdit *txtRoundName;
+    QLabel *lblMaxScore;
+    QLineEdit *txtMaxScore; // the most a team can score in the round; 0 or empty: no limit
     QPushButton *cmdAdd;
     QPushButton *cmdEdit;
     QPushButton *cmdDelete;
@@ -45,10 +60,12 @@ public Q_SLOTS:
     void cmdMove_Click(qint16 index);
 
 protected:
+    bool KeyDown(QKeyEvent &event) override;
     bool KeyPress(int charCode) override;
 
 private:
     void lvRounds_Click();
+    std::optional<qint32> MaxScoreInBox() const; // nothing when the box holds no count
 };
 
 } // namespace rankery::ui

@@ -3,6 +3,7 @@
 #include "ui/ListView.h"
 #include "ui/NamedEntry.h"
 #include "ui/Pictures.h"
+#include "ui/SaveFailure.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
 
@@ -38,7 +39,25 @@ struct TeamRows
     static inline const QString Noun = QStringLiteral("team");
     static constexpr auto Get = &data::TeamDAO::GetTeam;
     static constexpr auto Name = &data::Team::TeamName;
+    static constexpr auto IdOf = &data::Team::TeamID;
     static constexpr int NameColumn = 0;
+
+    static History<SetupChange<data::Team>> &Steps() { return EveningHistory().teams; }
+
+    static void ShowChanged(ListItem row, const data::Team &team) { row.setText(team.TeamName); }
+
+    // Stored again under its identifier, so its results count again.
+    static bool Restore(const data::Team &before)
+    {
+        data::Team team = before;
+        team.IsSerial = false;
+        return data::TeamDAO().Save(team);
+    }
+
+    static void TakeBack(data::Team &current, const data::Team &before)
+    {
+        current.TeamName = before.TeamName;
+    }
 
     static void ShowNew(ListItems &items, const data::Team &team)
     {
@@ -130,8 +149,13 @@ frmTeamEntry::frmTeamEntry(QWidget *parent)
         AddTeams(names, false);
     });
     connect(lvTeams, &ListView::Click, this, &frmTeamEntry::lvTeams_Click);
+    // Selecting a row with the keyboard fills the box as a click does.
+    connect(lvTeams, &QTreeWidget::currentItemChanged, this, [this] {
+        if (lvTeams->hasFocus())
+            lvTeams_Click();
+    });
 
-    WatchTextBox(txtTeamName);
+    WatchTextBox(txtTeamName, Quotes::Keep);
     SetFirstControl(txtTeamName);
 }
 
@@ -139,6 +163,58 @@ bool frmTeamEntry::FormOperation(qint32 operation, const QString &teamId)
 {
     return support::trap({"FormOperation", Component}, false, [&] {
         return named::Apply<TeamRows>(operation, teamId, txtTeamName->text(), *lvTeams);
+    });
+}
+
+bool frmTeamEntry::EntryIsUsable(qint32 operation)
+{
+    if (!named::NameIsUsable(*txtTeamName, TeamRows::Noun))
+        return false;
+    // The same name, letter case aside, as the team import compares them.
+    const auto key = [](const QString &name) { return name.trimmed().toCaseFolded(); };
+    const QString wanted = key(txtTeamName->text());
+    const QString renamed = operation == named::OperationEdit && lvTeams->listItems().Count() > 0
+                                ? lvTeams->SelectedItem().Key()
+                                : QString();
+    const auto teams = data::TeamDAO().GetTeamList();
+    if (!teams)
+        return true; // the save then says what is wrong
+    for (const auto &team : teams->elements()) {
+        if (team->TeamID == renamed || key(team->TeamName) != wanted)
+            continue;
+        const auto answer = support::MsgBox(
+            QStringLiteral("There is already a team %1. Add another?").arg(team->TeamName),
+            support::MsgButtons::YesNo, support::MsgIcon::Question, WindowTitle,
+            support::MsgDefault::Second);
+        return answer == support::MsgAnswer::Yes;
+    }
+    return true;
+}
+
+void frmTeamEntry::UndoChange()
+{
+    bool failed = false;
+    const auto step
+        = support::trap({"UndoChange", Component}, std::optional<SetupChange<data::Team>>(),
+                        [&] { return named::UndoLast<TeamRows>(failed); });
+    if (failed) {
+        ShowSaveFailure(QStringLiteral("The change was not taken back"));
+        return;
+    }
+    if (!step)
+        return;
+    support::trapVoid({"UndoChange", Component}, [&] {
+        ListItems &rows = lvTeams->listItems();
+        for (qint32 i = 1; i <= rows.Count(); ++i) {
+            ListItem row = rows.Item(i);
+            if (row.Key() == step->before.TeamID) {
+                row.setText(step->before.TeamName);
+                row.setSelected(true);
+                return;
+            }
+        }
+        // Brought back: appended like a new team, and selected.
+        rows.Add(step->before.TeamID, step->before.TeamName).setSelected(true);
     });
 }
 
@@ -225,6 +301,10 @@ void frmTeamEntry::cmdImport_Click()
 // line pastes into the box as always.
 bool frmTeamEntry::KeyDown(QKeyEvent &event)
 {
+    if (event.key() == Qt::Key_Z && event.modifiers() == Qt::ControlModifier) {
+        UndoChange();
+        return true;
+    }
     if (!event.matches(QKeySequence::Paste))
         return false;
     if (QApplication::focusWidget() != txtTeamName && !txtTeamName->text().isEmpty())

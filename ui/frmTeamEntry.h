@@ -16,7 +16,8 @@ namespace rankery::ui {
 class ListView;
 
 // Adds, renames and deletes the teams; a list of teams can be typed name,
-// Enter, name, Enter. Every change goes to the database at once.
+// Enter, name, Enter. Every change goes to the database at once. Ctrl+Z
+// brings back the last deleted team, or the last name changed.
 class frmTeamEntry : public EntryDialog
 {
     Q_OBJECT
@@ -26,6 +27,11 @@ public:
     // 0 add, 1 rename, 2 delete; teamId is empty for an add. True when done
     // or cancelled by the operator.
     bool FormOperation(qint32 operation, const QString &teamId);
+    // The name box before an add or rename: true when its name may be
+    // stored; a name that is a team already asks first.
+    bool EntryIsUsable(qint32 operation);
+    // Takes the newest delete or rename back.
+    void UndoChange();
 
     ListView *lvTeams;
     QGroupBox *fraEntry;

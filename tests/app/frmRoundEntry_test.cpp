@@ -78,7 +78,6 @@ TEST_F(RoundEntryWindow, AddsRoundsNumberedOneUpAndEmptiesTheBox)
 TEST_F(RoundEntryWindow, StoresAnyNameExactlyAsGiven)
 {
     const QString names[] = {
-        QString(),
         QString(1000, QLatin1Char('n')),
         QStringLiteral("Café Ünïcode 🎵 ラウンド"),
         QStringLiteral("x'); DROP TABLE Rounds; --"),
@@ -97,17 +96,17 @@ TEST_F(RoundEntryWindow, StoresAnyNameExactlyAsGiven)
                 QStringLiteral("SELECT RoundName FROM Rounds WHERE RoundID='%1'").arg(added.Key())),
             name);
     }
-    EXPECT_EQ(Query(QStringLiteral("SELECT COUNT(*) FROM Rounds")), QStringLiteral("5"));
+    EXPECT_EQ(Query(QStringLiteral("SELECT COUNT(*) FROM Rounds")), QStringLiteral("4"));
     EXPECT_TRUE(messages.boxes().empty());
 }
 
-TEST_F(RoundEntryWindow, QuoteIsRemovedWhenTheFocusMovesToTheButton)
+TEST_F(RoundEntryWindow, QuoteIsKeptWhenTheFocusMovesToTheButton)
 {
     frmRoundEntry &window = Open();
     Type(QStringLiteral("O'Brien"));
     QTest::mouseClick(window.cmdAdd, Qt::LeftButton);
-    EXPECT_EQ(Rows(window), QStringList{"1 OBrien"});
-    EXPECT_EQ(StoredRounds(), QStringList{"1 OBrien"});
+    EXPECT_EQ(Rows(window), QStringList{"1 O'Brien"});
+    EXPECT_EQ(StoredRounds(), QStringList{"1 O'Brien"});
 }
 
 TEST_F(RoundEntryWindow, ClickedRoundFillsTheBoxAndRenameKeepsItsNumber)
@@ -135,17 +134,18 @@ TEST_F(RoundEntryWindow, RemovalAsksFirstAndCancelKeepsEverything)
     frmRoundEntry &window = Open();
     window.lvRounds->listItems().Item(2).setSelected(true);
 
-    QTest::mouseClick(window.cmdDelete, Qt::LeftButton); // the fake answers Cancel
+    QTest::mouseClick(window.cmdDelete, Qt::LeftButton); // the fake answers No
     ASSERT_EQ(messages.boxes().size(), 1u);
     const auto &question = messages.boxes().front();
     EXPECT_EQ(question.prompt, QStringLiteral("Are you sure you wish to remove this round?"));
     EXPECT_EQ(question.title, QStringLiteral("Melvane Professional"));
-    EXPECT_EQ(question.buttons, MsgButtons::OKCancel);
+    EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(question.defaultButton, support::MsgDefault::Second); // Enter: No
     EXPECT_EQ(question.icon, MsgIcon::None);
     EXPECT_EQ(Rows(window), (QStringList{"1 Music", "2 Sport"}));
     EXPECT_EQ(StoredRounds(), (QStringList{"1 Music", "2 Sport"}));
 
-    messages.answerNext(MsgAnswer::OK);
+    messages.answerNext(MsgAnswer::Yes);
     QTest::mouseClick(window.cmdDelete, Qt::LeftButton);
     EXPECT_EQ(Rows(window), QStringList{"1 Music"});
     EXPECT_EQ(StoredRounds(), QStringList{"1 Music"});
@@ -160,7 +160,7 @@ TEST_F(RoundEntryWindow, RemovingARoundAnotherProgramDeletedFails)
         test::ExecOn(databasePath(),
                      QStringLiteral("DELETE FROM Rounds WHERE RoundID='%1'").arg(music.RoundID)));
 
-    messages.answerNext(MsgAnswer::OK);
+    messages.answerNext(MsgAnswer::Yes);
     QTest::mouseClick(window.cmdDelete, Qt::LeftButton);
     EXPECT_EQ(messages.prompts().last(), QStringLiteral("Operation failed to complete"));
     EXPECT_EQ(messages.boxes().back().title, QStringLiteral("Rankery Error"));
@@ -317,12 +317,184 @@ TEST_F(RoundEntryWindow, TextBoxHighlightsOnFocusAndTurnsWhiteOnLeaving)
     frmRoundEntry &window = Open();
     window.txtRoundName->setText(QStringLiteral("It's"));
     window.lvRounds->setFocus();
-    EXPECT_EQ(window.txtRoundName->text(), QStringLiteral("Its"));
+    EXPECT_EQ(window.txtRoundName->text(), QStringLiteral("It's")); // names keep their quotes
     EXPECT_EQ(window.txtRoundName->palette().color(QPalette::Base), QColor(Qt::white));
 
     window.txtRoundName->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(window.txtRoundName->selectedText(), QStringLiteral("Its"));
+    EXPECT_EQ(window.txtRoundName->selectedText(), QStringLiteral("It's"));
     EXPECT_EQ(window.txtRoundName->palette().color(QPalette::Base), QColor(0, 153, 204));
+}
+
+} // namespace
+
+namespace {
+
+// The most a team can score in a round: typed beside the name, stored in
+// MaxScore, shown in the list, refused unless it is a count.
+TEST_F(RoundEntryWindow, MaxScoreIsStoredShownAndRefusedWhenItIsNoCount)
+{
+    struct Case
+    {
+        const char *typed;
+        const char *stored; // nullptr: refused
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"10", "10", "10"},   {"", "0", ""},
+        {"0", "0", ""},       {" 25 ", "25", "25"},
+        {"abc", nullptr, ""}, {"-1", nullptr, ""},
+        {"1.5", nullptr, ""}, {"99999999999", nullptr, ""},
+        {"+5", nullptr, ""},
+    };
+    frmRoundEntry &window = Open();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        const QString name = QStringLiteral("Round %1").arg(QString::fromLatin1(c.typed));
+        window.txtRoundName->setText(name);
+        window.txtMaxScore->setText(QString::fromLatin1(c.typed));
+        window.cmdAdd->click();
+        const QString stored
+            = Query(QStringLiteral("SELECT MaxScore FROM Rounds WHERE RoundName='%1'").arg(name));
+        if (c.stored) {
+            EXPECT_TRUE(messages.boxes().empty());
+            EXPECT_EQ(stored, QString::fromLatin1(c.stored));
+            const ui::ListItem row
+                = window.lvRounds->listItems().Item(window.lvRounds->listItems().Count());
+            EXPECT_EQ(row.SubItems(2), QString::fromLatin1(c.shown));
+            EXPECT_TRUE(window.txtMaxScore->text().isEmpty()); // ready for the next round
+        } else {
+            EXPECT_EQ(messages.prompts(),
+                      QStringList{"Max score must be a whole number, 0 for no limit"});
+            EXPECT_TRUE(stored.isEmpty());
+            EXPECT_EQ(window.txtRoundName->text(), name); // kept for a correction
+            EXPECT_EQ(window.txtMaxScore->text(), QString::fromLatin1(c.typed));
+        }
+    }
+    EXPECT_EQ(window.lvRounds->headerItem()->text(2), QStringLiteral("Max Score"));
+}
+
+TEST_F(RoundEntryWindow, SelectingARoundFillsBothBoxesAndRenameChangesTheMaximum)
+{
+    AddRound(QStringLiteral("Music"));
+    const data::Round sport = AddRound(QStringLiteral("Sport"));
+    ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("UPDATE Rounds SET MaxScore=20 WHERE "
+                                                            "RoundID='%1'")
+                                                 .arg(sport.RoundID)));
+    frmRoundEntry &window = Open();
+    // By keyboard in the list, as by mouse.
+    window.lvRounds->setFocus();
+    Press(Qt::Key_Down);
+    EXPECT_EQ(window.txtRoundName->text(), QStringLiteral("Sport"));
+    EXPECT_EQ(window.txtMaxScore->text(), QStringLiteral("20"));
+    Press(Qt::Key_Up);
+    EXPECT_EQ(window.txtRoundName->text(), QStringLiteral("Music"));
+    EXPECT_EQ(window.txtMaxScore->text(), QStringLiteral("0"));
+
+    ClickRow(window, 2);
+    window.txtMaxScore->setText(QStringLiteral("12"));
+    window.cmdEdit->click();
+    EXPECT_EQ(Query(QStringLiteral("SELECT RoundName || '/' || MaxScore FROM Rounds WHERE "
+                                   "RoundID='%1'")
+                        .arg(sport.RoundID)),
+              QStringLiteral("Sport/12"));
+    EXPECT_EQ(window.lvRounds->listItems().Item(2).SubItems(2), QStringLiteral("12"));
+}
+
+TEST_F(RoundEntryWindow, NamesKeepApostrophesAndABlankOneIsRefusedOnEveryPath)
+{
+    enum class Path { ClickAdd, TabSpaceAdd, ClickRename };
+    AddRound(QStringLiteral("Warm-up"));
+    frmRoundEntry &window = Open();
+    const auto put = [&](Path path, const QString &name) {
+        window.txtRoundName->setFocus();
+        if (path == Path::ClickRename)
+            window.lvRounds->listItems().Item(1).setSelected(true);
+        window.txtRoundName->selectAll();
+        Press(Qt::Key_Backspace);
+        Type(name);
+        switch (path) {
+        case Path::ClickAdd: QTest::mouseClick(window.cmdAdd, Qt::LeftButton); break;
+        case Path::TabSpaceAdd:
+            Press(Qt::Key_Tab);
+            Press(Qt::Key_Space);
+            break;
+        case Path::ClickRename: QTest::mouseClick(window.cmdEdit, Qt::LeftButton); break;
+        }
+    };
+    for (Path path : {Path::ClickAdd, Path::TabSpaceAdd, Path::ClickRename}) {
+        SCOPED_TRACE(int(path));
+        for (const QString &name :
+             {QStringLiteral("Pub's Picture Round"), QStringLiteral("Zoë's 'Zany' Round")}) {
+            put(path, name);
+            EXPECT_EQ(
+                Query(QStringLiteral("SELECT COUNT(*) FROM Rounds WHERE RoundName='%1'")
+                          .arg(QString(name).replace(QLatin1Char('\''), QStringLiteral("''")))),
+                QStringLiteral("1"))
+                << qPrintable(name);
+            EXPECT_TRUE(Rows(window).join(QLatin1Char('|')).contains(name));
+            ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("DELETE FROM Rounds WHERE "
+                                                                    "RoundNumber > 1")));
+            ASSERT_TRUE(app::RoundEntry());
+        }
+        messages.clear();
+        put(path, QStringLiteral("   "));
+        EXPECT_EQ(messages.prompts(), QStringList{"Type a name for the round first"});
+        EXPECT_EQ(Query(QStringLiteral("SELECT COUNT(*) FROM Rounds WHERE TRIM(RoundName)=''")),
+                  QStringLiteral("0"));
+    }
+}
+
+// Ctrl+Z brings back a deleted round under its identifier and number, so
+// its results count again, and takes back a change of name and maximum.
+TEST_F(RoundEntryWindow, UndoBringsBackDeletedRoundsAndOldNames)
+{
+    AddRound(QStringLiteral("Music"));
+    const data::Round sport = AddRound(QStringLiteral("Sport"));
+    AddRound(QStringLiteral("Film"));
+    const data::Team aces = AddTeam(QStringLiteral("Aces"));
+    AddResult(sport.RoundID, aces.TeamID, 9, 0);
+    frmRoundEntry &window = Open();
+
+    ClickRow(window, 2);
+    window.txtRoundName->setText(QStringLiteral("Sport & Games"));
+    window.txtMaxScore->setText(QStringLiteral("10"));
+    window.cmdEdit->click();
+    messages.answerNext(MsgAnswer::Yes);
+    window.cmdDelete->click();
+    ASSERT_EQ(StoredRounds(), (QStringList{"1 Music", "3 Film"}));
+    const auto total = [&] {
+        return Query(QStringLiteral("SELECT SUM(Score) FROM Results JOIN Rounds USING (RoundID)"));
+    };
+    EXPECT_EQ(total(), QString());
+
+    window.lvRounds->setFocus();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(StoredRounds(), (QStringList{"1 Music", "2 Sport & Games", "3 Film"}));
+    EXPECT_EQ(Rows(window), (QStringList{"1 Music", "2 Sport & Games", "3 Film"}));
+    EXPECT_EQ(window.lvRounds->SelectedItem().Key(), sport.RoundID);
+    EXPECT_EQ(total(), QStringLiteral("9"));
+
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Query(QStringLiteral("SELECT RoundName || '/' || MaxScore FROM Rounds WHERE "
+                                   "RoundID='%1'")
+                        .arg(sport.RoundID)),
+              QStringLiteral("Sport/0"));
+    EXPECT_EQ(Rows(window), (QStringList{"1 Music", "2 Sport", "3 Film"}));
+    Press(Qt::Key_Z, Qt::ControlModifier); // nothing older
+    EXPECT_EQ(StoredRounds(), (QStringList{"1 Music", "2 Sport", "3 Film"}));
+
+    // The number taken meanwhile: the round comes back at the end.
+    messages.answerNext(MsgAnswer::Yes);
+    ClickRow(window, 1);
+    window.cmdDelete->click();
+    window.txtRoundName->setText(QStringLiteral("Maps"));
+    window.cmdAdd->click();
+    ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("UPDATE Rounds SET RoundNumber=1 "
+                                                            "WHERE RoundName='Maps'")));
+    window.lvRounds->setFocus();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(StoredRounds(), (QStringList{"1 Maps", "2 Sport", "3 Film", "4 Music"}));
 }
 
 } // namespace

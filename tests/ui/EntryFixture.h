@@ -63,7 +63,19 @@ protected:
     }
 
     // Keys go to whatever has the focus, as the operator's keyboard does.
-    static void Type(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    // Letters beyond ASCII arrive as a keyboard layout types them: a key
+    // press that carries the text.
+    static void Type(const QString &text)
+    {
+        for (const QChar c : text) {
+            QWidget *focused = QApplication::focusWidget();
+            if (c.unicode() < 128)
+                QTest::keyClick(focused, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+        }
+    }
     static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
