@@ -54,10 +54,11 @@ shot() { import -display "$display" -window root "$artifacts/$1.png"; }
 main="$(expect_window '^Rankery - \[')"
 sleep 0.5
 
-# Rounds: F2, a name, Tab to the add button, Space; four times.
+# Rounds: F2, a name, Tab to the add button, Space; four times. The
+# apostrophe stays, as typed.
 key F2
 expect_window '^Round Entry$' >/dev/null
-for round in "General Knowledge" "Music" "Sport" "Picture Round"; do
+for round in "General Knowledge" "Music" "Sport" "Pub's Picture Round"; do
     type_text "$round"
     key Tab space shift+Tab
 done
@@ -193,7 +194,7 @@ expect "integrity" "ok" "$(q 'PRAGMA integrity_check')"
 expect "rounds" "1|General Knowledge
 2|Music
 3|Sport
-4|Picture Round" "$(q 'SELECT RoundNumber, RoundName FROM Rounds ORDER BY RoundNumber')"
+4|Pub's Picture Round" "$(q 'SELECT RoundNumber, RoundName FROM Rounds ORDER BY RoundNumber')"
 expect "teams" "12" "$(q 'SELECT COUNT(*) FROM Teams')"
 for team in "${teams[@]}"; do
     expect "team $team" "1" "$(q "SELECT COUNT(*) FROM Teams WHERE TeamName = '$team'")"
