@@ -151,12 +151,16 @@ key Escape
 wait_gone '^Rankery Results$'
 
 # A board colour: the background swatch's "..." opens the colour chooser,
-# which starts on white; Enter takes it there and Enter saves the settings.
+# white is chosen there and Enter saves the settings.
 click "$main" 53 398
 settings="$(expect_window '^Settings$')"
 sleep 0.3
 click "$settings" 334 214
 expect_window '^Colour Properties$' >/dev/null
+# The chooser opens at the colour the swatch shows, black; white is typed
+# into its HTML box (Alt+H) and taken with Enter.
+key alt+h ctrl+a
+type_text '#ffffff'
 key Return
 wait_gone '^Colour Properties$'
 key Return
