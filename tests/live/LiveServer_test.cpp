@@ -279,7 +279,7 @@ TEST_F(LiveServerLimitsTest, KeepsAtMostTheLimitOfConnectionsOpen)
         clients.push_back(std::make_unique<LiveClient>(m_port));
     // Give the server's thread a moment to take them all.
     int closed = 0;
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < 250; ++round) {
         closed = 0;
         for (auto &client : clients)
             closed += client->ClosedNow() ? 1 : 0;

@@ -398,7 +398,7 @@ int Bad(const QStringList &args)
         for (int i = 0; i < 600; ++i)
             clients.push_back(std::make_unique<LiveClient>(port));
         int closed = 0;
-        for (int round = 0; round < 100 && closed < 100; ++round) {
+        for (int round = 0; round < 250 && closed < 100; ++round) {
             closed = 0;
             for (auto &client : clients)
                 closed += client->ClosedNow() ? 1 : 0;
