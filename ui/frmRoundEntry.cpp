@@ -11,6 +11,7 @@
 #include "support/Failure.h"
 #include "support/MessageBox.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,6 +37,7 @@ struct RoundRows
     static constexpr auto IdOf = &data::Round::RoundID;
     static constexpr int NameColumn = 1;
     static constexpr int MaxColumn = 2;
+    static constexpr int TieBreakColumn = 3;
 
     static History<SetupChange<data::Round>> &Steps() { return EveningHistory().rounds; }
 
@@ -98,7 +100,8 @@ frmRoundEntry::frmRoundEntry(QWidget *parent)
     lvRounds->addColumn(QStringLiteral("Round "), 1440);
     lvRounds->addColumn(QStringLiteral("Round Name"), 7440);
     lvRounds->addColumn(QStringLiteral("Max Score"), 1200, Qt::AlignRight);
-    lvRounds->setMinimumSize(Px(1440 + 7440 + 1200 + 480), Px(4200));
+    lvRounds->addColumn(QStringLiteral("Tie-break"), 1100, Qt::AlignCenter);
+    lvRounds->setMinimumSize(Px(1440 + 7440 + 1200 + 1100 + 480), Px(4200));
 
     fraEntry = new QGroupBox(this);
     lblRoundName = new QLabel(QStringLiteral("Round Name:"), fraEntry);
@@ -123,6 +126,12 @@ frmRoundEntry::frmRoundEntry(QWidget *parent)
                                            "Joker doubles it; 0 or empty for no limit"));
     lblMaxScore->setBuddy(txtMaxScore);
 
+    chkTieBreak = new QCheckBox(QStringLiteral("Tie-break"), fraEntry);
+    chkTieBreak->setToolTip(
+        QStringLiteral("The selected round decides only between teams of equal total; its scores "
+                       "add to no total. For a closest-answer question, Max score is the right "
+                       "answer"));
+
     auto *entry = new QGridLayout(fraEntry);
     entry->addWidget(lblRoundName, 0, 0);
     entry->addWidget(txtRoundName, 0, 1);
@@ -138,6 +147,7 @@ frmRoundEntry::frmRoundEntry(QWidget *parent)
     maximum->addWidget(txtMaxScore);
     maximum->addWidget(new QLabel(QStringLiteral("0: no limit"), fraEntry));
     maximum->addStretch(1);
+    maximum->addWidget(chkTieBreak);
     entry->addWidget(lblMaxScore, 1, 0);
     entry->addLayout(maximum, 1, 1);
     entry->setColumnStretch(1, 1);
@@ -155,7 +165,8 @@ frmRoundEntry::frmRoundEntry(QWidget *parent)
     // Last among the entry controls, so that Tab from the name still reaches
     // the add button first.
     setTabOrder(cmdMove[1], txtMaxScore);
-    setTabOrder(txtMaxScore, lvRounds);
+    setTabOrder(txtMaxScore, chkTieBreak);
+    setTabOrder(chkTieBreak, lvRounds);
 
     connect(cmdAdd, &QPushButton::clicked, this, &frmRoundEntry::cmdAdd_Click);
     connect(cmdEdit, &QPushButton::clicked, this, &frmRoundEntry::cmdEdit_Click);
@@ -163,6 +174,7 @@ frmRoundEntry::frmRoundEntry(QWidget *parent)
     connect(cmdMove[0], &QPushButton::clicked, this, [this] { cmdMove_Click(0); });
     connect(cmdMove[1], &QPushButton::clicked, this, [this] { cmdMove_Click(1); });
     connect(lvRounds, &ListView::Click, this, &frmRoundEntry::lvRounds_Click);
+    connect(chkTieBreak, &QCheckBox::clicked, this, &frmRoundEntry::chkTieBreak_Click);
     // Selecting a row with the keyboard fills the boxes as a click does.
     connect(lvRounds, &QTreeWidget::currentItemChanged, this, [this] {
         if (lvRounds->hasFocus())
@@ -191,6 +203,7 @@ void frmRoundEntry::AddRow(ListItems &items, const data::Round &round)
     ListItem row = items.Add(round.RoundID, QString::number(round.RoundNumber));
     row.setSubItems(RoundRows::NameColumn, round.RoundName);
     row.setSubItems(RoundRows::MaxColumn, RoundRows::MaxText(round));
+    row.setSubItems(RoundRows::TieBreakColumn, round.TieBreak ? QStringLiteral("TB") : QString());
 }
 
 std::optional<qint32> frmRoundEntry::MaxScoreInBox() const
@@ -307,6 +320,33 @@ void frmRoundEntry::lvRounds_Click()
     named::TakeSelectedName(*lvRounds, RoundRows::NameColumn, *txtRoundName);
     const QString maximum = lvRounds->SelectedItem().SubItems(RoundRows::MaxColumn);
     txtMaxScore->setText(maximum.isEmpty() ? QStringLiteral("0") : maximum);
+    chkTieBreak->setChecked(
+        !lvRounds->SelectedItem().SubItems(RoundRows::TieBreakColumn).isEmpty());
+}
+
+void frmRoundEntry::chkTieBreak_Click()
+{
+    support::trapVoid({"chkTieBreak_Click", Component}, [&] {
+        const ListItem selected = lvRounds->SelectedItem();
+        const bool wanted = chkTieBreak->isChecked();
+        if (lvRounds->listItems().Count() < 1 || selected.isNull()) {
+            chkTieBreak->setChecked(false);
+            return;
+        }
+        const QString roundId = selected.Key();
+        if (!data::RoundDAO().SetTieBreak(roundId, wanted)) {
+            chkTieBreak->setChecked(!wanted);
+            ShowSaveFailure(QStringLiteral("The tie-break round was not changed"));
+            return;
+        }
+        // Another round may have stopped being the tie-break: show them all as stored.
+        ListItems &rows = lvRounds->listItems();
+        for (qint32 i = 1; i <= rows.Count(); ++i) {
+            ListItem row = rows.Item(i);
+            row.setSubItems(RoundRows::TieBreakColumn,
+                            wanted && row.Key() == roundId ? QStringLiteral("TB") : QString());
+        }
+    });
 }
 
 } // namespace rankery::ui

@@ -12,6 +12,7 @@
 
 class QGroupBox;
 class QLabel;
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
@@ -48,6 +49,9 @@ public:
     QLineEdit *txtRoundName;
     QLabel *lblMaxScore;
     QLineEdit *txtMaxScore; // the most a team can score in the round; 0 or empty: no limit
+    // The selected round is the quiz's tie-break round; ticking it stores
+    // that at once (and unticks any other).
+    QCheckBox *chkTieBreak;
     QPushButton *cmdAdd;
     QPushButton *cmdEdit;
     QPushButton *cmdDelete;
@@ -58,6 +62,7 @@ public Q_SLOTS:
     void cmdDelete_Click();
     void cmdEdit_Click();
     void cmdMove_Click(qint16 index);
+    void chkTieBreak_Click();
 
 protected:
     bool KeyDown(QKeyEvent &event) override;

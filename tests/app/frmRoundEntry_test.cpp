@@ -3,6 +3,7 @@
 
 #include "tests/ui/EntryFixture.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 
 #include <functional>
@@ -72,6 +73,52 @@ TEST_F(RoundEntryWindow, AddsRoundsNumberedOneUpAndEmptiesTheBox)
     EXPECT_EQ(StoredRounds(), expected);
     EXPECT_EQ(window.lvRounds->listItems().Item(4).Key(),
               Query(QStringLiteral("SELECT RoundID FROM Rounds WHERE RoundName='Maps'")));
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(RoundEntryWindow, TheTieBreakTickMakesTheSelectedRoundTheOnlyTieBreakRound)
+{
+    AddRound(QStringLiteral("Music"));
+    AddRound(QStringLiteral("Eiffel Tower"));
+    AddRound(QStringLiteral("Last Orders"));
+    frmRoundEntry &window = Open();
+    auto marks = [&window] {
+        QStringList shown;
+        const ui::ListItems &items = window.lvRounds->listItems();
+        for (qint32 i = 1; i <= items.Count(); ++i)
+            shown << items.Item(i).SubItems(3);
+        return shown;
+    };
+    auto stored = [this] {
+        return Query(QStringLiteral("SELECT group_concat(TieBreak, '') FROM (SELECT * FROM Rounds "
+                                    "ORDER BY RoundNumber)"));
+    };
+    EXPECT_EQ(window.chkTieBreak->text(), QStringLiteral("Tie-break"));
+
+    ClickRow(window, 2);
+    EXPECT_FALSE(window.chkTieBreak->isChecked());
+    QTest::mouseClick(window.chkTieBreak, Qt::LeftButton);
+    EXPECT_EQ(stored(), QStringLiteral("010"));
+    EXPECT_EQ(marks(), (QStringList{"", "TB", ""}));
+
+    ClickRow(window, 3);
+    EXPECT_FALSE(window.chkTieBreak->isChecked());
+    QTest::mouseClick(window.chkTieBreak, Qt::LeftButton);
+    EXPECT_EQ(stored(), QStringLiteral("001")) << "one tie-break round a quiz";
+    EXPECT_EQ(marks(), (QStringList{"", "", "TB"}));
+
+    ClickRow(window, 3);
+    EXPECT_TRUE(window.chkTieBreak->isChecked());
+    QTest::mouseClick(window.chkTieBreak, Qt::LeftButton);
+    EXPECT_EQ(stored(), QStringLiteral("000"));
+    EXPECT_EQ(marks(), (QStringList{"", "", ""}));
+
+    // A rename keeps the mark: the name's save does not write it.
+    ClickRow(window, 2);
+    QTest::mouseClick(window.chkTieBreak, Qt::LeftButton);
+    window.txtRoundName->setText(QStringLiteral("Eiffel Tower (m)"));
+    QTest::mouseClick(window.cmdEdit, Qt::LeftButton);
+    EXPECT_EQ(stored(), QStringLiteral("010"));
     EXPECT_TRUE(messages.boxes().empty());
 }
 
