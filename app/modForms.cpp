@@ -10,6 +10,7 @@
 #include "render/Render.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
+#include "support/Globals.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -115,7 +116,8 @@ bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundI
             }
         } else {
             lines = data::SummaryDAO().GetOverallSummary(kSortOrder);
-            title = QStringLiteral("Rankery Results");
+            title = (QuizTitle.isEmpty() ? QStringLiteral("Rankery") : QuizTitle)
+                    + QStringLiteral(" Results");
         }
         if (!lines)
             return false;
@@ -131,8 +133,12 @@ bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundI
         // A board still open from an earlier display is replaced, so the new
         // standings are drawn on an empty board.
         ui::form<ui::frmSummary>().unload();
-        return render.RenderResults(ui::form<ui::frmSummary>().load(), *lines, title,
-                                    firstVisiblePosition);
+        if (render.RenderResults(ui::form<ui::frmSummary>().load(), *lines, title,
+                                 firstVisiblePosition))
+            return true;
+        // The room never sees half a board.
+        ui::form<ui::frmSummary>().unload();
+        return false;
     });
 }
 

@@ -86,6 +86,7 @@ void Logging::setLogPath(const QString &path)
 void Logging::ProgramError(qint32 number, const QString &message, const QString &procedure,
                            const QString &component)
 {
+    ++m_errorCount;
     // The log never fails its caller.
     quietly(false, [&] {
         Record(4, 9700, u'[' + QString::number(number) + QStringLiteral("] ") + message, procedure,

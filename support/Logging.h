@@ -23,6 +23,10 @@ public:
     void Record(qint32 type, qint32 number, const QString &text, const QString &procedure,
                 const QString &component);
 
+    // How many failures ProgramError has been given so far: a caller tells
+    // by it whether a call it made reported one.
+    qint64 ErrorCount() const { return m_errorCount; }
+
     qint32 MessageType() const { return m_messageType; }
     qint32 MessageNumber() const { return m_messageNumber; }
     QString MessageText() const { return m_messageText; }
@@ -39,6 +43,7 @@ private:
                      const QString &component);
 
     QString m_logPath;
+    qint64 m_errorCount = 0;
     qint32 m_messageType = 0;
     qint32 m_messageNumber = 0;
     QString m_messageText;

@@ -12,6 +12,7 @@
 #include "data/RoundDAO.h"
 #include "support/Failure.h"
 #include "support/Globals.h"
+#include "support/Logging.h"
 #include "support/MessageBox.h"
 #include "support/Utilities.h"
 #include "support/Version.h"
@@ -146,9 +147,9 @@ void frmMain::FormOperation(qint32 operation)
             break;
         case 5:
             if (NeedsSelectedRound())
-                AppShell()->ViewResults(3, FirstVisiblePosition(), SelectedRoundId());
+                ShowBoard(3, SelectedRoundId());
             break;
-        case 6: AppShell()->ViewResults(4, FirstVisiblePosition(), QString()); break;
+        case 6: ShowBoard(4, QString()); break;
         case 7:
             if (NeedsSelectedRound())
                 AppShell()->ViewResults(1, 0, SelectedRoundId());
@@ -191,6 +192,20 @@ bool frmMain::ListRounds(qint32 position)
             items.Item(1).setSelected(true);
         return true;
     });
+}
+
+void frmMain::ShowBoard(qint32 mode, const QString &roundId)
+{
+    const qint64 reports = AppLog().ErrorCount();
+    if (AppShell()->ViewResults(mode, FirstVisiblePosition(), roundId))
+        return;
+    // A board that cannot be shown says why, once: in debug mode the report
+    // has shown its own box already.
+    if (AppLog().ErrorCount() == reports || DebugMode == QStringLiteral("1"))
+        return;
+    support::MsgBox(QStringLiteral("The board cannot be shown.\n\n") + AppLog().MessageText(),
+                    support::MsgButtons::OK, support::MsgIcon::Exclamation,
+                    QStringLiteral("Rankery"));
 }
 
 bool frmMain::NeedsSelectedRound()

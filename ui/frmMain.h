@@ -54,6 +54,8 @@ protected:
 private:
     void Form_Load();
     bool NeedsSelectedRound();
+    // Modes 3 and 4 of the launcher; a failure is told in a box.
+    void ShowBoard(qint32 mode, const QString &roundId);
     void SelectRelativeRound(qint32 step);
     qint32 FirstVisiblePosition() const;
     QString SelectedRoundId() const;

@@ -3,6 +3,7 @@
 #include "ui/Colour.h"
 #include "ui/Form.h"
 #include "ui/Window.h"
+#include "ui/frmMain.h"
 
 #include "render/BoardSnapshot.h"
 #include "support/Convert.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <cmath>
 
@@ -30,6 +32,24 @@ constexpr const char *Component = "frmSummary";
 
 constexpr qint16 KeyEscape = 27;
 constexpr qint16 KeySpace = 32;
+
+// The keys the board handles by their key code.
+bool IsBoardKey(int key)
+{
+    switch (key) {
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+    case Qt::Key_Home:
+    case Qt::Key_F7:
+    case Qt::Key_F8:
+    case Qt::Key_Left:
+    case Qt::Key_Right: return true;
+    default: return false;
+    }
+}
+
+// The board now publishing what it shows; only it may say that it closed.
+const frmSummary *Publishing = nullptr;
 
 // Lengths arrive in twips and are kept so that each edge converts to pixels
 // on its own, as the window's design does.
@@ -210,7 +230,13 @@ frmSummary::frmSummary(QWidget *parent)
     installEventFilter(this);
 }
 
-frmSummary::~frmSummary() = default;
+frmSummary::~frmSummary()
+{
+    if (Publishing == this) {
+        Publishing = nullptr;
+        render::boardClosed();
+    }
+}
 
 bool frmSummary::SetLineVisible(qint32 position)
 {
@@ -272,7 +298,28 @@ void frmSummary::Form_KeyDown(int keyCode)
         case Qt::Key_PageDown: showPage(m_page + 1); break;
         case Qt::Key_PageUp: showPage(m_page - 1); break;
         case Qt::Key_Home: showPage(0); break;
+        // The presenter changes what the room sees without leaving the board:
+        // the main window's own operations, which replace this board.
+        case Qt::Key_F7: present({5}); break;
+        case Qt::Key_F8: present({6}); break;
+        case Qt::Key_Left: present({12, 5}); break;
+        case Qt::Key_Right: present({13, 5}); break;
         default: break;
+        }
+    });
+}
+
+void frmSummary::present(std::initializer_list<qint32> operations)
+{
+    QPointer<frmMain> main = form<frmMain>().get();
+    if (!main)
+        return;
+    // Later, from the event loop: the new board replaces this one, which must
+    // not be destroyed while it is still handling the key.
+    QTimer::singleShot(0, main, [main, ops = std::vector<qint32>(operations)] {
+        for (const qint32 operation : ops) {
+            if (main)
+                main->FormOperation(operation);
         }
     });
 }
@@ -310,8 +357,7 @@ bool frmSummary::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress
         && (watched == this || isAncestorOf(qobject_cast<QWidget *>(watched)))) {
         const auto &key = *static_cast<QKeyEvent *>(event);
-        if (key.key() == Qt::Key_PageDown || key.key() == Qt::Key_PageUp
-            || key.key() == Qt::Key_Home)
+        if (IsBoardKey(key.key()))
             Form_KeyDown(key.key());
         else if (const int code = CharCode(key))
             Form_KeyPress(static_cast<qint16>(code));
@@ -461,12 +507,24 @@ void frmSummary::ActivateBoard()
 void frmSummary::shownChanged()
 {
     // What the board shows changed here; everything that shows it elsewhere
-    // is told from this one place.
+    // (the live page) is told from this one place, hidden places left out.
+    // Only the board that published last may say it closed: a board being
+    // replaced goes after its successor has been drawn.
     if (!isVisible()) {
-        render::boardClosed();
+        if (Publishing == this) {
+            Publishing = nullptr;
+            render::boardClosed();
+        }
         return;
     }
+    Publishing = this;
+    render::publish(Snapshot());
+}
+
+render::BoardSnapshot frmSummary::Snapshot() const
+{
     render::BoardSnapshot snapshot;
+    snapshot.BoardState = render::BoardSnapshot::State::Open;
     snapshot.BackColour = FromQColor(palette().color(QPalette::Window));
     snapshot.PageMark = PageMark();
     snapshot.Note = m_cornerNote;
@@ -503,7 +561,7 @@ void frmSummary::shownChanged()
         default: line->Total = e.m_text; break;
         }
     }
-    render::publish(std::move(snapshot));
+    return snapshot;
 }
 
 double frmSummary::dotsPerInch() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/BoardSnapshot.h"
 #include "render/BoardSurface.h"
 
 #include <QColor>
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -108,8 +110,14 @@ public:
     bool SetLineVisible(qint32 position);
     // Character codes: "3", "2", "1", Space (32) and Escape (27).
     void Form_KeyPress(qint16 keyAscii);
-    // Key codes: Page Down, Page Up and Home.
+    // Key codes: Page Down, Page Up and Home turn the pages; F7 shows the
+    // round selected in the main window, F8 the whole quiz, Left and Right
+    // the round before and after it, each as the main window shows them.
     void Form_KeyDown(int keyCode);
+
+    // What the board shows now: the heading, the page mark and the lines of
+    // the page shown, hidden ones marked as such.
+    render::BoardSnapshot Snapshot() const;
 
     // The page shown (0-based) and how many there are.
     qint32 CurrentPage() const { return m_page; }
@@ -164,6 +172,7 @@ private:
     void claimName(const QString &name) const;
     BoardItem &adopt(std::unique_ptr<BoardItem> element);
     void showPage(qint32 page);
+    void present(std::initializer_list<qint32> operations);
     double dotsPerInch() const;
     // The one place where what the board shows is known to have changed:
     // drawn, revealed, paged or closed.

@@ -16,6 +16,7 @@
 #include "support/Utilities.h"
 #include "support/Version.h"
 
+#include "tests/common/DisplaySettings.h"
 #include "tests/common/WindowFixture.h"
 #include "tests/ui/NoPrinters.h"
 #include "tests/ui/PrintQString.h"
@@ -24,7 +25,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QTest>
@@ -459,6 +462,146 @@ TEST_F(MainWindowTest, TheBoardHidesTheTopThreeUnlessShowAllIsTicked)
         EXPECT_EQ(topShown, showAll ? 9 : 0);
         EXPECT_EQ(restShown, restCells);
         form<ui::frmSummary>().unload();
+    }
+}
+
+// The heading of the board now shown and how many of its lines are hidden,
+// once the keys given to the board have been acted on.
+struct BoardView
+{
+    QString heading;
+    int hidden = 0;
+    bool operator==(const BoardView &) const = default;
+    friend std::ostream &operator<<(std::ostream &out, const BoardView &v)
+    {
+        return out << v.heading.toStdString() << " / " << v.hidden << " hidden";
+    }
+};
+
+BoardView ShownBoard()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BoardView view;
+    const ui::frmSummary *board = form<ui::frmSummary>().get();
+    if (!board || !board->isVisible())
+        return view;
+    view.heading = board->Element(QStringLiteral("lblHeading"))->text();
+    for (qint32 i = 1; i < board->ElementCount(); i += 4)
+        view.hidden += board->Element(i)->isHidden();
+    return view;
+}
+
+// With the board open the presenter changes the view from the board itself.
+TEST_F(MainWindowTest, PresenterKeysOnTheBoardShowTheOtherViews)
+{
+    const QString music = AddRound(QStringLiteral("Music")).RoundID;
+    const QString sport = AddRound(QStringLiteral("Sport")).RoundID;
+    qint32 score = 10;
+    for (const char *team : {"Owls", "Foxes", "Bears", "Hares", "Crows"}) {
+        const QString id = AddTeam(QString::fromLatin1(team)).TeamID;
+        AddResult(sport, id, 20 - score);
+        AddResult(music, id, 3 * score--); // the quiz: Owls first
+    }
+    QuizTitle = QStringLiteral("The Crown Quiz");
+    frmMain &main = openMain();
+    main.ListRounds(-1);
+    press(main, Qt::Key_F7);
+
+    struct Step
+    {
+        Qt::Key key;
+        BoardView shown;
+        const char *selected;
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, {QStringLiteral("Sport Results"), 3}, "[2] Sport"},
+        {Qt::Key_Right, {QStringLiteral("Sport Results"), 3}, "[2] Sport"}, // the last round
+        {Qt::Key_Left, {QStringLiteral("Music Results"), 3}, "[1] Music"},
+        {Qt::Key_F8, {QStringLiteral("The Crown Quiz Results"), 3}, "[1] Music"},
+        {Qt::Key_F7, {QStringLiteral("Music Results"), 3}, "[1] Music"},
+    };
+    EXPECT_EQ(ShownBoard(), (BoardView{QStringLiteral("Music Results"), 3}));
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.key);
+        ui::frmSummary *board = form<ui::frmSummary>().get();
+        ASSERT_NE(board, nullptr);
+        QTest::keyClick(board, '3'); // revealed here, hidden again on the next view
+        QTest::keyClick(board, s.key);
+        EXPECT_EQ(ShownBoard(), s.shown);
+        EXPECT_EQ(selectedText(main), QString::fromLatin1(s.selected));
+    }
+    main.chkShowAllRound->setChecked(true);
+    QTest::keyClick(form<ui::frmSummary>().get(), Qt::Key_Right);
+    EXPECT_EQ(ShownBoard(), (BoardView{QStringLiteral("Sport Results"), 0}));
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+// A board that cannot be shown says so once, naming the cause, and the room
+// sees no half-drawn board.
+TEST_F(MainWindowTest, ABoardThatCannotBeShownSaysWhyOnce)
+{
+    const QString round = AddRound(QStringLiteral("Music")).RoundID;
+    for (const char *team : {"Owls", "Foxes", "Bears"})
+        AddResult(round, AddTeam(QString::fromLatin1(team)).TeamID, 10, 1);
+    const QString joker = AppPath + QStringLiteral("JOKER.BMP");
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+
+    struct Case
+    {
+        const char *name;
+        std::function<void()> arrange;
+        const char *cause; // in the box
+    };
+    const Case cases[] = {
+        {"LabelWidth 0", [] { LabelWidth = 0; }, "LabelWidth"},
+        {"FontSize abc", [] { FontSize = QStringLiteral("abc"); }, "FontSize"},
+        {"FontSize 1e8", [] { FontSize = QStringLiteral("1e8"); }, "FontSize"},
+        {"no Joker picture", [&] { QFile::remove(joker); }, "JOKER.BMP"},
+        {"an empty Joker picture",
+         [&] {
+             QFile file(joker);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         },
+         "JOKER.BMP"},
+        {"a Joker picture of random bytes",
+         [&] {
+             QFile file(joker);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(QByteArray("\x42\x4d\x13\x99 not a bitmap at all", 28));
+         },
+         "JOKER.BMP"},
+        {"a folder for the Joker picture",
+         [&] {
+             QFile::remove(joker);
+             ASSERT_TRUE(QDir().mkpath(joker));
+         },
+         "JOKER.BMP"},
+        {"a text score",
+         [&] { ASSERT_TRUE(ExecOn(databasePath(), "UPDATE Results SET Score = 'ten'")); }, "["},
+        {"a total past 32 bits",
+         [&] { ASSERT_TRUE(ExecOn(databasePath(), "UPDATE Results SET Score = 2000000000")); },
+         "["},
+        {"a missing column",
+         [&] { ASSERT_TRUE(ExecOn(databasePath(), "ALTER TABLE Results DROP COLUMN Joker")); },
+         "Joker"}, // the last: the column stays gone
+    };
+    frmMain &main = openMain();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::UseDefaultDisplaySettings();
+        QDir(joker).removeRecursively();
+        QFile::remove(joker);
+        ASSERT_TRUE(picture.save(joker, "BMP"));
+        ASSERT_TRUE(ExecOn(databasePath(), "UPDATE Results SET Score = 10"));
+        ASSERT_NO_FATAL_FAILURE(c.arrange());
+        messages.clear();
+        press(main, Qt::Key_F8);
+        ASSERT_EQ(messages.boxes().size(), 1u);
+        EXPECT_TRUE(messages.boxes()[0].prompt.contains(QLatin1String(c.cause)))
+            << messages.boxes()[0].prompt.toStdString();
+        EXPECT_EQ(ShownBoard(), BoardView());
     }
 }
 

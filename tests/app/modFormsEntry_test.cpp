@@ -9,6 +9,7 @@
 #include "tests/ui/EntryFixture.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 
 #include <functional>
@@ -337,6 +338,9 @@ TEST_F(EntryLaunchers, WholeEveningFromTheMainWindowWithTheKeyboardOnly)
         return texts;
     };
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main)); // the keyboard is back here
+    QImage joker(16, 16, QImage::Format_RGB32); // beside the program, as it always is
+    joker.fill(Qt::red);
+    ASSERT_TRUE(joker.save(AppPath + QStringLiteral("JOKER.BMP"), "BMP"));
     Press(Qt::Key_F7);
     ASSERT_TRUE(ui::form<ui::frmSummary>().isLoaded());
     EXPECT_TRUE(ui::form<ui::frmSummary>()->isVisible());

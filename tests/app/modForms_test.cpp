@@ -167,6 +167,13 @@ TEST_F(AboutAndStandingsLauncherTest, BoardModesDrawTheStandingsWithTheirTitles)
     EXPECT_TRUE(app::ViewResults(4, 4, QString()));
     EXPECT_EQ(boardHeading(), QStringLiteral("Rankery Results"));
     EXPECT_EQ(lineElementsHidden(), (QList<bool>{true, true, true}));
+
+    // The quiz's own title heads the whole quiz; rounds keep their names.
+    QuizTitle = QStringLiteral("The Crown Quiz");
+    EXPECT_TRUE(app::ViewResults(4, 0, QString()));
+    EXPECT_EQ(boardHeading(), QStringLiteral("The Crown Quiz Results"));
+    EXPECT_TRUE(app::ViewResults(3, 0, music));
+    EXPECT_EQ(boardHeading(), QStringLiteral("Music Results"));
     EXPECT_EQ(AppLog().MessageText(), QString()); // nothing failed
 }
 

@@ -14,6 +14,7 @@
 #include "tests/common/DisplaySettings.h"
 #include "tests/common/WindowFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -360,6 +361,58 @@ TEST_F(BoardTest, PagesTurnWithTheKeysAndKeepHiddenPlacesHidden)
     EXPECT_TRUE(messages.boxes().empty());
 }
 
+// Whatever shows the board elsewhere sees exactly the page the board shows,
+// and never a hidden place.
+TEST_F(BoardTest, WhatTheBoardShowsIsPublishedWithoutHiddenPlaces)
+{
+    const auto published = [] { return render::BoardPublisher::instance().current(); };
+    const auto positions = [&] {
+        QList<qint32> shown;
+        for (const render::BoardSnapshotLine &line : published()->Lines)
+            shown << line.Position;
+        return shown;
+    };
+    frmSummary &board = form<frmSummary>().load();
+    ASSERT_TRUE(render::Render().RenderResults(board, ManyTeams(150),
+                                               QStringLiteral("Rankery Results"), 4));
+    ASSERT_GE(board.PageCount(), 2);
+    const quint64 drawn = published()->Serial;
+    EXPECT_EQ(published()->BoardState, render::BoardSnapshot::State::Open);
+    EXPECT_EQ(published()->Heading, QStringLiteral("Rankery Results"));
+    EXPECT_EQ(published()->PageMark, board.PageMark());
+    ASSERT_FALSE(positions().isEmpty());
+    EXPECT_EQ(positions().first(), 4);
+    const render::BoardSnapshotLine &fourth = published()->Lines.first();
+    EXPECT_EQ(fourth.TeamName, QStringLiteral("Quiz Team Aguilera Number 4"));
+    EXPECT_EQ(fourth.Total, QStringLiteral("247"));
+    EXPECT_EQ(fourth.BackColour, BColorB);
+
+    QTest::keyClick(&board, '3');
+    EXPECT_GT(published()->Serial, drawn);
+    EXPECT_EQ(positions().first(), 3);
+    QTest::keyClick(&board, '4'); // nothing changes, nothing is published
+    const quint64 revealed = published()->Serial;
+    QTest::keyClick(&board, 'x');
+    EXPECT_EQ(published()->Serial, revealed);
+
+    QTest::keyClick(&board, Qt::Key_PageDown);
+    EXPECT_EQ(published()->PageMark, QStringLiteral("2/%1").arg(board.PageCount()));
+    for (const render::BoardSnapshotLine &line : published()->Lines) {
+        const BoardItem *shown = nullptr;
+        for (qint32 i = 1; i < board.ElementCount(); i += 4) {
+            if (board.Element(i)->isVisibleTo(&board)
+                && board.Element(i)->tag().toInt() == line.Position)
+                shown = board.Element(i + 1);
+        }
+        ASSERT_TRUE(shown) << line.Position;
+        EXPECT_EQ(line.TeamName, shown->text());
+    }
+    EXPECT_FALSE(positions().contains(4));
+
+    QTest::keyClick(&board, Qt::Key_Escape);
+    EXPECT_EQ(published()->BoardState, render::BoardSnapshot::State::Closed);
+}
+
 // On the real window: the cells carry their colours, and every text stays
 // whole inside its cell: no ink on a cell's edge, none between the cells.
 TEST_F(BoardTest, TextsStayWholeInsideTheirCellsOnTheScreen)
@@ -490,18 +543,23 @@ TEST_F(BoardTest, AJokerPictureThatCannotBeLoadedEndsTheDrawingAtThatLine)
     struct Case
     {
         const char *name;
-        QByteArray content; // empty: no file at all
+        QByteArray content; // "-": no file at all, "/": a folder
         int number;
     };
     const Case cases[] = {
-        {"missing", {}, 53},
+        {"missing", "-", 53},
+        {"empty", "", support::err::InvalidPicture},
         {"not a picture", "not a bitmap", support::err::InvalidPicture},
+        {"a folder", "/", support::err::PathFileAccess},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
+        QDir(jokerPath()).removeRecursively();
         ASSERT_TRUE(QFile::remove(jokerPath()) || !QFile::exists(jokerPath()));
-        if (!c.content.isEmpty()) {
+        if (c.content == "/") {
+            ASSERT_TRUE(QDir().mkpath(jokerPath()));
+        } else if (c.content != "-") {
             QFile file(jokerPath());
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(c.content);
@@ -513,6 +571,7 @@ TEST_F(BoardTest, AJokerPictureThatCannotBeLoadedEndsTheDrawingAtThatLine)
         EXPECT_TRUE(AppLog().MessageText().startsWith(QStringLiteral("[%1]").arg(c.number)))
             << AppLog().MessageText().toStdString();
         EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("RenderImage"));
+        EXPECT_TRUE(AppLog().MessageText().contains(QStringLiteral("JOKER.BMP")));
         // The first line is whole; the second stops at its Joker picture.
         EXPECT_TRUE(board.Element(QStringLiteral("lblLabel4")));
         EXPECT_TRUE(board.Element(QStringLiteral("lblLabel6")));
