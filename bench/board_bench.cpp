@@ -1,5 +1,7 @@
-// Drawing the standings board: on the real (offscreen) board window, and on a
-// recording board, which leaves only the layout's own cost.
+// Drawing the standings board: on the real (offscreen) board window beside
+// the bound, one plain widget that paints the same rectangles, texts and
+// pictures in a single paintEvent; and on a recording board, which leaves
+// only the layout's own cost.
 #include "ui/frmSummary.h"
 
 #include "render/Render.h"
@@ -9,11 +11,15 @@
 #include "tests/render/BoardDouble.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -25,7 +31,7 @@ support::ObjectList<data::Summary> Standings(qint64 count)
     for (qint64 i = 1; i <= count; ++i) {
         auto line = std::make_shared<data::Summary>();
         line->Position = static_cast<qint32>(i);
-        line->TeamName = QStringLiteral("Team number %1").arg(i);
+        line->TeamName = QStringLiteral("The Mighty Quizzers of Team %1").arg(i);
         line->Score = static_cast<qint32>(1000 - i);
         line->Joker = i % 5 == 0;
         lines.Add(line);
@@ -48,27 +54,102 @@ struct Program
     test::TestFolder folder;
 };
 
+// The bound: what the board paints, as plain data in one widget.
+class PlainBoard final : public QWidget
+{
+public:
+    struct Cell
+    {
+        QRect rect;
+        QColor back, fore;
+        QFont font;
+        QString text;
+        int flags = 0;
+        bool picture = false;
+    };
+
+    PlainBoard(std::vector<Cell> cells, QImage picture)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+        , m_cells(std::move(cells))
+        , m_picture(std::move(picture))
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        for (const Cell &c : m_cells) {
+            if (c.picture) {
+                painter.drawImage(c.rect, m_picture);
+                continue;
+            }
+            painter.fillRect(c.rect, c.back);
+            painter.setFont(c.font);
+            painter.setPen(c.fore);
+            painter.drawText(c.rect, c.flags, c.text);
+        }
+    }
+
+private:
+    std::vector<Cell> m_cells;
+    QImage m_picture;
+};
+
+std::vector<PlainBoard::Cell> CellsOf(const ui::frmSummary &board)
+{
+    std::vector<PlainBoard::Cell> cells;
+    for (qint32 i = 0; i < board.ElementCount(); ++i) {
+        const ui::BoardItem &e = *board.Element(i);
+        if (!e.isVisibleTo(&board) || (e.isPicture() && e.image().isNull()))
+            continue;
+        cells.push_back({e.geometry(), e.backColour(), e.foreColour(), e.font(), e.text(),
+                         static_cast<int>(e.alignment()) | Qt::TextSingleLine, e.isPicture()});
+    }
+    return cells;
+}
+
+// F8 to the board fully painted, beside the plain widget painting the same.
 void BoardWindow(benchmark::State &state)
 {
     Program program;
     const auto lines = Standings(state.range(0));
+    double boardSeconds = 0, boundSeconds = 0;
+    QImage joker(AppPath + QStringLiteral("JOKER.BMP"));
     for (auto _ : state) {
-        state.PauseTiming();
+        QElapsedTimer timer;
+        timer.start();
         auto board = std::make_unique<ui::frmSummary>();
-        state.ResumeTiming();
-
         if (!render::Render().RenderResults(*board, lines, QStringLiteral("Rankery Results"), 4))
             state.SkipWithError("the board was not drawn");
         board->repaint(); // paints every shown element now
+        const double boardTime = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
 
-        state.PauseTiming();
+        std::vector<PlainBoard::Cell> cells = CellsOf(*board);
+        const QRect geometry = board->geometry();
         board.reset();
         QCoreApplication::processEvents();
-        state.ResumeTiming();
+
+        timer.restart();
+        auto plain = std::make_unique<PlainBoard>(std::move(cells), joker);
+        plain->setGeometry(geometry);
+        plain->showFullScreen();
+        QCoreApplication::processEvents(); // as the board lets its window settle
+        plain->repaint();
+        const double boundTime = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+        plain.reset();
+        QCoreApplication::processEvents();
+
+        state.SetIterationTime(boardTime);
+        boardSeconds += boardTime;
+        boundSeconds += boundTime;
     }
-    state.counters["elements"] = static_cast<double>(1 + 4 * state.range(0));
+    const double n = static_cast<double>(state.iterations());
+    state.counters["bound_ms"] = boundSeconds / n * 1000;
+    state.counters["ratio"] = boardSeconds / boundSeconds;
 }
-BENCHMARK(BoardWindow)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoardWindow)->Arg(16)->Arg(100)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BoardLayout(benchmark::State &state)
 {
@@ -81,6 +162,6 @@ void BoardLayout(benchmark::State &state)
         benchmark::DoNotOptimize(board.size());
     }
 }
-BENCHMARK(BoardLayout)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BoardLayout)->Arg(16)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -34,12 +34,15 @@ fi
 
 # The stores read a whole database: every data and support source, and SQLite.
 stores="$root/data/*.cpp $root/support/*.cpp -lsqlite3"
+# The board's layout: the renderer over the recording board of its tests.
+board="$root/render/*.cpp $stores"
 
-for target in profile convert stores; do
+for target in profile convert stores board; do
     case $target in
         profile) main=PrivateProfile_fuzz.cpp; links=$support ;;
         convert) main=Convert_fuzz.cpp; links=$support ;;
         stores) main=Stores_fuzz.cpp; links=$stores ;;
+        board) main=Board_fuzz.cpp; links=$board ;;
     esac
     # shellcheck disable=SC2086
     clang++ $flags -I"$root" -I"$build/generated" "$here/$main" $links $qt -o "$build/fuzz_$target"

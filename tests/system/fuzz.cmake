@@ -1,5 +1,6 @@
-# The settings-file reader, the number conversion and the stores reading a
-# random database file under libFuzzer, 60 s each (tests/fuzz/run.sh builds
+# The settings-file reader, the number conversion, the stores reading a
+# random database file and the board laid out from random settings under
+# libFuzzer, 60 s each (tests/fuzz/run.sh builds
 # them with clang).
 find_program(RANKERY_CLANGXX clang++)
 if(RANKERY_CLANGXX)

@@ -19,15 +19,26 @@ cleanup() {
 }
 
 # Starts Xvfb with a screen of SIZE (1280x1024) and waits until it answers;
-# extra arguments go to Xvfb. The program started afterwards uses it, not
-# the offscreen platform. False when the display never answers.
+# extra arguments go to Xvfb. Xvfb picks a free display number itself
+# (-displayfd), so two tests never share a display. The program started
+# afterwards uses it, not the offscreen platform. False when the display
+# never answers. May be called again after the last display was stopped.
 start_display() {
-    local size="$1"
+    local size="$1" number=""
     shift
-    Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp "$@" >/dev/null 2>&1 &
+    : >"$work/display-number"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" \
+        3>"$work/display-number" >/dev/null 2>&1 &
     xvfb_pid=$!
+    for _ in $(seq 50); do
+        number="$(head -n 1 "$work/display-number" 2>/dev/null || true)"
+        [ -n "$number" ] && break
+        sleep 0.1
+    done
+    [ -n "$number" ] || return 1
+    display=":$number"
     export DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM
     for _ in $(seq 50); do
         xdpyinfo >/dev/null 2>&1 && return 0

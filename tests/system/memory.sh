@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # The program's peak resident size after it has shown the whole quiz of 100
-# teams and 20 rounds on the board, under Xvfb.
-#   memory.sh PROGRAM_FOLDER
+# teams and 20 rounds on the board, under Xvfb, beside the bound measured in
+# the same run: an empty Qt Widgets window on the same display.
+#   memory.sh PROGRAM_FOLDER [EMPTY_WINDOW_PROGRAM]
+# (the empty window is bin/rankery_empty_window beside the program folder
+# unless given).
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 start_work memory
+empty="${2:-$(cd "$1/.." && pwd)/bin/rankery_empty_window}"
 cp -a "$1" "$work/program"
 db="$work/program/Rankery.MDB"
 {
@@ -18,6 +22,22 @@ db="$work/program/Rankery.MDB"
 } | sqlite3 "$db"
 
 start_display 1920x1080 || { echo "Xvfb did not start" >&2; exit 1; }
+
+# The bound: an empty window, shown and left to settle.
+empty_kb=""
+if [ -x "$empty" ]; then
+    "$empty" &
+    empty_pid=$!
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name '^Empty$' >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    sleep 1
+    empty_kb="$(awk '/^VmHWM/ { print $2 }' "/proc/$empty_pid/status")"
+    kill "$empty_pid"
+    wait "$empty_pid" 2>/dev/null || true
+fi
+
 start_program /dev/null
 wait_window '^Rankery - \[' >/dev/null || true
 sleep 0.5
@@ -30,4 +50,12 @@ xdotool key Escape; sleep 0.5
 xdotool key Return
 for _ in $(seq 30); do alive || break; sleep 0.1; done
 alive || { wait "$rankery_pid" 2>/dev/null || true; rankery_pid=""; }
-printf '%-58s %12s\n' "Program peak resident size after a 100-team board" "$((peak_kb / 1024)) MB"
+if [ -n "$empty_kb" ]; then
+    printf '%-58s %12s\n' "Empty Qt Widgets window, peak resident size (the bound)" \
+        "$((empty_kb / 1024)) MB"
+    ratio="$(awk -v a="$peak_kb" -v b="$empty_kb" 'BEGIN { printf "%.2f", a / b }')"
+    printf '%-58s %12s\n' "Program peak resident size after a 100-team board" \
+        "$((peak_kb / 1024)) MB (${ratio}x)"
+else
+    printf '%-58s %12s\n' "Program peak resident size after a 100-team board" "$((peak_kb / 1024)) MB"
+fi
