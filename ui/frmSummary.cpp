@@ -210,13 +210,15 @@ void BoardItem::place()
     const QRect before = m_geometry;
     m_geometry = QRect(m_board.Px(m_left), m_board.Px(m_top), std::max(0, m_board.Px(m_width)),
                        std::max(0, m_board.Px(m_height)));
-    m_board.update(before);
+    if (m_board.m_settled)
+        m_board.update(before);
     changed();
 }
 
+// While the renderer builds the board, the board is painted once at the end.
 void BoardItem::changed()
 {
-    if (m_board.isVisible())
+    if (m_board.m_settled && m_board.isVisible())
         m_board.update(m_geometry);
 }
 
@@ -500,6 +502,7 @@ void frmSummary::ActivateBoard()
     raise();
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
+    m_settled = true;
     update();
     shownChanged(); // drawn
 }
@@ -566,8 +569,11 @@ render::BoardSnapshot frmSummary::Snapshot() const
 
 double frmSummary::dotsPerInch() const
 {
-    const QScreen *screen = BoardScreen();
-    return screen ? screen->logicalDotsPerInch() : 96.0;
+    if (m_dpi <= 0) {
+        const QScreen *screen = BoardScreen();
+        m_dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    }
+    return m_dpi;
 }
 
 int frmSummary::Px(qint32 twips) const
@@ -601,29 +607,41 @@ void frmSummary::SetBackColor(qint32 colour)
     setPalette(p);
 }
 
-QFont frmSummary::BoardFont(const QString &family, qint32 points, bool bold) const
+const frmSummary::BoardFace &frmSummary::Face(const QString &family, qint32 points, bool bold) const
 {
     const QString key = family + u'|' + QString::number(points) + (bold ? u'b' : u'n');
-    auto it = m_fonts.find(key);
-    if (it == m_fonts.end()) {
+    auto it = m_faces.find(key);
+    if (it == m_faces.end()) {
         QFont f(family);
         f.setPointSize(std::clamp(points, 1, 1000));
         f.setBold(bold);
-        it = m_fonts.insert(key, f);
+        it = m_faces.insert(key,
+                            BoardFace{f, QFontMetricsF(f, const_cast<frmSummary *>(this)), {}});
     }
     return *it;
+}
+
+QFont frmSummary::BoardFont(const QString &family, qint32 points, bool bold) const
+{
+    return Face(family, points, bold).font;
 }
 
 // Measured in the board's own resolution, as it will be painted.
 render::TextExtent frmSummary::MeasureText(const QString &fontName, qint32 points, bool bold,
                                            const QString &text) const
 {
-    const QFontMetricsF metrics(BoardFont(fontName, points, bold), const_cast<frmSummary *>(this));
+    const BoardFace &face = Face(fontName, points, bold);
+    if (const auto known = face.measured.constFind(text); known != face.measured.cend())
+        return *known; // the layout asks again for the widest texts
+    const QFontMetricsF &metrics = face.metrics;
     const double dpi = dotsPerInch();
     // A pixel more each way for the rounding of the cell edges.
     const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + 1;
     const int height = static_cast<int>(std::ceil(metrics.ascent() + metrics.descent())) + 1;
-    return {support::PixelsToTwips(width, dpi), support::PixelsToTwips(height, dpi)};
+    const render::TextExtent extent{support::PixelsToTwips(width, dpi),
+                                    support::PixelsToTwips(height, dpi)};
+    face.measured.insert(text, extent);
+    return extent;
 }
 
 void frmSummary::SetPages(qint32 pages, const render::BoardBox &mark, qint32 markFontSize)

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -179,8 +180,18 @@ private:
     void shownChanged();
 
     std::vector<std::unique_ptr<BoardItem>> m_elements;
+    friend class BoardItem;
     QHash<QString, BoardItem *> m_elementNames; // lower-case names, as names ignore case
-    mutable QHash<QString, QFont> m_fonts;
+    struct BoardFace
+    {
+        QFont font;
+        QFontMetricsF metrics;
+        mutable QHash<QString, render::TextExtent> measured;
+    };
+    const BoardFace &Face(const QString &family, qint32 points, bool bold) const;
+    mutable QHash<QString, BoardFace> m_faces; // one per face, size and weight
+    mutable double m_dpi = 0;
+    bool m_settled = false; // drawn: changes repaint at once
     QHash<QString, QImage> m_pictures; // decoded once per board
     mutable QHash<QString, QPixmap> m_scaled; // each picture scaled once to its cell
     qint32 m_pages = 1;
