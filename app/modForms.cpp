@@ -31,9 +31,9 @@ constexpr qint64 kSplashMilliseconds = 2000;
 // Standings are sorted by score, highest first.
 constexpr qint32 kSortOrder = 2;
 
-// Paints the splash before the main window is built behind it: a window
-// system may need a few rounds of events before the window is exposed.
-void paintNow(QWidget &window)
+// Waits until the window is on the screen: a window system may need a few
+// rounds of events before it is exposed.
+void waitExposed(QWidget &window)
 {
     const QDeadlineTimer deadline(500);
     QCoreApplication::processEvents();
@@ -41,8 +41,6 @@ void paintNow(QWidget &window)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
     }
-    window.repaint();
-    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -82,10 +80,14 @@ bool ShowSplash(std::function<void()> afterwards)
     return support::trap({"ShowSplash", Component}, false, [&] {
         ui::frmAbout &splash = ui::form<ui::frmAbout>().load();
         splash.cmdClose->setVisible(false);
+        splash.show();
+        // Counted from when the window system has been asked to map it.
         QElapsedTimer shown;
         shown.start();
-        splash.show();
-        paintNow(splash);
+        // Painted before the main window is built behind it.
+        waitExposed(splash);
+        splash.repaint();
+        QCoreApplication::processEvents();
         endSplashAfterHold(shown, std::move(afterwards));
         return true;
     });

@@ -6,11 +6,11 @@
 // empty Qt Widgets window, start in turn, the same number of times each; the
 // medians and their ratios are printed, with each program's peak resident
 // size when its (main) window maps.
-//   rankery_startup_watch [--runs N] [--check] PROGRAM_FOLDER EMPTY_WINDOW [EMPTY_WITH_PRINTING]
-// PROGRAM_FOLDER is copied to a temporary folder first, so the runs never
-// touch its database. --check ends with status 1 unless every Rankery run
-// showed the splash first, kept it at least 2 s and then mapped the main
-// window.
+//   rankery_startup_watch [--runs N] [--check] PROGRAM_FOLDER EMPTY_WINDOW [OTHER_WINDOW]...
+// Each OTHER_WINDOW is another small program that maps one window, timed the
+// same way and shown beside the empty one. PROGRAM_FOLDER is copied to a temporary folder first, so
+// the runs never touch its database. --check ends with status 1 unless every Rankery run showed the
+// splash first, kept it at least 2 s and then mapped the main window.
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -338,14 +338,15 @@ int main(int argc, char **argv)
         else
             arguments.push_back(argument);
     }
-    if (arguments.size() < 2 || arguments.size() > 3) {
+    if (arguments.size() < 2) {
         std::fprintf(stderr, "usage: rankery_startup_watch [--runs N] [--check] PROGRAM_FOLDER "
-                             "EMPTY_WINDOW [EMPTY_WITH_PRINTING]\n");
+                             "EMPTY_WINDOW [OTHER_WINDOW]...\n");
         return 2;
     }
     const fs::path emptyWindow = fs::absolute(arguments[1]);
-    const std::optional<fs::path> emptyWithPrinting
-        = arguments.size() == 3 ? std::optional(fs::absolute(arguments[2])) : std::nullopt;
+    std::vector<fs::path> others;
+    for (std::size_t i = 2; i < arguments.size(); ++i)
+        others.push_back(fs::absolute(arguments[i]));
 
     char pattern[] = "/tmp/rankery-startup-XXXXXX";
     if (!mkdtemp(pattern))
@@ -367,7 +368,8 @@ int main(int argc, char **argv)
     int failures = 0;
     {
         Watcher watcher(display.name);
-        std::vector<double> emptyMap, emptyPeak, printMap, printPeak, splash, main, hold, peak;
+        std::vector<double> emptyMap, emptyPeak, splash, main, hold, peak;
+        std::vector<std::vector<double>> otherMap(others.size()), otherPeak(others.size());
         // One round first that is not counted: it fills the page cache for all three.
         for (int round = 0; round <= runs; ++round) {
             const bool counted = round > 0;
@@ -387,11 +389,10 @@ int main(int argc, char **argv)
                 hold.push_back(run->mainMs - run->splashMs);
                 peak.push_back(run->peakMb);
             }
-            if (emptyWithPrinting) {
-                if (const auto withPrinting = runEmpty(watcher, *emptyWithPrinting);
-                    withPrinting && counted) {
-                    printMap.push_back(withPrinting->mapMs);
-                    printPeak.push_back(withPrinting->peakMb);
+            for (std::size_t i = 0; i < others.size(); ++i) {
+                if (const auto other = runEmpty(watcher, others[i]); other && counted) {
+                    otherMap[i].push_back(other->mapMs);
+                    otherPeak[i].push_back(other->peakMb);
                 }
             }
         }
@@ -402,11 +403,10 @@ int main(int argc, char **argv)
                     emptyMap.size());
         std::printf("  %-44s %9.1f ms   peak %5.1f MB\n", "Empty Qt window", empty,
                     median(emptyPeak));
-        if (!printMap.empty())
+        for (std::size_t i = 0; i < others.size(); ++i)
             std::printf("  %-44s %9.1f ms   peak %5.1f MB   (%.2f x, %.2f x)\n",
-                        "Empty window linked with Print Support, CUPS", median(printMap),
-                        median(printPeak), median(printMap) / empty,
-                        median(printPeak) / median(emptyPeak));
+                        others[i].filename().c_str(), median(otherMap[i]), median(otherPeak[i]),
+                        median(otherMap[i]) / empty, median(otherPeak[i]) / median(emptyPeak));
         std::printf("  %-44s %9.1f ms   %.2f x the empty window (aim 1.3 x)\n",
                     "Rankery splash mapped", median(splash), median(splash) / empty);
         std::printf("  %-44s %9.1f ms   2 s + %.1f ms: %.2f x the empty window (aim 1.2 x)\n",

@@ -5,18 +5,63 @@
 
 #include <cups/cups.h>
 
+#include <dlfcn.h>
 #include <span>
 
 namespace rankery::ui {
 
 namespace {
 
+// libcups is opened the first time a printer is asked for, not linked: with
+// it come gnutls, krb5 and p11-kit, which cost every start about 5 ms and
+// 3 MB, also on the evenings nothing is printed. Without libcups there are
+// no printers.
+struct CupsLibrary
+{
+    int (*getDests)(http_t *, cups_dest_t **) = nullptr;
+    void (*freeDests)(int, cups_dest_t *) = nullptr;
+    int (*setDests)(http_t *, int, cups_dest_t *) = nullptr;
+
+    CupsLibrary()
+    {
+        void *library = ::dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return;
+        getDests = symbol<decltype(getDests)>(library, "cupsGetDests2");
+        freeDests = symbol<decltype(freeDests)>(library, "cupsFreeDests");
+        setDests = symbol<decltype(setDests)>(library, "cupsSetDests2");
+        if (!getDests || !freeDests || !setDests)
+            getDests = nullptr;
+    }
+
+    template<typename Function> static Function symbol(void *library, const char *name)
+    {
+        return reinterpret_cast<Function>(::dlsym(library, name));
+    }
+
+    bool loaded() const { return getDests != nullptr; }
+};
+
+const CupsLibrary &cups()
+{
+    static const CupsLibrary library; // kept open until the process ends
+    return library;
+}
+
 // The destinations of one cupsGetDests2 call, freed on every path.
 class Destinations
 {
 public:
-    Destinations() { m_count = cupsGetDests2(CUPS_HTTP_DEFAULT, &m_dests); }
-    ~Destinations() { cupsFreeDests(m_count, m_dests); }
+    Destinations()
+    {
+        if (cups().loaded())
+            m_count = cups().getDests(CUPS_HTTP_DEFAULT, &m_dests);
+    }
+    ~Destinations()
+    {
+        if (m_dests)
+            cups().freeDests(m_count, m_dests);
+    }
     Q_DISABLE_COPY_MOVE(Destinations)
 
     std::span<cups_dest_t> all() const
@@ -81,7 +126,7 @@ bool CupsPrinterSystem::MakeDefault(const QString &name)
     for (cups_dest_t &dest : dests.all())
         dest.is_default = 0;
     chosen->is_default = 1;
-    return cupsSetDests2(CUPS_HTTP_DEFAULT, dests.count(), dests.data()) == 0;
+    return cups().setDests(CUPS_HTTP_DEFAULT, dests.count(), dests.data()) == 0;
 }
 
 std::unique_ptr<QPrinter> CupsPrinterSystem::OpenDefaultPrinter()

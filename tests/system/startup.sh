@@ -30,6 +30,12 @@ cp -a "$source_program" "$work/program"
 start_private_display 1280x1024 || fail "Xvfb did not start"
 start_program
 if wait_window '^Rankery - \[' >/dev/null; then
+    # Nothing has been printed, so CUPS (and gnutls, krb5 behind it) is not loaded.
+    if grep -q -e '/libcups\.so' "/proc/$rankery_pid/maps"; then
+        fail "libcups is loaded before anything is printed"
+    else
+        pass "the main window is up and libcups is not loaded"
+    fi
     status=0
     (cd "$work/program" && timeout 20 ./rankery 2>"$work/second" >/dev/null) || status=$?
     windows="$(xdotool search --onlyvisible --name '^Rankery' 2>/dev/null | wc -l)"

@@ -7,6 +7,7 @@
 #include "tests/common/WindowFixture.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -138,6 +139,32 @@ TEST_F(CupsSystem, NameThatIsNoQueueChangesNothing)
     // Queue names are matched as CUPS matches them, without regard to case.
     EXPECT_TRUE(cups.MakeDefault(second.toLower()));
     EXPECT_EQ(cups.DefaultPrinter(), second);
+}
+
+} // namespace
+} // namespace rankery::test
+
+namespace rankery::test {
+namespace {
+
+bool cupsInThisProcess()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libcups.so.2");
+}
+
+// The program is not linked with libcups; it is opened the first time a
+// printer is asked for, and then answers as the linked library would (with
+// no server here: no printers, and no default to make).
+TEST(CupsLibrary, IsOpenedWhenAPrinterIsFirstAskedFor)
+{
+    ui::CupsPrinterSystem cups;
+    const QStringList names = cups.PrinterNames();
+    EXPECT_TRUE(cupsInThisProcess());
+    EXPECT_FALSE(cups.MakeDefault(QStringLiteral("no such printer")));
+    if (names.isEmpty()) {
+        EXPECT_EQ(cups.DefaultPrinter(), QString());
+    }
 }
 
 } // namespace
