@@ -34,6 +34,7 @@ constexpr double WordCapPoints = 90; // a round's column grows no wider for a lo
 constexpr double RoundMinPoints = 28;
 constexpr int HeaderLines = 3; // a round's name wraps onto at most this many lines
 constexpr double TeamShare = 0.4; // of the printable width, at most, for the team names
+constexpr double TeamFloorShare = 0.25; // names cut to this share keep the total beside the rounds
 
 const QString NoResult = QStringLiteral("\u2013");
 
@@ -87,6 +88,14 @@ public:
                 longestWord = std::max(longestWord, bold.horizontalAdvance(word));
             roundWidths[r] = std::max({roundWidths[r], std::min(longestWord, WordCapPoints * m_px),
                                        bold.horizontalAdvance(name) / HeaderLines});
+            // Words wrap unevenly: widen until the name takes no more lines
+            // than the header holds, or a line above them would be cut off.
+            const double whole = bold.horizontalAdvance(name);
+            while (roundWidths[r] < whole
+                   && bold.boundingRect(QRectF(0, 0, roundWidths[r], 1e6), Qt::TextWordWrap, name)
+                              .height()
+                          > HeaderLines * bold.lineSpacing() + 0.5)
+                roundWidths[r] += bold.averageCharWidth();
         }
         for (const data::ScoresheetLine &line : sheet.Lines) {
             placeWidth
@@ -128,10 +137,18 @@ public:
         Column team = m_team;
         if (naturalWidth() > width) {
             double widest = 0;
-            for (const Column &column : m_scores)
+            double scores = 0;
+            for (const Column &column : m_scores) {
                 widest = std::max(widest, column.width);
-            team.width
-                = std::min({m_team.width, TeamShare * width, width - m_place.width - widest});
+                scores += column.width;
+            }
+            // Shorter names rather than the totals on a page of their own.
+            const double beside = width - m_place.width - scores;
+            if (beside >= std::min(m_team.width, TeamFloorShare * width))
+                team.width = std::min(m_team.width, std::floor(beside));
+            else
+                team.width
+                    = std::min({m_team.width, TeamShare * width, width - m_place.width - widest});
             team.width = std::max(team.width, m_teamMinimum);
         }
         std::vector<std::vector<Column>> result;

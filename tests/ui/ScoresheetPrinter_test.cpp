@@ -220,6 +220,56 @@ TEST_F(ScoresheetPrinterTest, MoreRoundsThanAPageHoldsGoOnOverFurtherPages)
     expectInsideMargins(words);
 }
 
+// Many rounds and a team with a very long name: the team names give way so
+// that the total stays on the page of the rounds. A long round name whose
+// words wrap unevenly keeps every word in its header.
+TEST_F(ScoresheetPrinterTest, LongNamesLeaveTheTotalBesideTheRoundsAndHeadersWhole)
+{
+    const QString longRound = QStringLiteral("X Marvellous Y Wonderful Z Delightful Q Remarkable");
+    QStringList rounds = numbered(QStringLiteral("R%1"), 14);
+    rounds.insert(3, longRound);
+    Scoresheet sheet = quiz(rounds, 40);
+    sheet.Lines[2].TeamName
+        = QStringLiteral("Extraordinarily Knowledgeable Ladies of the Thursday Evening Book Club");
+    print(sheet);
+
+    const QStringList text = pages();
+    ASSERT_FALSE(text.isEmpty());
+    for (qsizetype p = 0; p < text.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        EXPECT_TRUE(text[p].contains(QStringLiteral("Total"))) << text[p].toStdString();
+        EXPECT_TRUE(text[p].contains(QStringLiteral("R14"))) << text[p].toStdString();
+    }
+    EXPECT_TRUE(
+        QRegularExpression(
+            QStringLiteral("\\n\\s*3\\s+Extraordinarily.*\\s%1\\n").arg(sheet.Lines[2].Total))
+            .match(text[0])
+            .hasMatch())
+        << text[0].toStdString();
+
+    // The header's words lie below the date line, inside the header cell;
+    // a line that did not fit would be cut off above it.
+    const std::vector<PdfWord> words = PdfWords(pdf());
+    for (qsizetype p = 1; p <= text.size(); ++p) {
+        SCOPED_TRACE(p);
+        double dateBottom = 0;
+        for (const PdfWord &w : words) {
+            if (w.page == p && w.text == QLatin1String("December"))
+                dateBottom = w.yMax;
+        }
+        ASSERT_GT(dateBottom, 0);
+        for (const QString &word : longRound.split(QLatin1Char(' '))) {
+            SCOPED_TRACE(word.toStdString());
+            const auto found = std::find_if(words.begin(), words.end(), [&](const PdfWord &w) {
+                return w.page == p && w.text == word;
+            });
+            ASSERT_NE(found, words.end());
+            EXPECT_GT(found->yMin, dateBottom);
+        }
+    }
+    expectInsideMargins(words);
+}
+
 TEST_F(ScoresheetPrinterTest, ATieBreakRoundSaysItCountsInNoTotal)
 {
     Scoresheet sheet = quiz({"Music", "Closest"}, 2);
