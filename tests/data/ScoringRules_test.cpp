@@ -2,9 +2,11 @@
 // as typed, standard ranking, the tie-break round and its column, which is
 // added to files made before it.
 
+#include "data/CsvExport.h"
 #include "data/DBObject.h"
 #include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
+#include "data/ScoresheetDAO.h"
 #include "data/SummaryDAO.h"
 #include "support/Convert.h"
 #include "support/Globals.h"
@@ -142,6 +144,29 @@ TEST_F(ScoringRulesTest, HalfPointStandingsAddUpAndAJokerDoublesThem)
     ASSERT_EQ(round->Count(), 1);
     EXPECT_EQ(round->Items(0)->Score, 31);
     EXPECT_EQ(round->Items(1)->Score, 30);
+}
+
+TEST_F(ScoringRulesTest, TheExportedFileWritesHalvesAsDecimals)
+{
+    HalfPoints = 1;
+    const QString music = addRound(QStringLiteral("Music"));
+    const QString owls = addTeam(QStringLiteral("Owls"));
+    ASSERT_TRUE(
+        exec(QStringLiteral("INSERT INTO Results VALUES ('1','%1','%2',7.5,1)").arg(music, owls)));
+    const auto sheet = data::ScoresheetDAO().GetScoresheet();
+    ASSERT_TRUE(sheet);
+    const auto quiz = data::CsvExport::QuizRecords(*sheet);
+    ASSERT_EQ(quiz.size(), 2u);
+    EXPECT_TRUE(quiz[1].contains(QStringLiteral("15"))) << quiz[1].join(',').toStdString();
+    EXPECT_TRUE(quiz[1].join(QLatin1Char(',')).contains(QStringLiteral("7.5")))
+        << quiz[1].join(',').toStdString();
+    const auto round = SummaryDAO().GetSummaryForRound(music, 2);
+    ASSERT_TRUE(round);
+    const auto records = data::CsvExport::RoundRecords(*round);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_TRUE(records[1].contains(QStringLiteral("15")));
+    for (const QStringList &record : quiz)
+        EXPECT_FALSE(record.join(QLatin1Char(',')).contains(QChar(0x00bd)));
 }
 
 TEST_F(ScoringRulesTest, StandardRankingSkipsThePlacesATieFills)
