@@ -1,7 +1,9 @@
 #include "ui/frmMain.h"
 
+#include "ui/EntryHistory.h"
 #include "ui/Form.h"
 #include "ui/ImageCombo.h"
+#include "ui/MissingScores.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
 #include "ui/Shell.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -135,26 +138,43 @@ void frmMain::FormOperation(qint32 operation)
 {
     support::trapVoid({"FormOperation", Component}, [&] {
         switch (operation) {
-        case 1:
-            if (AppShell()->RoundEntry())
+        case 1: {
+            // The selector keeps the round it showed, while that round exists.
+            const ComboItem selected = cboRounds->SelectedItem();
+            const QString shown = selected.isNull() ? QString() : selected.Key();
+            if (AppShell()->RoundEntry()) {
                 ListRounds(-1);
+                SelectRound(shown);
+            }
             break;
+        }
         case 2: AppShell()->TeamEntry(); break;
         case 3: form<frmOptions>().load().exec(); break;
         case 4:
-            if (NeedsSelectedRound())
+            if (NeedsSelectedRound()) {
+                // Afterwards the selector shows the round last scored there.
+                const quint64 saved = EveningHistory().scoresSaved;
                 AppShell()->ResultEntry(SelectedRoundId());
+                if (EveningHistory().scoresSaved != saved)
+                    SelectRound(EveningHistory().lastScoredRound);
+            }
             break;
         case 5:
-            if (NeedsSelectedRound())
+            if (NeedsSelectedRound() && ShowAnyway(SelectedRoundId()))
                 ShowBoard(3, SelectedRoundId());
             break;
-        case 6: ShowBoard(4, QString()); break;
+        case 6:
+            if (ShowAnyway(QString()))
+                ShowBoard(4, QString());
+            break;
         case 7:
-            if (NeedsSelectedRound())
+            if (NeedsSelectedRound() && ShowAnyway(SelectedRoundId()))
                 AppShell()->ViewResults(1, 0, SelectedRoundId());
             break;
-        case 8: AppShell()->ViewResults(2, 0, QString()); break;
+        case 8:
+            if (ShowAnyway(QString()))
+                AppShell()->ViewResults(2, 0, QString());
+            break;
         case 9:
             AppUtilities().OpenFile((AppSharedPath.isEmpty() ? AppPath : AppSharedPath)
                                     + QStringLiteral("Rankery.PDF"));
@@ -234,6 +254,29 @@ qint32 frmMain::FirstVisiblePosition() const
 {
     // 4 keeps places 1 to 3 hidden until they are revealed on the board.
     return chkShowAllRound->isChecked() ? 0 : 4;
+}
+
+bool frmMain::ShowAnyway(const QString &roundId)
+{
+    if (!ShowDespiteMissingScores(roundId))
+        return false;
+    // The question's box has handed the keyboard back to this window. The
+    // window opened next takes this one as the one to hand it back to when
+    // it closes, so the keyboard must have arrived here first: without a
+    // window manager that takes a round of events.
+    const QDeadlineTimer deadline(500);
+    while (!isActiveWindow() && isVisible() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    return true;
+}
+
+void frmMain::SelectRound(const QString &roundId)
+{
+    ComboItems &items = cboRounds->comboItems();
+    for (qint32 i = 1; i <= items.Count(); ++i) {
+        if (items.Item(i).Key() == roundId)
+            items.Item(i).setSelected(true);
+    }
 }
 
 QString frmMain::SelectedRoundId() const

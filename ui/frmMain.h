@@ -59,6 +59,10 @@ private:
     void SelectRelativeRound(qint32 step);
     qint32 FirstVisiblePosition() const;
     QString SelectedRoundId() const;
+    void SelectRound(const QString &roundId); // when the selector holds it
+    // Asks when a team has no score in the standings about to be shown;
+    // true to show them.
+    bool ShowAnyway(const QString &roundId);
     bool ownsWidget(QObject *object) const;
     bool isInDroppedList(QObject *object) const;
 };

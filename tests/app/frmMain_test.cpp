@@ -35,6 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace rankery::test {
 namespace {
 using support::MsgAnswer;
@@ -399,7 +402,7 @@ TEST_F(MainWindowTest, ResultsEntryOpensOnTheSelectedRound)
     EXPECT_EQ(selectedInEntry, music);
 }
 
-TEST_F(MainWindowTest, AfterRoundSetupTheSelectorShowsTheStoredRoundsFromTheFirst)
+TEST_F(MainWindowTest, AfterRoundSetupTheSelectorShowsTheStoredRoundsAndKeepsItsRound)
 {
     const QString general = AddRound(QStringLiteral("General")).RoundID;
     const QString music = AddRound(QStringLiteral("Music")).RoundID;
@@ -421,7 +424,137 @@ TEST_F(MainWindowTest, AfterRoundSetupTheSelectorShowsTheStoredRoundsFromTheFirs
     ASSERT_EQ(main.cboRounds->comboItems().Count(), 2);
     EXPECT_EQ(main.cboRounds->comboItems().Item(1).Text(), QStringLiteral("[1] Music"));
     EXPECT_EQ(main.cboRounds->comboItems().Item(2).Text(), QStringLiteral("[2] Quick Fire"));
+    EXPECT_EQ(selectedText(main), QStringLiteral("[1] Music")); // Music, renumbered
+
+    // Kept where it was, not put back to the first.
+    press(main, Qt::Key_F5);
+    OnModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->done(QDialog::Rejected); });
+    press(main, Qt::Key_F2);
+    EXPECT_EQ(selectedText(main), QStringLiteral("[2] Quick Fire"));
+
+    // A round deleted meanwhile: the first again.
+    OnModal([&](QWidget *modal) {
+        ExecOn(databasePath(),
+               QStringLiteral("DELETE FROM Rounds WHERE RoundID = '%1'").arg(general));
+        qobject_cast<QDialog *>(modal)->done(QDialog::Rejected);
+    });
+    press(main, Qt::Key_F2);
     EXPECT_EQ(selectedText(main), QStringLiteral("[1] Music"));
+}
+
+TEST_F(MainWindowTest, AfterResultEntryTheSelectorShowsTheRoundLastScored)
+{
+    AddRound(QStringLiteral("General"));
+    AddRound(QStringLiteral("Music"));
+    AddRound(QStringLiteral("Sport"));
+    AddTeam(QStringLiteral("Aces"));
+    frmMain &main = openMain();
+    struct Case
+    {
+        const char *what;
+        std::vector<Qt::Key> before; // in Result Entry's selector, before a score
+        bool score;
+        std::vector<Qt::Key> after; // and after it
+        const char *selected;
+    };
+    const Case cases[] = {
+        {"Sport scored", {Qt::Key_Down, Qt::Key_Down}, true, {}, "[3] Sport"},
+        {"only Music looked at", {Qt::Key_Up}, false, {}, "[3] Sport"},
+        {"General scored, then Music looked at",
+         {Qt::Key_Up, Qt::Key_Up},
+         true,
+         {Qt::Key_Down},
+         "[1] General"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        OnModal([&](QWidget *modal) {
+            auto &window = *qobject_cast<ui::frmResultEntry *>(modal);
+            window.cboRounds->setFocus();
+            for (Qt::Key key : c.before)
+                QTest::keyClick(window.cboRounds, key);
+            if (c.score) {
+                OnModal([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+                window.lvTeams->setFocus();
+                QTest::keyClicks(window.lvTeams, QStringLiteral("5"));
+            }
+            window.cboRounds->setFocus();
+            for (Qt::Key key : c.after)
+                QTest::keyClick(window.cboRounds, key);
+            QTest::keyClick(window.lvTeams, Qt::Key_Escape);
+        });
+        press(main, Qt::Key_F6);
+        EXPECT_EQ(selectedText(main), QString::fromLatin1(c.selected));
+    }
+}
+
+// Before standings that miss a score, a question; Yes shows them, No (what
+// Enter gives) stays in the main window.
+TEST_F(MainWindowTest, MissingScoresAskBeforeTheBoardOrTheResultsWindow)
+{
+    const data::Round music = AddRound(QStringLiteral("Music"));
+    const data::Round sport = AddRound(QStringLiteral("Sport"));
+    const char *names[] = {"Aces", "Brains", "Cats", "Dogs", "Eels"};
+    std::vector<data::Team> teams;
+    for (const char *name : names)
+        teams.push_back(AddTeam(QString::fromLatin1(name)));
+    AddResult(music.RoundID, teams[4].TeamID, 3);
+    AddResult(sport.RoundID, teams[0].TeamID, 3);
+    AddResult(sport.RoundID, teams[1].TeamID, 3);
+    AddResult(sport.RoundID, teams[2].TeamID, 3);
+    frmMain &main = openMain();
+    const QString round = QStringLiteral("4 teams have no score for Music: Aces, Brains, "
+                                         "Cats\u2026 Show anyway?");
+    const QString quiz = QStringLiteral("Teams without a score:\n\nMusic: 4 teams\nSport: 2 "
+                                        "teams\n\nShow anyway?");
+    struct Case
+    {
+        const char *what;
+        std::function<void()> open;
+        const QString &question;
+        bool board; // the board, otherwise the results window
+    };
+    const Case cases[] = {
+        {"F7", [&] { press(main, Qt::Key_F7); }, round, true},
+        {"F8", [&] { press(main, Qt::Key_F8); }, quiz, true},
+        {"View Round", [&] { main.cmdViewResults->click(); }, round, false},
+        {"View Rankery", [&] { main.cmdViewRankery->click(); }, quiz, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // No: nothing opens (a window that did would be left to the watchdog).
+        messages.clear();
+        messages.answerNext(MsgAnswer::No);
+        c.open();
+        ASSERT_EQ(messages.prompts(), QStringList{c.question});
+        EXPECT_EQ(messages.boxes().front().buttons, MsgButtons::YesNo);
+        EXPECT_EQ(messages.boxes().front().defaultButton, support::MsgDefault::Second);
+        EXPECT_FALSE(form<ui::frmSummary>().isLoaded());
+
+        messages.clear();
+        bool listed = false;
+        if (!c.board) {
+            // The results window waits: closed as soon as it is there.
+            OnModal([&](QWidget *modal) {
+                listed = qobject_cast<ui::frmViewResults *>(modal) != nullptr;
+                modal->close();
+            });
+        }
+        messages.answerNext(MsgAnswer::Yes);
+        c.open();
+        EXPECT_EQ(messages.prompts(), QStringList{c.question});
+        EXPECT_EQ(c.board ? form<ui::frmSummary>().isLoaded() : listed, true);
+        form<ui::frmSummary>().unload();
+        QCoreApplication::processEvents();
+    }
+
+    // Every score in: no question.
+    for (qint32 i = 0; i < 4; ++i)
+        AddResult(music.RoundID, teams[std::size_t(i)].TeamID, 1);
+    messages.clear();
+    press(main, Qt::Key_F7);
+    EXPECT_TRUE(messages.boxes().empty());
+    EXPECT_TRUE(form<ui::frmSummary>().isLoaded());
 }
 
 TEST_F(MainWindowTest, TheBoardHidesTheTopThreeUnlessShowAllIsTicked)
