@@ -27,13 +27,15 @@ QString SaveFailureCause(int number, const QString &description)
                                  : QStringLiteral("%1 (failure %2)").arg(description).arg(number);
 }
 
-void ShowSaveFailure(const QString &what)
+void ShowSaveFailure(const QString &what, qint64 errorsBefore)
 {
     // The log keeps a failure as "[number] description".
     static const QRegularExpression logged(QStringLiteral("^\\[(-?[0-9]+)\\] (.*)$"),
                                            QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch failure = logged.match(AppLog().MessageText());
-    QString cause = failure.hasMatch()
+    const bool reported = errorsBefore < 0 || AppLog().ErrorCount() != errorsBefore;
+    QString cause = !reported ? QString()
+                    : failure.hasMatch()
                         ? SaveFailureCause(failure.captured(1).toInt(), failure.captured(2))
                         : AppLog().MessageText();
     if (cause.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace rankery::ui {
 
@@ -9,7 +10,9 @@ namespace rankery::ui {
 QString SaveFailureCause(int number, const QString &description);
 
 // Tells the operator that what (for example "The score was not saved") did
-// not happen and why, from the last failure the log received.
-void ShowSaveFailure(const QString &what);
+// not happen and why, from the last failure the log received. With the log's
+// error count from before the attempt, a failure older than it is not taken
+// for the cause.
+void ShowSaveFailure(const QString &what, qint64 errorsBefore = -1);
 
 } // namespace rankery::ui

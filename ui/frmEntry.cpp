@@ -30,6 +30,9 @@ frmEntry::frmEntry(QWidget *parent)
     lblFor = new QLabel(this);
     lblFor->setTextFormat(Qt::PlainText); // names as typed, never as markup
     lblFor->setVisible(false);
+    QFont heading = lblFor->font();
+    heading.setBold(true); // whose score it is, read at a glance
+    lblFor->setFont(heading);
     lblRule = new QLabel(this);
     lblRule->setTextFormat(Qt::PlainText);
     lblRule->setVisible(false);

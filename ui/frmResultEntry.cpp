@@ -13,6 +13,8 @@
 #include "data/RoundDAO.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
+#include "support/Globals.h"
+#include "support/Logging.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -196,11 +198,12 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
         // Saved while the dialog is open, so that a refused save can be tried again.
         std::shared_ptr<data::Result> saved;
         request.save = [&](qint32 entered, bool played) {
+            const qint64 errors = AppLog().ErrorCount();
             data::ResultDAO store;
             std::shared_ptr<data::Result> result
                 = resultId.isEmpty() ? std::make_shared<data::Result>() : store.GetResult(resultId);
             if (!result) {
-                ShowSaveFailure(QStringLiteral("The score was not saved"));
+                ShowSaveFailure(QStringLiteral("The score was not saved"), errors);
                 return false;
             }
             ResultChange change{
@@ -212,7 +215,7 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
             result->RoundID = roundId;
             result->TeamID = teamId;
             if (!store.Save(*result)) {
-                ShowSaveFailure(QStringLiteral("The score was not saved"));
+                ShowSaveFailure(QStringLiteral("The score was not saved"), errors);
                 return false;
             }
             Evening &evening = EveningHistory();
@@ -268,8 +271,9 @@ void frmResultEntry::UndoEntry()
     if (!history.CanUndo())
         return;
     const ResultChange change = history.NextUndo();
+    const qint64 errors = AppLog().ErrorCount();
     if (!UndoResultChange(change)) {
-        ShowSaveFailure(QStringLiteral("The entry was not taken back"));
+        ShowSaveFailure(QStringLiteral("The entry was not taken back"), errors);
         return;
     }
     history.Undone();
@@ -282,8 +286,9 @@ void frmResultEntry::RedoEntry()
     if (!history.CanRedo())
         return;
     const ResultChange change = history.NextRedo();
+    const qint64 errors = AppLog().ErrorCount();
     if (!RedoResultChange(change)) {
-        ShowSaveFailure(QStringLiteral("The entry was not done again"));
+        ShowSaveFailure(QStringLiteral("The entry was not done again"), errors);
         return;
     }
     history.Redone();

@@ -826,3 +826,31 @@ TEST_F(KeyboardRound, UndoThatTheDatabaseRefusesSaysSoAndCanBeTriedAgain)
 }
 
 } // namespace
+
+namespace {
+
+// A refusal that the log did not hear of is not blamed on an older failure.
+TEST_F(KeyboardRound, ARefusalIsNeverBlamedOnAnOlderFailure)
+{
+    AddResult(music.RoundID, aces.TeamID, 5, 0);
+    WithWindow(music.RoundID, [&](frmResultEntry &window) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        // An earlier failure in the log: a write refused while read-only.
+        ASSERT_NO_FATAL_FAILURE(MakeReadOnly());
+        EXPECT_FALSE(AppDatabase().ExecuteSQL(QStringLiteral("DELETE FROM Teams")));
+        ASSERT_TRUE(AppDatabase().ExecuteSQL(QStringLiteral("PRAGMA query_only = OFF")));
+        // Another program removes the result the row shows.
+        ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("DELETE FROM Results")));
+        test::OnModal([](QWidget *dialog) {
+            WaitForKeyboard(dialog);
+            Press(Qt::Key_Return);
+            Press(Qt::Key_Escape);
+        });
+        QTest::keyClicks(window.lvTeams, QStringLiteral("7"));
+    });
+    EXPECT_EQ(messages.prompts(),
+              QStringList{"The score was not saved: the database did not take it."});
+    EXPECT_EQ(Query(QStringLiteral("SELECT COUNT(*) FROM Results")), QStringLiteral("0"));
+}
+
+} // namespace
