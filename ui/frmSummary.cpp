@@ -615,8 +615,7 @@ const frmSummary::BoardFace &frmSummary::Face(const QString &family, qint32 poin
         QFont f(family);
         f.setPointSize(std::clamp(points, 1, 1000));
         f.setBold(bold);
-        it = m_faces.insert(key,
-                            BoardFace{f, QFontMetricsF(f, const_cast<frmSummary *>(this)), {}});
+        it = m_faces.insert(key, BoardFace(f, QFontMetricsF(f, const_cast<frmSummary *>(this))));
     }
     return *it;
 }
@@ -635,8 +634,26 @@ render::TextExtent frmSummary::MeasureText(const QString &fontName, qint32 point
         return *known; // the layout asks again for the widest texts
     const QFontMetricsF &metrics = face.metrics;
     const double dpi = dotsPerInch();
+    // Latin text is measured from each character's own advance, which leaves
+    // out the kerning that only ever tightens it (plus a fiftieth for safety):
+    // shaping every name at every size tried would cost more than painting
+    // the whole board. Other scripts are shaped.
+    qreal advance = 0;
+    bool latin = true;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code >= face.advances.size() || c.category() == QChar::Mark_NonSpacing) {
+            latin = false;
+            break;
+        }
+        qreal &known = face.advances[code];
+        if (known < 0)
+            known = metrics.horizontalAdvance(c);
+        advance += known;
+    }
+    advance = latin ? advance * 1.02 : metrics.horizontalAdvance(text);
     // A pixel more each way for the rounding of the cell edges.
-    const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + 1;
+    const int width = static_cast<int>(std::ceil(advance)) + 1;
     const int height = static_cast<int>(std::ceil(metrics.ascent() + metrics.descent())) + 1;
     const render::TextExtent extent{support::PixelsToTwips(width, dpi),
                                     support::PixelsToTwips(height, dpi)};

@@ -184,9 +184,15 @@ private:
     QHash<QString, BoardItem *> m_elementNames; // lower-case names, as names ignore case
     struct BoardFace
     {
+        BoardFace(const QFont &f, const QFontMetricsF &m)
+            : font(f)
+            , metrics(m)
+        {
+        }
         QFont font;
         QFontMetricsF metrics;
         mutable QHash<QString, render::TextExtent> measured;
+        mutable std::vector<qreal> advances = std::vector<qreal>(0x250, -1); // Latin, as met
     };
     const BoardFace &Face(const QString &family, qint32 points, bool bold) const;
     mutable QHash<QString, BoardFace> m_faces; // one per face, size and weight
