@@ -13,7 +13,8 @@ run_packages=(build-essential cmake qt6-base-dev qt6-httpserver-dev qt6-websocke
               pkg-config libgl-dev libsqlite3-dev libcups2-dev
               fonts-dejavu-core fonts-urw-base35 fonts-liberation2 xdg-utils)
 test_packages=(libgtest-dev libbenchmark-dev poppler-utils sqlite3 xvfb xdotool x11-utils imagemagick cups
-               printer-driver-cups-pdf clang libclang-rt-14-dev clang-format strace chromium python3 curl)
+               printer-driver-cups-pdf clang libclang-rt-14-dev clang-format strace chromium python3 curl
+               xauth libxcb1-dev lintian desktop-file-utils appstream man-db)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

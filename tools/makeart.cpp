@@ -4,6 +4,7 @@
 //
 //   makeart pictures <folder> [scale]   one PNG per picture into <folder>
 //   makeart joker <file.BMP> [size]     the Joker picture as a Windows bitmap
+//   makeart icon <file.png> <size>      the program's picture alone, for the desktop
 //
 // Everything is drawn with paths and gradients; the few figures and letters
 // are taken from DejaVu Sans as outlines, so nothing depends on the fonts of
@@ -1006,10 +1007,25 @@ int WriteJoker(const QString &file, int size)
     return 0;
 }
 
+// The program's picture drawn afresh at size, not scaled from another size.
+int WriteIcon(const QString &file, int size)
+{
+    for (const PictureDrawing &picture : Pictures()) {
+        if (qstrcmp(picture.name, "Program") != 0)
+            continue;
+        if (!Render(size, picture.design, picture.draw, false).save(file, "PNG")) {
+            std::fprintf(stderr, "makeart: cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+        return 0;
+    }
+    return 1;
+}
+
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: makeart pictures <folder> [scale] | makeart joker <file.BMP> [size]\n");
+    std::fprintf(stderr, "usage: makeart pictures <folder> [scale] | makeart joker <file.BMP> "
+                         "[size] | makeart icon <file.png> <size>\n");
     return 2;
 }
 
@@ -1032,5 +1048,7 @@ int main(int argc, char **argv)
         return WritePictures(args.at(2), number > 0 ? number : 1);
     if (args.at(1) == QLatin1String("joker"))
         return WriteJoker(args.at(2), number > 0 ? number : 256);
+    if (args.at(1) == QLatin1String("icon") && number > 0)
+        return WriteIcon(args.at(2), number);
     return Usage();
 }
