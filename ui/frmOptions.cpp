@@ -96,6 +96,7 @@ QString rangeHint(const support::Setting &setting)
 
 // How wide the preview is in the window; its height follows the screen's.
 constexpr int PreviewWidth = 320;
+constexpr int NarrowestPreview = 160;
 
 // Five lines that show every look a line can have: the three places with
 // their own greens, one line of each colour scheme, and a Joker.
@@ -346,16 +347,11 @@ frmOptions::frmOptions(QWidget *parent)
     fraPreview = frame(QStringLiteral("fraPreview"), QStringLiteral("Preview"), this);
     imgPreview = new QLabel(fraPreview);
     imgPreview->setObjectName(QStringLiteral("imgPreview"));
-    {
-        const QImage full = m_preview->Paint();
-        imgPreview->setFixedSize(
-            PreviewWidth, std::max(1, PreviewWidth * full.height() / std::max(1, full.width())));
-    }
+    m_previewScreen = m_preview->Paint().size();
     lblPreviewNote = new QLabel(fraPreview);
     lblPreviewNote->setObjectName(QStringLiteral("lblPreviewNote"));
     lblPreviewNote->setTextFormat(Qt::PlainText);
     lblPreviewNote->setWordWrap(true);
-    lblPreviewNote->setFixedWidth(PreviewWidth);
     {
         auto *column = new QVBoxLayout(fraPreview);
         column->addWidget(imgPreview);
@@ -444,13 +440,14 @@ frmOptions::frmOptions(QWidget *parent)
     grid->addWidget(fraQuiz, 4, 1, 1, 2);
     grid->addWidget(fraLivePage, 5, 1, 1, 2);
     grid->addWidget(fraPreview, 0, 3, 6, 1);
-    grid->addWidget(chkDebugMode, 6, 0);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(chkDebugMode);
     buttons->addStretch(1);
     for (QPushButton *button : {cmdSave, cmdClose, cmdReset, cmdAbout})
         buttons->addWidget(button);
-    grid->addLayout(buttons, 6, 1, 1, 3);
+    grid->addLayout(buttons, 6, 0, 1, 4);
     grid->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog border
+    FitToWidth(screen()->availableGeometry().width());
 
     connect(cmdSave, &QPushButton::clicked, this, &frmOptions::cmdSave_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmOptions::cmdClose_Click);
@@ -718,6 +715,34 @@ void frmOptions::showHints()
     lblFontSizeHint->setText(problem.isEmpty() ? QStringLiteral("points")
                                                : rangeHint(setting("FontSize")));
     markBad(*lblFontSizeHint, !problem.isEmpty());
+}
+
+void frmOptions::FitToWidth(int width)
+{
+    const auto previewWidth = [this](int pixels) {
+        imgPreview->setFixedSize(pixels, std::max(1, pixels * m_previewScreen.height()
+                                                         / std::max(1, m_previewScreen.width())));
+        lblPreviewNote->setFixedWidth(pixels);
+        fraPreview->layout()->invalidate();
+        fraPreview->layout()->activate();
+    };
+    const auto needed = [this] {
+        layout()->invalidate();
+        return layout()->totalSizeHint().width();
+    };
+    Image1->setVisible(true);
+    previewWidth(PreviewWidth);
+    if (needed() > width) {
+        Image1->setVisible(false);
+        const int over = needed() - width;
+        if (over > 0)
+            previewWidth(std::max(NarrowestPreview, PreviewWidth - over));
+    }
+    needed();
+    layout()->activate();
+    if (!m_previewImage.isNull())
+        imgPreview->setPixmap(QPixmap::fromImage(m_previewImage.scaled(
+            imgPreview->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 void frmOptions::RedrawPreview()

@@ -149,6 +149,10 @@ public:
     const BoardPreview &Preview() const { return *m_preview; }
     const QImage &PreviewImage() const { return m_previewImage; }
     void RedrawPreview();
+    // Lays the window out for a screen of that many pixels across: on a
+    // narrow one the decoration goes and the preview narrows, so that every
+    // element and button stays on the screen.
+    void FitToWidth(int width);
 
     // A swatch's colour as blue * 65536 + green * 256 + red.
     static qint32 SwatchColour(const QLabel &swatch);
@@ -199,6 +203,7 @@ private:
 
     std::unique_ptr<BoardPreview> m_preview;
     QImage m_previewImage;
+    QSize m_previewScreen; // the board's screen, whose proportions the preview keeps
     bool m_loading = false;
 };
 

@@ -216,6 +216,38 @@ TEST_F(OptionsWindow, ShowsItsElements)
                                   "26", "28", "30", "32", "34", "40", "52", "70"}));
 }
 
+// On a projector laptop of 1024 pixels across the whole window, buttons
+// included, stays on the screen; on a wide screen it keeps its decoration
+// and its full preview.
+TEST_F(OptionsWindow, FitsTheScreenItOpensOn)
+{
+    frmOptions &window = open();
+    const struct
+    {
+        int screen;
+        bool decorated;
+        int preview;
+    } cases[] = {{1920, true, 320}, {1024, false, 0}, {1280, true, 320}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.screen);
+        window.FitToWidth(c.screen);
+        QCoreApplication::processEvents();
+        EXPECT_LE(window.width(), c.screen);
+        EXPECT_EQ(window.Image1->isVisible(), c.decorated);
+        EXPECT_GE(window.imgPreview->width(), 160) << "the preview still shows the board";
+        if (c.preview > 0) {
+            EXPECT_EQ(window.imgPreview->width(), c.preview);
+        }
+        for (QWidget *element : std::initializer_list<QWidget *>{
+                 window.cmdSave, window.cmdClose, window.cmdReset, window.cmdAbout,
+                 window.chkDebugMode, window.fraPreview, window.imgPreview}) {
+            SCOPED_TRACE(element->objectName().toStdString());
+            const QRect inWindow(element->mapTo(&window, QPoint(0, 0)), element->size());
+            EXPECT_TRUE(window.rect().contains(inWindow));
+        }
+    }
+}
+
 TEST_F(OptionsWindow, OpensWithTheCurrentSettings)
 {
     const QStringList families = frmOptions::FontFamilies();
