@@ -3,6 +3,7 @@
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
 
+#include "support/Globals.h"
 #include "support/Version.h"
 
 #include <QFont>
@@ -53,6 +54,10 @@ frmAbout::frmAbout(QWidget *parent)
     lblCopyRight->setObjectName(QStringLiteral("lblCopyRight"));
     lblCopyRight->setWordWrap(true);
 
+    lblDataFolder = makeLabel(this, PxRect(2070, 1350, 2985, 780), 9, false);
+    lblDataFolder->setObjectName(QStringLiteral("lblDataFolder"));
+    lblDataFolder->setWordWrap(true);
+
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(PxRect(4140, 2205, 960, 375));
@@ -76,6 +81,11 @@ void frmAbout::Form_Load()
     lblProductName->setText(QString::fromUtf8(version::ProductName));
     lblVersion->setText(VersionText());
     lblCopyRight->setText(QString::fromUtf8(version::LegalCopyright));
+    // A long path may break after any "/", not only at blanks.
+    QString folder = AppPath;
+    folder.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+    lblDataFolder->setText(QStringLiteral("Your data is in\n") + folder);
+    lblDataFolder->setVisible(!AppPath.isEmpty());
 }
 
 void frmAbout::cmdClose_Click()

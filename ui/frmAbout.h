@@ -26,6 +26,7 @@ public:
     QLabel *lblProductName;
     QLabel *lblVersion;
     QLabel *lblCopyRight;
+    QLabel *lblDataFolder; // where the database and settings are
     QPushButton *cmdClose;
 
     void Form_Load();

@@ -88,6 +88,10 @@ TEST(Guide, ExplainsEveryKeyAndTheWordsTheOperatorMeets)
         "JOKER.BMP",
         "Rankery.PDF",
         "Rankery-YYYYMMDD-HHMMSS.MDB",
+        "Rankery.lock",
+        // Where an installed copy keeps the data.
+        ".local/share/Rankery/",
+        "/usr/share/rankery/",
         "ISApplication.Log",
     };
     for (const char *phrase : phrases)

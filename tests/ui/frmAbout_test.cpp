@@ -3,6 +3,7 @@
 #include "ui/Screen.h"
 #include "ui/frmAbout.h"
 
+#include "support/Globals.h"
 #include "support/Version.h"
 
 #include "tests/ui/PrintQString.h"
@@ -36,6 +37,21 @@ TEST_F(AboutWindowTest, NamesTheProgramItsVersionAndCopyright)
     EXPECT_EQ(about.cmdClose->text(), QStringLiteral("Close"));
     ASSERT_FALSE(about.imgIcon->pixmap().isNull());
     EXPECT_EQ(about.imgIcon->pixmap().size(), ui::Picture(QStringLiteral("Program")).size());
+}
+
+// The host learns where the database, the settings and the Joker picture
+// are: beside the program, or in their own data folder for an installed copy.
+TEST_F(AboutWindowTest, SaysWhereTheDataIs)
+{
+    AppPath = QStringLiteral("/home/quizmaster/.local/share/Rankery/");
+    frmAbout &about = form<frmAbout>().load();
+    QString shown = about.lblDataFolder->text();
+    shown.remove(QChar(0x200B));
+    EXPECT_EQ(shown, QStringLiteral("Your data is in\n/home/quizmaster/.local/share/Rankery/"));
+    EXPECT_TRUE(about.lblDataFolder->isVisibleTo(&about));
+    EXPECT_TRUE(about.rect().contains(about.lblDataFolder->geometry()));
+    EXPECT_FALSE(about.lblDataFolder->geometry().intersects(about.cmdClose->geometry()));
+    AppPath.clear();
 }
 
 TEST_F(AboutWindowTest, IsABorderlessWindowOfItsDesignSize)
