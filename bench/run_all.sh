@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark of a build, one table each, then measures the
-# program's own peak memory after it has shown a 100-team board.
+# program's own peak memory after it has shown a 100-team board, and its
+# start-up as seen on the screen beside an empty Qt window.
 #   bench/run_all.sh [BUILD_FOLDER]     (default: build, made by ./setup.sh test)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -17,3 +18,6 @@ for bench in "$build"/bin/rankery_*_bench; do
 done
 echo
 "$here/tests/system/memory.sh" "$build/program"
+echo
+"$build/bin/rankery_startup_watch" --runs 20 "$build/program" "$build/bin/rankery_empty_window" \
+    "$build/bin/rankery_empty_window_printing" "$build/bin/rankery_label_window"
