@@ -89,7 +89,11 @@ bool Apply(qint32 operation, const QString &id, const QString &name, ListView &l
     }
 
     switch (operation) {
-    case OperationAdd: Rows::ShowNew(list.listItems(), *record); break;
+    case OperationAdd:
+        Rows::ShowNew(list.listItems(), *record);
+        // The new row in sight at the foot of a long list; the selection stays.
+        list.scrollToItem(list.topLevelItem(list.topLevelItemCount() - 1));
+        break;
     case OperationEdit: Rows::ShowChanged(list.SelectedItem(), *record); break;
     case OperationDelete: list.listItems().Remove(list.SelectedItem().Index()); break;
     default: break;

@@ -72,6 +72,29 @@ TEST_F(TeamEntryWindow, NameEnterNameEnterAppendsTeamsAndKeepsTheBoxReady)
     EXPECT_TRUE(messages.boxes().empty());
 }
 
+// With more teams than the list shows, each team typed in comes into view
+// at the foot of the list, so the host sees what was added.
+TEST_F(TeamEntryWindow, ATeamAddedBelowTheVisibleRowsIsScrolledIntoView)
+{
+    for (int i = 1; i <= 40; ++i)
+        AddTeam(QStringLiteral("Team %1").arg(i, 2, 10, QLatin1Char('0')));
+    frmTeamEntry &window = Open();
+    const QRect shown = window.lvTeams->viewport()->rect();
+    ASSERT_FALSE(shown.contains(window.lvTeams->visualItemRect(window.lvTeams->topLevelItem(39))))
+        << "the list shows fewer than 40 rows";
+
+    for (const char *name : {"Late Arrivals", "Latecomers"}) {
+        SCOPED_TRACE(name);
+        Type(QString::fromLatin1(name));
+        Press(Qt::Key_Return);
+        QTreeWidgetItem *added
+            = window.lvTeams->topLevelItem(window.lvTeams->topLevelItemCount() - 1);
+        ASSERT_EQ(added->text(0), QString::fromLatin1(name));
+        EXPECT_TRUE(shown.contains(window.lvTeams->visualItemRect(added)));
+    }
+    EXPECT_EQ(QApplication::focusWidget(), window.txtTeamName);
+}
+
 TEST_F(TeamEntryWindow, QuoteSurvivesEnterAndTheMoveToTheButton)
 {
     frmTeamEntry &window = Open();
