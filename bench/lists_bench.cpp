@@ -30,10 +30,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <map>
-#include <string>
+#include <cstdlib>
+#include <utility>
+
+#include "bench/Ratios.h"
 
 namespace {
 
@@ -211,54 +211,6 @@ void BM_ReportPrint(benchmark::State &state)
     }
 }
 
-double Fastest(const std::vector<double> &values)
-{
-    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
-}
-
-// Keeps the fastest repetition of each benchmark and prints each one beside
-// its bound after the console output.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
-                m_times[run.run_name.str()] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration && !m_times.count(run.run_name.str()))
-                m_times[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-    }
-
-    void printRatios() const
-    {
-        std::printf("\nwork / its bound (fastest repetition, real time):\n");
-        const std::pair<const char *, const char *> pairs[] = {
-            {"ImportStore", "ImportInsert"},
-            {"ExportStore", "ExportQuery"},
-            {"ScoresheetPrint", "ReportPrint"},
-        };
-        for (const auto &[name, time] : m_times) {
-            for (const auto &[work, bound] : pairs) {
-                if (name.rfind(work, 0) != 0)
-                    continue;
-                const std::string other = bound + name.substr(std::string(work).size());
-                const auto found = m_times.find(other);
-                if (found != m_times.end() && found->second > 0)
-                    std::printf("  %-28s %9.0f us vs %9.0f us   ratio %5.2f\n", name.c_str(), time,
-                                found->second, time / found->second);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -266,24 +218,16 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv); // the printers draw text
-    const auto add = [](const char *name, void (*function)(benchmark::State &)) {
-        return benchmark::RegisterBenchmark(name, function)
-            ->Unit(benchmark::kMicrosecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true)
-            ->ComputeStatistics("min", Fastest);
-    };
-    add("ImportStore", BM_ImportStore)->Arg(1000);
-    add("ImportInsert", BM_ImportInsert)->Arg(1000);
-    add("ExportStore", BM_ExportStore)->Args({30, 8})->Args({100, 20});
-    add("ExportQuery", BM_ExportQuery)->Args({30, 8})->Args({100, 20});
-    add("ScoresheetPrint", BM_ScoresheetPrint)->Args({30, 8})->Args({100, 20});
-    add("ReportPrint", BM_ReportPrint)->Args({30, 8})->Args({100, 20});
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
+    bench::RegisterRepeated("ImportStore", BM_ImportStore)->Arg(1000);
+    bench::RegisterRepeated("ImportInsert", BM_ImportInsert)->Arg(1000);
+    bench::RegisterRepeated("ExportStore", BM_ExportStore)->Args({30, 8})->Args({100, 20});
+    bench::RegisterRepeated("ExportQuery", BM_ExportQuery)->Args({30, 8})->Args({100, 20});
+    bench::RegisterRepeated("ScoresheetPrint", BM_ScoresheetPrint)->Args({30, 8})->Args({100, 20});
+    bench::RegisterRepeated("ReportPrint", BM_ReportPrint)->Args({30, 8})->Args({100, 20});
+    const int status = bench::RunWithRatios(argc, argv, "work / its bound",
+                                            {{"ImportStore", "ImportInsert"},
+                                             {"ExportStore", "ExportQuery"},
+                                             {"ScoresheetPrint", "ReportPrint"}});
     AppDatabase().CloseDatabase();
-    return 0;
+    return status;
 }

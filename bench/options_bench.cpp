@@ -19,10 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
+
+#include "bench/Ratios.h"
 
 namespace {
 
@@ -124,45 +123,6 @@ BENCHMARK(BM_PreviewRedraw)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repeti
 BENCHMARK(BM_EmptyWindow)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3);
 BENCHMARK(BM_OpenSettingsWindow)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(3);
 
-// Keeps the fastest repetition of each benchmark (the one least disturbed by
-// the rest of the machine) and prints each work's ratio to its bound.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration)
-                continue;
-            const std::string name = run.run_name.function_name;
-            const double time = run.GetAdjustedRealTime();
-            if (!m_times.count(name) || time < m_times[name])
-                m_times[name] = time;
-        }
-    }
-
-    void printRatios() const
-    {
-        std::printf("\nwork / its bound (fastest repetition, real time):\n");
-        const std::pair<const char *, const char *> pairs[] = {
-            {"BM_PreviewRedraw", "BM_PlainPaintingWidget"},
-            {"BM_OpenSettingsWindow", "BM_EmptyWindow"},
-        };
-        for (const auto &[work, bound] : pairs) {
-            const auto w = m_times.find(work);
-            const auto b = m_times.find(bound);
-            if (w == m_times.end() || b == m_times.end() || b->second <= 0)
-                continue;
-            std::printf("  %-24s %8.2f ms vs %8.2f ms   ratio %6.2f\n", work, w->second, b->second,
-                        w->second / b->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -170,12 +130,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv, "work / its bound",
+                                {{"BM_PreviewRedraw", "BM_PlainPaintingWidget"},
+                                 {"BM_OpenSettingsWindow", "BM_EmptyWindow"}});
 }

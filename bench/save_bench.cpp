@@ -19,10 +19,9 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <map>
 #include <string>
+
+#include "bench/Ratios.h"
 
 namespace {
 
@@ -122,50 +121,14 @@ BENCHMARK(BM_SaveResultWithoutFolderSync)
     ->MinTime(1.0)
     ->Repetitions(3);
 
-// Keeps the fastest repetition of each benchmark (the one least disturbed by
-// the rest of the machine) and prints the ratios to the bare insert.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration)
-                continue;
-            const std::string name = run.run_name.function_name;
-            const double time = run.GetAdjustedRealTime();
-            if (!m_times.count(name) || time < m_times[name])
-                m_times[name] = time;
-        }
-    }
-
-    void printRatios() const
-    {
-        const auto bare = m_times.find("BM_BareInsert");
-        if (bare == m_times.end() || bare->second <= 0)
-            return;
-        std::printf("\nsave / bare insert (fastest repetition, real time):\n");
-        for (const auto &[name, time] : m_times) {
-            if (name != bare->first)
-                std::printf("  %-32s %.2fx\n", name.c_str(), time / bare->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    const int status = bench::RunWithRatios(
+        argc, argv, "save / bare insert",
+        {{"BM_SaveResult", "BM_BareInsert"}, {"BM_SaveResultWithoutFolderSync", "BM_BareInsert"}});
     AppDatabase().CloseDatabase();
-    benchmark::Shutdown();
-    return 0;
+    return status;
 }

@@ -18,13 +18,14 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
+
+#include "bench/Ratios.h"
 
 namespace {
 
@@ -219,53 +220,6 @@ void BM_RoundQuery(benchmark::State &state, Size size)
     CountPeakMemory(state);
 }
 
-double Fastest(const std::vector<double> &values)
-{
-    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
-}
-
-// Keeps the fastest repetition of each benchmark and prints the store/query
-// ratios after the console output. The fastest run is the one least disturbed
-// by whatever else the machine does, so the ratio compares like with like.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
-                m_times[run.run_name.str()] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration && !m_times.count(run.run_name.str()))
-                m_times[run.run_name.str()] = run.GetAdjustedRealTime(); // a single repetition
-        }
-    }
-
-    void printRatios() const
-    {
-        std::printf("\nstore / single aggregate query (fastest repetition, real time):\n");
-        for (const auto &[name, time] : m_times) {
-            const auto at = name.find("Store");
-            if (at == std::string::npos)
-                continue;
-            const std::string query = name.substr(0, at) + "Query" + name.substr(at + 5);
-            const auto other = m_times.find(query);
-            if (other != m_times.end() && other->second > 0)
-                std::printf("  %-22s %10.0f us vs %8.0f us   ratio %5.2f\n", name.c_str(), time,
-                            other->second, time / other->second);
-        }
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        std::printf("peak memory of the process: %.1f MB\n",
-                    static_cast<double>(usage.ru_maxrss) / 1024.0);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -280,19 +234,16 @@ int main(int argc, char **argv)
             {"RoundStore", BM_RoundStore},
             {"RoundQuery", BM_RoundQuery},
         };
-        for (const auto &[name, function] : runs) {
-            benchmark::RegisterBenchmark((name + suffix).constData(), function, size)
-                ->Unit(benchmark::kMicrosecond)
-                ->Repetitions(5)
-                ->ReportAggregatesOnly(true)
-                ->ComputeStatistics("min", Fastest);
-        }
+        for (const auto &[name, function] : runs)
+            bench::RegisterRepeated((name + suffix).constData(), function, size);
     }
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
+    const int status
+        = bench::RunWithRatios(argc, argv, "store / single aggregate query",
+                               {{"OverallStore", "OverallQuery"}, {"RoundStore", "RoundQuery"}});
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory of the process: %.1f MB\n",
+                static_cast<double>(usage.ru_maxrss) / 1024.0);
     AppDatabase().CloseDatabase();
-    return 0;
+    return status;
 }
