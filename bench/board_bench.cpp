@@ -7,7 +7,6 @@
 #include "render/Render.h"
 #include "support/Globals.h"
 
-#include "tests/common/TestFolder.h"
 #include "tests/render/BoardDouble.h"
 
 #include <QCoreApplication>
@@ -20,6 +19,8 @@
 
 #include <memory>
 #include <vector>
+
+#include "bench/BenchProgram.h"
 
 namespace {
 
@@ -38,21 +39,6 @@ support::ObjectList<data::Summary> Standings(qint64 count)
     }
     return lines;
 }
-
-// A program folder with a Joker picture, and the settings a fresh file gives.
-struct Program
-{
-    Program()
-    {
-        support::ResetProgramState();
-        test::UseDefaultDisplaySettings();
-        AppPath = folder.path();
-        QImage joker(64, 64, QImage::Format_RGB32);
-        joker.fill(Qt::red);
-        joker.save(folder.file(QStringLiteral("JOKER.BMP")), "BMP");
-    }
-    test::TestFolder folder;
-};
 
 // The bound: what the board paints, as plain data in one widget.
 class PlainBoard final : public QWidget
@@ -113,7 +99,7 @@ std::vector<PlainBoard::Cell> CellsOf(const ui::frmSummary &board)
 // F8 to the board fully painted, beside the plain widget painting the same.
 void BoardWindow(benchmark::State &state)
 {
-    Program program;
+    bench::BenchProgram program;
     const auto lines = Standings(state.range(0));
     double boardSeconds = 0, boundSeconds = 0;
     QImage joker(AppPath + QStringLiteral("JOKER.BMP"));
@@ -153,7 +139,7 @@ BENCHMARK(BoardWindow)->Arg(16)->Arg(100)->Arg(300)->UseManualTime()->Unit(bench
 
 void BoardLayout(benchmark::State &state)
 {
-    Program program;
+    bench::BenchProgram program;
     const auto lines = Standings(state.range(0));
     for (auto _ : state) {
         test::BoardDouble board;

@@ -10,12 +10,9 @@
 #include "render/Render.h"
 #include "support/Globals.h"
 
-#include "tests/common/DisplaySettings.h"
-#include "tests/common/TestFolder.h"
 #include "tests/live/LiveClient.h"
 
 #include <QCoreApplication>
-#include <QImage>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -26,6 +23,8 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include "bench/BenchProgram.h"
 
 namespace {
 
@@ -197,13 +196,7 @@ BENCHMARK(PlainFanOut)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 // program's live page serving that many push clients, which a thread reads.
 void RevealToPaint(benchmark::State &state)
 {
-    support::ResetProgramState();
-    test::UseDefaultDisplaySettings();
-    test::TestFolder folder;
-    AppPath = folder.path();
-    QImage joker(64, 64, QImage::Format_RGB32);
-    joker.fill(Qt::red);
-    joker.save(folder.file(QStringLiteral("JOKER.BMP")), "BMP");
+    bench::BenchProgram program;
 
     live::LiveService &service = live::LiveService::instance();
     QString error;

@@ -7,9 +7,6 @@
 
 #include "support/Globals.h"
 
-#include "tests/common/DisplaySettings.h"
-#include "tests/common/TestFolder.h"
-
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -21,26 +18,12 @@
 
 #include <memory>
 
+#include "bench/BenchProgram.h"
 #include "bench/Ratios.h"
 
 namespace {
 
 using namespace rankery;
-
-// A program folder with a Joker picture, and the settings a fresh file gives.
-struct Program
-{
-    Program()
-    {
-        support::ResetProgramState();
-        test::UseDefaultDisplaySettings();
-        AppPath = folder.path();
-        QImage joker(64, 64, QImage::Format_RGB32);
-        joker.fill(Qt::red);
-        joker.save(folder.file(QStringLiteral("JOKER.BMP")), "BMP");
-    }
-    test::TestFolder folder;
-};
 
 // The bound: a heading and five lines of four cells, filled and lettered.
 class PlainBoard final : public QWidget
@@ -86,7 +69,7 @@ void BM_PlainPaintingWidget(benchmark::State &state)
 
 void BM_PreviewRedraw(benchmark::State &state)
 {
-    Program program;
+    bench::BenchProgram program;
     ui::frmOptions window;
     for (auto _ : state) {
         window.RedrawPreview();
@@ -108,7 +91,7 @@ void BM_EmptyWindow(benchmark::State &state)
 
 void BM_OpenSettingsWindow(benchmark::State &state)
 {
-    Program program;
+    bench::BenchProgram program;
     for (auto _ : state) {
         auto window = std::make_unique<ui::frmOptions>();
         window->show();
