@@ -16,7 +16,6 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -553,17 +552,7 @@ TEST_F(ViewResultsTest, ExportWritesTheWholeQuizToTheChosenFile)
 
     const auto exportTo = [&](const QString &path) {
         QString title;
-        OnModal([&](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            if (!dialog) {
-                ADD_FAILURE() << "no file dialog";
-                modal->close();
-                return;
-            }
-            title = dialog->windowTitle();
-            dialog->selectFile(path);
-            static_cast<QDialog *>(dialog)->accept(); // as the Save button does
-        });
+        ChooseFileInNextDialog(path, &title);
         QTest::mouseClick(window.cmdExport, Qt::LeftButton);
         EXPECT_EQ(title, QStringLiteral("Export Results"));
     };

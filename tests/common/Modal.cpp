@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QFileDialog>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -58,6 +59,21 @@ void OnModal(std::function<void(QWidget *modal)> action, int timeoutMs)
 {
     poll(std::make_shared<std::function<void(QWidget *)>>(std::move(action)),
          QApplication::activeModalWidget(), QDeadlineTimer(timeoutMs), generation());
+}
+
+void ChooseFileInNextDialog(const QString &path, QString *title)
+{
+    OnModal([path, title](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog) {
+            ADD_FAILURE() << "no file dialog";
+            modal->close();
+            return;
+        }
+        *title = dialog->windowTitle();
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept(); // as the Open or Save button does
+    });
 }
 
 ModalWatchdog::ModalWatchdog(int timeoutMs)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -16,6 +17,11 @@ QList<QWidget *> VisibleWindows();
 // already open is not it), from a zero-delay timer, so a test can answer a
 // dialog that exec() waits on. Gives up with a test failure after 10 s.
 void OnModal(std::function<void(QWidget *modal)> action, int timeoutMs = 10000);
+
+// Answers the next modal window, which must be a file dialog, by choosing
+// path in it as its Open or Save button does; *title gets the dialog's title.
+// Another modal window is closed and fails the test.
+void ChooseFileInNextDialog(const QString &path, QString *title);
 
 // Closes every modal window still open after timeoutMs and fails the test:
 // an assertion inside an OnModal action only leaves the action, and exec()

@@ -4,7 +4,6 @@
 
 #include <QClipboard>
 #include <QFile>
-#include <QFileDialog>
 #include <QPushButton>
 
 using namespace rankery;
@@ -54,17 +53,7 @@ protected:
     static void Import(frmTeamEntry &window, const QString &path)
     {
         QString title;
-        test::OnModal([&](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            if (!dialog) {
-                ADD_FAILURE() << "no file dialog";
-                modal->close();
-                return;
-            }
-            title = dialog->windowTitle();
-            dialog->selectFile(path);
-            static_cast<QDialog *>(dialog)->accept(); // as the Open button does
-        });
+        test::ChooseFileInNextDialog(path, &title);
         window.cmdImport->click();
         EXPECT_EQ(title, QStringLiteral("Import Teams"));
     }
