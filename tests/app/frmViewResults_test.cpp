@@ -4,7 +4,6 @@
 #include "ui/Screen.h"
 #include "ui/frmViewResults.h"
 
-#include "data/RoundDAO.h"
 #include "data/SummaryDAO.h"
 #include "render/Render.h"
 #include "support/Failure.h"
@@ -163,9 +162,7 @@ protected:
 
 TEST_F(ViewResultsTest, ShowsRoundStandingsWithTiesAndJoker)
 {
-    data::Round round;
-    round.RoundName = QStringLiteral("Music");
-    ASSERT_TRUE(data::RoundDAO().Save(round));
+    const data::Round round = AddRound(QStringLiteral("Music"));
     AddResult(round.RoundID, AddTeam(QStringLiteral("Alpha")).TeamID, 10, 1);
     AddResult(round.RoundID, AddTeam(QStringLiteral("Bravo")).TeamID, 20, 0);
     AddResult(round.RoundID, AddTeam(QStringLiteral("Charlie")).TeamID, 15, 0);
@@ -247,12 +244,8 @@ TEST_F(ViewResultsTest, DesignHasItsCaptionsAndColumns)
 // The launcher's two list modes: one round, and the whole quiz.
 TEST_F(ViewResultsTest, LauncherShowsARoundAndTheWholeQuiz)
 {
-    data::Round music;
-    music.RoundName = QStringLiteral("Music");
-    ASSERT_TRUE(data::RoundDAO().Save(music));
-    data::Round art;
-    art.RoundName = QStringLiteral("Art");
-    ASSERT_TRUE(data::RoundDAO().Save(art));
+    const data::Round music = AddRound(QStringLiteral("Music"));
+    const data::Round art = AddRound(QStringLiteral("Art"));
     const QString alpha = AddTeam(QStringLiteral("Alpha")).TeamID;
     const QString bravo = AddTeam(QStringLiteral("Bravo")).TeamID;
     AddResult(music.RoundID, alpha, 4, 0);
