@@ -8,6 +8,18 @@
 
 namespace rankery::data {
 
+namespace {
+
+// A stored whole number as a 32-bit integer; 6 (overflow) outside 32 bits.
+qint32 Narrowed(qint64 value)
+{
+    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+        support::raise(support::err::Overflow);
+    return static_cast<qint32>(value);
+}
+
+} // namespace
+
 Field::Field(QVariant value)
     : m_value(std::move(value))
 {
@@ -23,13 +35,7 @@ qint32 Field::ToLong() const
 {
     switch (m_value.typeId()) {
     case QMetaType::UnknownType: support::raise(support::err::InvalidUseOfNull);
-    case QMetaType::LongLong: {
-        const qint64 value = m_value.toLongLong();
-        if (value < std::numeric_limits<qint32>::min()
-            || value > std::numeric_limits<qint32>::max())
-            support::raise(support::err::Overflow);
-        return static_cast<qint32>(value);
-    }
+    case QMetaType::LongLong: return Narrowed(m_value.toLongLong());
     case QMetaType::Double: return support::ToLong(m_value.toDouble());
     case QMetaType::QString: return support::ToLong(m_value.toString());
     default: support::raise(support::err::TypeMismatch);
@@ -40,13 +46,8 @@ qint32 Field::ToScore() const
 {
     switch (m_value.typeId()) {
     case QMetaType::UnknownType: support::raise(support::err::InvalidUseOfNull);
-    case QMetaType::LongLong: {
-        const qint64 value = m_value.toLongLong();
-        if (value < std::numeric_limits<qint32>::min()
-            || value > std::numeric_limits<qint32>::max())
-            support::raise(support::err::Overflow); // what ToLong says, before any scaling
-        return support::CheckedMul(static_cast<qint32>(value), support::ScoreScale());
-    }
+    case QMetaType::LongLong: // 6 as in ToLong, before any scaling
+        return support::CheckedMul(Narrowed(m_value.toLongLong()), support::ScoreScale());
     case QMetaType::Double: return support::ScoreUnits(m_value.toDouble());
     case QMetaType::QString: return support::ScoreUnits(support::ToDouble(m_value.toString()));
     default: support::raise(support::err::TypeMismatch);
