@@ -25,7 +25,7 @@ nouns=(Mockingbirds Challengers Aguileras Newtonians Quizerables Hammerheads Pel
 make_quiz() { # database, teams
     {
         echo "BEGIN; DELETE FROM Results; DELETE FROM Rounds; DELETE FROM Teams;"
-        for r in $(seq 6); do echo "INSERT INTO Rounds VALUES ('R$r', 'Round $r', $r, 50);"; done
+        for r in $(seq 6); do echo "INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) VALUES ('R$r', 'Round $r', $r, 50);"; done
         for t in $(seq 0 $(($2 - 1))); do
             echo "INSERT INTO Teams VALUES ('T$t', 'The ${adjectives[$((t % 10))]} ${nouns[$((t / 10))]} of Leeds');"
             for r in $(seq 6); do
@@ -33,7 +33,7 @@ make_quiz() { # database, teams
             done
         done
         echo "COMMIT;"
-    } | sqlite3 "$1"
+    } | sqlite3 -bail "$1"
 }
 
 # What the board must show: each team's name and total, one a line.
