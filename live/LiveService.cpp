@@ -8,6 +8,20 @@
 
 namespace rankery::live {
 
+namespace {
+
+// A count the server keeps, read on the server's own thread; 0 when none runs.
+qint32 CountOnServerThread(LiveServer *server, qint32 (LiveServer::*count)() const)
+{
+    qint32 value = 0;
+    if (server)
+        QMetaObject::invokeMethod(
+            server, [&] { value = (server->*count)(); }, Qt::BlockingQueuedConnection);
+    return value;
+}
+
+} // namespace
+
 LiveService::LiveService() = default;
 
 LiveService::~LiveService()
@@ -87,20 +101,12 @@ void LiveService::Stop()
 
 qint32 LiveService::PushClients() const
 {
-    qint32 count = 0;
-    if (m_server)
-        QMetaObject::invokeMethod(
-            m_server, [&] { count = m_server->PushClients(); }, Qt::BlockingQueuedConnection);
-    return count;
+    return CountOnServerThread(m_server, &LiveServer::PushClients);
 }
 
 qint32 LiveService::OpenConnections() const
 {
-    qint32 count = 0;
-    if (m_server)
-        QMetaObject::invokeMethod(
-            m_server, [&] { count = m_server->OpenConnections(); }, Qt::BlockingQueuedConnection);
-    return count;
+    return CountOnServerThread(m_server, &LiveServer::OpenConnections);
 }
 
 QStringList PageAddresses(quint16 port)
