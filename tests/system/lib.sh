@@ -18,20 +18,13 @@ cleanup() {
     rm -rf "$work"
 }
 
-# Starts Xvfb with a screen of SIZE (1280x1024) and waits until it answers;
-# extra arguments go to Xvfb. Xvfb picks a free display number itself
-# (-displayfd), so two tests never share a display. The program started
-# afterwards uses it, not the offscreen platform. False when the display
-# never answers. May be called again after the last display was stopped.
-start_display() {
-    local size="$1" number=""
-    shift
-    : >"$work/display-number"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" \
-        3>"$work/display-number" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-        number="$(head -n 1 "$work/display-number" 2>/dev/null || true)"
+# Waits up to TRIES tenths of a second for the display number Xvfb writes to
+# FILE (-displayfd), then points DISPLAY and a private runtime folder at that
+# display and leaves the offscreen platform. False when no number came.
+use_display_from() {
+    local file="$1" tries="$2" number=""
+    for _ in $(seq "$tries"); do
+        number="$(head -n 1 "$file" 2>/dev/null || true)"
         [ -n "$number" ] && break
         sleep 0.1
     done
@@ -40,6 +33,21 @@ start_display() {
     export DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime"
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM
+}
+
+# Starts Xvfb with a screen of SIZE (1280x1024) and waits until it answers;
+# extra arguments go to Xvfb. Xvfb picks a free display number itself
+# (-displayfd), so two tests never share a display. The program started
+# afterwards uses it, not the offscreen platform. False when the display
+# never answers. May be called again after the last display was stopped.
+start_display() {
+    local size="$1"
+    shift
+    : >"$work/display-number"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" \
+        3>"$work/display-number" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    use_display_from "$work/display-number" 50 || return 1
     for _ in $(seq 50); do
         xdpyinfo >/dev/null 2>&1 && return 0
         sleep 0.1
@@ -51,7 +59,7 @@ start_display() {
 # other test's server can be on it, open only to holders of a fresh cookie in
 # $work/Xauthority (exported as XAUTHORITY; give another user a copy).
 start_private_display() {
-    local size="$1" number=""
+    local size="$1"
     shift
     export XAUTHORITY="$work/Xauthority"
     : >"$XAUTHORITY"
@@ -60,16 +68,7 @@ start_private_display() {
     Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 "${size}x24" -nolisten tcp "$@" \
         3>"$work/displayfd" >/dev/null 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 100); do
-        number="$(head -n 1 "$work/displayfd" 2>/dev/null || true)"
-        [ -n "$number" ] && break
-        sleep 0.1
-    done
-    [ -n "$number" ] || return 1
-    display=":$number"
-    export DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime"
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-    unset QT_QPA_PLATFORM
+    use_display_from "$work/displayfd" 100 || return 1
     xdpyinfo >/dev/null 2>&1
 }
 
