@@ -1,15 +1,13 @@
 #include "ui/BoardPreview.h"
 
+#include "ui/BoardParts.h"
 #include "ui/Colour.h"
 
 #include "render/BoardLayout.h"
 #include "support/Failure.h"
 #include "support/Twips.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
-#include <QImageReader>
 #include <QPainter>
 #include <QScreen>
 
@@ -51,15 +49,7 @@ public:
     void SetCaption(const QString &text) override { element.text = text; }
     void SetBackColor(qint32 colour) override { element.back = ToQColor(colour); }
     void SetForeColor(qint32 colour) override { element.fore = ToQColor(colour); }
-    void SetAlignment(qint32 alignment) override
-    {
-        Qt::Alignment horizontal = Qt::AlignLeft;
-        if (alignment == 1)
-            horizontal = Qt::AlignRight;
-        else if (alignment == 2)
-            horizontal = Qt::AlignHCenter;
-        element.alignment = horizontal | Qt::AlignVCenter;
-    }
+    void SetAlignment(qint32 alignment) override { element.alignment = LabelAlignment(alignment); }
 };
 
 class BoardPreview::Picture final : public Placed<render::BoardPicture, BoardPreview::Item>
@@ -73,21 +63,7 @@ public:
         element.image = QImage();
         if (fileName.isEmpty())
             return;
-        const QFileInfo file(fileName);
-        const QString name = QDir::toNativeSeparators(fileName);
-        if (file.isDir())
-            support::raise(
-                support::err::PathFileAccess,
-                QStringLiteral("The Joker picture %1 is a folder, not a picture").arg(name));
-        if (!file.exists())
-            support::raise(support::err::FileNotFound,
-                           QStringLiteral("The Joker picture %1 is missing").arg(name));
-        QImageReader reader(fileName);
-        element.image = reader.read();
-        if (element.image.isNull())
-            support::raise(support::err::InvalidPicture,
-                           QStringLiteral("The Joker picture %1 cannot be read: %2")
-                               .arg(name, reader.errorString()));
+        element.image = ReadBoardPicture(fileName);
     }
     void SetStretch(bool) override { } // the board always stretches it to its cell
     void BringToFront() override { } // pictures are painted after the cells they cover
