@@ -1,6 +1,4 @@
-#include "ui/ListView.h"
-
-#include "tests/ui/EntryFixture.h"
+#include "tests/ui/TeamEntryFixture.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -14,28 +12,9 @@ using rankery::ui::frmTeamEntry;
 namespace {
 
 // Many teams in one step: pasted lines and the Import... button.
-class TeamImportWindow : public test::EntryFixture
+class TeamImportWindow : public test::TeamEntryFixture
 {
 protected:
-    frmTeamEntry &Open()
-    {
-        frmTeamEntry &window = ShowForm<frmTeamEntry>();
-        const auto teams = data::TeamDAO().GetTeamList();
-        EXPECT_TRUE(teams);
-        for (const auto &team : teams->elements())
-            window.lvTeams->listItems().Add(team->TeamID, team->TeamName);
-        return window;
-    }
-
-    static QStringList Rows(const frmTeamEntry &window)
-    {
-        QStringList rows;
-        const ui::ListItems &items = window.lvTeams->listItems();
-        for (qint32 i = 1; i <= items.Count(); ++i)
-            rows << items.Item(i).Text();
-        return rows;
-    }
-
     // The stored names in the order they were added.
     QString Stored() const
     {
