@@ -5,8 +5,25 @@
 
 namespace rankery::render {
 
+namespace {
+
+// A board makes four objects a line, all from one FontSize text; it is read
+// once for as long as that text stays the same.
+qint32 BoardFontSize()
+{
+    thread_local QString read;
+    thread_local qint32 points = 0;
+    if (read.isNull() || rankery::FontSize != read) {
+        points = support::ToLong(rankery::FontSize); // fails before anything is kept
+        read = rankery::FontSize;
+    }
+    return points;
+}
+
+} // namespace
+
 RenderObject::RenderObject()
-    : m_fontSize(support::ToLong(rankery::FontSize))
+    : m_fontSize(BoardFontSize())
     , m_fontName(rankery::FontName)
 {
 }

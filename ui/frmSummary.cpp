@@ -23,6 +23,8 @@
 #include <QTimer>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace rankery::ui {
 
@@ -50,6 +52,21 @@ bool IsBoardKey(int key)
 
 // The board now publishing what it shows; only it may say that it closed.
 const frmSummary *Publishing = nullptr;
+
+// Plain digits, at most nine of them, read as the number they are; anything
+// else is left to the full rules of numeric text.
+std::optional<qint32> ShortWholeNumber(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    qint32 value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
 
 // Lengths arrive in twips and are kept so that each edge converts to pixels
 // on its own, as the window's design does.
@@ -81,7 +98,23 @@ public:
         m_height = twips;
         place();
     }
-    void SetTag(const QString &tag) override { m_tag = tag; }
+    void SetTag(const QString &tag) override
+    {
+        m_tag = tag;
+        if (const std::optional<qint32> position = ShortWholeNumber(tag)) {
+            m_tagNumeric = m_tagFits = true; // what the renderer gives: "12"
+            m_tagValue = *position;
+            return;
+        }
+        m_tagNumeric = support::IsNumeric(tag);
+        m_tagFits = false;
+        if (m_tagNumeric) {
+            const double value = support::RoundHalfEven(support::ToDouble(tag));
+            m_tagFits = value >= std::numeric_limits<qint32>::min()
+                        && value <= std::numeric_limits<qint32>::max();
+            m_tagValue = m_tagFits ? static_cast<qint32>(value) : 0;
+        }
+    }
     void SetVisible(bool visible) override
     {
         m_visible = visible;
@@ -100,7 +133,7 @@ public:
     LabelItem(frmSummary &board, const QString &name)
         : Item(board, name, false)
     {
-        m_font = board.BoardFont(m_fontName, m_fontSize, m_bold);
+        m_fontStale = true;
     }
 
     void SetFontName(const QString &fontName) override
@@ -147,7 +180,7 @@ public:
 private:
     void refont()
     {
-        m_font = m_board.BoardFont(m_fontName, m_fontSize, m_bold);
+        m_fontStale = true;
         changed();
     }
 };
@@ -190,6 +223,20 @@ bool BoardItem::isVisibleTo(const QWidget *board) const
 {
     return m_visible && (m_page < 0 || m_page == m_board.CurrentPage())
            && (!board || board == &m_board);
+}
+
+const QFont &BoardItem::font() const
+{
+    if (m_fontStale) {
+        m_font = m_board.BoardFont(m_fontName, m_fontSize, m_bold);
+        m_fontStale = false;
+    }
+    return m_font;
+}
+
+qint32 BoardItem::tagPosition() const
+{
+    return m_tagFits ? m_tagValue : support::ToLong(m_tag); // fails as the text would
 }
 
 QPalette BoardItem::palette() const
@@ -247,9 +294,8 @@ bool frmSummary::SetLineVisible(qint32 position)
         bool held = false; // some team holds the place, shown already or not
         for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it) {
             BoardItem &element = **it;
-            const QString &tag = element.tag();
             if (element.objectName().startsWith(QLatin1String("lblLabel"), Qt::CaseSensitive)
-                && support::IsNumeric(tag) && support::ToLong(tag) == position) {
+                && element.hasPositionTag() && element.tagPosition() == position) {
                 held = true;
                 if (!element.m_visible) {
                     element.m_visible = true;
@@ -392,7 +438,7 @@ void frmSummary::paintEvent(QPaintEvent *event)
         if (e.m_text.isEmpty())
             continue;
         painter.setClipRect(e.m_geometry); // a text never reaches past its cell
-        painter.setFont(e.m_font);
+        painter.setFont(e.font());
         painter.setPen(e.m_fore);
         QRect text = e.m_geometry;
         const int inset = Px(render::TextInset(e.m_height));
@@ -410,9 +456,9 @@ void frmSummary::paintEvent(QPaintEvent *event)
         const BoardItem *heading = Element(QStringLiteral("lblHeading"));
         QFont font = m_markFont;
         if (m_pages <= 1 && heading) { // no page mark to match: half the heading's size
-            font = heading->m_font;
+            font = heading->font();
             font.setBold(false);
-            font.setPointSizeF(heading->m_font.pointSizeF() / 2);
+            font.setPointSizeF(heading->font().pointSizeF() / 2);
         }
         painter.setFont(font);
         painter.setPen(heading ? heading->m_fore : palette().color(QPalette::WindowText));
@@ -542,10 +588,10 @@ render::BoardSnapshot frmSummary::Snapshot() const
     qint32 labels = 0;
     for (const auto &element : m_elements) {
         const BoardItem &e = *element;
-        if (!e.m_name.startsWith(QLatin1String("lblLabel")) || !support::IsNumeric(e.m_tag)
+        if (!e.m_name.startsWith(QLatin1String("lblLabel")) || !e.hasPositionTag()
             || (e.m_page >= 0 && e.m_page != m_page))
             continue;
-        const qint32 position = support::ToLong(e.m_tag);
+        const qint32 position = e.tagPosition();
         if (!line || line->Position != position || (!e.m_picture && labels == 3)) {
             line = &snapshot.Lines.emplace_back();
             line->Position = position;
@@ -609,15 +655,20 @@ void frmSummary::SetBackColor(qint32 colour)
 
 const frmSummary::BoardFace &frmSummary::Face(const QString &family, qint32 points, bool bold) const
 {
-    const QString key = family + u'|' + QString::number(points) + (bold ? u'b' : u'n');
+    if (m_lastFace && m_lastFaceKey.points == points && m_lastFaceKey.bold == bold
+        && m_lastFaceKey.family == family)
+        return *m_lastFace;
+    FaceKey key{family, points, bold};
     auto it = m_faces.find(key);
     if (it == m_faces.end()) {
         QFont f(family);
         f.setPointSize(std::clamp(points, 1, 1000));
         f.setBold(bold);
-        it = m_faces.insert(key, BoardFace(f, QFontMetricsF(f, const_cast<frmSummary *>(this))));
+        it = m_faces.try_emplace(key, f, QFontMetricsF(f, const_cast<frmSummary *>(this))).first;
     }
-    return *it;
+    m_lastFace = &it->second;
+    m_lastFaceKey = std::move(key);
+    return *m_lastFace;
 }
 
 QFont frmSummary::BoardFont(const QString &family, qint32 points, bool bold) const

@@ -19,6 +19,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace rankery::ui {
@@ -39,6 +40,10 @@ public:
     const QString &objectName() const { return m_name; }
     bool isPicture() const { return m_picture; }
     const QString &tag() const { return m_tag; }
+    // Whether the tag is a number (a line's position), and that number. Read
+    // once when the tag is set, as every reveal key and snapshot asks.
+    bool hasPositionTag() const { return m_tagNumeric; }
+    qint32 tagPosition() const;
     qint32 page() const { return m_page; } // -1 on every page
 
     // Pixels on the board.
@@ -54,13 +59,13 @@ public:
     bool isVisibleTo(const QWidget *board) const;
 
     const QString &text() const { return m_text; }
-    const QFont &font() const { return m_font; }
+    const QFont &font() const; // resolved when first asked for after a change
     QColor backColour() const { return m_back; }
     QColor foreColour() const { return m_fore; }
     QPalette palette() const; // Window: the background, WindowText: the text
     Qt::Alignment alignment() const { return m_alignment; }
     Qt::TextFormat textFormat() const { return Qt::PlainText; } // shown as typed
-    bool bold() const { return m_font.bold(); }
+    bool bold() const { return font().bold(); }
 
     // The picture as loaded, the same one for every element of that file.
     QPixmap pixmap() const;
@@ -75,6 +80,9 @@ protected:
     QString m_name;
     bool m_picture;
     QString m_tag;
+    bool m_tagNumeric = false;
+    bool m_tagFits = false; // a number within 32 bits
+    qint32 m_tagValue = 0;
     qint32 m_page = 0;
     bool m_visible = true;
     qint32 m_left = 0, m_top = 0, m_width = 0, m_height = 0; // twips
@@ -83,7 +91,8 @@ protected:
     QString m_fontName;
     qint32 m_fontSize = 1;
     bool m_bold = false;
-    QFont m_font;
+    mutable QFont m_font;
+    mutable bool m_fontStale = false; // a label's face, size or weight changed since
     QColor m_back;
     QColor m_fore;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -194,8 +203,25 @@ private:
         mutable QHash<QString, render::TextExtent> measured;
         mutable std::vector<qreal> advances = std::vector<qreal>(0x250, -1); // Latin, as met
     };
+    struct FaceKey
+    {
+        QString family;
+        qint32 points = 0;
+        bool bold = false;
+        bool operator==(const FaceKey &) const = default;
+    };
+    struct FaceKeyHash
+    {
+        std::size_t operator()(const FaceKey &key) const noexcept
+        {
+            return qHashMulti(0, key.family, key.points, key.bold);
+        }
+    };
     const BoardFace &Face(const QString &family, qint32 points, bool bold) const;
-    mutable QHash<QString, BoardFace> m_faces; // one per face, size and weight
+    // One per face, size and weight; a node map, so a face stays where it is.
+    mutable std::unordered_map<FaceKey, BoardFace, FaceKeyHash> m_faces;
+    mutable const BoardFace *m_lastFace = nullptr; // asked for again and again
+    mutable FaceKey m_lastFaceKey;
     mutable double m_dpi = 0;
     bool m_settled = false; // drawn: changes repaint at once
     QHash<QString, QImage> m_pictures; // decoded once per board
