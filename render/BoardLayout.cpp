@@ -337,7 +337,8 @@ private:
                     break;
                 }
             }
-            pages = ceilDiv(m_n, columns * rows);
+            // A board without lines still has its one page, for the heading.
+            pages = std::max<qint64>(ceilDiv(m_n, columns * rows), 1);
         }
 
         out = BoardLayout();

@@ -320,6 +320,14 @@ TEST_F(BoardLayoutTest, ExtremeSettingsStayOnTheWindow)
                 pages.insert(e.page);
         }
         EXPECT_EQ(static_cast<qint32>(pages.size()), std::max(board.pages, 1));
+
+        // A board without lines keeps its one page, on any window it is given.
+        for (const qint32 width : {board.finalWidth, 0, -15}) {
+            BoardDouble empty;
+            empty.finalWidth = width;
+            ASSERT_TRUE(Render().RenderResults(empty, Teams(0, 0, 0), QStringLiteral("Quiz"), 0));
+            EXPECT_GE(empty.pages, 1) << "window width " << width;
+        }
     }
 }
 
