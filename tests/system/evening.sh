@@ -42,6 +42,14 @@ wait_gone() {
     done
     fail "window '$pattern' did not close"
 }
+# Waits until the window with the keyboard focus has a name that matches.
+wait_focus() {
+    for _ in $(seq 100); do
+        [[ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" =~ $1 ]] && return 0
+        sleep 0.05
+    done
+    return 1
+}
 # Keys go where the program put the keyboard focus: each window takes it
 # itself when it opens, as it must on a display without a window manager.
 key() { xdotool key --delay 60 "$@"; sleep 0.25; }
@@ -93,18 +101,15 @@ enter_round() {
         if [ "$round" -eq 1 ]; then score=$((10 + row)); else score=$(((9 - row + 10) % 10)); fi
         typed="$score"
         [ "$row" -eq "$joker_row" ] && typed="${typed}j"
-        if [ "$round" -eq 1 ] && [ "$row" -eq 0 ]; then
-            # The first key opens the score dialog, whose title bar says
-            # nothing, not the program's name.
-            type_text "${typed:0:1}"
-            sleep 0.2
-            title="$(xdotool getwindowfocus getwindowname)"
-            [ -z "$(echo "$title" | tr -d ' ')" ] || fail "the score dialog is titled '$title'"
-            type_text "${typed:1}"
-        else
-            type_text "$typed"
-        fi
+        # The first key opens the score dialog, whose title bar says nothing,
+        # not the program's name. The rest is typed once it has the keyboard:
+        # a slow machine may take longer to show it than a script takes to
+        # type the next key.
+        type_text "${typed:0:1}"
+        wait_focus '^ *$' || fail "the score dialog did not take the keyboard (row $row)"
+        type_text "${typed:1}"
         key Return
+        wait_focus '^Result Entry$' || fail "Result Entry did not get the keyboard back (row $row)"
         keys=$((keys + ${#typed} + 1))
     done
     echo "round $round: 12 scores in $keys keys"
