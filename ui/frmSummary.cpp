@@ -81,21 +81,25 @@ public:
     void SetLeft(qint32 twips) override
     {
         m_left = twips;
+        m_pxLeft = m_board.Px(twips);
         place();
     }
     void SetTop(qint32 twips) override
     {
         m_top = twips;
+        m_pxTop = m_board.Px(twips);
         place();
     }
     void SetWidth(qint32 twips) override
     {
         m_width = twips;
+        m_pxWidth = m_board.Px(twips);
         place();
     }
     void SetHeight(qint32 twips) override
     {
         m_height = twips;
+        m_pxHeight = m_board.Px(twips);
         place();
     }
     void SetTag(const QString &tag) override
@@ -255,8 +259,7 @@ QPixmap BoardItem::pixmap() const
 void BoardItem::place()
 {
     const QRect before = m_geometry;
-    m_geometry = QRect(m_board.Px(m_left), m_board.Px(m_top), std::max(0, m_board.Px(m_width)),
-                       std::max(0, m_board.Px(m_height)));
+    m_geometry = QRect(m_pxLeft, m_pxTop, std::max(0, m_pxWidth), std::max(0, m_pxHeight));
     if (m_board.m_settled)
         m_board.update(before);
     changed();
@@ -681,19 +684,22 @@ render::TextExtent frmSummary::MeasureText(const QString &fontName, qint32 point
                                            const QString &text) const
 {
     const BoardFace &face = Face(fontName, points, bold);
-    if (const auto known = face.measured.constFind(text); known != face.measured.cend())
-        return *known; // the layout asks again for the widest texts
     const QFontMetricsF &metrics = face.metrics;
     const double dpi = dotsPerInch();
+    // A pixel more each way for the rounding of the cell edges.
+    if (face.height < 0)
+        face.height = static_cast<int>(std::ceil(metrics.ascent() + metrics.descent())) + 1;
     // Latin text is measured from each character's own advance, which leaves
     // out the kerning that only ever tightens it (plus a fiftieth for safety):
     // shaping every name at every size tried would cost more than painting
-    // the whole board. Other scripts are shaped.
+    // the whole board. Summing the advances costs no more than finding the
+    // text among those measured, so only shaped texts are kept. No combining
+    // mark lies below U+0250; other scripts are shaped.
     qreal advance = 0;
     bool latin = true;
     for (const QChar c : text) {
         const char16_t code = c.unicode();
-        if (code >= face.advances.size() || c.category() == QChar::Mark_NonSpacing) {
+        if (code >= face.advances.size()) {
             latin = false;
             break;
         }
@@ -702,12 +708,15 @@ render::TextExtent frmSummary::MeasureText(const QString &fontName, qint32 point
             known = metrics.horizontalAdvance(c);
         advance += known;
     }
-    advance = latin ? advance * 1.02 : metrics.horizontalAdvance(text);
-    // A pixel more each way for the rounding of the cell edges.
-    const int width = static_cast<int>(std::ceil(advance)) + 1;
-    const int height = static_cast<int>(std::ceil(metrics.ascent() + metrics.descent())) + 1;
+    if (latin) {
+        const int width = static_cast<int>(std::ceil(advance * 1.02)) + 1;
+        return {support::PixelsToTwips(width, dpi), support::PixelsToTwips(face.height, dpi)};
+    }
+    if (const auto known = face.measured.constFind(text); known != face.measured.cend())
+        return *known; // the layout asks again for the widest texts
+    const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + 1;
     const render::TextExtent extent{support::PixelsToTwips(width, dpi),
-                                    support::PixelsToTwips(height, dpi)};
+                                    support::PixelsToTwips(face.height, dpi)};
     face.measured.insert(text, extent);
     return extent;
 }
@@ -745,36 +754,38 @@ QImage frmSummary::Picture(const QString &fileName)
     return image;
 }
 
-void frmSummary::claimName(const QString &name) const
+QString frmSummary::claimName(const QString &name) const
 {
-    if (m_elementNames.contains(name.toLower()))
+    QString key = name.toLower();
+    if (m_elementNames.contains(key))
         support::raise(support::err::NameInUse,
                        QStringLiteral("There is already a control with the name '%1'").arg(name));
+    return key;
 }
 
-BoardItem &frmSummary::adopt(std::unique_ptr<BoardItem> element)
+BoardItem &frmSummary::adopt(const QString &key, std::unique_ptr<BoardItem> element)
 {
     BoardItem &e = *element;
-    m_elementNames.insert(e.objectName().toLower(), &e);
+    m_elementNames.insert(key, &e);
     m_elements.push_back(std::move(element));
     return e;
 }
 
 render::BoardLabel &frmSummary::AddLabel(const QString &name)
 {
-    claimName(name);
+    const QString key = claimName(name);
     auto label = std::make_unique<LabelItem>(*this, name);
     LabelItem &l = *label;
-    adopt(std::move(label));
+    adopt(key, std::move(label));
     return l;
 }
 
 render::BoardPicture &frmSummary::AddPicture(const QString &name)
 {
-    claimName(name);
+    const QString key = claimName(name);
     auto picture = std::make_unique<PictureItem>(*this, name);
     PictureItem &p = *picture;
-    adopt(std::move(picture));
+    adopt(key, std::move(picture));
     return p;
 }
 

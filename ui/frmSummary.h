@@ -86,6 +86,7 @@ protected:
     qint32 m_page = 0;
     bool m_visible = true;
     qint32 m_left = 0, m_top = 0, m_width = 0, m_height = 0; // twips
+    int m_pxLeft = 0, m_pxTop = 0, m_pxWidth = 0, m_pxHeight = 0; // each edge converted once
     QRect m_geometry;
     QString m_text;
     QString m_fontName;
@@ -179,8 +180,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void claimName(const QString &name) const;
-    BoardItem &adopt(std::unique_ptr<BoardItem> element);
+    QString claimName(const QString &name) const; // the name's key, when it is free
+    BoardItem &adopt(const QString &key, std::unique_ptr<BoardItem> element);
     void showPage(qint32 page);
     void present(std::initializer_list<qint32> operations);
     double dotsPerInch() const;
@@ -200,7 +201,8 @@ private:
         }
         QFont font;
         QFontMetricsF metrics;
-        mutable QHash<QString, render::TextExtent> measured;
+        mutable int height = -1; // pixels, every text alike
+        mutable QHash<QString, render::TextExtent> measured; // shaped texts
         mutable std::vector<qreal> advances = std::vector<qreal>(0x250, -1); // Latin, as met
     };
     struct FaceKey
