@@ -68,6 +68,21 @@ std::optional<qint32> ShortWholeNumber(const QString &text)
     return value;
 }
 
+// Element names ignore case. The renderer's names are plain ASCII
+// ("lblLabel12"), lowered here by hand; any other name as Unicode lowers it.
+QString NameKey(const QString &name)
+{
+    QString key(name.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(key.data());
+    for (const QChar c : name) {
+        const char16_t code = c.unicode();
+        if (code >= 0x80)
+            return name.toLower();
+        *out++ = code >= u'A' && code <= u'Z' ? static_cast<char16_t>(code + (u'a' - u'A')) : code;
+    }
+    return key;
+}
+
 // Lengths arrive in twips and are kept so that each edge converts to pixels
 // on its own, as the window's design does.
 template<typename Interface> class Item : public BoardItem, public Interface
@@ -511,7 +526,7 @@ BoardItem *frmSummary::Element(qint32 index) const
 
 BoardItem *frmSummary::Element(const QString &name) const
 {
-    return m_elementNames.value(name.toLower(), nullptr);
+    return m_elementNames.value(NameKey(name), nullptr);
 }
 
 void frmSummary::ShowBoard()
@@ -756,7 +771,7 @@ QImage frmSummary::Picture(const QString &fileName)
 
 QString frmSummary::claimName(const QString &name) const
 {
-    QString key = name.toLower();
+    QString key = NameKey(name);
     if (m_elementNames.contains(key))
         support::raise(support::err::NameInUse,
                        QStringLiteral("There is already a control with the name '%1'").arg(name));
