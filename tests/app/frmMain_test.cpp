@@ -702,7 +702,7 @@ TEST_F(MainWindowTest, ABoardThatCannotBeShownSaysWhyOnce)
          [&] {
              QFile file(joker);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-             file.write(QByteArray("\x42\x4d\x13\x99 not a bitmap at all", 28));
+             file.write(QByteArray("\x42\x4d\x13\x99 not a bitmap at all"));
          },
          "JOKER.BMP"},
         {"a folder for the Joker picture",
