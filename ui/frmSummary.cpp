@@ -1,5 +1,6 @@
 #include "ui/frmSummary.h"
 
+#include "ui/BoardParts.h"
 #include "ui/Colour.h"
 #include "ui/Form.h"
 #include "ui/Window.h"
@@ -11,12 +12,9 @@
 #include "support/Twips.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHideEvent>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -187,12 +185,7 @@ public:
     }
     void SetAlignment(qint32 alignment) override
     {
-        Qt::Alignment horizontal = Qt::AlignLeft;
-        if (alignment == 1)
-            horizontal = Qt::AlignRight;
-        else if (alignment == 2)
-            horizontal = Qt::AlignHCenter;
-        m_alignment = horizontal | Qt::AlignVCenter;
+        m_alignment = LabelAlignment(alignment);
         changed();
     }
 
@@ -751,20 +744,7 @@ QImage frmSummary::Picture(const QString &fileName)
 {
     if (const auto it = m_pictures.constFind(fileName); it != m_pictures.cend())
         return *it;
-    const QFileInfo file(fileName);
-    const QString name = QDir::toNativeSeparators(fileName);
-    if (file.isDir())
-        support::raise(support::err::PathFileAccess,
-                       QStringLiteral("The Joker picture %1 is a folder, not a picture").arg(name));
-    if (!file.exists())
-        support::raise(support::err::FileNotFound,
-                       QStringLiteral("The Joker picture %1 is missing").arg(name));
-    QImageReader reader(fileName);
-    QImage image = reader.read();
-    if (image.isNull())
-        support::raise(support::err::InvalidPicture,
-                       QStringLiteral("The Joker picture %1 cannot be read: %2")
-                           .arg(name, reader.errorString()));
+    QImage image = ReadBoardPicture(fileName);
     m_pictures.insert(fileName, image);
     return image;
 }
