@@ -2,7 +2,7 @@
 
 #include "data/SummaryDAO.h"
 
-#include "tests/ui/EntryFixture.h"
+#include "tests/ui/TeamEntryFixture.h"
 
 #include <QPushButton>
 
@@ -16,29 +16,9 @@ using rankery::ui::frmTeamEntry;
 
 namespace {
 
-class TeamEntryWindow : public test::EntryFixture
+class TeamEntryWindow : public test::TeamEntryFixture
 {
 protected:
-    frmTeamEntry &Open()
-    {
-        frmTeamEntry &window = ShowForm<frmTeamEntry>();
-        window.lvTeams->listItems().Clear();
-        const auto teams = data::TeamDAO().GetTeamList();
-        EXPECT_TRUE(teams);
-        for (const auto &team : teams->elements())
-            window.lvTeams->listItems().Add(team->TeamID, team->TeamName);
-        return window;
-    }
-
-    static QStringList Rows(const frmTeamEntry &window)
-    {
-        QStringList rows;
-        const ui::ListItems &items = window.lvTeams->listItems();
-        for (qint32 i = 1; i <= items.Count(); ++i)
-            rows << items.Item(i).Text();
-        return rows;
-    }
-
     QString StoredName(const QString &teamId) const
     {
         return Query(QStringLiteral("SELECT TeamName FROM Teams WHERE TeamID='%1'").arg(teamId));
