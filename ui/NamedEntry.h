@@ -2,6 +2,9 @@
 
 #include "ui/EntryHistory.h"
 #include "ui/ListView.h"
+#include "ui/SaveFailure.h"
+
+#include "support/Failure.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -137,6 +140,20 @@ template<typename Rows> std::optional<SetupChange<typename Rows::Record>> UndoLa
     if (failed)
         return std::nullopt;
     steps.Undone();
+    return step;
+}
+
+// Ctrl+Z in a window: UndoLast, a failure trapped as the window's
+// UndoChange, and the operator told when the store refused the step.
+template<typename Rows>
+std::optional<SetupChange<typename Rows::Record>> TakeBackLast(const char *component)
+{
+    bool failed = false;
+    auto step = support::trap({"UndoChange", component},
+                              std::optional<SetupChange<typename Rows::Record>>(),
+                              [&] { return UndoLast<Rows>(failed); });
+    if (failed)
+        ShowSaveFailure(QStringLiteral("The change was not taken back"));
     return step;
 }
 

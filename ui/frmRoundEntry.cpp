@@ -233,14 +233,7 @@ bool frmRoundEntry::EntryIsUsable(qint32)
 
 void frmRoundEntry::UndoChange()
 {
-    bool failed = false;
-    const auto step
-        = support::trap({"UndoChange", Component}, std::optional<SetupChange<data::Round>>(),
-                        [&] { return named::UndoLast<RoundRows>(failed); });
-    if (failed) {
-        ShowSaveFailure(QStringLiteral("The change was not taken back"));
-        return;
-    }
+    const auto step = named::TakeBackLast<RoundRows>(Component);
     if (!step)
         return;
     // Refilled in the rounds' order, the round brought back selected.

@@ -3,7 +3,6 @@
 #include "ui/ListView.h"
 #include "ui/NamedEntry.h"
 #include "ui/Pictures.h"
-#include "ui/SaveFailure.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
 
@@ -193,14 +192,7 @@ bool frmTeamEntry::EntryIsUsable(qint32 operation)
 
 void frmTeamEntry::UndoChange()
 {
-    bool failed = false;
-    const auto step
-        = support::trap({"UndoChange", Component}, std::optional<SetupChange<data::Team>>(),
-                        [&] { return named::UndoLast<TeamRows>(failed); });
-    if (failed) {
-        ShowSaveFailure(QStringLiteral("The change was not taken back"));
-        return;
-    }
+    const auto step = named::TakeBackLast<TeamRows>(Component);
     if (!step)
         return;
     support::trapVoid({"UndoChange", Component}, [&] {

@@ -425,4 +425,29 @@ TEST_F(TeamNames, UndoBringsBackDeletedTeamsAndOldNames)
     EXPECT_EQ(messages.prompts(), QStringList{"Are you sure you wish to remove this team?"});
 }
 
+TEST_F(TeamEntryWindow, AnUndoTheDatabaseRefusesSaysSoAndCanBeTriedAgain)
+{
+    const data::Team aces = AddTeam(QStringLiteral("Aces"));
+    frmTeamEntry &window = Open();
+    window.lvTeams->listItems().Item(1).setSelected(true);
+    window.txtTeamName->setText(QStringLiteral("Big Aces"));
+    window.cmdEdit->click();
+    ASSERT_EQ(StoredName(aces.TeamID), QStringLiteral("Big Aces"));
+
+    MakeReadOnly();
+    messages.clear();
+    window.txtTeamName->setFocus();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(messages.prompts(),
+              QStringList{"The change was not taken back: the database is read-only (check the "
+                          "file and its folder)."});
+    EXPECT_EQ(StoredName(aces.TeamID), QStringLiteral("Big Aces"));
+    EXPECT_EQ(Rows(window), QStringList{"Big Aces"});
+
+    ASSERT_TRUE(AppDatabase().ExecuteSQL(QStringLiteral("PRAGMA query_only = OFF")));
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(StoredName(aces.TeamID), QStringLiteral("Aces"));
+    EXPECT_EQ(Rows(window), QStringList{"Aces"});
+}
+
 } // namespace
