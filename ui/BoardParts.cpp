@@ -18,6 +18,16 @@ Qt::Alignment LabelAlignment(qint32 alignment)
     return horizontal | Qt::AlignVCenter;
 }
 
+QRect TextBox(const QRect &cell, Qt::Alignment alignment, int inset)
+{
+    QRect text = cell;
+    if (alignment & Qt::AlignLeft)
+        text.setLeft(text.left() + inset);
+    else if (alignment & Qt::AlignRight)
+        text.setRight(text.right() - inset);
+    return text;
+}
+
 QImage ReadBoardPicture(const QString &fileName)
 {
     const QFileInfo file(fileName);

@@ -201,12 +201,7 @@ QImage BoardPreview::Paint() const
         painter.setClipRect(cell); // a text never reaches past its cell
         painter.setFont(font(e.fontName, e.fontSize, e.bold));
         painter.setPen(e.fore);
-        QRect text = cell;
-        const int inset = Px(render::TextInset(e.height));
-        if (e.alignment & Qt::AlignLeft)
-            text.setLeft(text.left() + inset);
-        else if (e.alignment & Qt::AlignRight)
-            text.setRight(text.right() - inset);
+        const QRect text = TextBox(cell, e.alignment, Px(render::TextInset(e.height)));
         painter.drawText(text, static_cast<int>(e.alignment) | Qt::TextSingleLine, e.text);
         painter.setClipping(false);
     }

@@ -451,12 +451,7 @@ void frmSummary::paintEvent(QPaintEvent *event)
         painter.setClipRect(e.m_geometry); // a text never reaches past its cell
         painter.setFont(e.font());
         painter.setPen(e.m_fore);
-        QRect text = e.m_geometry;
-        const int inset = Px(render::TextInset(e.m_height));
-        if (e.m_alignment & Qt::AlignLeft)
-            text.setLeft(text.left() + inset);
-        else if (e.m_alignment & Qt::AlignRight)
-            text.setRight(text.right() - inset);
+        const QRect text = TextBox(e.m_geometry, e.m_alignment, Px(render::TextInset(e.m_height)));
         painter.drawText(text, static_cast<int>(e.m_alignment) | Qt::TextSingleLine, e.m_text);
         painter.setClipping(false);
     }
