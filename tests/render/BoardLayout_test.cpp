@@ -3,8 +3,8 @@
 #include "render/Render.h"
 #include "support/Globals.h"
 
-#include "tests/common/FakeMessageBoxes.h"
 #include "tests/render/BoardDouble.h"
+#include "tests/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -52,19 +52,8 @@ bool Overlap(const Recorded &a, const Recorded &b)
     return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
 }
 
-class BoardLayoutTest : public ::testing::Test
+class BoardLayoutTest : public test::RenderFixture
 {
-protected:
-    void SetUp() override
-    {
-        support::ResetProgramState();
-        test::UseDefaultDisplaySettings();
-        AppPath = QStringLiteral("/board/");
-        DebugMode = QStringLiteral("1"); // a failure would show a box
-        messages.install();
-    }
-
-    test::FakeMessageBoxes messages;
 };
 
 // Every case: each element inside the window, no two cells overlapping,

@@ -2,8 +2,8 @@
 #include "support/Globals.h"
 #include "support/Logging.h"
 
-#include "tests/common/FakeMessageBoxes.h"
 #include "tests/render/BoardDouble.h"
+#include "tests/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,19 +42,9 @@ support::ObjectList<data::Summary> Standings(int count)
     return Standings(positions);
 }
 
-// Every failure is shown in a box in debug mode, so the boxes count the reports.
-class RenderTest : public ::testing::Test
+class RenderTest : public test::RenderFixture
 {
 protected:
-    void SetUp() override
-    {
-        support::ResetProgramState();
-        test::UseDefaultDisplaySettings();
-        AppPath = QStringLiteral("/board/");
-        DebugMode = QStringLiteral("1");
-        messages.install();
-    }
-
     bool draw(const support::ObjectList<data::Summary> &lines, qint32 firstVisible = 0)
     {
         Render render;
@@ -70,7 +60,6 @@ protected:
         EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("Render"));
     }
 
-    test::FakeMessageBoxes messages;
     BoardDouble board;
 };
 
