@@ -309,18 +309,12 @@ private:
     bool place(const Trial &t, bool pagesAllowed, BoardLayout &out) const
     {
         const qint64 f = t.fontSize;
-        qint64 widestPosition = 0, widestScore = 0, widestName = 0, widestCut = 0;
+        qint64 widestPosition = 0, widestScore = 0, widestName = 0;
         for (const BoardText &line : m_in.lines) {
             widestPosition
                 = std::max<qint64>(widestPosition, m_in.measure(f, false, line.position).width);
             widestScore = std::max<qint64>(widestScore, m_in.measure(f, false, line.score).width);
-            const qint64 name = m_in.measure(f, false, line.teamName).width;
-            widestName = std::max(widestName, name);
-            widestCut = std::max(
-                widestCut,
-                line.teamName.size() > LongestWholeName
-                    ? m_in.measure(f, false, line.teamName.left(LongestWholeName) + Ellipsis).width
-                    : name);
+            widestName = std::max<qint64>(widestName, m_in.measure(f, false, line.teamName).width);
         }
         const qint64 rows = std::max<qint64>(t.rows, 1);
         const qint64 needed = std::max<qint64>(ceilDiv(m_n, rows), 1);
@@ -330,6 +324,16 @@ private:
             if (!pagesAllowed)
                 return false;
             // As many columns as hold the names (cut after 30 characters), then pages.
+            qint64 widestCut = 0;
+            for (const BoardText &line : m_in.lines) {
+                const QString &name = line.teamName;
+                widestCut = std::max<qint64>(
+                    widestCut, m_in.measure(f, false,
+                                            name.size() > LongestWholeName
+                                                ? name.left(LongestWholeName) + Ellipsis
+                                                : name)
+                                   .width);
+            }
             columns = 1;
             for (qint64 c = needed; c > 1; --c) {
                 if (nameRoom(t, c, widestPosition, widestScore) >= widestCut) {

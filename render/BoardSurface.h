@@ -82,6 +82,10 @@ public:
     // first, and marks which one ("1/3") in mark, in the heading's colours.
     virtual void SetPages(qint32 pages, const BoardBox &mark, qint32 markFontSize) = 0;
 
+    // How many elements are about to be added, so that the board can make
+    // room for them at once. A hint only.
+    virtual void ExpectElements(qint32 count) { (void)count; }
+
     // Both fail with support::err::NameInUse when the board already has an element of
     // that name. The element stays valid as long as the board holds it.
     virtual BoardLabel &AddLabel(const QString &name) = 0;

@@ -113,6 +113,7 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
         m_Layout = LayOutBoard(board, board.OuterWidth(), board.OuterHeight(), board.ScreenWidth(),
                                title, texts, settings);
         m_LabelCount = 0;
+        board.ExpectElements(1 + 4 * static_cast<qint32>(texts.size())); // heading, 4 a line
 
         RenderObject heading;
         heading.setName(QStringLiteral("lblHeading"));

@@ -690,8 +690,10 @@ render::TextExtent frmSummary::MeasureText(const QString &fontName, qint32 point
     const QFontMetricsF &metrics = face.metrics;
     const double dpi = dotsPerInch();
     // A pixel more each way for the rounding of the cell edges.
-    if (face.height < 0)
+    if (face.height < 0) {
         face.height = static_cast<int>(std::ceil(metrics.ascent() + metrics.descent())) + 1;
+        face.heightTwips = support::PixelsToTwips(face.height, dpi); // the board keeps its dpi
+    }
     // Latin text is measured from each character's own advance, which leaves
     // out the kerning that only ever tightens it (plus a fiftieth for safety):
     // shaping every name at every size tried would cost more than painting
@@ -713,13 +715,12 @@ render::TextExtent frmSummary::MeasureText(const QString &fontName, qint32 point
     }
     if (latin) {
         const int width = static_cast<int>(std::ceil(advance * 1.02)) + 1;
-        return {support::PixelsToTwips(width, dpi), support::PixelsToTwips(face.height, dpi)};
+        return {support::PixelsToTwips(width, dpi), face.heightTwips};
     }
     if (const auto known = face.measured.constFind(text); known != face.measured.cend())
         return *known; // the layout asks again for the widest texts
     const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + 1;
-    const render::TextExtent extent{support::PixelsToTwips(width, dpi),
-                                    support::PixelsToTwips(face.height, dpi)};
+    const render::TextExtent extent{support::PixelsToTwips(width, dpi), face.heightTwips};
     face.measured.insert(text, extent);
     return extent;
 }
@@ -759,6 +760,13 @@ BoardItem &frmSummary::adopt(const QString &key, std::unique_ptr<BoardItem> elem
     m_elementNames.insert(key, &e);
     m_elements.push_back(std::move(element));
     return e;
+}
+
+void frmSummary::ExpectElements(qint32 count)
+{
+    const auto total = static_cast<std::size_t>(std::max(0, count)) + m_elements.size();
+    m_elements.reserve(total);
+    m_elementNames.reserve(static_cast<qsizetype>(total));
 }
 
 render::BoardLabel &frmSummary::AddLabel(const QString &name)

@@ -164,6 +164,7 @@ public:
     render::TextExtent MeasureText(const QString &fontName, qint32 points, bool bold,
                                    const QString &text) const override;
     void SetPages(qint32 pages, const render::BoardBox &mark, qint32 markFontSize) override;
+    void ExpectElements(qint32 count) override;
     render::BoardLabel &AddLabel(const QString &name) override;
     render::BoardPicture &AddPicture(const QString &name) override;
 
@@ -202,6 +203,7 @@ private:
         QFont font;
         QFontMetricsF metrics;
         mutable int height = -1; // pixels, every text alike
+        mutable qint32 heightTwips = 0;
         mutable QHash<QString, render::TextExtent> measured; // shaped texts
         mutable std::vector<qreal> advances = std::vector<qreal>(0x250, -1); // Latin, as met
     };
