@@ -12,6 +12,9 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -22,6 +25,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char *Component = "Utilities";
+
+constexpr qint64 ZoneRereadMs = 60 * 1000;
 
 // A settings section is read into 2048 characters: entries, each ended by a
 // zero character, and one more zero at the end.
@@ -323,24 +328,44 @@ bool Utilities::WriteSection(const QString &fileName, const QString &section,
 QString Utilities::GenerateUnique()
 {
     return trap({"GenerateUnique", Component}, QString(), [&] {
-        const QDateTime now = QDateTime::currentDateTime();
-        const QString dateTime = now.toString(QStringLiteral("yyyyMMddHHmmss"));
-        const qint64 hundredths = (now.time().msec() + 5) / 10;
-        const QString fraction = QStringLiteral("%1").arg(hundredths % 100, 2, 10, QChar(u'0'));
+        // Asking for the local time stats the zone file on every call, which
+        // an import of many names would pay once per team. The offset is
+        // looked up again each minute, so a change to summer time shows.
+        const qint64 utcMs = QDateTime::currentMSecsSinceEpoch();
+        if (m_zoneReadAtMs < 0 || utcMs - m_zoneReadAtMs >= ZoneRereadMs
+            || utcMs < m_zoneReadAtMs) {
+            m_zoneOffsetMs = qint64(QDateTime::fromMSecsSinceEpoch(utcMs).offsetFromUtc()) * 1000;
+            m_zoneReadAtMs = utcMs;
+        }
+        const qint64 localMs = utcMs + m_zoneOffsetMs;
+        namespace chrono = std::chrono;
+        const chrono::sys_days day = chrono::floor<chrono::days>(
+            chrono::sys_time<chrono::milliseconds>(chrono::milliseconds(localMs)));
+        const chrono::year_month_day date(day);
+        const qint64 msOfDay
+            = localMs - chrono::duration_cast<chrono::milliseconds>(day.time_since_epoch()).count();
+        const qint64 seconds = msOfDay / 1000;
+        const qint64 hour = seconds / 3600;
+        const qint64 minute = seconds / 60 % 60;
+        const qint64 second = seconds % 60;
 
         m_counter = CheckedAdd(m_counter, 1);
-        const QString counter = QStringLiteral("%1").arg(m_counter, 5, 10, QChar(u'0'));
 
-        const QTime time = now.time();
-        const qint64 timeNumber = time.hour() * 10000 + time.minute() * 100 + time.second();
+        // N = the time of day as hhmmss; R from 1 to N (1 at midnight).
+        const qint64 timeNumber = hour * 10000 + minute * 100 + second;
         const qint64 random = timeNumber == 0
                                   ? 1
                                   : static_cast<qint64>(QRandomGenerator::global()->generateDouble()
                                                         * static_cast<double>(timeNumber))
                                         + 1;
-        const QString randomDigits = QStringLiteral("%1").arg(random, 6, 10, QChar(u'0'));
 
-        return (dateTime + fraction + counter + randomDigits).left(26);
+        char text[64];
+        const int length
+            = std::snprintf(text, sizeof text, "%04d%02u%02u%02lld%02lld%02lld%02lld%05d%06lld",
+                            static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                            static_cast<unsigned>(date.day()), hour, minute, second,
+                            (msOfDay % 1000 + 5) / 10 % 100, m_counter, random);
+        return QString::fromLatin1(text, std::min(length, 26));
     });
 }
 

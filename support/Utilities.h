@@ -41,7 +41,8 @@ public:
     // Replaces the section with the entries of sectionText, separated by NUL characters.
     bool WriteSection(const QString &fileName, const QString &section, const QString &sectionText);
 
-    // 26 decimal digits: date-time, hundredths, run counter, random digits.
+    // 26 decimal digits: local date-time, hundredths, run counter, random
+    // digits. One clock read each; the time zone is looked up once a minute.
     QString GenerateUnique();
     // Month names in the user's language.
     QString GetDateTime(qint32 mode);
@@ -61,6 +62,9 @@ public:
 
 private:
     qint32 m_counter = 0;
+    // Local time minus UTC, and the UTC time (ms) when it was last looked up.
+    qint64 m_zoneOffsetMs = 0;
+    qint64 m_zoneReadAtMs = -1;
 };
 
 // How the desktop opens a document with its associated program. The windows

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <cstdlib>
+#include <ctime>
 
 using namespace rankery;
 using namespace rankery::support;
@@ -271,6 +272,38 @@ TEST_F(UtilitiesTest, GenerateUniqueMakesDistinct26DigitIdentifiers)
     for (int i = 0; i < 1000; ++i)
         seen.insert(utilities().GenerateUnique());
     EXPECT_EQ(seen.size(), 1002);
+}
+
+// The digits are the local time, also in a zone with a quarter-hour
+// offset, and they keep the order in which they were made.
+TEST_F(UtilitiesTest, GenerateUniqueGivesLocalTimeInOrder)
+{
+    const QByteArray zone = qgetenv("TZ");
+    for (const char *name : {"UTC", "Asia/Kathmandu", "America/St_Johns"}) {
+        SCOPED_TRACE(name);
+        qputenv("TZ", name);
+        tzset();
+        Utilities fresh;
+        const QString before
+            = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+        QString previous;
+        for (int i = 0; i < 20000; ++i) {
+            const QString id = fresh.GenerateUnique();
+            ASSERT_EQ(id.size(), 26);
+            ASSERT_GT(id, previous) << "call " << i;
+            previous = id;
+        }
+        const QString after
+            = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+        EXPECT_GE(previous.left(14), before);
+        EXPECT_LE(previous.left(14), after);
+        EXPECT_EQ(previous.mid(16, 5), QStringLiteral("20000"));
+    }
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
 }
 
 TEST_F(UtilitiesTest, FormatDateTimeFollowsTheModeTable)
