@@ -43,8 +43,11 @@ int importTeams(const QString &file)
 {
     QString reason;
     const auto names = data::TeamImport::ReadNames(file, &reason);
+    // A reason that names the file already says what could not be read.
     if (!names)
-        return fail(QStringLiteral("cannot read %1: %2").arg(file, reason));
+        return fail(reason.startsWith(file)
+                        ? reason
+                        : QStringLiteral("cannot read %1: %2").arg(file, reason));
     const auto plan = data::TeamImport::PlanImport(*names);
     const auto added = plan ? data::TeamImport::AddTeams(plan->New) : std::nullopt;
     if (!added)

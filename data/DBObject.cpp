@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/Field.h"
 #include "data/Recordset.h"
+#include "data/Statement.h"
 #include "data/Transaction.h"
 #include "support/Failure.h"
 #include "support/Globals.h"
@@ -166,6 +167,26 @@ std::unique_ptr<Recordset> DBObject::GetRecordSet(const QString &sql)
 {
     return support::trap({"GetRecordSet", Component}, std::unique_ptr<Recordset>(),
                          [&] { return openDatabase().OpenRecordset(sql); });
+}
+
+std::unique_ptr<Statement> DBObject::PrepareStatement(const QString &sql)
+{
+    return support::trap({"PrepareStatement", Component}, std::unique_ptr<Statement>(),
+                         [&] { return std::make_unique<Statement>(openDatabase(), sql); });
+}
+
+bool DBObject::Run(Statement &statement)
+{
+    m_lastFailureCause.clear();
+    return support::trap({"ExecuteSQL", Component}, false, [&] {
+        try {
+            statement.Run();
+        } catch (const support::Failure &failure) {
+            m_lastFailureCause = FailureCause(failure);
+            throw;
+        }
+        return true;
+    });
 }
 
 bool DBObject::OpenDatabase()

@@ -15,6 +15,7 @@ namespace rankery::data {
 class Database;
 class Field;
 class Recordset;
+class Statement;
 class Transaction;
 
 // The program's one connection to "Rankery.MDB" in the program folder.
@@ -38,6 +39,12 @@ public:
     // when it ran.
     QString LastFailureCause() const { return m_lastFailureCause; }
     std::unique_ptr<Recordset> GetRecordSet(const QString &sql); // null on failure
+    // A statement prepared once for many runs with bound values
+    // (data/Statement.h); null (reported) when it cannot be prepared.
+    std::unique_ptr<Statement> PrepareStatement(const QString &sql);
+    // Runs it with the values bound now, as ExecuteSQL runs a text: false
+    // (reported, the cause in LastFailureCause) when it fails.
+    bool Run(Statement &statement);
     bool OpenDatabase();
     QString SetField(const Field &field);
     QString SQLTextField(const QVariant &value); // doubles single quotes; null gives ""

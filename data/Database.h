@@ -40,6 +40,8 @@ public:
     sqlite3 *handle() const { return m_db.get(); }
 
 private:
+    friend class Statement; // prepares through the same checks
+
     sqlite3 *open() const; // raises 91 once closed
     sqlite3_stmt *prepare(const QByteArray &sql) const;
 

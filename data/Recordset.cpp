@@ -1,6 +1,7 @@
 #include "data/Recordset.h"
 
 #include "data/EngineFailure.h"
+#include "data/Statement.h"
 #include "data/StatementCache.h"
 
 #include <sqlite3.h>
@@ -95,23 +96,7 @@ Field Recordset::Fields(qint32 ordinal) const
     if (m_atEnd)
         RaiseEngineFailure(SQLITE_MISUSE, QStringLiteral("no current row"));
 
-    sqlite3_stmt *statement = m_statement.get();
-    switch (sqlite3_column_type(statement, ordinal)) {
-    case SQLITE_INTEGER:
-        return Field(QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement, ordinal))));
-    case SQLITE_FLOAT: return Field(QVariant(sqlite3_column_double(statement, ordinal)));
-    case SQLITE_NULL: return Field(QVariant());
-    case SQLITE_TEXT: {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, ordinal));
-        const int size = sqlite3_column_bytes(statement, ordinal);
-        return Field(QVariant(QString::fromUtf8(text, size))); // empty text stays text
-    }
-    default: {
-        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, ordinal));
-        const int size = sqlite3_column_bytes(statement, ordinal);
-        return Field(QVariant(QString::fromUtf8(bytes, size)));
-    }
-    }
+    return ColumnField(m_statement.get(), ordinal);
 }
 
 } // namespace rankery::data

@@ -1,6 +1,7 @@
 #include "data/TeamImport.h"
 
 #include "data/DBObject.h"
+#include "data/Statement.h"
 #include "data/TeamDAO.h"
 #include "data/Transaction.h"
 #include "support/Failure.h"
@@ -66,13 +67,20 @@ std::optional<std::vector<Team>> TeamImport::AddTeams(const QStringList &names)
         const auto transaction = AppDatabase().BeginTransaction();
         if (!transaction)
             return Added();
+        // One statement for every name: parsing the text once per team cost
+        // more than the insert itself.
+        DBObject &db = AppDatabase();
+        const auto insert = db.PrepareStatement(
+            QStringLiteral("INSERT INTO Teams (TeamID,TeamName) VALUES (?1,?2)"));
+        if (!insert)
+            return Added();
         std::vector<Team> added;
         added.reserve(static_cast<std::size_t>(names.size()));
-        TeamDAO store;
         for (const QString &name : names) {
             Team team;
             team.TeamName = name;
-            if (!store.Save(team))
+            insert->Bind(1, team.TeamID).Bind(2, team.TeamName);
+            if (!db.Run(*insert))
                 return Added();
             team.IsSerial = true;
             added.push_back(std::move(team));

@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <array>
+
 namespace rankery::support {
 
 namespace {
@@ -69,16 +72,46 @@ QStringList ReadTeamFile(const QString &fileName)
     if (!info.exists())
         raise(err::FileNotFound);
     if (info.isDir())
-        raise(err::PathFileAccess);
+        raise(err::PathFileAccess, QStringLiteral("%1 is a folder").arg(fileName));
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        raise(file.error() == QFileDevice::PermissionsError ? err::PermissionDenied
-                                                            : err::PathFileAccess);
-    const QByteArray bytes = file.readAll();
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Qt reports a refused open as a plain open error.
+        if (file.error() == QFileDevice::PermissionsError || !info.isReadable())
+            raise(err::PermissionDenied,
+                  QStringLiteral("%1 cannot be read: permission denied").arg(fileName));
+        raise(err::PathFileAccess);
+    }
+    // In pieces and never past the limit: a device such as /dev/zero has no
+    // end, and a NUL byte shows at once that this is no list of names.
+    QByteArray bytes;
+    qint64 line = 1;
+    std::array<char, 64 * 1024> chunk{};
+    for (;;) {
+        const qint64 got = file.read(chunk.data(), static_cast<qint64>(chunk.size()));
+        if (got < 0)
+            raise(err::PathFileAccess);
+        if (got == 0)
+            break;
+        const char *begin = chunk.data();
+        const char *end = begin + got;
+        const char *nul = std::find(begin, end, '\0');
+        line += std::count(begin, nul, '\n');
+        if (nul != end)
+            raise(err::InvalidFileFormat,
+                  QStringLiteral("line %1 holds a NUL character").arg(line));
+        if (bytes.size() + got > MaxImportBytes)
+            raise(err::InvalidFileFormat,
+                  QStringLiteral("The file is larger than 10 MB, the most an import reads"));
+        bytes.append(begin, static_cast<qsizetype>(got));
+    }
     if (file.error() != QFileDevice::NoError)
         raise(err::PathFileAccess);
-    return TeamNamesFromFile(bytes,
-                             info.suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0);
+    QStringList names = TeamNamesFromFile(
+        bytes, info.suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0);
+    if (names.size() > MaxImportNames)
+        raise(err::InvalidFileFormat,
+              QStringLiteral("The file holds more than 100,000 names, the most an import adds"));
+    return names;
 }
 
 } // namespace rankery::support

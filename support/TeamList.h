@@ -18,9 +18,14 @@ QStringList TeamNamesFromText(const QString &text);
 // the bytes are not UTF-8.
 QStringList TeamNamesFromFile(const QByteArray &bytes, bool csv);
 
-// Reads a team file: CSV when its name ends in ".csv", text otherwise.
-// Raises 53 when it is missing, 70 when it may not be read, 75 for a folder
-// or a read that fails, 321 when it is not UTF-8.
+// The most one import reads: more than this is refused whole.
+inline constexpr qint64 MaxImportBytes = 10 * 1024 * 1024;
+inline constexpr qsizetype MaxImportNames = 100000;
+
+// Reads a team file, as a stream: CSV when its name ends in ".csv", text
+// otherwise. Raises 53 when it is missing, 70 when it may not be read, 75
+// for a folder or a read that fails, 321 when it is not UTF-8, holds a NUL
+// byte, or is larger than MaxImportBytes or has more than MaxImportNames.
 QStringList ReadTeamFile(const QString &fileName);
 
 } // namespace rankery::support

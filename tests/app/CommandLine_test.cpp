@@ -216,6 +216,12 @@ TEST_F(CommandLineRun, FailuresSayWhyAndEndWithOne)
          {"--import-teams", writeFile(QStringLiteral("bad.txt"), "Caf\xE9\n")},
          QStringLiteral("rankery: cannot read %1: The file is not UTF-8 text\n")
              .arg(folder.file(QStringLiteral("bad.txt")))},
+        {"a device without end",
+         {"--import-teams", "/dev/zero"},
+         "rankery: cannot read /dev/zero: line 1 holds a NUL character\n"},
+        {"a folder as the team file",
+         {"--import-teams", folder.path()},
+         QStringLiteral("rankery: %1 is a folder\n").arg(folder.path())},
         {"no such round",
          {"--export-csv", "r.csv", "--round", "Nope"},
          "rankery: cannot export to r.csv: There is no round named Nope\n"},
@@ -239,6 +245,27 @@ TEST_F(CommandLineRun, FailuresSayWhyAndEndWithOne)
     EXPECT_EQ(noDatabase.status, 1);
     EXPECT_TRUE(noDatabase.err.startsWith(QStringLiteral("Rankery: cannot open database")))
         << noDatabase.err.toStdString();
+}
+
+// Root may read anything, so the unreadable file is tried as nobody.
+TEST_F(CommandLineRun, AnUnreadableTeamFileSaysSo)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the program as another user";
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    ASSERT_FALSE(setpriv.isEmpty());
+    const QString file = writeFile(QStringLiteral("secret.txt"), "Alpha\n");
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::Permissions(0x7777)));
+    ASSERT_TRUE(QFile::setPermissions(database(), QFile::Permissions(0x6666)));
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::Permissions(0x6000)));
+
+    const Run result = run({QStringLiteral("--import-teams"), file},
+                           {setpriv, QStringLiteral("--reuid=nobody"),
+                            QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err,
+              QStringLiteral("rankery: %1 cannot be read: permission denied\n").arg(file));
+    EXPECT_TRUE(teams().isEmpty());
 }
 
 // Root may write anywhere, so the read-only folder is tried as nobody.

@@ -1,5 +1,6 @@
 #include "data/TeamImport.h"
 #include "support/Logging.h"
+#include "support/TeamList.h"
 
 #include "tests/data/DataTesting.h"
 
@@ -30,6 +31,25 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         return path;
+    }
+    // Lines of 199 characters and a line end, cut or padded to size bytes.
+    static QByteArray bigFile(qint64 size)
+    {
+        QByteArray bytes;
+        bytes.reserve(size);
+        for (qint64 i = 0; bytes.size() < size; ++i) {
+            QByteArray line = "Team " + QByteArray::number(i);
+            bytes += line.leftJustified(199, '.') + '\n';
+        }
+        bytes.resize(size, 'x');
+        return bytes;
+    }
+    static QByteArray manyNames(int count)
+    {
+        QByteArray bytes;
+        for (int i = 1; i <= count; ++i)
+            bytes += "Squad " + QByteArray::number(i) + "\n";
+        return bytes;
     }
     // Reads, plans and adds as the window and the command line do.
     std::optional<TeamImport::Plan> import(const QString &path, QString *reason = nullptr)
@@ -97,7 +117,20 @@ TEST_F(TeamImportTest, AFileThatCannotBeReadAddsNothing)
         {"missing", folder.file(QStringLiteral("none.csv")), "File not found"},
         {"not utf-8", writeFile(QStringLiteral("latin1.txt"), "Bravo\nCaf\xE9\n"),
          "The file is not UTF-8 text"},
-        {"a folder", folder.path(), "Path/File access error"},
+        {"a folder", folder.path(), folder.path() + QStringLiteral(" is a folder")},
+        {"a NUL byte on line 3",
+         writeFile(QStringLiteral("nul.txt"), QByteArray("Bravo\r\nC\nx\0y\n", 12)),
+         "line 3 holds a NUL character"},
+        {"a NUL byte past the first piece read",
+         writeFile(QStringLiteral("late.txt"),
+                   QByteArray(70000, 'a') + "\n\n" + QByteArray(1, '\0')),
+         "line 3 holds a NUL character"},
+        {"a device without end", QStringLiteral("/dev/zero"), "line 1 holds a NUL character"},
+        {"10 MB and one byte",
+         writeFile(QStringLiteral("big.txt"), bigFile(support::MaxImportBytes + 1)),
+         "The file is larger than 10 MB, the most an import reads"},
+        {"100,001 names", writeFile(QStringLiteral("many.txt"), manyNames(100001)),
+         "The file holds more than 100,000 names, the most an import adds"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,6 +143,20 @@ TEST_F(TeamImportTest, AFileThatCannotBeReadAddsNothing)
 }
 
 // All or none: a failure half-way leaves not one of the names behind.
+// The limits themselves are allowed.
+TEST_F(TeamImportTest, AFileAtTheLimitsIsRead)
+{
+    QString reason;
+    const auto atSize = TeamImport::ReadNames(
+        writeFile(QStringLiteral("size.txt"), bigFile(support::MaxImportBytes)), &reason);
+    ASSERT_TRUE(atSize) << reason.toStdString();
+    EXPECT_EQ(atSize->size(), (support::MaxImportBytes + 199) / 200);
+    const auto atCount = import(writeFile(QStringLiteral("count.txt"), manyNames(100000)));
+    ASSERT_TRUE(atCount);
+    EXPECT_EQ(atCount->New.size(), 100000);
+    EXPECT_EQ(count(QStringLiteral("Teams")), QStringLiteral("100000"));
+}
+
 TEST_F(TeamImportTest, AddingIsAllOrNothing)
 {
     ASSERT_TRUE(exec(
