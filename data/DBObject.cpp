@@ -71,6 +71,12 @@ QString FailureCause(const support::Failure &failure)
 // rolls back: the file is left as it was.
 void CheckQuizFile(Database &database)
 {
+    // SQLite takes a file of zero bytes for a database without tables.
+    if (database.OpenRecordset(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table'"))
+            ->IsEOF())
+        support::raise(support::err::InvalidFileFormat,
+                       QStringLiteral("%1 is empty: it holds no tables")
+                           .arg(QFileInfo(database.FileName()).fileName()));
     for (const char *table : {"Rounds", "Teams", "Results"}) {
         const auto rows = database.OpenRecordset(
             QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name='%1' "

@@ -3,9 +3,28 @@
 #include "data/Database.h"
 #include "data/EngineFailure.h"
 
+#include <QStringDecoder>
+
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace rankery::data {
+
+namespace {
+
+// The text of a stored value, every character kept: QString::fromUtf8 drops
+// a byte-order mark at the start, yet a name may be stored beginning with
+// U+FEFF, and without it two different names would read back the same.
+QString StoredText(const char *bytes, int size)
+{
+    if (size >= 3 && std::memcmp(bytes, "\xEF\xBB\xBF", 3) == 0)
+        return QStringDecoder(QStringDecoder::Utf8,
+                              QStringDecoder::Flag::ConvertInitialBom)(QByteArrayView(bytes, size));
+    return QString::fromUtf8(bytes, size);
+}
+
+} // namespace
 
 void Statement::Finalizer::operator()(sqlite3_stmt *statement) const
 {
@@ -93,12 +112,12 @@ Field ColumnField(sqlite3_stmt *statement, int ordinal)
     case SQLITE_TEXT: {
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, ordinal));
         const int size = sqlite3_column_bytes(statement, ordinal);
-        return Field(QVariant(QString::fromUtf8(text, size))); // empty text stays text
+        return Field(QVariant(StoredText(text, size))); // empty text stays text
     }
     default: {
         const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, ordinal));
         const int size = sqlite3_column_bytes(statement, ordinal);
-        return Field(QVariant(QString::fromUtf8(bytes, size)));
+        return Field(QVariant(StoredText(bytes, size)));
     }
     }
 }

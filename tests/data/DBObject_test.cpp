@@ -313,17 +313,19 @@ TEST_F(DBObjectTest, SetFieldGivesTextForEveryKindOfValue)
     struct Case
     {
         const char *stored;
-        const char *text;
+        const char16_t *text; // UTF-16, so that a leading U+FEFF stays in it
     };
     const Case cases[] = {
-        {"NULL", ""},
-        {"7", "7"},
-        {"-42", "-42"},
-        {"'O''Neil'", "O'Neil"},
-        {"''", ""},
-        {"2.5", "2.5"},
-        {"9000000000", "9000000000"},
-        {"'Zoë'", "Zoë"},
+        {"NULL", u""},
+        {"7", u"7"},
+        {"-42", u"-42"},
+        {"'O''Neil'", u"O'Neil"},
+        {"''", u""},
+        {"2.5", u"2.5"},
+        {"9000000000", u"9000000000"},
+        {"'Zoë'", u"Zoë"},
+        {"char(65279)||'Alpha'", u"\uFEFFAlpha"},
+        {"X'EFBBBF41'", u"\uFEFFA"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
@@ -333,7 +335,7 @@ TEST_F(DBObjectTest, SetFieldGivesTextForEveryKindOfValue)
         auto rows = AppDatabase().GetRecordSet(QStringLiteral("SELECT v FROM Mixed"));
         ASSERT_NE(rows, nullptr);
         ASSERT_FALSE(rows->IsEOF());
-        EXPECT_EQ(AppDatabase().SetField(rows->Fields(0)), QString::fromUtf8(c.text));
+        EXPECT_EQ(AppDatabase().SetField(rows->Fields(0)), QStringView(c.text).toString());
     }
     // Empty text is text, not null.
     ASSERT_TRUE(exec(QStringLiteral("DELETE FROM Mixed")));

@@ -296,7 +296,14 @@ TEST_F(SaveFailureTest, AFileTheEveningCannotRunOnIsRefusedAtOpenAndLeftAsItWas)
              QFile file(database);
              return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
          },
-         "[1] no such table: Rounds"},
+         "[321] Rankery.MDB is empty: it holds no tables"},
+        {"a database without tables",
+         [](const QString &database) {
+             return ExecOn(database, QStringLiteral("DROP TABLE Results"))
+                    && ExecOn(database, QStringLiteral("DROP TABLE Teams"))
+                    && ExecOn(database, QStringLiteral("DROP TABLE Rounds"));
+         },
+         "[321] Rankery.MDB is empty: it holds no tables"},
         {"another database",
          [](const QString &database) {
              return ExecOn(database, QStringLiteral("DROP TABLE Results"))

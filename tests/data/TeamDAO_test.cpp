@@ -87,6 +87,32 @@ TEST_F(TeamDAOTest, SaveInsertsANewTeamAndUpdatesALoadedOne)
     EXPECT_FALSE(TeamDAO().Save(team));
 }
 
+// Names come back with every character they were stored with, invisible ones
+// at the start included: otherwise two teams would read back as one name.
+TEST_F(TeamDAOTest, NamesReadBackWithEveryStoredCharacter)
+{
+    const QString stored[] = {
+        QStringLiteral("Alpha"),
+        QString(QChar(0xFEFF)) + QStringLiteral("Alpha"),
+        QString(QChar(0xFEFF)) + QChar(0xFEFF) + QStringLiteral("Alpha"),
+        QStringLiteral("Al") + QChar(0xFEFF) + QStringLiteral("pha"),
+        QString(QChar(0xFEFF)),
+        QStringLiteral("Alpha") + QChar(0xFEFF),
+        QString(QChar(0x200B)) + QStringLiteral("Alpha"),
+    };
+    for (const QString &name : stored) {
+        Team team;
+        team.TeamName = name;
+        ASSERT_TRUE(TeamDAO().Save(team));
+        const auto loaded = TeamDAO().GetTeam(team.TeamID);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->TeamName, name) << qPrintable(QString::number(name.size()));
+    }
+    QStringList listed = names();
+    listed.removeDuplicates();
+    EXPECT_EQ(listed.size(), std::size(stored));
+}
+
 TEST_F(TeamDAOTest, DeleteOfAnUnknownTeamRunsNoStatementAndKeepsTheTeamsResults)
 {
     const QString owls = addTeam(QStringLiteral("Owls"));
