@@ -14,9 +14,9 @@ bool ConfirmDelete(const QString &noun)
 {
     const auto answer
         = support::MsgBox(QStringLiteral("Are you sure you wish to remove this %1?").arg(noun),
-                          support::MsgButtons::YesNo, support::MsgIcon::None,
+                          support::MsgButtons::OKCancel, support::MsgIcon::None,
                           QStringLiteral("Melvane Professional"), support::MsgDefault::Second);
-    return answer == support::MsgAnswer::Yes;
+    return answer == support::MsgAnswer::OK;
 }
 
 QString CleanName(const QString &typed)

@@ -28,7 +28,8 @@ constexpr qint32 OperationDelete = 2;
 // Tells the operator that an add, rename or delete did not complete.
 void OperationFailed();
 
-// Asks before a delete, with No the answer Enter gives; true on Yes.
+// Asks before a delete, OK or Cancel, with Cancel the answer Enter gives;
+// true on OK.
 bool ConfirmDelete(const QString &noun);
 
 // A name as typed, except that each line break, tab or other control

@@ -181,18 +181,18 @@ TEST_F(RoundEntryWindow, RemovalAsksFirstAndCancelKeepsEverything)
     frmRoundEntry &window = Open();
     window.lvRounds->listItems().Item(2).setSelected(true);
 
-    QTest::mouseClick(window.cmdDelete, Qt::LeftButton); // the fake answers No
+    QTest::mouseClick(window.cmdDelete, Qt::LeftButton); // the fake answers Cancel
     ASSERT_EQ(messages.boxes().size(), 1u);
     const auto &question = messages.boxes().front();
     EXPECT_EQ(question.prompt, QStringLiteral("Are you sure you wish to remove this round?"));
     EXPECT_EQ(question.title, QStringLiteral("Melvane Professional"));
-    EXPECT_EQ(question.buttons, MsgButtons::YesNo);
-    EXPECT_EQ(question.defaultButton, support::MsgDefault::Second); // Enter: No
+    EXPECT_EQ(question.buttons, MsgButtons::OKCancel);
+    EXPECT_EQ(question.defaultButton, support::MsgDefault::Second); // Enter: Cancel
     EXPECT_EQ(question.icon, MsgIcon::None);
     EXPECT_EQ(Rows(window), (QStringList{"1 Music", "2 Sport"}));
     EXPECT_EQ(StoredRounds(), (QStringList{"1 Music", "2 Sport"}));
 
-    messages.answerNext(MsgAnswer::Yes);
+    messages.answerNext(MsgAnswer::OK);
     QTest::mouseClick(window.cmdDelete, Qt::LeftButton);
     EXPECT_EQ(Rows(window), QStringList{"1 Music"});
     EXPECT_EQ(StoredRounds(), QStringList{"1 Music"});
@@ -207,7 +207,7 @@ TEST_F(RoundEntryWindow, RemovingARoundAnotherProgramDeletedFails)
         test::ExecOn(databasePath(),
                      QStringLiteral("DELETE FROM Rounds WHERE RoundID='%1'").arg(music.RoundID)));
 
-    messages.answerNext(MsgAnswer::Yes);
+    messages.answerNext(MsgAnswer::OK);
     QTest::mouseClick(window.cmdDelete, Qt::LeftButton);
     EXPECT_EQ(messages.prompts().last(), QStringLiteral("Operation failed to complete"));
     EXPECT_EQ(messages.boxes().back().title, QStringLiteral("Rankery Error"));
@@ -507,7 +507,7 @@ TEST_F(RoundEntryWindow, UndoBringsBackDeletedRoundsAndOldNames)
     window.txtRoundName->setText(QStringLiteral("Sport & Games"));
     window.txtMaxScore->setText(QStringLiteral("10"));
     window.cmdEdit->click();
-    messages.answerNext(MsgAnswer::Yes);
+    messages.answerNext(MsgAnswer::OK);
     window.cmdDelete->click();
     ASSERT_EQ(StoredRounds(), (QStringList{"1 Music", "3 Film"}));
     const auto total = [&] {
@@ -532,7 +532,7 @@ TEST_F(RoundEntryWindow, UndoBringsBackDeletedRoundsAndOldNames)
     EXPECT_EQ(StoredRounds(), (QStringList{"1 Music", "2 Sport", "3 Film"}));
 
     // The number taken meanwhile: the round comes back at the end.
-    messages.answerNext(MsgAnswer::Yes);
+    messages.answerNext(MsgAnswer::OK);
     ClickRow(window, 1);
     window.cmdDelete->click();
     window.txtRoundName->setText(QStringLiteral("Maps"));

@@ -139,17 +139,17 @@ TEST_F(TeamEntryWindow, RemovalAsksFirstAndKeepsTheTeamsResults)
     AddResult(AddRound(QStringLiteral("Music")).RoundID, aces.TeamID, 7, 1);
     frmTeamEntry &window = Open();
 
-    window.cmdDelete->click(); // the fake answers No
+    window.cmdDelete->click(); // the fake answers Cancel
     ASSERT_EQ(messages.boxes().size(), 1u);
     EXPECT_EQ(messages.boxes().front().prompt,
               QStringLiteral("Are you sure you wish to remove this team?"));
     EXPECT_EQ(messages.boxes().front().title, QStringLiteral("Melvane Professional"));
-    EXPECT_EQ(messages.boxes().front().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(messages.boxes().front().buttons, MsgButtons::OKCancel);
     EXPECT_EQ(messages.boxes().front().defaultButton, support::MsgDefault::Second);
     EXPECT_EQ(Rows(window), QStringList{"Aces"});
     EXPECT_EQ(TeamCount(), QStringLiteral("1"));
 
-    messages.answerNext(MsgAnswer::Yes);
+    messages.answerNext(MsgAnswer::OK);
     window.cmdDelete->click();
     EXPECT_TRUE(Rows(window).isEmpty());
     EXPECT_EQ(TeamCount(), QStringLiteral("0"));
@@ -397,7 +397,7 @@ TEST_F(TeamNames, UndoBringsBackDeletedTeamsAndOldNames)
     window.txtTeamName->setText(QStringLiteral("Big Brains"));
     window.cmdEdit->click();
     window.lvTeams->listItems().Item(1).setSelected(true);
-    messages.answerNext(MsgAnswer::Yes);
+    messages.answerNext(MsgAnswer::OK);
     window.cmdDelete->click();
     ASSERT_EQ(Rows(window), QStringList{"Big Brains"});
     const auto standings = [] {
