@@ -86,13 +86,18 @@ struct ResultChange
 bool UndoResultChange(const ResultChange &change);
 bool RedoResultChange(const ResultChange &change);
 
-// A round or team as it was before it was deleted or renamed in its set-up
-// window; taking the step back stores it so again, under its identifier.
+// A step of a set-up window. Deleted and Renamed keep the round or team as
+// it was before, so that taking the step back stores it so again under its
+// identifier; Renamed also keeps it as the rename stored it, for doing the
+// step again. TieBreak (rounds only) is a move of the quiz's tie-break: before
+// and after hold the tie-break round on either side of it by its RoundID,
+// empty for none.
 template<typename Record> struct SetupChange
 {
-    enum class Kind { Deleted, Renamed };
+    enum class Kind { Deleted, Renamed, TieBreak };
     Kind kind;
     Record before;
+    Record after{};
 };
 
 // What the evening's entry windows can take back. It lives for the program's

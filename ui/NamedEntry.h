@@ -18,7 +18,8 @@ namespace rankery::ui::named {
 // What the round and team windows share: a table of named records shown in a
 // list, a text box for the name and buttons that add, rename and delete. The
 // change goes to the database first; the list follows once it is stored.
-// Deletes and renames can be taken back with Ctrl+Z.
+// Deletes and renames can be taken back with Ctrl+Z and done again with
+// Ctrl+Y.
 
 // The operations of a window's FormOperation.
 constexpr qint32 OperationAdd = 0;
@@ -89,7 +90,7 @@ bool Apply(qint32 operation, const QString &id, const QString &name, ListView &l
         if (!Store().Save(*record))
             return false;
         if (before)
-            Rows::Steps().Add(Change{Change::Kind::Renamed, *before});
+            Rows::Steps().Add(Change{Change::Kind::Renamed, *before, *record});
     }
 
     switch (operation) {
@@ -111,50 +112,75 @@ bool Apply(qint32 operation, const QString &id, const QString &name, ListView &l
     return Apply<Rows>(operation, id, name, list, [](typename Rows::Record &) {});
 }
 
-// Takes the newest delete or rename back: a deleted record is stored again
-// under its identifier (Rows::Restore), a renamed one gets what it had
-// (Rows::TakeBack(current, before)). The step taken back, or nothing when
-// there was none or the store refused (reported by the store; the step
-// stays for another try, and failed tells which).
-template<typename Rows> std::optional<SetupChange<typename Rows::Record>> UndoLast(bool &failed)
+// Stores one side of a step: undo puts back what was before it, otherwise
+// it is done again. A deleted record is stored again under its identifier
+// (Rows::Restore) or deleted again, a renamed one gets the values of that
+// side (Rows::TakeBack(current, side)), a tie-break move goes to that side
+// (Rows::MoveTieBreak(from, to)). False when the store refused (reported
+// by the store) or the record is gone.
+template<typename Rows> bool StoreStep(const SetupChange<typename Rows::Record> &step, bool undo)
 {
     using Record = typename Rows::Record;
     using Store = typename Rows::Store;
     using Change = SetupChange<Record>;
 
+    switch (step.kind) {
+    case Change::Kind::Deleted:
+        return undo ? Rows::Restore(step.before) : Store().Delete(step.before.*Rows::IdOf);
+    case Change::Kind::Renamed: {
+        const std::shared_ptr<Record> current = (Store().*Rows::Get)(step.before.*Rows::IdOf);
+        if (!current)
+            return false;
+        Rows::TakeBack(*current, undo ? step.before : step.after);
+        return Store().Save(*current);
+    }
+    case Change::Kind::TieBreak:
+        if constexpr (requires { Rows::MoveTieBreak(step.before, step.after); })
+            return undo ? Rows::MoveTieBreak(step.after, step.before)
+                        : Rows::MoveTieBreak(step.before, step.after);
+        else
+            return false;
+    }
+    return false;
+}
+
+// Takes the newest step back (undo) or does the newest step taken back
+// again. The step, or nothing when there was none or the store refused
+// (the step then stays for another try, and failed tells which).
+template<typename Rows>
+std::optional<SetupChange<typename Rows::Record>> StepLast(bool undo, bool &failed)
+{
+    using Change = SetupChange<typename Rows::Record>;
+
     failed = false;
     auto &steps = Rows::Steps();
-    if (!steps.CanUndo())
+    if (undo ? !steps.CanUndo() : !steps.CanRedo())
         return std::nullopt;
-    const Change step = steps.NextUndo();
-    if (step.kind == Change::Kind::Deleted) {
-        failed = !Rows::Restore(step.before);
-    } else {
-        const std::shared_ptr<Record> current = (Store().*Rows::Get)(step.before.*Rows::IdOf);
-        if (current) {
-            Rows::TakeBack(*current, step.before);
-            failed = !Store().Save(*current);
-        } else {
-            failed = true;
-        }
-    }
+    const Change step = undo ? steps.NextUndo() : steps.NextRedo();
+    failed = !StoreStep<Rows>(step, undo);
     if (failed)
         return std::nullopt;
-    steps.Undone();
+    if (undo)
+        steps.Undone();
+    else
+        steps.Redone();
     return step;
 }
 
-// Ctrl+Z in a window: UndoLast, a failure trapped as the window's
-// UndoChange, and the operator told when the store refused the step.
+// Ctrl+Z (undo) or Ctrl+Y in a window: StepLast, a failure trapped as the
+// window's UndoChange or RedoChange, and the operator told when the store
+// refused the step.
 template<typename Rows>
-std::optional<SetupChange<typename Rows::Record>> TakeBackLast(const char *component)
+std::optional<SetupChange<typename Rows::Record>> TakeBackLast(const char *component,
+                                                               bool undo = true)
 {
     bool failed = false;
-    auto step = support::trap({"UndoChange", component},
+    auto step = support::trap({undo ? "UndoChange" : "RedoChange", component},
                               std::optional<SetupChange<typename Rows::Record>>(),
-                              [&] { return UndoLast<Rows>(failed); });
+                              [&] { return StepLast<Rows>(undo, failed); });
     if (failed)
-        ShowSaveFailure(QStringLiteral("The change was not taken back"));
+        ShowSaveFailure(undo ? QStringLiteral("The change was not taken back")
+                             : QStringLiteral("The change was not done again"));
     return step;
 }
 

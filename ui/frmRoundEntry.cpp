@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -83,12 +84,22 @@ struct RoundRows
         return !before.TieBreak || store.SetTieBreak(round.RoundID, true);
     }
 
-    static void TakeBack(data::Round &current, const data::Round &before)
+    static void TakeBack(data::Round &current, const data::Round &side)
     {
-        current.RoundName = before.RoundName;
-        current.MaxScore = before.MaxScore;
+        current.RoundName = side.RoundName;
+        current.MaxScore = side.MaxScore;
+    }
+
+    // The tie-break goes from one round to another; an empty RoundID is none.
+    static bool MoveTieBreak(const data::Round &from, const data::Round &to)
+    {
+        if (!to.RoundID.isEmpty())
+            return data::RoundDAO().SetTieBreak(to.RoundID, true);
+        return from.RoundID.isEmpty() || data::RoundDAO().SetTieBreak(from.RoundID, false);
     }
 };
+
+const QString TieBreakMark = QStringLiteral("TB");
 } // namespace
 
 frmRoundEntry::frmRoundEntry(QWidget *parent)
@@ -132,17 +143,11 @@ frmRoundEntry::frmRoundEntry(QWidget *parent)
                        "add to no total. For a closest-answer question, Max score is the right "
                        "answer"));
 
+    // Read as the operator fills it in: the name, the maximum, the tick,
+    // then the buttons; the tab order follows.
     auto *entry = new QGridLayout(fraEntry);
     entry->addWidget(lblRoundName, 0, 0);
     entry->addWidget(txtRoundName, 0, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cmdAdd);
-    buttons->addWidget(cmdEdit);
-    buttons->addWidget(cmdDelete);
-    buttons->addSpacing(Px(120));
-    buttons->addWidget(cmdMove[0]);
-    buttons->addWidget(cmdMove[1]);
-    entry->addLayout(buttons, 0, 2, 2, 1, Qt::AlignTop);
     auto *maximum = new QHBoxLayout;
     maximum->addWidget(txtMaxScore);
     maximum->addWidget(new QLabel(QStringLiteral("0: no limit"), fraEntry));
@@ -150,6 +155,15 @@ frmRoundEntry::frmRoundEntry(QWidget *parent)
     maximum->addWidget(chkTieBreak);
     entry->addWidget(lblMaxScore, 1, 0);
     entry->addLayout(maximum, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdAdd);
+    buttons->addWidget(cmdEdit);
+    buttons->addWidget(cmdDelete);
+    buttons->addSpacing(Px(120));
+    buttons->addWidget(cmdMove[0]);
+    buttons->addWidget(cmdMove[1]);
+    buttons->addStretch(1);
+    entry->addLayout(buttons, 2, 1);
     entry->setColumnStretch(1, 1);
 
     auto *window = new QVBoxLayout(this);
@@ -157,16 +171,16 @@ frmRoundEntry::frmRoundEntry(QWidget *parent)
     window->addWidget(fraEntry);
     window->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(txtRoundName, cmdAdd);
-    setTabOrder(cmdAdd, cmdEdit);
-    setTabOrder(cmdEdit, cmdDelete);
-    setTabOrder(cmdDelete, cmdMove[0]);
-    setTabOrder(cmdMove[0], cmdMove[1]);
-    // Last among the entry controls, so that Tab from the name still reaches
-    // the add button first.
-    setTabOrder(cmdMove[1], txtMaxScore);
-    setTabOrder(txtMaxScore, chkTieBreak);
-    setTabOrder(chkTieBreak, lvRounds);
+    QWidget *const order[] = {lvRounds, txtRoundName, txtMaxScore, chkTieBreak, cmdAdd,
+                              cmdEdit,  cmdDelete,    cmdMove[0],  cmdMove[1]};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    // Which row has the keyboard shows only while the list has it: elsewhere
+    // the selection is grey, as the boxes may be for a new round.
+    QPalette list = lvRounds->palette();
+    list.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xd8, 0xd8, 0xd8));
+    list.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(Qt::black));
+    lvRounds->setPalette(list);
 
     connect(cmdAdd, &QPushButton::clicked, this, &frmRoundEntry::cmdAdd_Click);
     connect(cmdEdit, &QPushButton::clicked, this, &frmRoundEntry::cmdEdit_Click);
@@ -184,17 +198,32 @@ frmRoundEntry::frmRoundEntry(QWidget *parent)
     WatchTextBox(txtRoundName, Quotes::Keep);
     WatchTextBox(txtMaxScore);
     SetFirstControl(txtRoundName);
+    ShowNewRound();
 }
 
 bool frmRoundEntry::FormOperation(qint32 operation, const QString &roundId)
 {
     return support::trap({"FormOperation", Component}, false, [&] {
-        const std::optional<qint32> maximum = MaxScoreInBox();
-        return named::Apply<RoundRows>(operation, roundId, txtRoundName->text(), *lvRounds,
-                                       [&](data::Round &round) {
-                                           if (maximum)
-                                               round.MaxScore = *maximum;
-                                       });
+        // A maximum the operator left as the window showed it is kept as stored.
+        const std::optional<qint32> maximum
+            = txtMaxScore->text() != m_shownMax || operation == named::OperationAdd
+                  ? MaxScoreInBox()
+                  : std::nullopt;
+        QString added;
+        if (!named::Apply<RoundRows>(operation, roundId, txtRoundName->text(), *lvRounds,
+                                     [&](data::Round &round) {
+                                         if (maximum)
+                                             round.MaxScore = *maximum;
+                                         added = round.RoundID;
+                                     }))
+            return false;
+        if (operation == named::OperationAdd && m_shownRound.isEmpty() && chkTieBreak->isChecked())
+            SetTieBreak(added, true);
+        if (operation == named::OperationEdit && roundId == m_shownRound) {
+            m_shownName = txtRoundName->text();
+            m_shownMax = txtMaxScore->text();
+        }
+        return true;
     });
 }
 
@@ -203,7 +232,7 @@ void frmRoundEntry::AddRow(ListItems &items, const data::Round &round)
     ListItem row = items.Add(round.RoundID, QString::number(round.RoundNumber));
     row.setSubItems(RoundRows::NameColumn, round.RoundName);
     row.setSubItems(RoundRows::MaxColumn, RoundRows::MaxText(round));
-    row.setSubItems(RoundRows::TieBreakColumn, round.TieBreak ? QStringLiteral("TB") : QString());
+    row.setSubItems(RoundRows::TieBreakColumn, round.TieBreak ? TieBreakMark : QString());
 }
 
 std::optional<qint32> frmRoundEntry::MaxScoreInBox() const
@@ -218,11 +247,11 @@ std::optional<qint32> frmRoundEntry::MaxScoreInBox() const
     return maximum;
 }
 
-bool frmRoundEntry::EntryIsUsable(qint32)
+bool frmRoundEntry::EntryIsUsable(qint32 operation)
 {
     if (!named::NameIsUsable(*txtRoundName, RoundRows::Noun))
         return false;
-    if (MaxScoreInBox())
+    if ((operation != named::OperationAdd && txtMaxScore->text() == m_shownMax) || MaxScoreInBox())
         return true;
     support::MsgBox(QStringLiteral("Max score must be a whole number, 0 for no limit"),
                     support::MsgButtons::OK, support::MsgIcon::Information,
@@ -233,25 +262,44 @@ bool frmRoundEntry::EntryIsUsable(qint32)
 
 void frmRoundEntry::UndoChange()
 {
-    const auto step = named::TakeBackLast<RoundRows>(Component);
+    StepChange(true);
+}
+
+void frmRoundEntry::RedoChange()
+{
+    StepChange(false);
+}
+
+void frmRoundEntry::StepChange(bool undo)
+{
+    using Kind = SetupChange<data::Round>::Kind;
+    const auto step = named::TakeBackLast<RoundRows>(Component, undo);
     if (!step)
         return;
-    // Refilled in the rounds' order, the round brought back selected.
-    support::trapVoid({"UndoChange", Component}, [&] {
+    // Refilled in the rounds' order, the round the step changed selected and
+    // in the boxes; a round deleted again leaves the boxes for a new one.
+    support::trapVoid({undo ? "UndoChange" : "RedoChange", Component}, [&] {
         if (!AppShell()->RoundEntry())
             return;
+        const QString changed = step->kind == Kind::TieBreak && !step->after.RoundID.isEmpty()
+                                    ? step->after.RoundID
+                                    : step->before.RoundID;
         ListItems &rows = lvRounds->listItems();
         for (qint32 i = 1; i <= rows.Count(); ++i) {
-            if (rows.Item(i).Key() == step->before.RoundID)
+            if (rows.Item(i).Key() == changed) {
                 rows.Item(i).setSelected(true);
+                ShowSelectedRound();
+                return;
+            }
         }
+        ShowNewRound();
     });
 }
 
 void frmRoundEntry::cmdAdd_Click()
 {
     if (named::AddFromBox(*this, *txtRoundName))
-        txtMaxScore->clear();
+        ShowNewRound();
 }
 
 void frmRoundEntry::cmdEdit_Click()
@@ -262,6 +310,12 @@ void frmRoundEntry::cmdEdit_Click()
 void frmRoundEntry::cmdDelete_Click()
 {
     named::ApplyToSelected(*this, *lvRounds, named::OperationDelete);
+    ListItems &rows = lvRounds->listItems();
+    for (qint32 i = 1; i <= rows.Count(); ++i) {
+        if (rows.Item(i).Key() == m_shownRound)
+            return;
+    }
+    ShowNewRound();
 }
 
 void frmRoundEntry::cmdMove_Click(qint16 index)
@@ -285,60 +339,143 @@ void frmRoundEntry::cmdMove_Click(qint16 index)
             }
         }
         // The launcher refills the open window in the rounds' new order.
-        if (AppShell()->RoundEntry() && newPosition > 0)
+        const bool showing = !m_shownRound.isEmpty();
+        if (AppShell()->RoundEntry() && newPosition > 0) {
             lvRounds->listItems().Item(newPosition).setSelected(true);
+            if (showing)
+                ShowSelectedRound(); // its new number in the frame
+        }
     });
 }
 
 bool frmRoundEntry::KeyDown(QKeyEvent &event)
 {
-    if (event.key() != Qt::Key_Z || event.modifiers() != Qt::ControlModifier)
-        return false;
-    UndoChange();
-    return true;
+    if (event.key() == Qt::Key_Z && event.modifiers() == Qt::ControlModifier) {
+        UndoChange();
+        return true;
+    }
+    if ((event.key() == Qt::Key_Y && event.modifiers() == Qt::ControlModifier)
+        || (event.key() == Qt::Key_Z
+            && event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))) {
+        RedoChange();
+        return true;
+    }
+    return false;
 }
 
 bool frmRoundEntry::KeyPress(int charCode)
 {
-    if (charCode != 27)
-        return false;
-    reject();
-    return true;
+    switch (charCode) {
+    case 27: reject(); return true;
+    case 13: {
+        QWidget *focused = focusWidget();
+        if (focused != txtRoundName && focused != txtMaxScore && focused != chkTieBreak)
+            return false;
+        EnterInBoxes();
+        return true;
+    }
+    default: return false;
+    }
+}
+
+void frmRoundEntry::EnterInBoxes()
+{
+    if (m_shownRound.isEmpty()) {
+        // A list of rounds can be typed name, Enter, name, Enter.
+        if (txtRoundName->text().trimmed().isEmpty())
+            return;
+        cmdAdd_Click();
+        if (txtRoundName->text().isEmpty())
+            txtRoundName->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (BoxesChanged())
+        cmdEdit_Click();
+}
+
+bool frmRoundEntry::BoxesChanged() const
+{
+    return txtRoundName->text() != m_shownName || txtMaxScore->text() != m_shownMax;
 }
 
 void frmRoundEntry::lvRounds_Click()
 {
     if (lvRounds->listItems().Count() < 1)
         return;
+    ShowSelectedRound();
+}
+
+void frmRoundEntry::ShowNewRound()
+{
+    m_shownRound.clear();
+    txtRoundName->clear();
+    txtMaxScore->clear();
+    chkTieBreak->setChecked(false);
+    m_shownName.clear();
+    m_shownMax.clear();
+    fraEntry->setTitle(QStringLiteral("New round"));
+}
+
+void frmRoundEntry::ShowSelectedRound()
+{
+    const ListItem selected = lvRounds->SelectedItem();
+    if (selected.isNull()) {
+        ShowNewRound();
+        return;
+    }
     named::TakeSelectedName(*lvRounds, RoundRows::NameColumn, *txtRoundName);
-    const QString maximum = lvRounds->SelectedItem().SubItems(RoundRows::MaxColumn);
+    const QString maximum = selected.SubItems(RoundRows::MaxColumn);
     txtMaxScore->setText(maximum.isEmpty() ? QStringLiteral("0") : maximum);
-    chkTieBreak->setChecked(
-        !lvRounds->SelectedItem().SubItems(RoundRows::TieBreakColumn).isEmpty());
+    chkTieBreak->setChecked(!selected.SubItems(RoundRows::TieBreakColumn).isEmpty());
+    m_shownRound = selected.Key();
+    m_shownName = txtRoundName->text();
+    m_shownMax = txtMaxScore->text();
+    fraEntry->setTitle(QStringLiteral("Round %1").arg(selected.Text()));
+}
+
+QString frmRoundEntry::TieBreakShown() const
+{
+    const ListItems &rows = lvRounds->listItems();
+    for (qint32 i = 1; i <= rows.Count(); ++i) {
+        if (!rows.Item(i).SubItems(RoundRows::TieBreakColumn).isEmpty())
+            return rows.Item(i).Key();
+    }
+    return QString();
+}
+
+bool frmRoundEntry::SetTieBreak(const QString &roundId, bool wanted)
+{
+    const QString before = TieBreakShown();
+    const QString after = wanted ? roundId : QString();
+    if (before == after)
+        return true;
+    if (!data::RoundDAO().SetTieBreak(roundId, wanted)) {
+        ShowSaveFailure(QStringLiteral("The tie-break round was not changed"));
+        return false;
+    }
+    using Change = SetupChange<data::Round>;
+    Change step{Change::Kind::TieBreak, data::Round{}, data::Round{}};
+    step.before.RoundID = before;
+    step.after.RoundID = after;
+    RoundRows::Steps().Add(std::move(step));
+    // Another round may have stopped being the tie-break: show them all as stored.
+    ListItems &rows = lvRounds->listItems();
+    for (qint32 i = 1; i <= rows.Count(); ++i) {
+        ListItem row = rows.Item(i);
+        row.setSubItems(RoundRows::TieBreakColumn, row.Key() == after ? TieBreakMark : QString());
+    }
+    return true;
 }
 
 void frmRoundEntry::chkTieBreak_Click()
 {
+    // A new round's tick waits for the add.
+    if (m_shownRound.isEmpty())
+        return;
     support::trapVoid({"chkTieBreak_Click", Component}, [&] {
-        const ListItem selected = lvRounds->SelectedItem();
         const bool wanted = chkTieBreak->isChecked();
-        if (lvRounds->listItems().Count() < 1 || selected.isNull()) {
-            chkTieBreak->setChecked(false);
-            return;
-        }
-        const QString roundId = selected.Key();
-        if (!data::RoundDAO().SetTieBreak(roundId, wanted)) {
+        if (!SetTieBreak(m_shownRound, wanted))
             chkTieBreak->setChecked(!wanted);
-            ShowSaveFailure(QStringLiteral("The tie-break round was not changed"));
-            return;
-        }
-        // Another round may have stopped being the tie-break: show them all as stored.
-        ListItems &rows = lvRounds->listItems();
-        for (qint32 i = 1; i <= rows.Count(); ++i) {
-            ListItem row = rows.Item(i);
-            row.setSubItems(RoundRows::TieBreakColumn,
-                            wanted && row.Key() == roundId ? QStringLiteral("TB") : QString());
-        }
     });
 }
 

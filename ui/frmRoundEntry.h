@@ -22,9 +22,12 @@ class ListItems;
 class ListView;
 
 // Adds, renames, deletes and reorders the rounds, and sets each round's
-// maximum score. Every change goes to the database at once and is mirrored in
-// the list, which always shows the rounds as stored. Ctrl+Z brings back the
-// last deleted round, or the last name and maximum changed.
+// maximum score and the quiz's tie-break round. Every change goes to the
+// database at once and is mirrored in the list, which always shows the
+// rounds as stored. The boxes below the list are for a new round (when the
+// window opens and after an add) or show the selected round, as the frame's
+// title says; the Tie-break tick belongs to that round. Ctrl+Z takes the last
+// delete, rename or tie-break change back, Ctrl+Y does it again.
 class frmRoundEntry : public EntryDialog
 {
     Q_OBJECT
@@ -37,20 +40,21 @@ public:
     // The name box and the maximum before an add or rename: true when they
     // may be stored, otherwise the operator has been told why.
     bool EntryIsUsable(qint32 operation);
-    // Takes the newest delete or rename back.
+    // Takes the newest step back, or does the newest step taken back again.
     void UndoChange();
+    void RedoChange();
 
     // The row of a round: its number, name and maximum (empty for no limit).
     static void AddRow(ListItems &items, const data::Round &round);
 
     ListView *lvRounds;
-    QGroupBox *fraEntry;
+    QGroupBox *fraEntry; // titled with the round the boxes are for
     QLabel *lblRoundName;
     QLineEdit *txtRoundName;
     QLabel *lblMaxScore;
     QLineEdit *txtMaxScore; // the most a team can score in the round; 0 or empty: no limit
-    // The selected round is the quiz's tie-break round; ticking it stores
-    // that at once (and unticks any other).
+    // For the selected round, ticking stores at once that it is the quiz's
+    // tie-break round (and unticks any other); for a new round, the add does.
     QCheckBox *chkTieBreak;
     QPushButton *cmdAdd;
     QPushButton *cmdEdit;
@@ -70,7 +74,23 @@ protected:
 
 private:
     void lvRounds_Click();
+    void StepChange(bool undo);
+    // The boxes for a new round, empty; or filled from the selected row.
+    void ShowNewRound();
+    void ShowSelectedRound();
+    // Enter in the boxes: an add, or the selected round's rename once a box
+    // was changed.
+    void EnterInBoxes();
+    bool BoxesChanged() const;
+    // Makes roundId the tie-break round (or, when not wanted, none) in the
+    // database and the list, as a step that Ctrl+Z takes back.
+    bool SetTieBreak(const QString &roundId, bool wanted);
+    QString TieBreakShown() const; // the round the list marks, empty for none
     std::optional<qint32> MaxScoreInBox() const; // nothing when the box holds no count
+
+    QString m_shownRound; // the round the boxes show, empty for a new one
+    QString m_shownName; // the texts put in the boxes, to tell what the operator changed
+    QString m_shownMax;
 };
 
 } // namespace rankery::ui

@@ -4,6 +4,7 @@
 #include "tests/ui/EntryFixture.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QPushButton>
 
 #include <functional>
@@ -270,19 +271,9 @@ TEST_F(RoundEntryWindow, MovesRenumberAndKeepTheMovedRoundSelected)
     }
 }
 
-TEST_F(RoundEntryWindow, EnterAddsNothingAndEscapeClosesFromAnyControl)
+TEST_F(RoundEntryWindow, EscapeClosesFromAnyControl)
 {
     AddRound(QStringLiteral("Music"));
-    {
-        frmRoundEntry &window = Open();
-        Type(QStringLiteral("Sport"));
-        Press(Qt::Key_Return);
-        Press(Qt::Key_Enter);
-        EXPECT_EQ(Rows(window), QStringList{"1 Music"});
-        EXPECT_EQ(Query(QStringLiteral("SELECT COUNT(*) FROM Rounds")), QStringLiteral("1"));
-        ui::form<frmRoundEntry>().unload();
-        Flush();
-    }
     const std::function<QWidget *(frmRoundEntry &)> controls[] = {
         [](frmRoundEntry &w) -> QWidget * { return w.txtRoundName; },
         [](frmRoundEntry &w) -> QWidget * { return w.lvRounds; },
@@ -463,7 +454,10 @@ TEST_F(RoundEntryWindow, NamesKeepApostrophesAndABlankOneIsRefusedOnEveryPath)
         switch (path) {
         case Path::ClickAdd: QTest::mouseClick(window.cmdAdd, Qt::LeftButton); break;
         case Path::TabSpaceAdd:
-            Press(Qt::Key_Tab);
+            // Past the maximum and the tick.
+            for (int tab = 0; tab < 3; ++tab)
+                Press(Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), window.cmdAdd);
             Press(Qt::Key_Space);
             break;
         case Path::ClickRename: QTest::mouseClick(window.cmdEdit, Qt::LeftButton); break;
@@ -542,6 +536,328 @@ TEST_F(RoundEntryWindow, UndoBringsBackDeletedRoundsAndOldNames)
     window.lvRounds->setFocus();
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(StoredRounds(), (QStringList{"1 Maps", "2 Sport", "3 Film", "4 Music"}));
+}
+
+// The boxes show the selected round as stored; what the operator did not
+// change is written back as it was.
+TEST_F(RoundEntryWindow, RenameKeepsTheMaximumAndTheTieBreakAnswer)
+{
+    enum class Path { SelectedByCode, Clicked, KeyboardAndEnter };
+    struct Case
+    {
+        const char *what;
+        Path path;
+        bool tieBreak;
+        qint32 maxScore;
+    };
+    const Case cases[] = {
+        {"as the window opens", Path::SelectedByCode, false, 10},
+        {"clicked", Path::Clicked, false, 10},
+        {"by keyboard, Enter", Path::KeyboardAndEnter, false, 10},
+        {"tie-break as the window opens", Path::SelectedByCode, true, 324},
+        {"tie-break clicked", Path::Clicked, true, 324},
+        {"tie-break by keyboard, Enter", Path::KeyboardAndEnter, true, 324},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("DELETE FROM Rounds")));
+        AddRound(QStringLiteral("Music"));
+        const data::Round round = AddRound(QStringLiteral("Eiffel Tower"));
+        ASSERT_TRUE(test::ExecOn(databasePath(),
+                                 QStringLiteral("UPDATE Rounds SET MaxScore=%1, TieBreak=%2 "
+                                                "WHERE RoundID='%3'")
+                                     .arg(c.maxScore)
+                                     .arg(c.tieBreak ? 1 : 0)
+                                     .arg(round.RoundID)));
+        frmRoundEntry &window = Open();
+        switch (c.path) {
+        case Path::SelectedByCode:
+            window.lvRounds->listItems().Item(2).setSelected(true);
+            EXPECT_TRUE(window.txtMaxScore->text().isEmpty());
+            window.txtRoundName->setText(QStringLiteral("Eiffel Tower (m)"));
+            QTest::mouseClick(window.cmdEdit, Qt::LeftButton);
+            break;
+        case Path::Clicked:
+            ClickRow(window, 2);
+            EXPECT_EQ(window.txtMaxScore->text(), QString::number(c.maxScore));
+            EXPECT_EQ(window.chkTieBreak->isChecked(), c.tieBreak);
+            EXPECT_EQ(window.fraEntry->title(), QStringLiteral("Round 2"));
+            window.txtRoundName->setText(QStringLiteral("Eiffel Tower (m)"));
+            QTest::mouseClick(window.cmdEdit, Qt::LeftButton);
+            break;
+        case Path::KeyboardAndEnter:
+            window.lvRounds->setFocus();
+            Press(Qt::Key_Down);
+            EXPECT_EQ(window.txtMaxScore->text(), QString::number(c.maxScore));
+            Press(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), window.txtRoundName);
+            Press(Qt::Key_End);
+            Type(QStringLiteral(" (m)"));
+            Press(Qt::Key_Return);
+            break;
+        }
+        EXPECT_EQ(Query(QStringLiteral("SELECT RoundName || '/' || MaxScore || '/' || TieBreak "
+                                       "FROM Rounds WHERE RoundID='%1'")
+                            .arg(round.RoundID)),
+                  QStringLiteral("Eiffel Tower (m)/%1/%2").arg(c.maxScore).arg(c.tieBreak ? 1 : 0));
+        EXPECT_EQ(window.lvRounds->listItems().Item(2).SubItems(2), QString::number(c.maxScore));
+        EXPECT_TRUE(messages.boxes().empty());
+        ui::form<frmRoundEntry>().unload();
+        Flush();
+    }
+}
+
+// The tick is for the round the boxes are for, as the frame's title says:
+// a new one until a round is selected. Each change is a step of Ctrl+Z and
+// Ctrl+Y.
+TEST_F(RoundEntryWindow, TheTieBreakTickBelongsToTheRoundShownAndIsAStepOfTheHistory)
+{
+    frmRoundEntry &window = Open();
+    const auto stored = [this] {
+        return Query(QStringLiteral("SELECT group_concat(TieBreak, '') FROM (SELECT * FROM Rounds "
+                                    "ORDER BY RoundNumber)"));
+    };
+    const auto marks = [&window] {
+        QString shown;
+        const ui::ListItems &items = window.lvRounds->listItems();
+        for (qint32 i = 1; i <= items.Count(); ++i)
+            shown += items.Item(i).SubItems(3).isEmpty() ? QLatin1Char('0') : QLatin1Char('1');
+        return shown;
+    };
+    const auto undo = [] { Press(Qt::Key_Z, Qt::ControlModifier); };
+    const auto redo = [] { Press(Qt::Key_Y, Qt::ControlModifier); };
+
+    for (const char *name : {"Music", "Sport"}) {
+        Type(QString::fromLatin1(name));
+        Press(Qt::Key_Return);
+    }
+    // A rename first, so that an undo of the wrong step would show.
+    ClickRow(window, 2);
+    window.txtRoundName->setText(QStringLiteral("Sport & Games"));
+    QTest::mouseClick(window.cmdEdit, Qt::LeftButton);
+    QTest::mouseClick(window.cmdAdd, Qt::LeftButton); // adds a second "Sport & Games"
+    ASSERT_EQ(window.lvRounds->SelectedItem().Index(), 2) << "the selection stays";
+    window.lvRounds->listItems().Remove(3);
+    ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("DELETE FROM Rounds WHERE "
+                                                            "RoundNumber=3")));
+    EXPECT_EQ(window.fraEntry->title(), QStringLiteral("New round"));
+
+    // A new round: typed, ticked and added, it is the tie-break.
+    window.txtRoundName->setFocus();
+    Type(QStringLiteral("Eiffel Tower"));
+    Press(Qt::Key_Tab);
+    Type(QStringLiteral("324"));
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.chkTieBreak);
+    Press(Qt::Key_Space);
+    EXPECT_EQ(stored(), QStringLiteral("00")) << "nothing stored before the add";
+    QTest::mouseClick(window.cmdAdd, Qt::LeftButton);
+    EXPECT_EQ(stored(), QStringLiteral("001"));
+    EXPECT_EQ(marks(), QStringLiteral("001"));
+    EXPECT_FALSE(window.chkTieBreak->isChecked()) << "ready for the next new round";
+
+    undo();
+    EXPECT_EQ(stored(), QStringLiteral("000"));
+    EXPECT_EQ(marks(), QStringLiteral("000"));
+    EXPECT_EQ(Rows(window), (QStringList{"1 Music", "2 Sport & Games", "3 Eiffel Tower"}))
+        << "the round stays, and the rename is not taken back";
+    redo();
+    EXPECT_EQ(stored(), QStringLiteral("001"));
+    EXPECT_EQ(window.fraEntry->title(), QStringLiteral("Round 3"));
+    EXPECT_TRUE(window.chkTieBreak->isChecked());
+
+    // A selected round: the tick moves the tie-break to it at once.
+    ClickRow(window, 2);
+    EXPECT_FALSE(window.chkTieBreak->isChecked());
+    QTest::mouseClick(window.chkTieBreak, Qt::LeftButton);
+    EXPECT_EQ(stored(), QStringLiteral("010"));
+    EXPECT_EQ(marks(), QStringLiteral("010"));
+    QTest::mouseClick(window.chkTieBreak, Qt::LeftButton);
+    EXPECT_EQ(stored(), QStringLiteral("000"));
+
+    window.lvRounds->setFocus();
+    undo();
+    EXPECT_EQ(stored(), QStringLiteral("010"));
+    EXPECT_TRUE(window.chkTieBreak->isChecked());
+    undo();
+    EXPECT_EQ(stored(), QStringLiteral("001"));
+    EXPECT_EQ(marks(), QStringLiteral("001"));
+    EXPECT_EQ(window.fraEntry->title(), QStringLiteral("Round 2"));
+    EXPECT_FALSE(window.chkTieBreak->isChecked());
+    redo();
+    redo();
+    EXPECT_EQ(stored(), QStringLiteral("000"));
+    redo(); // nothing more to do again
+    EXPECT_EQ(stored(), QStringLiteral("000"));
+    undo();
+    undo();
+    undo(); // the new round's tick
+    EXPECT_EQ(stored(), QStringLiteral("000"));
+    undo(); // the rename, at last
+    EXPECT_EQ(Rows(window), (QStringList{"1 Music", "2 Sport", "3 Eiffel Tower"}));
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+// Ctrl+Y does again what Ctrl+Z took back, newest first; a new change ends it.
+TEST_F(RoundEntryWindow, RedoDoesDeletesAndRenamesAgain)
+{
+    AddRound(QStringLiteral("Music"));
+    const data::Round sport = AddRound(QStringLiteral("Sport"));
+    frmRoundEntry &window = Open();
+    ClickRow(window, 2);
+    window.txtRoundName->setText(QStringLiteral("Sport & Games"));
+    window.txtMaxScore->setText(QStringLiteral("10"));
+    window.cmdEdit->click();
+    messages.answerNext(MsgAnswer::OK);
+    window.cmdDelete->click();
+    ASSERT_EQ(StoredRounds(), QStringList{"1 Music"});
+
+    window.lvRounds->setFocus();
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(StoredRounds(), (QStringList{"1 Music", "2 Sport"}));
+
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Query(QStringLiteral("SELECT RoundName || '/' || MaxScore FROM Rounds WHERE "
+                                   "RoundID='%1'")
+                        .arg(sport.RoundID)),
+              QStringLiteral("Sport & Games/10"));
+    EXPECT_EQ(Rows(window), (QStringList{"1 Music", "2 Sport & Games"}));
+    EXPECT_EQ(window.txtMaxScore->text(), QStringLiteral("10"));
+    Press(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(StoredRounds(), QStringList{"1 Music"});
+    EXPECT_EQ(Rows(window), QStringList{"1 Music"});
+    EXPECT_EQ(window.fraEntry->title(), QStringLiteral("New round"));
+
+    // Taken back once more, then a new change: nothing is left to do again.
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    window.txtRoundName->setFocus();
+    window.txtRoundName->setText(QStringLiteral("Film"));
+    window.cmdAdd->click();
+    ClickRow(window, 1);
+    QTest::mouseClick(window.chkTieBreak, Qt::LeftButton);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(StoredRounds(), (QStringList{"1 Music", "2 Sport & Games", "3 Film"}));
+    // Done again, a delete does not ask again.
+    EXPECT_EQ(messages.prompts(), QStringList{"Are you sure you wish to remove this round?"});
+}
+
+TEST_F(RoundEntryWindow, EnterInTheBoxesAddsOrRenamesTheSelectedRound)
+{
+    struct Case
+    {
+        const char *what;
+        bool selectSport; // by keyboard in the list, which fills the boxes
+        std::function<void(frmRoundEntry &)> type;
+        QStringList stored; // "number name/max"
+    };
+    const auto boxes = [](const char *name, const char *maximum) {
+        return [=](frmRoundEntry &window) {
+            window.txtRoundName->setFocus();
+            window.txtRoundName->selectAll();
+            Type(QString::fromUtf8(name));
+            if (maximum) {
+                Press(Qt::Key_Tab);
+                ASSERT_EQ(QApplication::focusWidget(), window.txtMaxScore);
+                Type(QString::fromLatin1(maximum));
+            }
+            Press(Qt::Key_Return);
+        };
+    };
+    const QStringList before{"1 Music/0", "2 Sport/20"};
+    const Case cases[] = {
+        {"a name, Enter", false, boxes("Film", nullptr), {"1 Music/0", "2 Sport/20", "3 Film/0"}},
+        {"a name, Tab, a maximum, Enter, twice",
+         false,
+         [&](frmRoundEntry &window) {
+             boxes("Film", "15")(window);
+             EXPECT_EQ(QApplication::focusWidget(), window.txtRoundName) << "ready for the next";
+             Type(QStringLiteral("Maps"));
+             Press(Qt::Key_Tab);
+             Type(QStringLiteral("8"));
+             Press(Qt::Key_Return);
+         },
+         {"1 Music/0", "2 Sport/20", "3 Film/15", "4 Maps/8"}},
+        {"a blank name adds nothing", false, boxes("  ", nullptr), before},
+        {"the selected round's name edited",
+         true,
+         boxes("Games", nullptr),
+         {"1 Music/0", "2 Games/20"}},
+        {"only its maximum edited", true, boxes("Sport", "5"), {"1 Music/0", "2 Sport/5"}},
+        {"nothing edited: nothing happens", true, boxes("Sport", nullptr), before},
+        {"Enter on the tick of a new round",
+         false,
+         [](frmRoundEntry &window) {
+             window.txtRoundName->setText(QStringLiteral("Film"));
+             window.chkTieBreak->setFocus();
+             Press(Qt::Key_Return);
+         },
+         {"1 Music/0", "2 Sport/20", "3 Film/0"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("DELETE FROM Rounds")));
+        AddRound(QStringLiteral("Music"));
+        const data::Round sport = AddRound(QStringLiteral("Sport"));
+        ASSERT_TRUE(test::ExecOn(
+            databasePath(),
+            QStringLiteral("UPDATE Rounds SET MaxScore=20 WHERE RoundID='%1'").arg(sport.RoundID)));
+        frmRoundEntry &window = Open();
+        if (c.selectSport) {
+            window.lvRounds->setFocus();
+            Press(Qt::Key_Down);
+        }
+        c.type(window);
+        EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(RoundNumber || ' ' || RoundName || "
+                                       "'/' || MaxScore, '|') FROM (SELECT * FROM Rounds ORDER "
+                                       "BY RoundNumber)"))
+                      .split(QLatin1Char('|')),
+                  c.stored);
+        EXPECT_TRUE(messages.boxes().empty());
+        ui::form<frmRoundEntry>().unload();
+        Flush();
+    }
+}
+
+// Tab goes through the controls as they read, top to bottom and left to
+// right, and the list shows when it has the keyboard.
+TEST_F(RoundEntryWindow, TabFollowsTheReadingOrderAndTheListShowsItsFocus)
+{
+    AddRound(QStringLiteral("Music"));
+    frmRoundEntry &window = Open();
+    window.lvRounds->setFocus();
+    QList<QWidget *> chain{window.lvRounds};
+    for (int i = 0; i < 9; ++i) {
+        Press(Qt::Key_Tab);
+        chain << QApplication::focusWidget();
+    }
+    const QList<QWidget *> expected{window.lvRounds,    window.txtRoundName, window.txtMaxScore,
+                                    window.chkTieBreak, window.cmdAdd,       window.cmdEdit,
+                                    window.cmdDelete,   window.cmdMove[0],   window.cmdMove[1],
+                                    window.lvRounds};
+    EXPECT_EQ(chain, expected);
+    // Each next control starts lower down, or on the same line further right.
+    for (qsizetype i = 1; i + 1 < chain.size(); ++i) {
+        const QRect a(chain[i - 1]->mapTo(&window, QPoint(0, 0)), chain[i - 1]->size());
+        const QRect b(chain[i]->mapTo(&window, QPoint(0, 0)), chain[i]->size());
+        const bool sameLine = b.top() < a.bottom() && a.top() < b.bottom();
+        EXPECT_TRUE(sameLine ? b.left() > a.left() : b.top() >= a.bottom())
+            << chain[i]->metaObject()->className() << " at " << b.x() << "," << b.y();
+    }
+
+    // The selected row's colour with and without the keyboard.
+    const auto rowColour = [&window] {
+        const QRect row = window.lvRounds->visualItemRect(window.lvRounds->topLevelItem(0));
+        return window.lvRounds->viewport()->grab().toImage().pixelColor(row.center());
+    };
+    window.lvRounds->setFocus();
+    const QColor focused = rowColour();
+    window.txtRoundName->setFocus();
+    const QColor elsewhere = rowColour();
+    EXPECT_NE(focused, elsewhere);
+    EXPECT_GT(qAbs(focused.lightness() - elsewhere.lightness()), 40);
 }
 
 } // namespace

@@ -266,9 +266,7 @@ TEST_F(EntryLaunchers, WholeEveningFromTheMainWindowWithTheKeyboardOnly)
     OnWindow<frmRoundEntry>([](frmRoundEntry &window) {
         for (const char *name : {"Music", "Sport"}) {
             Type(QString::fromLatin1(name));
-            Press(Qt::Key_Tab); // to the add button
-            Press(Qt::Key_Space);
-            Press(Qt::Key_Backtab);
+            Press(Qt::Key_Return);
         }
         EXPECT_EQ(window.lvRounds->listItems().Count(), 2);
         Press(Qt::Key_Escape);

@@ -62,14 +62,16 @@ shot() { import -display "$display" -window root "$artifacts/$1.png"; }
 main="$(expect_window '^Rankery - \[')"
 sleep 0.5
 
-# Rounds: F2, a name, Tab to the add button, Space; four times. The
-# apostrophe stays, as typed.
+# Rounds: F2, a name, Enter; the last one by Tab to the add button and
+# Space. The apostrophe stays, as typed.
 key F2
 expect_window '^Round Entry$' >/dev/null
-for round in "General Knowledge" "Music" "Sport" "Pub's Picture Round"; do
+for round in "General Knowledge" "Music" "Sport"; do
     type_text "$round"
-    key Tab space shift+Tab
+    key Return
 done
+type_text "Pub's Picture Round"
+key Tab Tab Tab space shift+Tab shift+Tab shift+Tab
 key Escape
 wait_gone '^Round Entry$'
 
