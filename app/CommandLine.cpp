@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/SeasonCommands.h"
 #include "app/modCommon.h"
 
 #include "data/CsvExport.h"
@@ -126,9 +127,18 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             }
             const Action action = option == QLatin1String("--import-teams") ? Action::ImportTeams
                                                                             : Action::ExportCsv;
+            if (line.action == Action::NewEvening)
+                return wrong(QStringLiteral("give one action, once"));
             if (!setAction(action) || !line.file.isEmpty())
                 return wrong(QStringLiteral("give one of --import-teams and --export-csv, once"));
             line.file = *given;
+            continue;
+        }
+        if (option == QLatin1String("--new-evening")) {
+            if (value)
+                return wrong(QStringLiteral("%1 takes no value").arg(option));
+            if (!setAction(Action::NewEvening))
+                return wrong(QStringLiteral("give one action, once"));
             continue;
         }
         if (option.startsWith(QLatin1Char('-')))
@@ -151,11 +161,13 @@ QString UsageText()
         "                       already there are skipped\n"
         "  --export-csv FILE    write the whole quiz's results to FILE as CSV and exit\n"
         "  --round NAME         with --export-csv: only the standings of round NAME\n"
+        "  --new-evening        archive this evening in Evenings/ and start the next\n"
+        "                       one with the same teams and rounds\n"
         "  -h, --help           show this help and exit\n"
         "  -v, --version        show the version and exit\n"
         "\n"
         "The teams and results are those of Rankery.MDB in the program's data folder.\n"
-        "Neither --import-teams nor --export-csv needs a display.\n"
+        "No option needs a display.\n"
         "\n"
         "Exit status: 0 when done, 1 when the import or export failed, 2 when the\n"
         "command line is wrong.\n");
@@ -180,14 +192,18 @@ int RunCommandLine(const CommandLine &line)
         print(stderr, QStringLiteral("rankery: %1\n").arg(line.error) + UsageText());
         return 2;
     case Action::ImportTeams:
-    case Action::ExportCsv: break;
+    case Action::ExportCsv:
+    case Action::NewEvening: break;
     case Action::Windows: return 2;
     }
     QString folder;
     if (!FindProgramFolder(folder) || !OpenProgramFolder(folder))
         return 1;
-    return line.action == Action::ImportTeams ? importTeams(line.file)
-                                              : exportCsv(line.file, line.round);
+    switch (line.action) {
+    case Action::ImportTeams: return importTeams(line.file);
+    case Action::NewEvening: return RunNewEvening(folder);
+    default: return exportCsv(line.file, line.round);
+    }
 }
 
 } // namespace rankery::app

@@ -13,6 +13,7 @@ struct CommandLine
         Windows, // no options: the program as usual
         ImportTeams, // --import-teams FILE
         ExportCsv, // --export-csv FILE [--round NAME]
+        NewEvening, // --new-evening: archive the evening, start the next one
         Help, // --help
         Version, // --version
         Wrong, // the usage goes to standard error; Error says what was wrong

@@ -9,6 +9,7 @@
 #include "ui/Shell.h"
 #include "ui/Window.h"
 #include "ui/frmAbout.h"
+#include "ui/frmNewEvening.h"
 #include "ui/frmOptions.h"
 
 #include "data/RoundDAO.h"
@@ -45,7 +46,7 @@ frmMain::frmMain(QWidget *parent)
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setFixedSize(Px(3165), Px(6555));
+    setFixedSize(Px(3165), Px(6555 + kButtonHeight));
 
     // Created in tab order.
     auto button = [this](const char *name, const QString &caption, const QString &tooltip,
@@ -102,6 +103,10 @@ frmMain::frmMain(QWidget *parent)
     cmdExit
         = button("cmdExit", QStringLiteral("Exit Application"), QStringLiteral("Exit Application"),
                  QStringLiteral("Exit"), 1575, 5400, kButtonWidth, 14);
+    // The season's row, below the evening's own buttons.
+    cmdNewEvening = button("cmdNewEvening", QStringLiteral("New Evening\u2026"),
+                           QStringLiteral("Keep this evening for the season and start the next"),
+                           QStringLiteral("Add"), 0, 6525, kButtonWidth, 16);
 
     // The window sees every key before the focused control, including those
     // of inner parts created later and of the round list while it is dropped
@@ -188,6 +193,7 @@ void frmMain::FormOperation(qint32 operation)
                 == support::MsgAnswer::Yes)
                 AppShell()->ExitApp();
             break;
+        case 16: NewEvening(); break;
         default: break;
         }
     });
@@ -226,6 +232,16 @@ void frmMain::ShowBoard(qint32 mode, const QString &roundId)
     support::MsgBox(QStringLiteral("The board cannot be shown.\n\n") + AppLog().MessageText(),
                     support::MsgButtons::OK, support::MsgIcon::Exclamation,
                     QStringLiteral("Rankery"));
+}
+
+void frmMain::NewEvening()
+{
+    form<frmNewEvening>().unload();
+    frmNewEvening &window = form<frmNewEvening>().load();
+    window.exec();
+    // Still there until the event loop deletes it.
+    if (!window.ArchivePath().isEmpty())
+        ListRounds(-1);
 }
 
 bool frmMain::NeedsSelectedRound()

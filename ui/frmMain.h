@@ -25,7 +25,8 @@ public:
 
     // Operations: 1 rounds, 2 teams, 3 settings, 4 results entry, 5 round on
     // the board, 6 quiz on the board, 7 round in a window, 8 quiz in a
-    // window, 9 help, 12 previous round, 13 next round, 14 exit question.
+    // window, 9 help, 12 previous round, 13 next round, 14 exit question,
+    // 16 new evening.
     void FormOperation(qint32 operation);
     // Refills the round selector and selects the item at the 1-based
     // position, or the first item for -1.
@@ -45,6 +46,7 @@ public:
     QToolButton *cmdDisplayRankery;
     QToolButton *cmdConfiguration;
     QToolButton *cmdExit;
+    QToolButton *cmdNewEvening;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -57,6 +59,7 @@ private:
     // Modes 3 and 4 of the launcher; a failure is told in a box.
     void ShowBoard(qint32 mode, const QString &roundId);
     void SelectRelativeRound(qint32 step);
+    void NewEvening();
     qint32 FirstVisiblePosition() const;
     QString SelectedRoundId() const;
     void SelectRound(const QString &roundId); // when the selector holds it

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/ProgramFolder.h"
 
 #include "tests/common/ProgramFixture.h"
 #include "tests/common/TestFolder.h"
@@ -47,6 +48,10 @@ TEST(CommandLineTest, ParsesTheOptions)
          ""},
         // A value may begin with a dash.
         {{"--export-csv", "-odd.csv"}, Action::ExportCsv, "-odd.csv", "", ""},
+        {{"--new-evening"}, Action::NewEvening, "", "", ""},
+        {{"--new-evening=now"}, Action::Wrong, "", "", "--new-evening takes no value"},
+        {{"--new-evening", "--import-teams", "t"}, Action::Wrong, "", "", "give one action, once"},
+        {{"--export-csv", "o", "--new-evening"}, Action::Wrong, "", "", "give one action, once"},
         {{"--bogus"}, Action::Wrong, "", "", "unknown option --bogus"},
         {{"-platform", "xcb"}, Action::Wrong, "", "", "unknown option -platform"},
         {{"teams.txt"}, Action::Wrong, "", "", "unexpected argument teams.txt"},
@@ -145,8 +150,8 @@ TEST_F(CommandLineRun, HelpVersionAndAWrongOption)
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out, app::UsageText());
     EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
-    for (const char *option :
-         {"--import-teams FILE", "--export-csv FILE", "--round NAME", "--help", "--version"})
+    for (const char *option : {"--import-teams FILE", "--export-csv FILE", "--round NAME",
+                               "--new-evening", "--help", "--version"})
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
 
     const Run version = run({QStringLiteral("--version")});
@@ -266,6 +271,35 @@ TEST_F(CommandLineRun, AnUnreadableTeamFileSaysSo)
     EXPECT_EQ(result.err,
               QStringLiteral("rankery: %1 cannot be read: permission denied\n").arg(file));
     EXPECT_TRUE(teams().isEmpty());
+}
+
+TEST_F(CommandLineRun, NewEveningArchivesTheEveningUnlessTheProgramIsRunning)
+{
+    ASSERT_TRUE(
+        ExecOn(database(), QStringLiteral("INSERT INTO Rounds VALUES ('r1','Music',1,10,0);"
+                                          "INSERT INTO Teams VALUES ('t1','Alpha');"
+                                          "INSERT INTO Results VALUES "
+                                          "('20261204190000000000000001','r1','t1',7,0);")));
+    const Run started = run({QStringLiteral("--new-evening")});
+    EXPECT_EQ(started.status, 0) << started.err.toStdString();
+    EXPECT_EQ(started.out, QStringLiteral("The evening was archived as 2026-12-04 Rankery.MDB (1 "
+                                          "results); the new evening has 1 teams and 1 rounds.\n"));
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("Evenings/2026-12-04 Rankery.MDB"))));
+    EXPECT_EQ(QueryOn(database(), QStringLiteral("SELECT count(*) FROM Results")),
+              QStringLiteral("0"));
+    EXPECT_EQ(teams(), QStringLiteral("Alpha"));
+
+    // With the windows open on the folder, they would go on showing the old
+    // evening: the command refuses.
+    ASSERT_TRUE(ExecOn(database(), QStringLiteral("INSERT INTO Results VALUES "
+                                                  "('20261211190000000000000001','r1','t1',3,0)")));
+    ASSERT_EQ(app::LockProgramFolder(folder.path()), app::FolderLock::Held);
+    const Run refused = run({QStringLiteral("--new-evening")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("Rankery is running in")))
+        << refused.err.toStdString();
+    EXPECT_EQ(QueryOn(database(), QStringLiteral("SELECT count(*) FROM Results")),
+              QStringLiteral("1"));
 }
 
 // Root may write anywhere, so the read-only folder is tried as nobody.

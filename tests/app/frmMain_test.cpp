@@ -168,10 +168,12 @@ TEST_F(MainWindowTest, EachButtonShowsItsCaptionAndHintInPlaceAndRunsItsOperatio
          Opens::Modal, "rankery::ui::frmOptions"},
         {main.cmdExit, "Exit Application", "Exit Application", 1575, 5400, 1590,
          Opens::ExitQuestion, nullptr},
+        {main.cmdNewEvening, "New Evening\u2026", nullptr, 0, 6525, 1590, Opens::Modal,
+         "rankery::ui::frmNewEvening"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.caption);
-        EXPECT_EQ(c.button->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(c.button->text(), QString::fromUtf8(c.caption));
         if (c.hint)
             EXPECT_EQ(c.button->toolTip(), QString::fromLatin1(c.hint));
         else
@@ -215,7 +217,7 @@ TEST_F(MainWindowTest, TabOrderFollowsTheControlsFromTopToBottom)
     const std::vector<QWidget *> order{
         main.cmdRoundSetup,     main.cmdTeamSetup,     main.cboRounds,       main.cmdResultsEntry,
         main.chkShowAllRound,   main.cmdViewResults,   main.cmdDisplayRound, main.cmdViewRankery,
-        main.cmdDisplayRankery, main.cmdConfiguration, main.cmdExit};
+        main.cmdDisplayRankery, main.cmdConfiguration, main.cmdExit,         main.cmdNewEvening};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         SCOPED_TRACE(order[i]->objectName().toStdString());
         EXPECT_EQ(order[i]->nextInFocusChain(), order[i + 1]);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The season's command-line actions, run without any window.
+namespace rankery::app {
+
+// --new-evening: archives the evening of the program folder (ending in "/")
+// and starts the next one with the same teams and rounds. 0 done, 1 failed
+// (one line on standard error, the evening as it was).
+int RunNewEvening(const QString &programFolder);
+
+} // namespace rankery::app
