@@ -111,13 +111,24 @@ frmResultEntry::frmResultEntry(QWidget *parent)
     lvTeams->setIconSize(QSize(16, 16));
     lvTeams->setMinimumSize(Px(7240 + 1440 + 1000 + 480), Px(5400));
     lvTeams->setToolTip(QStringLiteral("Type a score, or press Enter, to enter the selected "
-                                       "team's score; Ctrl+Z takes an entry back"));
+                                       "team's score; Ctrl+Z takes an entry back; Ctrl+F or / "
+                                       "finds a team"));
 
     lblOutOf = new QLabel(QStringLiteral("Total Teams:"), this);
     txtOutOf = CountBox(this);
     lblEntered = new QLabel(QStringLiteral("Results Entered:"), this);
     txtEntered = CountBox(this);
+    lblFind = new QLabel(QStringLiteral("Find team:"), this);
+    txtFind = new QLineEdit(this);
+    txtFind->setFixedWidth(Px(2400));
+    txtFind->setToolTip(QStringLiteral("Type the start of a team's name; Enter or Escape goes "
+                                       "back to the list"));
+    lblFind->setBuddy(txtFind);
+    lblFind->hide();
+    txtFind->hide();
     auto *counts = new QHBoxLayout;
+    counts->addWidget(lblFind);
+    counts->addWidget(txtFind);
     counts->addStretch(1);
     counts->addWidget(lblOutOf);
     counts->addWidget(txtOutOf);
@@ -135,6 +146,7 @@ frmResultEntry::frmResultEntry(QWidget *parent)
 
     connect(cboRounds, &ImageCombo::Click, this, &frmResultEntry::cboRounds_Click);
     connect(lvTeams, &ListView::DblClick, this, [this] { EnterResult(); });
+    connect(txtFind, &QLineEdit::textEdited, this, &frmResultEntry::FindTeam);
 
     SetFirstControl(lvTeams);
 }
@@ -325,8 +337,47 @@ void frmResultEntry::cboRounds_Click()
     txtEntered->setText(QString::number(CountEntries()));
 }
 
+void frmResultEntry::StartFind()
+{
+    lblFind->show();
+    txtFind->show();
+    txtFind->clear();
+    txtFind->setFocus(Qt::ShortcutFocusReason);
+}
+
+void frmResultEntry::EndFind()
+{
+    lblFind->hide();
+    txtFind->hide();
+    lvTeams->setFocus(Qt::OtherFocusReason);
+}
+
+void frmResultEntry::FindTeam(const QString &text)
+{
+    const QString wanted = text.trimmed();
+    if (wanted.isEmpty())
+        return;
+    ListItems &rows = lvTeams->listItems();
+    for (const bool anywhere : {false, true}) {
+        for (qint32 i = 1; i <= rows.Count(); ++i) {
+            ListItem row = rows.Item(i);
+            const QString name = row.Text().trimmed();
+            if (anywhere ? name.contains(wanted, Qt::CaseInsensitive)
+                         : name.startsWith(wanted, Qt::CaseInsensitive)) {
+                row.setSelected(true);
+                lvTeams->scrollToItem(row.item());
+                return;
+            }
+        }
+    }
+}
+
 bool frmResultEntry::KeyDown(QKeyEvent &event)
 {
+    if (event.key() == Qt::Key_F && event.modifiers() == Qt::ControlModifier) {
+        StartFind();
+        return true;
+    }
     if (event.key() == Qt::Key_Z && event.modifiers() == Qt::ControlModifier) {
         UndoEntry();
         return true;
@@ -342,6 +393,17 @@ bool frmResultEntry::KeyDown(QKeyEvent &event)
 
 bool frmResultEntry::KeyPress(int charCode)
 {
+    // The find box keeps what is typed; Enter and Escape end the search.
+    if (focusWidget() == txtFind) {
+        if (charCode != 13 && charCode != 27)
+            return false;
+        EndFind();
+        return true;
+    }
+    if (charCode == '/' && focusWidget() == lvTeams) {
+        StartFind();
+        return true;
+    }
     switch (charCode) {
     case 13: EnterResult(); return true;
     case 27: reject(); return true;

@@ -20,7 +20,8 @@ class ListView;
 // digit, "-" or "." typed on it, which starts the score. What the operator
 // confirms is saved at once, and the selection moves on to the next team
 // still without a score. Ctrl+Z takes saved entries back, Ctrl+Y (or
-// Ctrl+Shift+Z) does them again.
+// Ctrl+Shift+Z) does them again. Ctrl+F, or "/" on the list, opens a box that
+// finds a team by its name, digits included.
 class frmResultEntry : public EntryDialog
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ public:
     QLineEdit *txtOutOf;
     QLabel *lblEntered;
     QLineEdit *txtEntered;
+    QLabel *lblFind;
+    QLineEdit *txtFind; // shown while a team is being looked for
     QIcon imgList; // the tick of an entered result
 
 protected:
@@ -56,6 +59,11 @@ private:
     void SelectNextTeam();
     void ShowRound(const QString &roundId, const QString &teamId); // after an undo or redo
     void cboRounds_Click();
+    // The find box: opened, closed with the keyboard back on the list, and
+    // the first team whose name starts with (or else holds) its text.
+    void StartFind();
+    void EndFind();
+    void FindTeam(const QString &text);
 };
 
 } // namespace rankery::ui

@@ -581,6 +581,52 @@ TEST_F(KeyboardRound, LettersAndTheRoundSelectorsKeysOpenNoDialog)
     EXPECT_EQ(Query(QStringLiteral("SELECT COUNT(*) FROM Results")), QStringLiteral("0"));
 }
 
+// A team whose name starts with a digit is found through the find box;
+// a digit typed on the list still starts a score.
+TEST_F(KeyboardRound, CtrlFOrSlashFindsATeamByNameDigitsIncluded)
+{
+    AddTeam(QStringLiteral("3 Musketeers"));
+    AddTeam(QStringLiteral("10 Green Bottles"));
+    struct Case
+    {
+        const char *what;
+        std::function<void()> open;
+        const char *typed;
+        const char *found;
+    };
+    const Case cases[] = {
+        {"Ctrl+F, the start", [] { Press(Qt::Key_F, Qt::ControlModifier); }, "3 m", "3 Musketeers"},
+        {"slash, digits", [] { Press(Qt::Key_Slash); }, "10", "10 Green Bottles"},
+        {"slash, a word inside", [] { Type(QStringLiteral("/")); }, "bottles", "10 Green Bottles"},
+        {"no such team: the selection stays", [] { Type(QStringLiteral("/")); }, "zz", "Aces"},
+    };
+    WithWindow(music.RoundID, [&](frmResultEntry &window) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            Select(window, 3); // Aces, after the names that start with digits
+            ASSERT_EQ(window.lvTeams->SelectedItem().Text(), QStringLiteral("Aces"));
+            c.open();
+            ASSERT_EQ(QApplication::focusWidget(), window.txtFind);
+            EXPECT_TRUE(window.txtFind->text().isEmpty());
+            Type(QString::fromLatin1(c.typed));
+            EXPECT_FALSE(ui::form<frmEntry>().isLoaded()) << "digits stay in the find box";
+            EXPECT_EQ(window.lvTeams->SelectedItem().Text(), QString::fromLatin1(c.found));
+            Press(Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), window.lvTeams);
+            EXPECT_FALSE(window.txtFind->isVisible());
+        }
+        // Found, then scored as any team: the digit on the list opens the dialog.
+        Press(Qt::Key_Slash);
+        Type(QStringLiteral("3"));
+        Press(Qt::Key_Escape);
+        ASSERT_TRUE(ui::form<frmResultEntry>().isLoaded()) << "Escape ends the search only";
+        TypeScore(window, QStringLiteral("7"));
+    });
+    EXPECT_EQ(StoredRound(music.RoundID), QStringLiteral("3 Musketeers 7/0"));
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
 TEST_F(KeyboardRound, TheRoundsMaximumIsNamedAndTheDialogStaysForACorrection)
 {
     ASSERT_TRUE(test::ExecOn(
