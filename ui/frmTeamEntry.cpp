@@ -69,13 +69,12 @@ struct TeamRows
 const QString WindowTitle = QStringLiteral("Team Entry");
 const QString ImportTitle = QStringLiteral("Import Teams");
 
-// The names a question lists: enough to recognise them, never a wall.
-QString listed(const QStringList &names)
+// The names a message lists: enough to recognise them, never a wall.
+QString listed(const QStringList &names, qsizetype shown = 15)
 {
-    constexpr qsizetype Shown = 15;
-    QString text = names.mid(0, Shown).join(QLatin1Char('\n'));
-    if (names.size() > Shown)
-        text += QStringLiteral("\n... and %1 more").arg(names.size() - Shown);
+    QString text = names.mid(0, shown).join(QLatin1Char('\n'));
+    if (names.size() > shown)
+        text += QStringLiteral("\n... and %1 more").arg(names.size() - shown);
     return text;
 }
 
@@ -258,10 +257,16 @@ qint32 frmTeamEntry::AddTeams(const QStringList &names, bool tellCounts)
         // Appended like a typed team: name order comes when the window opens again.
         for (const data::Team &team : *added)
             lvTeams->listItems().Add(team.TeamID, team.TeamName);
-        if (tellCounts)
-            support::MsgBox(data::TeamImport::CountsText(static_cast<qint32>(added->size()),
-                                                         static_cast<qint32>(plan->Present.size())),
-                            support::MsgButtons::OK, support::MsgIcon::Information, ImportTitle);
+        if (tellCounts) {
+            QString counts = data::TeamImport::CountsText(
+                static_cast<qint32>(added->size()), static_cast<qint32>(plan->Present.size()));
+            // Named here unless the question before did.
+            if (plan->New.isEmpty() && !plan->Present.isEmpty())
+                counts += QStringLiteral("\n\nSkipped, as they are teams already:\n\n%1")
+                              .arg(listed(plan->Present, 20));
+            support::MsgBox(counts, support::MsgButtons::OK, support::MsgIcon::Information,
+                            ImportTitle);
+        }
         return static_cast<qint32>(added->size());
     });
 }

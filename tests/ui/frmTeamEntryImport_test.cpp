@@ -1,3 +1,5 @@
+#include "data/TeamImport.h"
+
 #include "tests/ui/TeamEntryFixture.h"
 
 #include <QClipboard>
@@ -178,11 +180,52 @@ TEST_F(TeamImportWindow, ImportAddsTheFilesTeamsAndSaysHowMany)
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window.txtTeamName; }))
         << "the keyboard is back in the name box";
 
-    // The same file again: nothing new, and the counts say so at once.
+    // The same file again: nothing new, and the counts say so at once,
+    // naming the teams skipped.
     messages.clear();
     Import(window, file);
-    EXPECT_EQ(messages.prompts(), QStringList{"0 teams added, 3 skipped."});
+    EXPECT_EQ(messages.prompts(),
+              QStringList{QStringLiteral("0 teams added, 3 skipped.\n\nSkipped, as they are teams "
+                                         "already:\n\nSmith, Jones\nalpha\nQuiz 🦊")});
     EXPECT_EQ(Stored(), QStringLiteral("Alpha|Smith, Jones|Quiz 🦊"));
+}
+
+// After the teams came in from the command line, the same file in the
+// window names what it skipped: twenty names at most, then how many more.
+TEST_F(TeamImportWindow, EverySkippedTeamIsNamedUpToTwenty)
+{
+    struct Case
+    {
+        int teams;
+        int listed;
+        QString more;
+    };
+    for (const Case &c : {Case{9, 9, {}}, Case{20, 20, {}}, Case{21, 20, "\n... and 1 more"},
+                          Case{45, 20, "\n... and 25 more"}}) {
+        SCOPED_TRACE(c.teams);
+        ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("DELETE FROM Teams")));
+        QByteArray bytes;
+        QStringList names;
+        for (int i = 1; i <= c.teams; ++i) {
+            bytes += "Squad " + QByteArray::number(i) + "\n";
+            names << QStringLiteral("Squad %1").arg(i);
+        }
+        const QString file = WriteFile(QStringLiteral("teams.txt"), bytes);
+        const auto added = data::TeamImport::AddTeams(*data::TeamImport::ReadNames(file));
+        ASSERT_TRUE(added);
+        frmTeamEntry &window = Open();
+        messages.clear();
+
+        Import(window, file);
+
+        EXPECT_EQ(messages.prompts(),
+                  QStringList{QStringLiteral("0 teams added, %1 skipped.\n\nSkipped, as they are "
+                                             "teams already:\n\n%2%3")
+                                  .arg(c.teams)
+                                  .arg(names.mid(0, c.listed).join(QLatin1Char('\n')), c.more)});
+        ui::form<frmTeamEntry>().unload();
+        Flush();
+    }
 }
 
 TEST_F(TeamImportWindow, AFileThatCannotBeReadSaysWhyAndAddsNothing)
