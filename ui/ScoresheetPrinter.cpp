@@ -238,6 +238,11 @@ void ScoresheetPrinter::Print(QPrinter &printer, const data::Scoresheet &sheet,
                                   / rowHeight));
     const auto lineCount = static_cast<qsizetype>(sheet.Lines.size());
     const qsizetype chunks = std::max<qsizetype>(1, (lineCount + rowsPerPage - 1) / rowsPerPage);
+    // The rows spread evenly over the pages down, the first pages one row
+    // longer where they cannot all be equal, so that no team stands alone on
+    // the last one.
+    const auto firstRowOf
+        = [&](qsizetype chunk) { return (chunk * lineCount + chunks - 1) / chunks; };
     const qsizetype pages = chunks * static_cast<qsizetype>(bands.size());
 
     const QString shownTitle
@@ -296,8 +301,8 @@ void ScoresheetPrinter::Print(QPrinter &printer, const data::Scoresheet &sheet,
             y += headerHeight;
 
             // A line per team.
-            const qsizetype first = chunk * rowsPerPage;
-            const qsizetype last = std::min(lineCount, first + rowsPerPage);
+            const qsizetype first = firstRowOf(chunk);
+            const qsizetype last = firstRowOf(chunk + 1);
             for (qsizetype i = first; i < last; ++i) {
                 const data::ScoresheetLine &line = sheet.Lines[static_cast<std::size_t>(i)];
                 if ((i - first) % 2 == 1)

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <numeric>
 
 namespace rankery::test {
 namespace {
@@ -190,6 +192,46 @@ TEST_F(ScoresheetPrinterTest, ALongTableRepeatsTheHeadersOnEveryPage)
     for (int i = 1; i <= 120; ++i)
         EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("Team %1\\b").arg(i))), 1) << i;
     expectInsideMargins(PdfWords(pdf()));
+}
+
+// A table one team longer than a page holds is printed as two even halves,
+// never as a full page and one team alone.
+TEST_F(ScoresheetPrinterTest, TheRowsSpreadEvenlyOverThePagesDown)
+{
+    const QStringList rounds{"Music", "Art"};
+    const auto teamsOnEachPage = [this] {
+        std::vector<int> counts;
+        for (const QString &page : pages())
+            counts.push_back(
+                static_cast<int>(page.count(QRegularExpression(QStringLiteral("Team \\d+\\b")))));
+        return counts;
+    };
+    // The most teams one page holds: the largest count that prints on one.
+    int low = 1;
+    int high = 200;
+    while (low + 1 < high) {
+        const int middle = (low + high) / 2;
+        print(quiz(rounds, middle));
+        (pages().size() == 1 ? low : high) = middle;
+    }
+    const int full = low;
+    ASSERT_GT(full, 10);
+
+    // As few pages as the page holds, the longest and the shortest one row
+    // apart at most, the longer ones first.
+    for (const int teams : {full, full + 1, 2 * full + 1, 3 * full - 1}) {
+        SCOPED_TRACE(teams);
+        print(quiz(rounds, teams));
+        const std::vector<int> perPage = teamsOnEachPage();
+        EXPECT_EQ(perPage.size(), static_cast<std::size_t>((teams + full - 1) / full));
+        ASSERT_FALSE(perPage.empty());
+        EXPECT_LE(perPage.front() - perPage.back(), 1);
+        EXPECT_TRUE(std::is_sorted(perPage.rbegin(), perPage.rend()));
+        EXPECT_EQ(std::accumulate(perPage.begin(), perPage.end(), 0), teams);
+        const QString all = pages().join(QString());
+        for (int i = 1; i <= teams; ++i)
+            EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("Team %1\\b").arg(i))), 1) << i;
+    }
 }
 
 // More rounds than even landscape holds: they go on over further pages,
