@@ -123,7 +123,7 @@ void frmViewResults::ShowModal()
 }
 
 // Closed by any means, the window is unloaded: the next display starts with
-// an empty list and an enabled "Go".
+// an empty list.
 bool frmViewResults::KeyPress(int charCode)
 {
     if (charCode != 27)
@@ -208,18 +208,17 @@ frmViewResults::Printed frmViewResults::printOnChosen(const char *procedure, con
     return printed;
 }
 
-// "Go" prints once; printing again needs the window to be opened again. A
-// name that is no printer prints nothing and leaves "Go" to try again.
+// "Go" is greyed while it prints, so that an impatient second click cannot
+// start a second copy, and can be pressed again once the list was sent or
+// refused.
 void frmViewResults::cmdPrint_Click()
 {
     cmdPrint->setEnabled(false);
     QCoreApplication::processEvents();
-    const Printed printed
-        = printOnChosen("cmdPrint_Click", QStringLiteral("results"), [&](QPrinter &printer) {
-              ReportPrinter::Print(printer, windowTitle(), reportRows(), m_standings);
-          });
-    if (printed == Printed::Refused)
-        cmdPrint->setEnabled(true);
+    printOnChosen("cmdPrint_Click", QStringLiteral("results"), [&](QPrinter &printer) {
+        ReportPrinter::Print(printer, windowTitle(), reportRows(), m_standings);
+    });
+    cmdPrint->setEnabled(true);
 }
 
 void frmViewResults::cmdScoresheet_Click()

@@ -360,7 +360,7 @@ TEST_F(ViewResultsTest, ListsPrintersAndPreselectsTheDefault)
     EXPECT_EQ(printers->madeDefault, QStringList()) << "opening the window changes no printer";
 }
 
-TEST_F(ViewResultsTest, GoMakesTheChosenPrinterDefaultAndPrintsOnce)
+TEST_F(ViewResultsTest, GoMakesTheChosenPrinterDefaultPrintsAndCanPrintAgain)
 {
     frmViewResults &window
         = openWith({{"1", "Alpha", "20", "Played"}, {"2", "   Bravo", "15", ""}});
@@ -372,7 +372,7 @@ TEST_F(ViewResultsTest, GoMakesTheChosenPrinterDefaultAndPrintsOnce)
 
     EXPECT_EQ(printers->defaultPrinter, QStringLiteral("Annex"));
     EXPECT_EQ(printers->printedOn, QStringList{"Annex"}) << "printed after the switch";
-    EXPECT_FALSE(window.cmdPrint->isEnabled());
+    EXPECT_TRUE(window.cmdPrint->isEnabled()) << "Go is usable again once the list was sent";
     const QStringList text = PdfLines(printers->printFile(1));
     ASSERT_GE(text.size(), 7);
     EXPECT_EQ(text[0].trimmed(), QStringLiteral("Round 1 Results"));
@@ -382,14 +382,18 @@ TEST_F(ViewResultsTest, GoMakesTheChosenPrinterDefaultAndPrintsOnce)
                            + QStringLiteral("15"));
     EXPECT_FALSE(text.join(QLatin1Char('\n')).contains(QStringLiteral("Played")));
 
+    // A second copy, on another printer.
+    window.cboPrinter->setCurrentIndex(0);
     QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
-    EXPECT_EQ(printers->printedOn.size(), 1) << "a second click prints nothing";
+    EXPECT_EQ(printers->printedOn, (QStringList{"Annex", "Office"}));
+    EXPECT_EQ(PdfLines(printers->printFile(2)), text);
+    EXPECT_TRUE(window.cmdPrint->isEnabled());
 
-    // Opened again, the window offers Go again and preselects the new default.
+    // Opened again, the window preselects the new default.
     form<frmViewResults>().unload();
     const frmViewResults &again = form<frmViewResults>().load();
     EXPECT_TRUE(again.cmdPrint->isEnabled());
-    EXPECT_EQ(again.cboPrinter->currentText(), QStringLiteral("Annex"));
+    EXPECT_EQ(again.cboPrinter->currentText(), QStringLiteral("Office"));
 }
 
 // A name that is no printer would have printed on the old default: now it
@@ -457,7 +461,7 @@ TEST_F(ViewResultsTest, FailuresAreReportedAndSayWhatFailed)
     EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("frmViewResults"));
     EXPECT_EQ(messages.prompts(), QStringList{"The results could not be printed on Lab PDF: The "
                                               "printer could not start the report."});
-    EXPECT_FALSE(window.cmdPrint->isEnabled());
+    EXPECT_TRUE(window.cmdPrint->isEnabled()) << "Go can be tried again";
     EXPECT_TRUE(window.lblStatus->text().isEmpty()) << "nothing was sent";
 
     messages.clear();
