@@ -65,7 +65,7 @@ TEST_F(CupsSystem, GoMakesTheSecondQueueTheDefaultAndPrintsThere)
     window.cboPrinter->setCurrentIndex(window.cboPrinter->findText(second));
     QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
 
-    EXPECT_FALSE(window.cmdPrint->isEnabled());
+    EXPECT_TRUE(window.cmdPrint->isEnabled()) << "Go can print another copy";
     EXPECT_EQ(QPrinterInfo::defaultPrinterName(), second);
     EXPECT_EQ(ui::CupsPrinterSystem().DefaultPrinter(), second);
     EXPECT_EQ(window.lblStatus->text(), QStringLiteral("Sent to %1").arg(second));
