@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace rankery::app {
 
 namespace {
@@ -16,13 +18,26 @@ constexpr const char *Component = "modMain";
 const QString SettingsFile = QStringLiteral("Rankery.INI");
 const QString Section = QStringLiteral("Application");
 
-void readSettings(const QString &file)
+std::vector<support::SettingAdjustment> &adjustments()
+{
+    static std::vector<support::SettingAdjustment> adjusted;
+    return adjusted;
+}
+
+// Every key, or only those of keys when given.
+void readSettings(const QString &file, const QStringList *keys)
 {
     auto &utilities = AppUtilities();
+    adjustments().clear();
     for (const support::Setting &setting : support::SettingsTable()) {
+        if (keys && !keys->contains(setting.name(), Qt::CaseInsensitive)) {
+            support::StoreSetting(setting, setting.defaultText());
+            continue;
+        }
         const QString value
             = utilities.ReadINIValue(file, Section, setting.name(), setting.defaultText());
-        support::StoreSetting(setting, value);
+        if (auto adjusted = support::StoreNearestSetting(setting, value))
+            adjustments().push_back(std::move(*adjusted));
     }
 }
 
@@ -45,11 +60,44 @@ bool Settings(qint32 mode)
     return support::trap({"Settings", Component}, false, [&] {
         const QString file = AppPath + SettingsFile;
         switch (mode) {
-        case 1: readSettings(file); return true;
+        case 1: readSettings(file, nullptr); return true;
         case 2: return writeSettings(file);
         default: return true;
         }
     });
+}
+
+bool ReadSettings(const QStringList &keys)
+{
+    return support::trap({"Settings", Component}, false, [&] {
+        readSettings(AppPath + SettingsFile, &keys);
+        return true;
+    });
+}
+
+const std::vector<support::SettingAdjustment> &AdjustedSettings()
+{
+    return adjustments();
+}
+
+QStringList AdjustedSettingsLines()
+{
+    QStringList lines;
+    for (const support::SettingAdjustment &adjusted : adjustments())
+        lines << QStringLiteral("%1: %2 found, %3 used")
+                     .arg(adjusted.key, adjusted.found, adjusted.used);
+    return lines;
+}
+
+QString AdjustedSettingsText()
+{
+    const QStringList lines = AdjustedSettingsLines();
+    if (lines.isEmpty())
+        return {};
+    return QStringLiteral("Some values in Rankery.INI are out of range. Rankery starts with the "
+                          "nearest allowed values instead; the file changes only when the "
+                          "settings are saved.\n\n")
+           + lines.join(u'\n');
 }
 
 } // namespace rankery::app

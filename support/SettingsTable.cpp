@@ -82,6 +82,17 @@ QString rangeProblem(const Setting &setting)
         .arg(setting.maximum);
 }
 
+// Text that is no number, or one beyond 32 bits, fails as it always did,
+// now with the key's name.
+qint32 wholeNumber(const Setting &setting, const QString &value)
+{
+    try {
+        return ToLong(value);
+    } catch (const Failure &failure) {
+        raise(failure.number(), failure.description() + QStringLiteral(" in ") + setting.name());
+    }
+}
+
 } // namespace
 
 QString SettingProblem(const Setting &setting, const QString &value)
@@ -127,14 +138,7 @@ void StoreSetting(const Setting &setting, const QString &value)
         }
         return;
     }
-    // Text that is no number, or one beyond 32 bits, fails as it always did,
-    // now with the key's name.
-    qint32 number = 0;
-    try {
-        number = ToLong(value);
-    } catch (const Failure &failure) {
-        raise(failure.number(), failure.description() + QStringLiteral(" in ") + setting.name());
-    }
+    const qint32 number = wholeNumber(setting, value);
     const QString problem = SettingProblem(setting, value);
     if (!problem.isEmpty())
         refuse(err::InvalidPropertyValue, problem);
@@ -142,6 +146,23 @@ void StoreSetting(const Setting &setting, const QString &value)
         *setting.text = value;
     else
         *setting.number = number;
+}
+
+std::optional<SettingAdjustment> StoreNearestSetting(const Setting &setting, const QString &value)
+{
+    if (setting.kind == Text || setting.kind == Colour
+        || SettingProblem(setting, value).isEmpty()) {
+        StoreSetting(setting, value);
+        return std::nullopt;
+    }
+    QString used = setting.defaultText();
+    if (setting.kind != Choice) {
+        const qint32 whole = wholeNumber(setting, value); // no number, or beyond 32 bits
+        const double number = setting.kind == Number ? whole : ToDouble(value);
+        used = QString::number(number < setting.minimum ? setting.minimum : setting.maximum);
+    }
+    StoreSetting(setting, used);
+    return SettingAdjustment{setting.name(), value.trimmed(), used};
 }
 
 SettingsKeeper::SettingsKeeper()

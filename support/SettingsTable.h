@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -59,6 +60,21 @@ QString SettingProblem(const Setting &setting, const QString &value);
 // naming the key: 13 for text that is not a number, 6 beyond 32 bits, 380
 // outside the key's range; the global then keeps what it held.
 void StoreSetting(const Setting &setting, const QString &value);
+
+// A value of the settings file outside what its key may hold, and the value
+// used in its place.
+struct SettingAdjustment
+{
+    QString key;
+    QString found;
+    QString used;
+};
+
+// As StoreSetting, but a number outside the key's range is stored as the
+// nearest allowed one, and a choice that is not one of the key's as the
+// default; the value used is returned. Text that is no number, or one beyond
+// 32 bits, still fails.
+std::optional<SettingAdjustment> StoreNearestSetting(const Setting &setting, const QString &value);
 
 // Keeps every setting's value and puts them all back when it ends: for
 // drawing with values that are not saved yet.

@@ -174,9 +174,7 @@ TEST_F(SettingsTest, ABadNumberStopsTheReadingAtItsKey)
         {"CellPadX=12,5", "[13] Type mismatch in CellPadX", &CellPadX, &CellPadY},
         {"LeftMargin=-2147483649", "[6] Overflow in LeftMargin", &LeftMargin, &RightMargin},
         {"LabelWidth=1e10", "[6] Overflow in LabelWidth", &LabelWidth, &Footer},
-        {"LabelWidth=0", "[380] LabelWidth must be a number from 1 to 1000", &LabelWidth, &Footer},
-        {"CellPadY=2147483647", "[380] CellPadY must be a number from 0 to 1000000", &CellPadY,
-         &LeftMargin},
+        {"LivePort=abc", "[13] Type mismatch in LivePort", &LivePort, &HalfPoints},
         {"Footer=\xff\xfe", "[13] Type mismatch in Footer", &Footer, &Footer},
     };
     for (const Case &c : cases) {
@@ -185,8 +183,9 @@ TEST_F(SettingsTest, ABadNumberStopsTheReadingAtItsKey)
         messages.install();
         AppPath = folder.path();
         // Sentinels show which globals the reading reached.
-        for (qint32 *global : {&BColorA, &BColorB, &FColorA, &FColorB, &CellPadX, &CellPadY,
-                               &LeftMargin, &RightMargin, &LabelWidth, &Footer})
+        for (qint32 *global :
+             {&BColorA, &BColorB, &FColorA, &FColorB, &CellPadX, &CellPadY, &LeftMargin,
+              &RightMargin, &LabelWidth, &Footer, &LivePage, &LivePort, &HalfPoints})
             *global = -99;
         writeIni(QByteArray("[Application]\nFontName=Verdana\nBackGround=5\n") + c.line + "\n");
 
@@ -201,60 +200,117 @@ TEST_F(SettingsTest, ABadNumberStopsTheReadingAtItsKey)
     }
 }
 
-TEST_F(SettingsTest, EveryValueIsCheckedAgainstItsRangeAsItIsRead)
+// A value out of its key's range does not stop the reading: the nearest
+// allowed value is used (a choice's default), noted for the program to say
+// so, and the file is left as it is.
+TEST_F(SettingsTest, AValueOutOfRangeIsReadAsTheNearestAllowedOne)
 {
     struct Case
     {
         const char *line;
-        const char *failure; // nullptr: read as given
+        const char *used; // as the global then holds it
+        bool adjusted;
     };
     const Case cases[] = {
-        {"FontSize=6", nullptr},
-        {"FontSize=200", nullptr},
-        {"FontSize= 12.5 ", nullptr},
-        {"FontSize=abc", "[13] Type mismatch in FontSize"},
-        {"FontSize=0", "[380] FontSize must be a number from 6 to 200"},
-        {"FontSize=-32", "[380] FontSize must be a number from 6 to 200"},
-        {"FontSize=1e8", "[380] FontSize must be a number from 6 to 200"},
-        {"FontSize=5.9", "[380] FontSize must be a number from 6 to 200"},
-        {"FontSize=200.5", "[380] FontSize must be a number from 6 to 200"},
-        {"LabelWidth=1", nullptr},
-        {"LabelWidth=1000", nullptr},
-        {"LabelWidth=0.4", "[380] LabelWidth must be a number from 1 to 1000"},
-        {"LabelWidth=1001", "[380] LabelWidth must be a number from 1 to 1000"},
-        {"CellPadX=0", nullptr},
-        {"CellPadX=-1", "[380] CellPadX must be a number from 0 to 1000000"},
-        {"CellPadY=1000000", nullptr},
-        {"CellPadY=1000001", "[380] CellPadY must be a number from 0 to 1000000"},
-        {"LeftMargin=-200", "[380] LeftMargin must be a number from 0 to 1000000"},
-        {"RightMargin=2147483647", "[380] RightMargin must be a number from 0 to 1000000"},
-        {"Footer=1e7", "[380] Footer must be a number from 0 to 1000000"},
-        {"LivePage=1", nullptr},
-        {"LivePage=2", "[380] LivePage must be a number from 0 to 1"},
-        {"LivePort=65535", nullptr},
-        {"LivePort=0", "[380] LivePort must be a number from 1 to 65535"},
-        {"LivePort=65536", "[380] LivePort must be a number from 1 to 65535"},
-        {"HalfPoints=-1", "[380] HalfPoints must be a number from 0 to 1"},
-        {"Ranking=Standard", nullptr},
-        {"Ranking=olympic", "[380] Ranking must be dense or standard"},
-        {"BColorA=-1", nullptr}, // colours use their low three bytes only
+        {"FontSize=6", "6", false},
+        {"FontSize=200", "200", false},
+        {"FontSize= 12.5 ", "12.5", false},
+        {"FontSize=4", "6", true},
+        {"FontSize=0", "6", true},
+        {"FontSize=-32", "6", true},
+        {"FontSize=5.9", "6", true},
+        {"FontSize=200.5", "200", true},
+        {"FontSize=1e8", "200", true},
+        {"LabelWidth=1", "1", false},
+        {"LabelWidth=1000", "1000", false},
+        {"LabelWidth=0", "1", true},
+        {"LabelWidth=0.4", "1", true},
+        {"LabelWidth=1001", "1000", true},
+        {"CellPadX=0", "0", false},
+        {"CellPadX=-10", "0", true},
+        {"CellPadY=1000000", "1000000", false},
+        {"CellPadY=2147483647", "1000000", true},
+        {"LeftMargin=-200", "0", true},
+        {"RightMargin=1000001", "1000000", true},
+        {"Footer=-1", "0", true},
+        {"Footer=1e7", "1000000", true},
+        {"LivePage=1", "1", false},
+        {"LivePage=2", "1", true},
+        {"LivePort=65535", "65535", false},
+        {"LivePort=0", "1", true},
+        {"LivePort=99999", "65535", true},
+        {"HalfPoints=-1", "0", true},
+        {"Ranking=Standard", "standard", false},
+        {"Ranking=olympic", "dense", true},
+        {"Ranking=1", "dense", true},
+        {"BColorA=-1", "-1", false}, // colours use their low three bytes only
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
         support::ResetProgramState();
         messages.install();
         AppPath = folder.path();
-        writeIni(QByteArray("[Application]\n") + c.line + "\n");
-        const bool read = app::Settings(1);
-        EXPECT_EQ(read, c.failure == nullptr);
-        if (c.failure) {
-            EXPECT_EQ(AppLog().MessageText(), QString::fromLatin1(c.failure));
+        const QByteArray file = QByteArray("[Application]\r\n") + c.line + "\r\nFooter2=x\r\n";
+        writeIni(file);
+        ASSERT_TRUE(app::Settings(1));
+        const QByteArray line(c.line);
+        const QString key = QString::fromLatin1(line.left(line.indexOf('=')));
+        const support::Setting *setting = support::FindSetting(key);
+        ASSERT_NE(setting, nullptr);
+        EXPECT_EQ(setting->currentText(), QString::fromLatin1(c.used));
+        // The keys after it are read too.
+        EXPECT_EQ(Ranking, key == QStringLiteral("Ranking") ? QString::fromLatin1(c.used)
+                                                            : QStringLiteral("dense"));
+        if (c.adjusted) {
+            ASSERT_EQ(app::AdjustedSettings().size(), 1u);
+            EXPECT_EQ(app::AdjustedSettings()[0].key, key);
+            EXPECT_EQ(app::AdjustedSettings()[0].found,
+                      QString::fromLatin1(line.mid(line.indexOf('=') + 1)).trimmed());
+            EXPECT_EQ(app::AdjustedSettings()[0].used, QString::fromLatin1(c.used));
+        } else {
+            EXPECT_TRUE(app::AdjustedSettings().empty());
+            EXPECT_EQ(app::AdjustedSettingsText(), QString());
         }
+        EXPECT_EQ(readIni(), file);
+        EXPECT_TRUE(messages.boxes().empty());
     }
+
+    // Every value out of range is noted, in the file's key order, and said in one text.
+    writeIni("[Application]\nRanking=olympic\nCellPadX=-10\nFooter=-1\n");
+    ASSERT_TRUE(app::Settings(1));
+    EXPECT_EQ(app::AdjustedSettingsText(),
+              QStringLiteral("Some values in Rankery.INI are out of range. Rankery starts with "
+                             "the nearest allowed values instead; the file changes only when "
+                             "the settings are saved.\n\nCellPadX: -10 found, 0 used\n"
+                             "Footer: -1 found, 0 used\nRanking: olympic found, dense used"));
+    // A save writes the values in use, and the next read finds nothing to note.
+    ASSERT_TRUE(app::Settings(2));
+    ASSERT_TRUE(app::Settings(1));
+    EXPECT_TRUE(app::AdjustedSettings().empty());
+    EXPECT_EQ(CellPadX, 0);
+    EXPECT_TRUE(readIni().contains("CellPadX=0\n"));
+
     // A choice is kept in its own spelling.
     writeIni("[Application]\nRanking= STANDARD \n");
     ASSERT_TRUE(app::Settings(1));
     EXPECT_EQ(Ranking, QStringLiteral("standard"));
+}
+
+// The command-line actions read only the keys they use: a bad value in any
+// other stops nothing, and those others hold their defaults.
+TEST_F(SettingsTest, ReadingSomeKeysLeavesTheOthersAtTheirDefaults)
+{
+    writeIni("[Application]\nBColorA=abc\nFooter=99999999999\nRanking=standard\nHalfPoints=1\n");
+    ASSERT_TRUE(app::ReadSettings({QStringLiteral("HalfPoints"), QStringLiteral("Ranking")}));
+    EXPECT_EQ(Ranking, QStringLiteral("standard"));
+    EXPECT_EQ(HalfPoints, 1);
+    EXPECT_EQ(BColorA, 16576);
+    EXPECT_EQ(Footer, 500);
+
+    writeIni("[Application]\nBColorA=abc\nHalfPoints=x\n");
+    EXPECT_FALSE(app::ReadSettings({QStringLiteral("HalfPoints")}));
+    EXPECT_EQ(AppLog().MessageText(), QStringLiteral("[13] Type mismatch in HalfPoints"));
+    EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("Settings"));
 }
 
 TEST_F(SettingsTest, EachLineEndReadsAndAWriteKeepsTheFilesOwn)
