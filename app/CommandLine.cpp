@@ -196,8 +196,14 @@ int RunCommandLine(const CommandLine &line)
     case Action::NewEvening: break;
     case Action::Windows: return 2;
     }
+    // The import and the new evening read no setting; the export's places and
+    // scores follow the ranking and the half points.
+    const QStringList settings
+        = line.action == Action::ExportCsv
+              ? QStringList{QStringLiteral("Ranking"), QStringLiteral("HalfPoints")}
+              : QStringList{};
     QString folder;
-    if (!FindProgramFolder(folder) || !OpenProgramFolder(folder))
+    if (!FindProgramFolder(folder) || !OpenProgramFolder(folder, settings))
         return 1;
     switch (line.action) {
     case Action::ImportTeams: return importTeams(line.file);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <filesystem>
@@ -84,19 +85,40 @@ HeldLock &heldLock()
 QString UserDataFolder()
 {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.local/share");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
+        // QDir::homePath() would give the root for an unset HOME.
+        const QString home = qEnvironmentVariable("HOME");
+        if (home.isEmpty() || !QDir::isAbsolutePath(home))
+            return {};
+        base = home + QStringLiteral("/.local/share");
+    }
     return QDir::cleanPath(base + QStringLiteral("/Rankery")) + QLatin1Char('/');
 }
 
 ProgramFolders ChooseProgramFolders(const QString &ownFolder, const QString &userDataFolder)
 {
+    const QString database = ownFolder + QStringLiteral("Rankery.MDB");
+    if (QFileInfo::exists(database)) {
+        // Another folder would hold another quiz: never switch to it.
+        if (writable(ownFolder) && writable(database))
+            return {ownFolder, ownFolder, {}};
+        const QString home = qEnvironmentVariable("HOME");
+        return {ownFolder, ownFolder,
+                QStringLiteral("Rankery.MDB in %1 cannot be written. Copy the folder to a place "
+                               "you can write, such as %2, and start Rankery from there.")
+                    .arg(QDir::cleanPath(ownFolder),
+                         home.isEmpty() ? QStringLiteral("your home folder") : home)};
+    }
     const QString installed
         = QDir::cleanPath(ownFolder + QStringLiteral("../share/rankery")) + QLatin1Char('/');
     const bool isInstalled = QFile::exists(installed + QStringLiteral("Rankery.MDB"));
     if (!isInstalled && writable(ownFolder))
-        return {ownFolder, ownFolder};
-    return {userDataFolder, isInstalled ? installed : ownFolder};
+        return {ownFolder, ownFolder, {}};
+    if (userDataFolder.isEmpty())
+        return {ownFolder, ownFolder,
+                QStringLiteral("HOME is not set, so Rankery has no folder of yours to keep its "
+                               "data in. Set HOME or XDG_DATA_HOME and start Rankery again.")};
+    return {userDataFolder, isInstalled ? installed : ownFolder, {}};
 }
 
 void PrepareProgramFolder(const ProgramFolders &folders)

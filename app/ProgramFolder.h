@@ -2,11 +2,11 @@
 
 #include <QString>
 
-// Where the program's files are. A copy that can write its own folder (a
-// build, a copy on a USB stick) keeps everything there. An installed copy
-// cannot, so its data lives in the user's data folder, filled from the
-// installed files on first use, and its guide is read from where it was
-// installed.
+// Where the program's files are. A copy with its own Rankery.MDB beside it (a
+// build, a copy on a USB stick) keeps everything there, and does not start
+// when it cannot write there. An installed copy has none, so its data lives
+// in the user's data folder, filled from the installed files on first use,
+// and its guide is read from where it was installed.
 namespace rankery::app {
 
 struct ProgramFolders
@@ -15,16 +15,21 @@ struct ProgramFolders
     QString program;
     // The guide and the files a new program folder starts from; ends in "/".
     QString shared;
+    // Why the program must not start, in words for the host; empty when it may.
+    QString refusal;
 };
 
 // $XDG_DATA_HOME/Rankery/, or ~/.local/share/Rankery/ when that variable is
-// unset or not an absolute path.
+// unset or not an absolute path. Empty when neither gives an absolute
+// folder (HOME unset): the data is never put under the root.
 QString UserDataFolder();
 
-// For an executable in ownFolder (ending in "/"). The folder is its own when
-// it can be written and is not an installed copy, one with
-// ../share/rankery/Rankery.MDB beside it; then shared is the same folder.
-// Otherwise the program folder is userDataFolder, with shared the installed
+// For an executable in ownFolder (ending in "/"). A Rankery.MDB there makes
+// it the program folder, refused when the database or the folder cannot be
+// written. Without one, the folder is its own when it can be written and is
+// not an installed copy, one with ../share/rankery/Rankery.MDB beside it;
+// then shared is the same folder. Otherwise the program folder is
+// userDataFolder, refused when that is empty, with shared the installed
 // folder, or the own folder when there is none.
 ProgramFolders ChooseProgramFolders(const QString &ownFolder, const QString &userDataFolder);
 

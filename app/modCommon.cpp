@@ -1,5 +1,7 @@
 #include "app/modCommon.h"
 
+#include "app/BringForward.h"
+#include "app/FolderServer.h"
 #include "app/LivePage.h"
 #include "app/ProgramFolder.h"
 #include "app/ProgramShell.h"
@@ -13,10 +15,12 @@
 #include "support/Failure.h"
 #include "support/Globals.h"
 #include "support/Logging.h"
+#include "support/MessageBox.h"
 #include "support/Utilities.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QPointer>
 #include <QUrl>
 
 #include <cstdio>
@@ -40,12 +44,93 @@ bool openWithDesktop(const QString &fileName)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
 }
 
+QString &startFailure()
+{
+    static QString text;
+    return text;
+}
+
 // The operator who started the program from a terminal learns why it ended.
+void tellStartFailure(const QString &text)
+{
+    startFailure() = text;
+    std::fprintf(stderr, "Rankery: %s\n", qPrintable(text));
+    std::fflush(stderr);
+}
+
 void tellStartFailure(const char *what, const QString &file)
 {
-    std::fprintf(stderr, "Rankery: cannot %s %s: %s\n", what, qPrintable(file),
-                 qPrintable(AppLog().MessageText()));
+    tellStartFailure(
+        QStringLiteral("cannot %1 %2: %3").arg(QLatin1String(what), file, AppLog().MessageText()));
+}
+
+// The one started from the desktop's menu sees the same words in a box, and
+// the program ends once it is answered.
+bool showStartFailure()
+{
+    QString text = startFailure();
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    support::MsgBox(text, support::MsgButtons::OK, support::MsgIcon::Critical,
+                    QStringLiteral("Rankery Error"));
+    return false;
+}
+
+// A second start on the folder asks for the window the host works in: a
+// box or dialog over the main window, else the main window. While the splash
+// shows there is none yet; the main window comes forward by itself.
+void bringWindowForward()
+{
+    QWidget *window = QApplication::activeModalWidget();
+    if (!window && ui::form<ui::frmMain>().isLoaded() && ui::form<ui::frmMain>().get()->isVisible())
+        window = ui::form<ui::frmMain>().get();
+    if (window)
+        BringForward(window);
+}
+
+// Answers second starts for as long as the program runs on the folder.
+void answerSecondStarts(const QString &folder)
+{
+    static QPointer<FolderServer> server;
+    delete server;
+    server = new FolderServer(folder, &bringWindowForward);
+    server->setParent(QCoreApplication::instance());
+}
+
+// Values out of range were read as the nearest allowed ones: said once, on
+// standard error and in a box over the main window.
+void tellAdjustedSettingsLines()
+{
+    for (const QString &line : AdjustedSettingsLines())
+        std::fprintf(stderr, "Rankery: Rankery.INI: %s\n", qPrintable(line));
     std::fflush(stderr);
+}
+
+void tellAdjustedSettings()
+{
+    tellAdjustedSettingsLines();
+    const QString text = AdjustedSettingsText();
+    if (!text.isEmpty())
+        support::MsgBox(text, support::MsgButtons::OK, support::MsgIcon::Exclamation,
+                        QStringLiteral("Rankery"));
+}
+
+bool openProgramFolder(const QString &programFolder, const QStringList *settingKeys)
+{
+    AppPath = programFolder;
+    if (!(settingKeys ? ReadSettings(*settingKeys) : Settings(1))) {
+        tellStartFailure("read settings file", AppPath + QStringLiteral("Rankery.INI"));
+        return false;
+    }
+    // Without a window the values used in place of those out of range are
+    // told at once.
+    if (settingKeys)
+        tellAdjustedSettingsLines();
+    if (!AppDatabase().OpenDatabase()) {
+        tellStartFailure("open database", AppPath + QStringLiteral("Rankery.MDB"));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -54,7 +139,7 @@ bool Main()
 {
     QString folder;
     if (!FindProgramFolder(folder))
-        return false;
+        return showStartFailure();
     return Main(folder, true);
 }
 
@@ -62,6 +147,10 @@ bool FindProgramFolder(QString &programFolder)
 {
     const ProgramFolders folders = ChooseProgramFolders(
         QCoreApplication::applicationDirPath() + QLatin1Char('/'), UserDataFolder());
+    if (!folders.refusal.isEmpty()) {
+        tellStartFailure(folders.refusal);
+        return false;
+    }
     const bool ready = support::trap({"Main", Component}, false, [&] {
         PrepareProgramFolder(folders);
         return true;
@@ -77,16 +166,12 @@ bool FindProgramFolder(QString &programFolder)
 
 bool OpenProgramFolder(const QString &programFolder)
 {
-    AppPath = programFolder;
-    if (!Settings(1)) {
-        tellStartFailure("read settings file", AppPath + QStringLiteral("Rankery.INI"));
-        return false;
-    }
-    if (!AppDatabase().OpenDatabase()) {
-        tellStartFailure("open database", AppPath + QStringLiteral("Rankery.MDB"));
-        return false;
-    }
-    return true;
+    return openProgramFolder(programFolder, nullptr);
+}
+
+bool OpenProgramFolder(const QString &programFolder, const QStringList &settingKeys)
+{
+    return openProgramFolder(programFolder, &settingKeys);
 }
 
 bool Main(const QString &programFolder, bool showSplash)
@@ -97,16 +182,25 @@ bool Main(const QString &programFolder, bool showSplash)
                         [&] { return std::optional(LockProgramFolder(programFolder)); });
     if (!lock) {
         tellStartFailure("use program folder", programFolder);
-        return false;
+        return showStartFailure();
     }
     if (*lock == FolderLock::Taken) {
-        std::fprintf(stderr, "Rankery: Rankery is already running in %s\n",
-                     qPrintable(programFolder));
-        std::fflush(stderr);
-        return false;
+        if (AskToComeForward(programFolder)) {
+            std::fprintf(stderr,
+                         "Rankery: Rankery is already running in %s: its window is in front\n",
+                         qPrintable(programFolder));
+            std::fflush(stderr);
+            ExitApp();
+        }
+        tellStartFailure(QStringLiteral("Rankery is already running in %1, but it did not answer "
+                                        "within 2 seconds. End it, or wait for it, and start "
+                                        "Rankery again.")
+                             .arg(programFolder));
+        return showStartFailure();
     }
     if (!OpenProgramFolder(programFolder))
-        return false;
+        return showStartFailure();
+    answerSecondStarts(programFolder);
     return support::trap({"Main", Component}, false, [&] {
         support::SetDocumentOpener(&openWithDesktop);
         // The main window is built and filled while the splash is on the
@@ -117,6 +211,7 @@ bool Main(const QString &programFolder, bool showSplash)
             if (ui::frmMain *window = ui::form<ui::frmMain>().get()) {
                 window->show();
                 ApplyLivePage(); // a refused port is reported over the main window
+                tellAdjustedSettings();
             }
         };
         const bool splashShown = showSplash && ShowSplash(showMainWindow);

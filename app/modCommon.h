@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <exception>
@@ -11,14 +12,18 @@ namespace rankery::app {
 
 // The entry point's work: program folder, settings, database, splash, main
 // window. Returns false when the program must end without a window; then one
-// line on standard error names the file that failed and why. With the splash
-// it returns while the splash is up: the event loop shows the main window,
-// already built and filled, two seconds later.
+// line on standard error names the file that failed and why, and a box titled
+// "Rankery Error" says the same until it is answered. With the splash it
+// returns while the splash is up: the event loop shows the main window,
+// already built and filled, two seconds later. Values of the settings file
+// out of range are told in a box once the main window shows.
 bool Main();
 // The same from a given program folder (ending in "/"), with or without the
 // splash: for tests and the start-up benchmark. Without it the main window is
 // shown before Main returns. Only one program runs on a program folder: when
-// another holds it, Main says so on standard error and returns false.
+// another holds it, Main asks that one to bring its window forward and ends
+// the process through ExitApp, or says that it did not answer and returns
+// false.
 bool Main(const QString &programFolder, bool showSplash);
 
 // Where the program keeps its database and settings, ending in "/": its own
@@ -30,8 +35,11 @@ bool Main(const QString &programFolder, bool showSplash);
 bool FindProgramFolder(QString &programFolder);
 // What every start does before its first window or its command-line work:
 // the program folder, the settings and the database. False (with the line on
-// standard error) when the program cannot go on.
+// standard error) when the program cannot go on. The windows read every
+// setting; a command-line action reads only the keys it uses, the others at
+// their defaults, and is told at once of a value out of range.
 bool OpenProgramFolder(const QString &programFolder);
+bool OpenProgramFolder(const QString &programFolder, const QStringList &settingKeys);
 
 // Closes the database and ends the process at once: no further window event,
 // no destructor, nothing saved.

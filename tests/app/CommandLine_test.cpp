@@ -302,6 +302,52 @@ TEST_F(CommandLineRun, NewEveningArchivesTheEveningUnlessTheProgramIsRunning)
               QStringLiteral("1"));
 }
 
+// Each action reads only the settings it uses: a bad value in any other key
+// stops nothing, and the file is never rewritten.
+TEST_F(CommandLineRun, EachActionReadsOnlyTheSettingsItUses)
+{
+    ASSERT_TRUE(ExecOn(database(), QStringLiteral("INSERT INTO Teams VALUES ('t1','Alpha');"
+                                                  "INSERT INTO Teams VALUES ('t2','Beta');")));
+    const QString names = writeFile(QStringLiteral("names.txt"), "Gamma\n");
+    const QStringList import{QStringLiteral("--import-teams"), names};
+    const QStringList exportCsv{QStringLiteral("--export-csv"), QStringLiteral("out.csv")};
+    struct Case
+    {
+        const char *ini;
+        QStringList arguments;
+        int status;
+        QString err;
+    };
+    const QString iniFile = folder.file(QStringLiteral("Rankery.INI"));
+    const Case cases[] = {
+        {"BColorA=abc\nFooter=99999999999\nFontSize=1e10\n", import, 0, {}},
+        {"BColorA=abc\nFooter=99999999999\nFontSize=1e10\n", exportCsv, 0, {}},
+        {"HalfPoints=x\nRanking=olympic\n", import, 0, {}},
+        {"Ranking=olympic\nCellPadX=-10\n", exportCsv, 0,
+         "Rankery: Rankery.INI: Ranking: olympic found, dense used\n"},
+        {"HalfPoints=x\n", exportCsv, 1,
+         QStringLiteral("Rankery: cannot read settings file %1: [13] Type mismatch in "
+                        "HalfPoints\n")
+             .arg(iniFile)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ini);
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const QByteArray ini = QByteArray("[Application]\n") + c.ini;
+        writeFile(QStringLiteral("Rankery.INI"), ini);
+        QFile::remove(folder.file(QStringLiteral("out.csv")));
+        const Run result = run(c.arguments);
+        EXPECT_EQ(result.status, c.status) << result.err.toStdString();
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(QFile::exists(folder.file(QStringLiteral("out.csv"))),
+                  c.arguments == exportCsv && c.status == 0);
+        QFile kept(iniFile);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), ini);
+    }
+    EXPECT_EQ(teams(), QStringLiteral("Alpha|Beta|Gamma"));
+}
+
 // Root may write anywhere, so the read-only folder is tried as nobody.
 TEST_F(CommandLineRun, AReadOnlyTargetFolderLeavesNothingBehind)
 {

@@ -140,25 +140,79 @@ TEST_F(ProgramFolderTest, AnInstalledCopyStartsTheUsersFolderFromTheInstalledFil
     EXPECT_TRUE(QFileInfo(user + QStringLiteral("Rankery.MDB")).isWritable());
 }
 
-TEST_F(ProgramFolderTest, AReadOnlyOwnFolderMovesTheDataToTheUsersFolder)
+// A folder with its own database that cannot be written is refused, never
+// swapped for the user's folder, which may hold another quiz. Only a folder
+// without a database of its own moves the data to the user's folder.
+TEST_F(ProgramFolderTest, AnUnwritableOwnDatabaseIsRefusedNotSwappedForTheUsersOne)
 {
-    write(own + QStringLiteral("Rankery.MDB"), "the build's database");
+    write(user + QStringLiteral("Rankery.MDB"), "another quiz");
     write(own + QStringLiteral("JOKER.BMP"), "the build's joker");
-    ASSERT_TRUE(QFile::setPermissions(own, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
-                                               | QFile::ExeOther));
-    const auto restore = qScopeGuard([&] {
-        QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    });
-    const QString seen = asOrdinaryUser([&] {
-        app::ProgramFolders folders;
-        const int failure = prepare(folders);
-        return QStringLiteral("%1|%2|%3|%4")
-            .arg(failure)
-            .arg(folders.program, folders.shared,
-                 QString::fromUtf8(contents(user + QStringLiteral("Rankery.MDB"))));
-    });
-    EXPECT_EQ(seen, QStringLiteral("0|%1|%2|the build's database").arg(user, own));
+    for (const char *folder :
+         {"home", "home/.local", "home/.local/share", "home/.local/share/Rankery"})
+        ASSERT_TRUE(QFile::setPermissions(root.file(QLatin1String(folder)),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                              | QFile::ReadOther | QFile::WriteOther
+                                              | QFile::ExeOther));
+    const QFile::Permissions readOnly
+        = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    const QFile::Permissions open = readOnly | QFile::WriteOwner | QFile::WriteOther;
+    struct Case
+    {
+        const char *what;
+        bool database; // a Rankery.MDB in the own folder
+        QFile::Permissions folder;
+        QFile::Permissions file;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a read-only folder with a database", true, readOnly, open, true},
+        {"a read-only database in a writable folder", true, open, readOnly, true},
+        {"both read-only", true, readOnly, readOnly, true},
+        {"both writable", true, open, open, false},
+        {"a read-only folder without a database", false, readOnly, open, false},
+    };
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(own, open); });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::setPermissions(own, open);
+        QFile::remove(own + QStringLiteral("Rankery.MDB"));
+        if (c.database) {
+            write(own + QStringLiteral("Rankery.MDB"), "the stick's quiz");
+            ASSERT_TRUE(QFile::setPermissions(own + QStringLiteral("Rankery.MDB"), c.file));
+        }
+        ASSERT_TRUE(QFile::setPermissions(own, c.folder));
+        const QString seen = asOrdinaryUser([&] {
+            qputenv("HOME", "/home/quizmaster");
+            app::ProgramFolders folders;
+            const int failure = prepare(folders);
+            return QStringLiteral("%1|%2|%3|%4")
+                .arg(failure)
+                .arg(folders.program, folders.shared, folders.refusal);
+        });
+        const QString refusal
+            = QStringLiteral("Rankery.MDB in %1 cannot be written. Copy the folder to a place "
+                             "you can write, such as /home/quizmaster, and start Rankery from "
+                             "there.")
+                  .arg(QDir::cleanPath(own));
+        if (c.refused)
+            EXPECT_EQ(seen, QStringLiteral("0|%1|%1|%2").arg(own, refusal));
+        else if (c.database)
+            EXPECT_EQ(seen, QStringLiteral("0|%1|%1|").arg(own));
+        else
+            EXPECT_EQ(seen, QStringLiteral("0|%1|%2|").arg(user, own));
+        EXPECT_EQ(contents(user + QStringLiteral("Rankery.MDB")), "another quiz");
+    }
     EXPECT_EQ(contents(user + QStringLiteral("JOKER.BMP")), "the build's joker");
+}
+
+// Without HOME there is no user's folder: the data is never put at the root.
+TEST_F(ProgramFolderTest, WithoutAHomeTheUsersFolderIsRefused)
+{
+    install();
+    const app::ProgramFolders folders = app::ChooseProgramFolders(own, QString());
+    EXPECT_EQ(folders.refusal,
+              QStringLiteral("HOME is not set, so Rankery has no folder of yours to keep its "
+                             "data in. Set HOME or XDG_DATA_HOME and start Rankery again."));
 }
 
 // Whatever the user's folder already holds stays byte for byte: an older
@@ -220,25 +274,37 @@ TEST(UserDataFolder, FollowsXdgDataHomeOnlyWhenItIsAnAbsolutePath)
             qunsetenv("XDG_DATA_HOME");
         qputenv("HOME", savedHome);
     });
-    qputenv("HOME", "/home/quizmaster");
     struct Case
     {
         std::optional<QByteArray> xdg; // nothing: unset
+        std::optional<QByteArray> home;
         QString folder;
     };
+    const QByteArray quizmaster("/home/quizmaster");
     const Case cases[] = {
-        {std::nullopt, QStringLiteral("/home/quizmaster/.local/share/Rankery/")},
-        {QByteArray(), QStringLiteral("/home/quizmaster/.local/share/Rankery/")},
-        {QByteArray("/srv/data"), QStringLiteral("/srv/data/Rankery/")},
-        {QByteArray("/srv/data/"), QStringLiteral("/srv/data/Rankery/")},
-        {QByteArray("relative/data"), QStringLiteral("/home/quizmaster/.local/share/Rankery/")},
+        {std::nullopt, quizmaster, QStringLiteral("/home/quizmaster/.local/share/Rankery/")},
+        {QByteArray(), quizmaster, QStringLiteral("/home/quizmaster/.local/share/Rankery/")},
+        {QByteArray("/srv/data"), quizmaster, QStringLiteral("/srv/data/Rankery/")},
+        {QByteArray("/srv/data/"), quizmaster, QStringLiteral("/srv/data/Rankery/")},
+        {QByteArray("relative/data"), quizmaster,
+         QStringLiteral("/home/quizmaster/.local/share/Rankery/")},
+        // No home: none, never /.local/share/Rankery/.
+        {std::nullopt, std::nullopt, QString()},
+        {std::nullopt, QByteArray(), QString()},
+        {std::nullopt, QByteArray("relative/home"), QString()},
+        {QByteArray("/srv/data"), std::nullopt, QStringLiteral("/srv/data/Rankery/")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.xdg ? c.xdg->toStdString() : std::string("(unset)"));
+        SCOPED_TRACE(c.home ? c.home->toStdString() : std::string("(no HOME)"));
         if (c.xdg)
             qputenv("XDG_DATA_HOME", *c.xdg);
         else
             qunsetenv("XDG_DATA_HOME");
+        if (c.home)
+            qputenv("HOME", *c.home);
+        else
+            qunsetenv("HOME");
         EXPECT_EQ(app::UserDataFolder(), c.folder);
     }
 }

@@ -10,6 +10,7 @@
 #include "data/RoundDAO.h"
 #include "data/TeamDAO.h"
 #include "support/Globals.h"
+#include "support/SettingsTable.h"
 #include "support/Utilities.h"
 
 #include "tests/common/WindowFixture.h"
@@ -59,6 +60,19 @@ protected:
         file.write(text);
     }
 
+    // The windowed program shows what it printed in one box, without "Rankery: ".
+    void expectOnlyTheErrorBox(const QString &said)
+    {
+        ASSERT_EQ(messages.boxes().size(), 1u);
+        const FakeMessageBoxes::Box &box = messages.boxes()[0];
+        EXPECT_EQ(box.title, QStringLiteral("Rankery Error"));
+        EXPECT_EQ(box.buttons, support::MsgButtons::OK);
+        EXPECT_EQ(box.icon, support::MsgIcon::Critical);
+        QString words = said.trimmed().mid(9);
+        words[0] = words[0].toUpper();
+        EXPECT_EQ(box.prompt, words);
+    }
+
     // Runs Main and returns what it wrote to stderr.
     QString startCapturingStderr(bool &started, bool showSplash = false)
     {
@@ -98,6 +112,7 @@ TEST_F(StartupTest, AMissingDatabaseEndsWithoutAWindowAndSaysWhy)
     EXPECT_EQ(said, QStringLiteral("Rankery: cannot open database %1Rankery.MDB: "
                                    "[14] unable to open database file\n")
                         .arg(folder.path()));
+    expectOnlyTheErrorBox(said);
 }
 
 TEST_F(StartupTest, ABadSettingsValueEndsWithoutAWindowAndSaysWhy)
@@ -109,23 +124,80 @@ TEST_F(StartupTest, ABadSettingsValueEndsWithoutAWindowAndSaysWhy)
         const char *said;
     } cases[] = {
         {"BColorA=abc", "[13] Type mismatch in BColorA"},
-        {"LabelWidth=0", "[380] LabelWidth must be a number from 1 to 1000"},
-        {"FontSize=1e8", "[380] FontSize must be a number from 6 to 200"},
-        {"CellPadY=2147483647", "[380] CellPadY must be a number from 0 to 1000000"},
+        {"FontSize=1e10", "[6] Overflow in FontSize"},
+        {"Footer=99999999999", "[6] Overflow in Footer"},
+        {"Ranking=", nullptr}, // the default: starts
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
         FontName.clear();
+        messages.clear();
         ASSERT_NO_FATAL_FAILURE(
             writeSettings(QByteArray("[Application]\nFontName=Tahoma\n") + c.line + "\n"));
         bool started = true;
         const QString said = startCapturingStderr(started, true);
+        EXPECT_EQ(FontName, QStringLiteral("Tahoma")); // read up to the bad key
+        if (!c.said) {
+            EXPECT_TRUE(started);
+            EXPECT_TRUE(messages.boxes().empty());
+            ui::UnloadAllForms();
+            AppDatabase().CloseDatabase();
+            continue;
+        }
         EXPECT_FALSE(started);
         EXPECT_FALSE(form<ui::frmMain>().isLoaded());
         EXPECT_TRUE(VisibleWindows().isEmpty());
         EXPECT_EQ(said, QStringLiteral("Rankery: cannot read settings file %1Rankery.INI: %2\n")
                             .arg(folder.path(), QString::fromLatin1(c.said)));
-        EXPECT_EQ(FontName, QStringLiteral("Tahoma")); // read up to the bad key
+        expectOnlyTheErrorBox(said);
+    }
+}
+
+// A value out of its key's range starts the program on the nearest allowed
+// value, and one box over the main window says which values were used; the
+// file stays as it is until the settings are saved.
+TEST_F(StartupTest, ValuesOutOfRangeStartOnTheNearestAllowedOnesAndSaySo)
+{
+    ASSERT_TRUE(CreateDatabase(folder.file(QStringLiteral("Rankery.MDB"))));
+    const struct
+    {
+        const char *key;
+        const char *found;
+        const char *used;
+    } cases[] = {
+        {"CellPadX", "-10", "0"},        {"LeftMargin", "-200", "0"},
+        {"Footer", "-1", "0"},           {"FontSize", "4", "6"},
+        {"LabelWidth", "0", "1"},        {"LivePort", "99999", "65535"},
+        {"Ranking", "olympic", "dense"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        messages.clear();
+        const QByteArray file = QByteArray("[Application]\r\nFontName=Tahoma\r\n") + c.key + '='
+                                + c.found + "\r\n; the host's note\r\n";
+        ASSERT_NO_FATAL_FAILURE(writeSettings(file));
+        bool started = false;
+        const QString said = startCapturingStderr(started);
+        ASSERT_TRUE(started);
+        EXPECT_EQ(said,
+                  QStringLiteral("Rankery: Rankery.INI: %1: %2 found, %3 used\n")
+                      .arg(QLatin1String(c.key), QLatin1String(c.found), QLatin1String(c.used)));
+        ui::frmMain *main = form<ui::frmMain>().get();
+        ASSERT_NE(main, nullptr);
+        EXPECT_TRUE(main->isVisible());
+        ASSERT_EQ(messages.boxes().size(), 1u);
+        EXPECT_EQ(messages.boxes()[0].title, QStringLiteral("Rankery"));
+        EXPECT_TRUE(messages.boxes()[0].prompt.endsWith(
+            QStringLiteral("\n\n%1: %2 found, %3 used")
+                .arg(QLatin1String(c.key), QLatin1String(c.found), QLatin1String(c.used))))
+            << messages.boxes()[0].prompt.toStdString();
+        EXPECT_EQ(support::FindSetting(QLatin1String(c.key))->currentText(), QLatin1String(c.used));
+        EXPECT_EQ(FontName, QStringLiteral("Tahoma"));
+        QFile written(folder.file(QStringLiteral("Rankery.INI")));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), file);
+        ui::UnloadAllForms();
+        AppDatabase().CloseDatabase();
     }
 }
 
@@ -150,8 +222,9 @@ TEST_F(StartupTest, AGoodStartShowsOnlyTheMainWindowOnTheDefaults)
         [main] { return QApplication::focusWidget() == main->cmdRoundSetup; }, 2000));
 }
 
-// One program per program folder: while another holds the folder's lock, a
-// start says so and ends without a window; once it lets go, a start works.
+// One program per program folder: while another holds the folder's lock and
+// does not answer, a start says so and ends without a window; once it lets
+// go, a start works.
 TEST_F(StartupTest, ASecondStartOnAFolderInUseSaysSoAndEndsWithoutAWindow)
 {
     ASSERT_TRUE(CreateDatabase(folder.file(QStringLiteral("Rankery.MDB"))));
@@ -163,8 +236,12 @@ TEST_F(StartupTest, ASecondStartOnAFolderInUseSaysSoAndEndsWithoutAWindow)
     bool started = true;
     const QString said = startCapturingStderr(started, true);
     EXPECT_FALSE(started);
-    EXPECT_EQ(said,
-              QStringLiteral("Rankery: Rankery is already running in %1\n").arg(folder.path()));
+    EXPECT_EQ(said, QStringLiteral("Rankery: Rankery is already running in %1, but it did not "
+                                   "answer within 2 seconds. End it, or wait for it, and start "
+                                   "Rankery again.\n")
+                        .arg(folder.path()));
+    expectOnlyTheErrorBox(said);
+    messages.clear();
     EXPECT_FALSE(form<ui::frmAbout>().isLoaded());
     EXPECT_FALSE(form<ui::frmMain>().isLoaded());
     EXPECT_TRUE(VisibleWindows().isEmpty());
@@ -184,6 +261,7 @@ TEST_F(StartupTest, AProgramFolderThatCannotBeUsedEndsWithoutAWindowAndSaysWhy)
     EXPECT_EQ(said, QStringLiteral("Rankery: cannot use program folder %1: [76] Path not found\n")
                         .arg(missing));
     EXPECT_TRUE(VisibleWindows().isEmpty());
+    expectOnlyTheErrorBox(said);
 }
 
 // The splash is up when Main returns, with the main window already built and

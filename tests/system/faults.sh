@@ -17,20 +17,26 @@ fresh_program() { # a copy of the program folder with an empty database
     sqlite3 "$work/program/Rankery.MDB" "DELETE FROM Results; DELETE FROM Rounds; DELETE FROM Teams;"
 }
 
-# Starts rankery headless and expects it to end by itself, without a window,
-# with status 1 and a line on standard error naming the file.
+# Starts rankery on the display and expects the "Rankery Error" box, no
+# main window, and the end once the box is answered, with status 1 and a line
+# on standard error naming the file. Extra arguments go before ./rankery.
 expect_refusal() {
-    local what="$1" file="$2" status=0
-    (cd "$work/program" && QT_QPA_PLATFORM=offscreen timeout 20 ./rankery 2>"$work/stderr" >/dev/null) \
-        || status=$?
-    if [ "$status" -ne 1 ]; then
-        fail "$what: expected status 1, got $status"
+    local what="$1" file="$2"
+    shift 2
+    expect_error_box "$work/program" "$@"
+    if [ "$refused_status" != 1 ]; then
+        fail "$what: expected the box and then status 1, got: $refused_status"
+        sed 's/^/  /' "$work/stderr" >&2
     elif ! grep -q "^Rankery: .*$file" "$work/stderr"; then
         fail "$what: no line on standard error naming $file"; sed 's/^/  /' "$work/stderr" >&2
     else
-        pass "$what: $(grep "^Rankery: " "$work/stderr" | head -n 1)"
+        pass "$what, in a box and on standard error: $(grep "^Rankery: " "$work/stderr" | head -n 1)"
     fi
 }
+
+# Every start-up failure is shown on the display.
+start_display 1280x1024 -ac || fail "Xvfb did not start"
+chmod 777 "$XDG_RUNTIME_DIR"
 
 fresh_program
 head -c 65536 /dev/urandom > "$work/program/Rankery.MDB"
@@ -48,9 +54,6 @@ fresh_program
 printf '[Application]\nFooter=99999999999\n' > "$work/program/Rankery.INI"
 expect_refusal "a footer beyond 32 bits in Rankery.INI" "Rankery.INI"
 
-# The rest needs keys: a real display.
-start_display 1280x1024 -ac || fail "Xvfb did not start"
-chmod 777 "$XDG_RUNTIME_DIR"
 
 start() { # [user]: starts rankery on the display and waits for the main window
     if [ -n "${1:-}" ]; then
@@ -113,17 +116,15 @@ if start; then
 fi
 
 # A database the operator cannot write in a folder they can: no score could
-# be saved, so the program refuses to start, and the database is left as it
-# was. (A program folder they cannot write is not used at all: the data goes
-# to their own data folder, tests/system/startup.sh.)
+# be saved, so the program refuses to start, says how to go on, and the
+# database is left as it was. (A read-only folder holding a database is
+# refused the same way, tests/system/startup.sh.)
 fresh_program
 chown nobody "$work/program"; chmod 755 "$work/program"; chmod 644 "$work/program/Rankery.MDB"
 before="$(sha256sum < "$work/program/Rankery.MDB")"
-status=0
-(cd "$work/program" && QT_QPA_PLATFORM=offscreen timeout 20 setpriv --reuid=nobody --regid=nogroup \
-    --clear-groups ./rankery 2>"$work/stderr" >/dev/null) || status=$?
-if [ "$status" -ne 1 ] || ! grep -q "^Rankery: .*Rankery.MDB.*readonly" "$work/stderr"; then
-    fail "an unwritable database: expected status 1 and a line naming Rankery.MDB, got $status"
+expect_error_box "$work/program" setpriv --reuid=nobody --regid=nogroup --clear-groups
+if [ "$refused_status" != 1 ] || ! grep -q "^Rankery: Rankery.MDB in $work/program cannot be written. Copy the folder" "$work/stderr"; then
+    fail "an unwritable database: expected the box, status 1 and a line naming Rankery.MDB, got $refused_status"
     sed 's/^/  /' "$work/stderr" >&2
 elif [ "$(sha256sum < "$work/program/Rankery.MDB")" != "$before" ] || [ -e "$work/program/Rankery.MDB-journal" ]; then
     fail "an unwritable database: the database changed"
@@ -133,8 +134,8 @@ fi
 
 # Saving the settings into a program folder the operator cannot write: the
 # settings window stays open and no file appears. A folder that cannot be
-# written at the start is not used (the data goes to the user's folder), so
-# the folder is taken from the operator once the program runs.
+# written at the start is refused, so the folder is taken from the operator
+# once the program runs.
 fresh_program
 chown nobody "$work/program"; chmod 755 "$work/program"; chmod 666 "$work/program/Rankery.MDB"
 if start nobody; then

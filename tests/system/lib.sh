@@ -92,3 +92,31 @@ wait_window() {
     done
     return 1
 }
+
+# expect_error_box FOLDER [COMMAND...]: runs FOLDER/rankery there, after
+# COMMAND when given (setpriv, env), its standard error to $work/stderr, and
+# expects a start-up failure on the screen: a box titled "Rankery Error",
+# answered with Enter, after which the program ends. Sets refused_status to
+# its exit status, or to "no box" or "running after the box".
+expect_error_box() {
+    local folder="$1" box
+    shift
+    (cd "$folder" && exec "$@" ./rankery 2>"$work/stderr" >/dev/null) &
+    rankery_pid=$!
+    refused_status="no box"
+    if box="$(wait_window '^Rankery Error$')"; then
+        xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
+        refused_status="running after the box"
+        for _ in $(seq 50); do alive || break; sleep 0.1; done
+        if ! alive; then
+            refused_status=0
+            wait "$rankery_pid" || refused_status=$?
+            rankery_pid=""
+        fi
+    fi
+    if [ -n "$rankery_pid" ]; then
+        kill -9 "$rankery_pid" 2>/dev/null || true
+        wait "$rankery_pid" 2>/dev/null || true
+        rankery_pid=""
+    fi
+}
