@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 namespace {
 
 // The guide as an operator's PDF viewer finds it: the text of every page.
@@ -97,6 +100,56 @@ TEST(Guide, ExplainsEveryKeyAndTheWordsTheOperatorMeets)
     for (const char *phrase : phrases)
         EXPECT_TRUE(text.contains(QString::fromUtf8(phrase)))
             << "the guide does not mention " << phrase;
+}
+
+// Every key a window acts on is in that window's part of "Every key at a
+// glance", under the name the keyboard shows; and nothing the windows no
+// longer do is still promised.
+TEST(Guide, NamesEveryKeyOfEveryWindowInItsOwnTable)
+{
+    const QString text = Flattened(GuideText());
+    ASSERT_FALSE(text.isEmpty());
+    struct Window
+    {
+        const char *heading;
+        std::vector<const char *> keys;
+    };
+    const Window windows[] = {
+        {"Keys of the main window", {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "Escape"}},
+        {"Keys of Round Entry", {"Enter", "Tab", "Space", "Ctrl+Z", "Ctrl+Y", "Escape"}},
+        {"Keys of Team Entry", {"Enter", "Ctrl+V", "Ctrl+Z", "Escape"}},
+        {"Keys of Result Entry", {"0 to 9", "Enter", "Ctrl+F", "/", "Ctrl+Z", "Ctrl+Y", "Escape"}},
+        {"Keys of the score dialog", {"J", "Enter", "Escape"}},
+        {"Keys of the results list", {"Escape"}},
+        {"Keys of the settings", {"Enter", "Escape"}},
+        {"Keys of the board",
+         {"3, 2, 1", "Page Down", "Space", "Page Up", "Home", "Left", "Right", "F7", "F8",
+          "Escape"}},
+    };
+    const qsizetype table = text.indexOf(QStringLiteral("13. Every key at a glance"));
+    ASSERT_GE(table, 0);
+    for (std::size_t w = 0; w < std::size(windows); ++w) {
+        SCOPED_TRACE(windows[w].heading);
+        const qsizetype start = text.indexOf(QString::fromUtf8(windows[w].heading), table);
+        ASSERT_GE(start, 0);
+        const qsizetype end = w + 1 < std::size(windows)
+                                  ? text.indexOf(QString::fromUtf8(windows[w + 1].heading), start)
+                                  : text.size();
+        ASSERT_GT(end, start);
+        const QString part = text.mid(start, end - start);
+        for (const char *key : windows[w].keys)
+            EXPECT_TRUE(part.contains(QString::fromUtf8(key)))
+                << key << " in: " << part.toStdString();
+    }
+
+    const char *const gone[] = {
+        "Enter does not add a round",
+        "single quotes",
+        "are removed when",
+        "Go stays greyed out",
+    };
+    for (const char *phrase : gone)
+        EXPECT_FALSE(text.contains(QString::fromUtf8(phrase))) << phrase;
 }
 
 } // namespace
