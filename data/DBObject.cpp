@@ -4,12 +4,12 @@
 #include "data/Database.h"
 #include "data/Field.h"
 #include "data/Recordset.h"
+#include "data/SafetyCopy.h"
 #include "data/Statement.h"
 #include "data/Transaction.h"
 #include "support/Failure.h"
 #include "support/Globals.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -19,23 +19,6 @@ namespace rankery::data {
 namespace {
 
 constexpr const char *Component = "DBObject";
-
-// Copies the open database beside itself through SQLite, which gives a
-// consistent file even while the database is in use. VACUUM INTO refuses a
-// name that is already taken, so an earlier copy is never overwritten.
-void MakeSafetyCopy(DBObject &object, Database &database)
-{
-    const QString name
-        = QStringLiteral("Rankery-%1.MDB")
-              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-    const QString path = QFileInfo(database.FileName()).absolutePath() + QLatin1Char('/') + name;
-    try {
-        database.Execute(QStringLiteral("VACUUM INTO '%1'").arg(object.SQLTextField(path)));
-    } catch (const support::Failure &failure) {
-        support::raise(failure.number(), QStringLiteral("The safety copy %1 could not be made: %2")
-                                             .arg(path, failure.description()));
-    }
-}
 
 // What the host is told when a statement did not run. The engine's codes
 // name the cause; its extended codes (a busy recovery, a read-only folder)
@@ -99,13 +82,13 @@ void CheckQuizFile(Database &database)
 // Files made before the tie-break round lack its column. It is added with
 // its default, so every round stays an ordinary one and other SQLite tools
 // read the file as before; a safety copy is made first, as for a reset.
-void AddTieBreakColumn(DBObject &object, Database &database)
+void AddTieBreakColumn(Database &database)
 {
     if (database.OpenRecordset(QStringLiteral("SELECT * FROM Rounds LIMIT 0"))
             ->FindOrdinal(QStringLiteral("TieBreak"))
         >= 0)
         return;
-    MakeSafetyCopy(object, database);
+    SafetyCopy::Make(database);
     Transaction transaction(database);
     database.Execute(
         QStringLiteral("ALTER TABLE Rounds ADD COLUMN TieBreak INTEGER NOT NULL DEFAULT 0"));
@@ -133,7 +116,7 @@ bool DBObject::ResetDatabase()
 {
     return support::trap({"ResetDatabase", Component}, false, [&] {
         Database &database = openDatabase();
-        MakeSafetyCopy(*this, database);
+        SafetyCopy::Make(database);
         Transaction transaction(database);
         if (!ExecuteSQL(QStringLiteral("DELETE FROM Results WHERE 1=1"))
             || !ExecuteSQL(QStringLiteral("DELETE FROM Rounds WHERE 1=1"))
@@ -202,7 +185,9 @@ bool DBObject::OpenDatabase()
         auto database
             = DBEngine::Instance().Workspaces(0).OpenDatabase(DatabasePath(), m_busyTimeoutMs);
         CheckQuizFile(*database);
-        AddTieBreakColumn(*this, *database);
+        // A copy cut short by a kill is of no use; only this program makes them.
+        SafetyCopy::RemoveStale(QFileInfo(DatabasePath()).absolutePath());
+        AddTieBreakColumn(*database);
         m_database = std::move(database);
         return true;
     });

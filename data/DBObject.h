@@ -27,7 +27,7 @@ public:
     Q_DISABLE_COPY_MOVE(DBObject)
 
     // Empties Results, Rounds and Teams in one transaction, after a safety
-    // copy of the file beside itself ("Rankery-YYYYMMDD-HHMMSS.MDB").
+    // copy of the file beside itself (see SafetyCopy).
     bool ResetDatabase();
     bool ExecuteSQL(const QString &sql);
     // For a statement that must change exactly one row (an UPDATE of one

@@ -4,6 +4,7 @@
 #include "ui/Colour.h"
 #include "ui/Controls.h"
 #include "ui/Pictures.h"
+#include "ui/SaveFailure.h"
 #include "ui/Screen.h"
 #include "ui/Shell.h"
 #include "ui/frmSummary.h"
@@ -837,8 +838,11 @@ void frmOptions::cmdReset_Click()
                             support::MsgDefault::Second)
             != MsgAnswer::Yes)
             return false;
-        if (!AppDatabase().ResetDatabase())
+        const qint64 errors = AppLog().ErrorCount();
+        if (!AppDatabase().ResetDatabase()) {
+            ShowSaveFailure(QStringLiteral("The database was not reset"), errors);
             return false;
+        }
         support::MsgBox(QStringLiteral("Database reset succesful, application will now exit"),
                         MsgButtons::OK, MsgIcon::Information, QStringLiteral("Database reset"));
         return true;

@@ -7,6 +7,7 @@
 #include "ui/frmOptions.h"
 #include "ui/frmSummary.h"
 
+#include "data/DBObject.h"
 #include "data/Records.h"
 #include "render/Render.h"
 #include "support/Globals.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -824,7 +824,7 @@ TEST_F(OptionsWindow, ResetAnsweredYesKeepsASafetyCopyEmptiesTheTablesAndEnds)
 
     const QStringList copies = safetyCopies();
     ASSERT_EQ(copies.size(), 1);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Rankery-\\d{8}-\\d{6}\\.MDB$"))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Rankery-\\d{8}-\\d{6}-\\d{3}\\.MDB$"))
                     .match(copies.first())
                     .hasMatch());
     const QString copy = folder.file(copies.first());
@@ -833,27 +833,33 @@ TEST_F(OptionsWindow, ResetAnsweredYesKeepsASafetyCopyEmptiesTheTablesAndEnds)
               "Larks");
 }
 
-TEST_F(OptionsWindow, ResetWithoutASafetyCopyDeletesNothing)
+TEST_F(OptionsWindow, ResetWithoutASafetyCopyDeletesNothingAndSaysWhy)
 {
     ASSERT_NO_FATAL_FAILURE(addRows());
     catchExit();
-    // Take every name the copy could get in the next seconds with a folder.
-    const QDateTime now = QDateTime::currentDateTime();
-    for (int second = -1; second <= 30; ++second) {
-        const QString name = QStringLiteral("Rankery-")
-                             + now.addSecs(second).toString(QStringLiteral("yyyyMMdd-HHmmss"))
-                             + QStringLiteral(".MDB");
-        ASSERT_TRUE(QDir(folder.path()).mkdir(name));
-    }
+    // The copy does not fit on the disk.
+    test::SmallDisk disk("256k");
+    ASSERT_TRUE(disk.isMounted()) << disk.reason().toStdString();
+    AppDatabase().CloseDatabase();
+    const QString database = disk.file(QStringLiteral("Rankery.MDB"));
+    ASSERT_TRUE(QFile::copy(databasePath(), database));
+    AppPath = disk.path();
+    ASSERT_TRUE(AppDatabase().OpenDatabase());
+    ASSERT_TRUE(disk.fill());
     frmOptions &window = open();
     messages.answerNext(MsgAnswer::Yes);
 
     window.cmdReset_Click();
 
     EXPECT_FALSE(exited);
-    EXPECT_EQ(messages.boxes().size(), 1u); // the question only
-    EXPECT_EQ(counts(databasePath()), QStringList({"2", "3", "4"}));
+    ASSERT_EQ(messages.boxes().size(), 2u);
+    EXPECT_EQ(messages.boxes()[1].prompt, "The database was not reset: the disk is full.");
+    EXPECT_EQ(messages.boxes()[1].title, "Rankery Error");
+    EXPECT_EQ(counts(database), QStringList({"2", "3", "4"}));
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{QStringLiteral(".filler"), QStringLiteral("Rankery.MDB")}));
     EXPECT_TRUE(form<frmOptions>().isLoaded());
+    AppDatabase().CloseDatabase();
 }
 
 TEST_F(OptionsWindow, AboutOpensTheAboutWindowModally)

@@ -2,9 +2,9 @@
 
 #include "data/DBObject.h"
 
+#include "tests/common/SmallDisk.h"
 #include "tests/data/DataTesting.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -47,7 +47,7 @@ TEST_F(ResetDatabaseTest, CopiesTheDatabaseBesideItselfAndThenEmptiesAllThreeTab
     EXPECT_EQ(counts(databasePath()), QStringLiteral("0,0,0"));
     const QStringList copies = safetyCopies();
     ASSERT_EQ(copies.size(), 1);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Rankery-\\d{8}-\\d{6}\\.MDB$"))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Rankery-\\d{8}-\\d{6}-\\d{3}\\.MDB$"))
                     .match(copies.first())
                     .hasMatch())
         << qPrintable(copies.first());
@@ -67,20 +67,25 @@ TEST_F(ResetDatabaseTest, CopiesTheDatabaseBesideItselfAndThenEmptiesAllThreeTab
 
 TEST_F(ResetDatabaseTest, WhenTheSafetyCopyCannotBeMadeNothingIsDeleted)
 {
-    // Take the copy's name for this second and the next few with folders.
-    const QDateTime now = QDateTime::currentDateTime();
-    for (int s = 0; s < 3; ++s) {
-        const QString name = QStringLiteral("Rankery-%1.MDB")
-                                 .arg(now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss")));
-        ASSERT_TRUE(QDir(folder.path()).mkdir(name));
-    }
+    // The copy does not fit on the disk.
+    SmallDisk disk("256k");
+    ASSERT_TRUE(disk.isMounted()) << qPrintable(disk.reason());
+    AppDatabase().CloseDatabase();
+    ASSERT_TRUE(QFile::copy(databasePath(), disk.file(QStringLiteral("Rankery.MDB"))));
+    AppPath = disk.path();
+    ASSERT_TRUE(AppDatabase().OpenDatabase());
+    ASSERT_TRUE(disk.fill());
     ReportedFailures reported(folder.path());
 
     EXPECT_FALSE(AppDatabase().ResetDatabase());
-    EXPECT_EQ(counts(databasePath()), QStringLiteral("1,2,2"));
-    EXPECT_TRUE(reported.has(QStringLiteral("ResetDatabase/DBObject [14] The safety copy ")))
+    EXPECT_EQ(counts(disk.file(QStringLiteral("Rankery.MDB"))), QStringLiteral("1,2,2"));
+    EXPECT_TRUE(reported.has(
+        QStringLiteral("ResetDatabase/DBObject [13] The safety copy %1").arg(disk.path())))
         << qPrintable(reported.entries().join(QLatin1Char(10)));
     EXPECT_EQ(reported.entries().size(), 1);
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{QStringLiteral(".filler"), QStringLiteral("Rankery.MDB")}));
+    AppDatabase().CloseDatabase();
 }
 
 TEST_F(ResetDatabaseTest, AFailureOnAnyTableLeavesEveryRowInPlace)

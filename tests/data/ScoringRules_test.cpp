@@ -6,6 +6,7 @@
 #include "data/DBObject.h"
 #include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
+#include "data/SafetyCopy.h"
 #include "data/ScoresheetDAO.h"
 #include "data/SummaryDAO.h"
 #include "support/Convert.h"
@@ -13,7 +14,6 @@
 
 #include "tests/data/DataTesting.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QProcess>
 
@@ -271,16 +271,9 @@ TEST_F(ScoringRulesTest, AFileFromBeforeGetsTheTieBreakColumnAfterASafetyCopy)
 TEST_F(ScoringRulesTest, AFileThatCannotTakeTheColumnIsNotOpenedAndKeepsItsRows)
 {
     ASSERT_NO_FATAL_FAILURE(makeFileFromBefore());
-    // A safety copy of the same second already there: the copy, and so the
-    // change, cannot be made.
-    const QString taken = folder.file(
-        QStringLiteral("Rankery-%1.MDB")
-            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
-    ASSERT_TRUE(QFile::copy(databasePath(), taken));
-    const QString later = folder.file(QStringLiteral("Rankery-%1.MDB")
-                                          .arg(QDateTime::currentDateTime().addSecs(1).toString(
-                                              QStringLiteral("yyyyMMdd-HHmmss"))));
-    ASSERT_TRUE(QFile::copy(databasePath(), later));
+    // The safety copy, and so the change, cannot be made: a folder stands
+    // where the copy is written.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(data::SafetyCopy::TemporaryName()));
 
     EXPECT_FALSE(AppDatabase().OpenDatabase());
     EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("OpenDatabase"));

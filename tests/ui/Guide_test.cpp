@@ -90,7 +90,7 @@ TEST(Guide, ExplainsEveryKeyAndTheWordsTheOperatorMeets)
         "Rankery.INI",
         "JOKER.BMP",
         "Rankery.PDF",
-        "Rankery-YYYYMMDD-HHMMSS.MDB",
+        "Rankery-YYYYMMDD-HHMMSS-mmm.MDB",
         "Rankery.lock",
         // Where an installed copy keeps the data.
         ".local/share/Rankery/",
