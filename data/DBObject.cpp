@@ -3,12 +3,14 @@
 #include "data/DBEngine.h"
 #include "data/Database.h"
 #include "data/Field.h"
+#include "data/FileCheck.h"
 #include "data/Recordset.h"
 #include "data/SafetyCopy.h"
 #include "data/Statement.h"
 #include "data/Transaction.h"
 #include "support/Failure.h"
 #include "support/Globals.h"
+#include "support/MessageBox.h"
 
 #include <QFileInfo>
 
@@ -49,10 +51,11 @@ QString FailureCause(const support::Failure &failure)
 
 // A file the evening cannot run on is refused at the start rather than at
 // the first save: an empty file or another database (no quiz tables), or one
-// that cannot be written. Writing needs a journal beside the file, so the
+// that cannot be written, or one holding what the program never makes (see
+// FileCheck). Writing needs a journal beside the file, so the
 // test writes for real (the schema's own version number, unchanged) and then
 // rolls back: the file is left as it was.
-void CheckQuizFile(Database &database)
+qint64 CheckQuizFile(Database &database)
 {
     // SQLite takes a file of zero bytes for a database without tables.
     if (database.OpenRecordset(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table'"))
@@ -69,14 +72,11 @@ void CheckQuizFile(Database &database)
             support::raise(SQLITE_ERROR,
                            QStringLiteral("no such table: %1").arg(QLatin1String(table)));
     }
+    const qint64 version = FileCheck::RefuseForeignSchema(database);
     Transaction transaction(database);
-    QString version;
-    {
-        const auto rows = database.OpenRecordset(QStringLiteral("PRAGMA user_version"));
-        version = rows->Fields(0).Value().toString();
-    }
-    database.Execute(QStringLiteral("PRAGMA user_version=%1").arg(version.toLongLong()));
+    database.Execute(QStringLiteral("PRAGMA user_version=%1").arg(version));
     // The transaction's end rolls the write back.
+    return version;
 }
 
 // Files made before the tie-break round lack its column. It is added with
@@ -123,6 +123,7 @@ bool DBObject::ResetDatabase()
             || !ExecuteSQL(QStringLiteral("DELETE FROM Teams WHERE 1=1")))
             return false; // rolled back: every row is still there
         transaction.Commit();
+        m_setAside.clear();
         return true;
     });
 }
@@ -184,11 +185,19 @@ bool DBObject::OpenDatabase()
         // The database in hand is replaced (and closed) only by one that opened.
         auto database
             = DBEngine::Instance().Workspaces(0).OpenDatabase(DatabasePath(), m_busyTimeoutMs);
-        CheckQuizFile(*database);
+        const qint64 version = CheckQuizFile(*database);
         // A copy cut short by a kill is of no use; only this program makes them.
         SafetyCopy::RemoveStale(QFileInfo(DatabasePath()).absolutePath());
         AddTieBreakColumn(*database);
+        FileCheck::SetAside setAside = FileCheck::FindSetAside(*database);
         m_database = std::move(database);
+        m_fileVersion = version;
+        m_setAside = std::move(setAside.ids);
+        // Told once; the stores leave these rows out from now on.
+        if (!m_setAside.isEmpty())
+            support::MsgBox(setAside.Report(QFileInfo(DatabasePath()).fileName()),
+                            support::MsgButtons::OK, support::MsgIcon::Exclamation,
+                            QStringLiteral("Rankery"));
         return true;
     });
 }

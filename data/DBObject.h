@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -62,6 +63,16 @@ public:
     static QString DatabasePath(); // the program folder followed by "Rankery.MDB"
     Database *database() const { return m_database.get(); } // null before the first open
 
+    // The file's PRAGMA user_version as found at the open.
+    qint64 FileVersion() const { return m_fileVersion; }
+    // Results found at the open that count nowhere (see FileCheck::SetAside):
+    // every store leaves them out.
+    bool HoldsSetAside() const { return !m_setAside.isEmpty(); }
+    bool IsSetAside(const QString &resultId) const
+    {
+        return !m_setAside.isEmpty() && m_setAside.contains(resultId);
+    }
+
 private:
     Database &openDatabase() const; // 91 before the first open
 
@@ -70,6 +81,8 @@ private:
     std::unique_ptr<Database> m_database;
     QString m_lastFailureCause;
     int m_busyTimeoutMs = DefaultBusyTimeoutMs;
+    qint64 m_fileVersion = 0;
+    QSet<QString> m_setAside;
 };
 
 } // namespace rankery::data

@@ -53,6 +53,9 @@ Database::Database(const QString &path, int busyTimeoutMs)
     if (sqlite3_db_readonly(db, "main") == 1)
         RaiseEngineFailure(SQLITE_READONLY, QString::fromUtf8(sqlite3_errstr(SQLITE_READONLY)));
 
+    // Functions named in the file's schema (defaults, checks, indexes) run
+    // only when they cannot harm: the file may come from anyone.
+    Execute(QStringLiteral("PRAGMA trusted_schema=OFF"));
     // Reading the header turns "not a database" into a failure of the open.
     Execute(QStringLiteral("PRAGMA schema_version"));
     // Rollback journal (the default) keeps the database one file. Its commit

@@ -43,6 +43,8 @@ support::ObjectListRef<Result> ResultDAO::GetResultList(const QString &roundId,
         for (; !rows->IsEOF(); rows->MoveNext()) {
             auto result = store::LoadedRecord<Result>();
             result->ResultID = db.SetField(rows->Fields(resultColumn));
+            if (db.IsSetAside(result->ResultID))
+                continue; // before its score is read: it may not be readable
             result->RoundID = db.SetField(rows->Fields(roundColumn));
             result->TeamID = db.SetField(rows->Fields(teamColumn));
             result->Score = rows->Fields(scoreColumn).ToScore();

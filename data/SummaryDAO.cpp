@@ -23,19 +23,24 @@ support::ObjectListRef<Summary> SummaryDAO::GetSummaryForRound(const QString &ro
                                                                qint32 sortOrder)
 {
     return support::trap({"GetSummaryForRound", Component}, support::ObjectListRef<Summary>(), [&] {
-        QString sql
-            = QStringLiteral("SELECT A.TeamName,B.Score,B.Joker FROM Teams A  INNER JOIN Results B "
-                             "ON A.TeamID=B.TeamID  WHERE B.RoundID='%1' ")
-                  .arg(store::Quoted(roundId));
+        DBObject &db = AppDatabase();
+        // Results that count nowhere are found by their identifier, which
+        // only a file holding such results needs.
+        const bool setAside = db.HoldsSetAside();
+        QString sql = QStringLiteral("SELECT A.TeamName,B.Score,B.Joker%1 FROM Teams A  INNER JOIN "
+                                     "Results B ON A.TeamID=B.TeamID  WHERE B.RoundID='%2' ")
+                          .arg(setAside ? QStringLiteral(",B.ResultID") : QString(),
+                               store::Quoted(roundId));
         if (sortOrder == 1)
             sql += QStringLiteral(" ORDER BY A.TeamName,B.Score ");
         else if (sortOrder == 2)
             sql += QStringLiteral(" ORDER BY B.Score, A.TeamName ");
 
-        DBObject &db = AppDatabase();
         auto lines = std::make_shared<support::ObjectList<Summary>>();
         auto rows = store::Rows(sql);
         for (; !rows->IsEOF(); rows->MoveNext()) {
+            if (setAside && db.IsSetAside(db.SetField(rows->Fields(3))))
+                continue;
             auto line = std::make_shared<Summary>();
             line->TeamName = db.SetField(rows->Fields(0));
             CountResult(*line, rows->Fields(1).ToScore(), rows->Fields(2).ToJoker());
@@ -104,15 +109,19 @@ support::ObjectListRef<Summary> SummaryDAO::GetOverallSummary(qint32 /*sortOrder
 support::ObjectListRef<Summary> SummaryDAO::GetTieBreakSummary(const Round &round)
 {
     return support::trap({"GetTieBreakSummary", Component}, support::ObjectListRef<Summary>(), [&] {
-        const QString sql
-            = QStringLiteral("SELECT A.TeamName,B.Score FROM Teams A INNER JOIN Results B ON "
-                             "A.TeamID=B.TeamID WHERE B.RoundID='%1' ORDER BY A.TeamName")
-                  .arg(store::Quoted(round.RoundID));
-        const qint32 right = support::CheckedMul(round.MaxScore, support::ScoreScale());
         DBObject &db = AppDatabase();
+        const bool setAside = db.HoldsSetAside();
+        const QString sql
+            = QStringLiteral("SELECT A.TeamName,B.Score%1 FROM Teams A INNER JOIN Results B ON "
+                             "A.TeamID=B.TeamID WHERE B.RoundID='%2' ORDER BY A.TeamName")
+                  .arg(setAside ? QStringLiteral(",B.ResultID") : QString(),
+                       store::Quoted(round.RoundID));
+        const qint32 right = support::CheckedMul(round.MaxScore, support::ScoreScale());
         auto lines = std::make_shared<support::ObjectList<Summary>>();
         std::vector<qint32> answers;
         for (auto rows = store::Rows(sql); !rows->IsEOF(); rows->MoveNext()) {
+            if (setAside && db.IsSetAside(db.SetField(rows->Fields(2))))
+                continue;
             auto line = std::make_shared<Summary>();
             line->TeamName = db.SetField(rows->Fields(0));
             answers.push_back(rows->Fields(1).ToScore());

@@ -28,3 +28,6 @@ CREATE TABLE Results (
 
 CREATE INDEX ResultsByRound ON Results (RoundID);
 CREATE INDEX ResultsByTeam ON Results (TeamID);
+
+-- The layout's version, read at every open: a newer one is refused.
+PRAGMA user_version = 1;

@@ -1,0 +1,189 @@
+#include "data/FileCheck.h"
+
+#include "data/Database.h"
+#include "data/Field.h"
+#include "data/Recordset.h"
+#include "support/Failure.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+namespace rankery::data::FileCheck {
+
+namespace {
+
+// Lines of one list in the report; the rest is counted.
+constexpr qsizetype ShownLines = 10;
+
+QString fileName(const Database &database)
+{
+    return QFileInfo(database.FileName()).fileName();
+}
+
+QString text(const Recordset &rows, qint32 ordinal)
+{
+    const Field field = rows.Fields(ordinal);
+    return field.IsNull() ? QString() : field.Value().toString();
+}
+
+// "Owls in Music" from the names in the file; a team or round that is no
+// longer there is named by its identifier.
+class Names
+{
+public:
+    explicit Names(Database &database)
+        : m_database(database)
+    {
+    }
+
+    QString of(const QString &teamId, const QString &roundId)
+    {
+        return QStringLiteral("%1 in %2")
+            .arg(name(m_teams, teamId, "SELECT TeamName FROM Teams WHERE TeamID=", "team"),
+                 name(m_rounds, roundId, "SELECT RoundName FROM Rounds WHERE RoundID=", "round"));
+    }
+
+private:
+    QString name(QHash<QString, QString> &known, const QString &id, const char *query,
+                 const char *what)
+    {
+        const auto found = known.constFind(id);
+        if (found != known.constEnd())
+            return *found;
+        QString quoted = id;
+        quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+        const auto rows = m_database.OpenRecordset(QLatin1String(query) + QLatin1Char('\'') + quoted
+                                                   + QLatin1Char('\''));
+        const QString name
+            = rows->IsEOF() ? QStringLiteral("%1 %2 (no longer there)").arg(QLatin1String(what), id)
+                            : text(*rows, 0);
+        known.insert(id, name);
+        return name;
+    }
+
+    Database &m_database;
+    QHash<QString, QString> m_teams;
+    QHash<QString, QString> m_rounds;
+};
+
+QString listed(const QStringList &lines)
+{
+    QString list;
+    for (qsizetype i = 0; i < lines.size() && i < ShownLines; ++i)
+        list += QStringLiteral("\n    ") + lines.at(i);
+    if (lines.size() > ShownLines)
+        list += QStringLiteral("\n    and %1 more").arg(lines.size() - ShownLines);
+    return list;
+}
+
+} // namespace
+
+qint64 RefuseForeignSchema(Database &database)
+{
+    const qint64 version = [&] {
+        const auto rows = database.OpenRecordset(QStringLiteral("PRAGMA user_version"));
+        return rows->Fields(0).Value().toLongLong();
+    }();
+    if (version > SchemaVersion)
+        support::raise(
+            support::err::InvalidFileFormat,
+            QStringLiteral("%1 was made by a newer version of Rankery (file version "
+                           "%2; this version reads up to %3): open it with that "
+                           "version")
+                .arg(fileName(database), QString::number(version), QString::number(SchemaVersion)));
+
+    QStringList foreign;
+    for (auto rows = database.OpenRecordset(
+             QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN "
+                            "('trigger','view') ORDER BY type, name"));
+         !rows->IsEOF(); rows->MoveNext())
+        foreign << text(*rows, 0) + QLatin1Char(' ') + text(*rows, 1);
+    if (!foreign.isEmpty())
+        support::raise(
+            support::err::InvalidFileFormat,
+            QStringLiteral("%1 holds what Rankery does not make, which would change "
+                           "or read the quiz behind its back: %2. Remove %3 with an "
+                           "SQLite tool, or use another copy of the file")
+                .arg(fileName(database), foreign.join(QStringLiteral(", ")),
+                     foreign.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+
+    const auto twice = database.OpenRecordset(QStringLiteral(
+        "SELECT ResultID FROM Results GROUP BY ResultID HAVING COUNT(*) > 1 LIMIT 1"));
+    if (!twice->IsEOF())
+        support::raise(support::err::InvalidFileFormat,
+                       QStringLiteral("%1 holds two results with the identifier '%2'")
+                           .arg(fileName(database), text(*twice, 0)));
+    return version;
+}
+
+SetAside FindSetAside(Database &database)
+{
+    SetAside found;
+    Names names(database);
+    QSet<QString> reported;
+
+    // Whatever the newest result of a team and round holds, the older ones
+    // are superseded.
+    for (auto rows = database.OpenRecordset(QStringLiteral(
+             "SELECT ResultID, TeamID, RoundID FROM Results WHERE rowid NOT IN (SELECT "
+             "MAX(rowid) FROM Results GROUP BY TeamID, RoundID) ORDER BY rowid"));
+         !rows->IsEOF(); rows->MoveNext()) {
+        found.ids.insert(text(*rows, 0));
+        const QString cell = names.of(text(*rows, 1), text(*rows, 2));
+        if (!reported.contains(cell)) {
+            reported.insert(cell);
+            found.duplicates << cell;
+        }
+    }
+
+    // A whole number well inside 32 bits, at any score scale, with a whole
+    // or missing Joker is read without fail; only the other rows are tried
+    // as the stores read them.
+    reported.clear();
+    for (auto rows = database.OpenRecordset(QStringLiteral(
+             "SELECT ResultID, TeamID, RoundID, Score, Joker, quote(Score), quote(Joker) FROM "
+             "Results WHERE NOT (typeof(Score)='integer' AND Score BETWEEN -1000000000 AND "
+             "1000000000) OR typeof(Joker) NOT IN ('integer','null') ORDER BY rowid"));
+         !rows->IsEOF(); rows->MoveNext()) {
+        QString wrong;
+        try {
+            rows->Fields(3).ToScore();
+        } catch (const support::Failure &) {
+            wrong = QStringLiteral("Score ") + text(*rows, 5);
+        }
+        try {
+            rows->Fields(4).ToJoker();
+        } catch (const support::Failure &) {
+            wrong += (wrong.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("Joker ")
+                     + text(*rows, 6);
+        }
+        const QString id = text(*rows, 0);
+        // A superseded row counts nowhere already.
+        if (wrong.isEmpty() || found.ids.contains(id))
+            continue;
+        found.ids.insert(id);
+        const QString cell = names.of(text(*rows, 1), text(*rows, 2));
+        if (!reported.contains(cell)) {
+            reported.insert(cell);
+            found.unreadable << QStringLiteral("%1 (%2)").arg(cell, wrong);
+        }
+    }
+    return found;
+}
+
+QString SetAside::Report(const QString &file) const
+{
+    QStringList parts;
+    if (!duplicates.isEmpty())
+        parts << QStringLiteral("%1 holds more than one result for a team in a round. The newest "
+                                "one counts; the others are left in the file and count "
+                                "nowhere:%2")
+                     .arg(file, listed(duplicates));
+    if (!unreadable.isEmpty())
+        parts << QStringLiteral("%1 holds results that cannot be read. They are left in the file "
+                                "and count nowhere:%2")
+                     .arg(file, listed(unreadable));
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+} // namespace rankery::data::FileCheck
