@@ -124,8 +124,30 @@ bool DBObject::ResetDatabase()
             return false; // rolled back: every row is still there
         transaction.Commit();
         m_setAside.clear();
+        m_unreadableCells.clear();
         return true;
     });
+}
+
+QString DBObject::UnreadableResult(const QString &teamId, const QString &roundId) const
+{
+    return m_unreadableCells.isEmpty()
+               ? QString()
+               : m_unreadableCells.value(FileCheck::CellKey(teamId, roundId));
+}
+
+bool DBObject::MakeSafetyCopy()
+{
+    return support::trap({"MakeSafetyCopy", Component}, false, [&] {
+        SafetyCopy::Make(openDatabase());
+        return true;
+    });
+}
+
+void DBObject::CountAgain(const QString &resultId)
+{
+    m_setAside.remove(resultId);
+    m_unreadableCells.removeIf([&](const auto &cell) { return cell.value() == resultId; });
 }
 
 bool DBObject::ExecuteSQL(const QString &sql)
@@ -193,6 +215,7 @@ bool DBObject::OpenDatabase()
         m_database = std::move(database);
         m_fileVersion = version;
         m_setAside = std::move(setAside.ids);
+        m_unreadableCells = std::move(setAside.unreadableCells);
         // Told once; the stores leave these rows out from now on.
         if (!m_setAside.isEmpty())
             support::MsgBox(setAside.Report(QFileInfo(DatabasePath()).fileName()),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QVariant>
@@ -72,6 +73,13 @@ public:
     {
         return !m_setAside.isEmpty() && m_setAside.contains(resultId);
     }
+    // The newest result of a team in a round when it is set aside because it
+    // cannot be read; empty when there is none.
+    QString UnreadableResult(const QString &teamId, const QString &roundId) const;
+    // A safety copy of the file beside it, before a change the host agreed to.
+    bool MakeSafetyCopy();
+    // A set-aside result that was written over counts again.
+    void CountAgain(const QString &resultId);
 
 private:
     Database &openDatabase() const; // 91 before the first open
@@ -83,6 +91,7 @@ private:
     int m_busyTimeoutMs = DefaultBusyTimeoutMs;
     qint64 m_fileVersion = 0;
     QSet<QString> m_setAside;
+    QHash<QString, QString> m_unreadableCells;
 };
 
 } // namespace rankery::data

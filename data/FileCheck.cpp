@@ -162,6 +162,7 @@ SetAside FindSetAside(Database &database)
         if (wrong.isEmpty() || found.ids.contains(id))
             continue;
         found.ids.insert(id);
+        found.unreadableCells.insert(CellKey(text(*rows, 1), text(*rows, 2)), id);
         const QString cell = names.of(text(*rows, 1), text(*rows, 2));
         if (!reported.contains(cell)) {
             reported.insert(cell);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,8 @@ qint64 RefuseForeignSchema(Database &database);
 struct SetAside
 {
     QSet<QString> ids; // ResultID of each
+    // The unreadable newest result of a team and round, by CellKey.
+    QHash<QString, QString> unreadableCells;
     QStringList duplicates; // "Owls in Music", once per team and round
     QStringList unreadable; // "Owls in Music (Score 'abc')", once per team and round
 
@@ -38,6 +41,11 @@ struct SetAside
     QString Report(const QString &fileName) const;
 };
 SetAside FindSetAside(Database &database);
+
+inline QString CellKey(const QString &teamId, const QString &roundId)
+{
+    return teamId + QLatin1Char('/') + roundId;
+}
 
 } // namespace FileCheck
 

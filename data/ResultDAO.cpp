@@ -114,6 +114,20 @@ bool ResultDAO::Save(Result &result)
     });
 }
 
+bool ResultDAO::ReplaceUnreadable(Result &result)
+{
+    return support::trap({"ReplaceUnreadable", Component}, false, [&] {
+        DBObject &db = AppDatabase();
+        if (!db.MakeSafetyCopy())
+            return false;
+        result.IsSerial = true;
+        if (!Save(result))
+            return false;
+        db.CountAgain(result.ResultID);
+        return true;
+    });
+}
+
 std::optional<bool> ResultDAO::HoldsHalfPoints()
 {
     return support::trap({"HoldsHalfPoints", Component}, std::optional<bool>(), [&] {

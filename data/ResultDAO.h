@@ -16,6 +16,10 @@ public:
     std::shared_ptr<Result> GetResult(const QString &resultId);
     bool Delete(const QString &resultId);
     bool Save(Result &result);
+    // Writes result over the stored one of the same identifier that cannot
+    // be read (DBObject::UnreadableResult), after a safety copy of the file;
+    // from then on it counts.
+    bool ReplaceUnreadable(Result &result);
     // Whether some stored score is not a whole number; nothing (reported)
     // when it cannot be read.
     std::optional<bool> HoldsHalfPoints();

@@ -9,12 +9,14 @@
 #include "ui/Shell.h"
 #include "ui/frmEntry.h"
 
+#include "data/DBObject.h"
 #include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
 #include "support/Globals.h"
 #include "support/Logging.h"
+#include "support/MessageBox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -218,6 +220,22 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
                 ShowSaveFailure(QStringLiteral("The score was not saved"), errors);
                 return false;
             }
+            // A result stored by another tool that cannot be read is written
+            // over only with the host's Yes, and after a safety copy.
+            const QString unreadable
+                = resultId.isEmpty() ? AppDatabase().UnreadableResult(teamId, roundId) : QString();
+            if (!unreadable.isEmpty()) {
+                if (support::MsgBox(
+                        QStringLiteral("The result of %1 in %2 that Rankery.MDB holds "
+                                       "cannot be read. Replace it with %3? A safety "
+                                       "copy of the database is made first.")
+                            .arg(request.teamName, request.roundName, support::ScoreText(entered)),
+                        support::MsgButtons::YesNo, support::MsgIcon::Question,
+                        QStringLiteral("Rankery"), support::MsgDefault::Second)
+                    != support::MsgAnswer::Yes)
+                    return false;
+                result->ResultID = unreadable;
+            }
             ResultChange change{
                 result->ResultID, roundId, teamId, std::nullopt, {entered, played ? 1 : 0}};
             if (result->IsSerial)
@@ -226,7 +244,7 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
             result->Score = entered;
             result->RoundID = roundId;
             result->TeamID = teamId;
-            if (!store.Save(*result)) {
+            if (!(unreadable.isEmpty() ? store.Save(*result) : store.ReplaceUnreadable(*result))) {
                 ShowSaveFailure(QStringLiteral("The score was not saved"), errors);
                 return false;
             }

@@ -2,11 +2,14 @@
 #include "ui/ImageCombo.h"
 #include "ui/ListView.h"
 
+#include "data/DBObject.h"
+#include "data/SummaryDAO.h"
 #include "support/Globals.h"
 
 #include "tests/ui/EntryFixture.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 
@@ -754,6 +757,70 @@ TEST_F(KeyboardRound, TheLastResultReadWins)
     EXPECT_EQ(
         Query(QStringLiteral("SELECT Score FROM Results WHERE ResultID='%1'").arg(second.ResultID)),
         QStringLiteral("3"));
+}
+
+// A result that another tool stored unreadable (a score of 'abc') counts
+// nowhere and shows as missing; a score typed over it is asked about first,
+// and only a Yes writes it, after a safety copy of the file.
+TEST_F(KeyboardRound, AnUnreadableResultIsWrittenOverOnlyOnYesAfterASafetyCopy)
+{
+    using support::MsgAnswer;
+    const data::Result planted = AddResult(music.RoundID, aces.TeamID, 5, 0);
+    ASSERT_TRUE(test::ExecOn(databasePath(),
+                             QStringLiteral("UPDATE Results SET Score='abc' WHERE ResultID='%1'")
+                                 .arg(planted.ResultID)));
+    AppDatabase().CloseDatabase();
+    ASSERT_TRUE(AppDatabase().OpenDatabase());
+    ASSERT_EQ(messages.boxes().size(), 1u) << "reported at the open";
+    const auto copies = [&] {
+        return QDir(folder.path()).entryList({QStringLiteral("Rankery-*.MDB")}, QDir::Files);
+    };
+    const auto storedScore = [&] {
+        return Query(QStringLiteral("SELECT group_concat(quote(Score)) FROM Results WHERE "
+                                    "RoundID='%1' AND TeamID='%2'")
+                         .arg(music.RoundID, aces.TeamID));
+    };
+    const QString question
+        = QStringLiteral("The result of Aces in Music that Rankery.MDB holds cannot be read. "
+                         "Replace it with 7? A safety copy of the database is made first.");
+
+    messages.clear();
+    messages.answerNext(MsgAnswer::No);
+    WithWindow(music.RoundID, [&](frmResultEntry &window) {
+        EXPECT_EQ(Row(window, 1), QStringLiteral("Aces 0 N -"));
+        test::OnModal([](QWidget *dialog) {
+            WaitForKeyboard(dialog);
+            Press(Qt::Key_Return);
+            Press(Qt::Key_Escape); // the dialog stayed open
+        });
+        Select(window, 1);
+        QTest::keyClicks(window.lvTeams, QStringLiteral("7"));
+        EXPECT_EQ(Row(window, 1), QStringLiteral("Aces 0 N -"));
+    });
+    EXPECT_EQ(messages.prompts(), QStringList{question});
+    EXPECT_EQ(messages.boxes().front().defaultButton, support::MsgDefault::Second);
+    EXPECT_EQ(storedScore(), QStringLiteral("'abc'"));
+    EXPECT_EQ(copies(), QStringList());
+
+    messages.clear();
+    messages.answerNext(MsgAnswer::Yes);
+    WithWindow(music.RoundID, [&](frmResultEntry &window) {
+        Select(window, 1);
+        TypeScore(window, QStringLiteral("7"));
+        EXPECT_EQ(Row(window, 1), QStringLiteral("Aces 7 N tick"));
+    });
+    EXPECT_EQ(messages.prompts(), QStringList{question});
+    EXPECT_EQ(storedScore(), QStringLiteral("7")) << "written over, exactly once";
+    EXPECT_EQ(Query(QStringLiteral("SELECT ResultID FROM Results")), planted.ResultID);
+    ASSERT_EQ(copies().size(), 1);
+    EXPECT_EQ(test::QueryOn(folder.file(copies().front()),
+                            QStringLiteral("SELECT quote(Score) FROM Results")),
+              QStringLiteral("'abc'"));
+    // From now on it counts like any other.
+    const auto table = data::SummaryDAO().GetSummaryForRound(music.RoundID, 2);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->elements().size(), 1u);
+    EXPECT_EQ(table->elements().front()->Score, 7);
 }
 
 } // namespace
