@@ -209,6 +209,29 @@ void frmTeamEntry::UndoChange()
     });
 }
 
+void frmTeamEntry::RedoChange()
+{
+    using Kind = SetupChange<data::Team>::Kind;
+    const auto step = named::TakeBackLast<TeamRows>(Component, false);
+    if (!step)
+        return;
+    support::trapVoid({"RedoChange", Component}, [&] {
+        ListItems &rows = lvTeams->listItems();
+        for (qint32 i = 1; i <= rows.Count(); ++i) {
+            ListItem row = rows.Item(i);
+            if (row.Key() != step->before.TeamID)
+                continue;
+            if (step->kind == Kind::Deleted) {
+                rows.Remove(i);
+            } else {
+                row.setText(step->after.TeamName);
+                row.setSelected(true);
+            }
+            return;
+        }
+    });
+}
+
 void frmTeamEntry::cmdAdd_Click()
 {
     if (named::AddFromBox(*this, *txtTeamName))
@@ -300,6 +323,12 @@ bool frmTeamEntry::KeyDown(QKeyEvent &event)
 {
     if (event.key() == Qt::Key_Z && event.modifiers() == Qt::ControlModifier) {
         UndoChange();
+        return true;
+    }
+    if ((event.key() == Qt::Key_Y && event.modifiers() == Qt::ControlModifier)
+        || (event.key() == Qt::Key_Z
+            && event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))) {
+        RedoChange();
         return true;
     }
     if (!event.matches(QKeySequence::Paste))

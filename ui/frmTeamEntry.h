@@ -17,7 +17,8 @@ class ListView;
 
 // Adds, renames and deletes the teams; a list of teams can be typed name,
 // Enter, name, Enter. Every change goes to the database at once. Ctrl+Z
-// brings back the last deleted team, or the last name changed.
+// brings back the last deleted team, or the last name changed; Ctrl+Y does
+// that step again.
 class frmTeamEntry : public EntryDialog
 {
     Q_OBJECT
@@ -30,8 +31,10 @@ public:
     // The name box before an add or rename: true when its name may be
     // stored; a name that is a team already asks first.
     bool EntryIsUsable(qint32 operation);
-    // Takes the newest delete or rename back.
+    // Takes the newest delete or rename back, or does the newest one taken
+    // back again.
     void UndoChange();
+    void RedoChange();
 
     ListView *lvTeams;
     QGroupBox *fraEntry;

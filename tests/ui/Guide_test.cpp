@@ -117,7 +117,7 @@ TEST(Guide, NamesEveryKeyOfEveryWindowInItsOwnTable)
     const Window windows[] = {
         {"Keys of the main window", {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "Escape"}},
         {"Keys of Round Entry", {"Enter", "Tab", "Space", "Ctrl+Z", "Ctrl+Y", "Escape"}},
-        {"Keys of Team Entry", {"Enter", "Ctrl+V", "Ctrl+Z", "Escape"}},
+        {"Keys of Team Entry", {"Enter", "Ctrl+V", "Ctrl+Z", "Ctrl+Y", "Escape"}},
         {"Keys of Result Entry", {"0 to 9", "Enter", "Ctrl+F", "/", "Ctrl+Z", "Ctrl+Y", "Escape"}},
         {"Keys of the score dialog", {"J", "Enter", "Escape"}},
         {"Keys of the results list", {"Escape"}},

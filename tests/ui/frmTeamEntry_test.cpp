@@ -422,6 +422,17 @@ TEST_F(TeamNames, UndoBringsBackDeletedTeamsAndOldNames)
 
     Press(Qt::Key_Z, Qt::ControlModifier); // nothing older
     EXPECT_EQ(TeamCount(), QStringLiteral("2"));
+
+    // Ctrl+Y does both again, oldest first, without asking again.
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(StoredName(brains.TeamID), QStringLiteral("Big Brains"));
+    EXPECT_EQ(Rows(window), (QStringList{"Big Brains", "Aces"}));
+    EXPECT_EQ(window.lvTeams->SelectedItem().Key(), brains.TeamID);
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Rows(window), QStringList{"Big Brains"});
+    EXPECT_EQ(standings(), QStringList{"Big Brains 0"});
+    Press(Qt::Key_Y, Qt::ControlModifier); // nothing more
+    EXPECT_EQ(TeamCount(), QStringLiteral("1"));
     EXPECT_EQ(messages.prompts(), QStringList{"Are you sure you wish to remove this team?"});
 }
 
