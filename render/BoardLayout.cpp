@@ -80,6 +80,15 @@ public:
         return e;
     }
 
+    // Whether the text's ink lies wholly inside a cell of that height.
+    bool inkWhole(qint64 points, bool bold, const QString &text, qint64 cellHeight) const
+    {
+        const qint32 height = narrow(clamp(cellHeight, 0, Limit));
+        const TextInk ink
+            = m_surface.MeasureInk(m_fontName, narrow(clamp(points, 1, 1000)), bold, text, height);
+        return ink.top >= 0 && ink.bottom <= height;
+    }
+
 private:
     const BoardSurface &m_surface;
     QString m_fontName;
@@ -102,8 +111,17 @@ bool headingFits(const Inputs &in, const BoardBox &heading, qint64 points, qint6
     return e.width <= std::min<qint64>(room, heading.width) && e.height <= heading.height;
 }
 
-// The geometry the board has always had, or nothing when it would clip a
-// text or put an element off the window.
+// The position and score cells a LabelWidth-th of half the board (the
+// RightMargin off), the same width in one column or two.
+qint64 labelShare(qint64 width, const BoardSettings &s, qint64 rightMargin)
+{
+    return rounded(static_cast<double>(width) / (2.0 * s.labelWidth) - rightMargin);
+}
+
+// The geometry the board has always had, or nothing when it would cut a
+// text's ink or put an element off the window. The ink counts, not the
+// font's line: a line 1.1 times the font is a little shorter than the line
+// of most faces, yet holds every glyph of most names.
 bool classicLayout(const Inputs &in, BoardLayout &out)
 {
     const BoardSettings &s = in.settings;
@@ -113,9 +131,7 @@ bool classicLayout(const Inputs &in, BoardLayout &out)
     const qint64 columnWidth
         = rounded(static_cast<double>(in.width) / static_cast<double>(columns));
     // Position and score cells keep one absolute width in both layouts.
-    const qint64 cellWidth = rounded(static_cast<double>(columnWidth) * static_cast<double>(columns)
-                                         / (2.0 * s.labelWidth)
-                                     - s.rightMargin);
+    const qint64 cellWidth = labelShare(columnWidth * columns, s, s.rightMargin);
     const qint64 teamWidth = columnWidth - 2 * cellWidth - (qint64(s.leftMargin) + s.rightMargin);
     const qint64 firstTop = 2 * lineHeight;
     const qint64 rows = LinesPerColumn(firstTop, lineHeight, s.cellPadY, in.height, s.footer);
@@ -129,15 +145,29 @@ bool classicLayout(const Inputs &in, BoardLayout &out)
     out.columns = narrow(columns);
     out.rowsPerColumn = narrow(rows);
     out.heading = box(0, 0, in.screenWidth, rounded(static_cast<double>(lineHeight) * 1.5));
-    if (!inside(out.heading, in.width, in.height) || out.heading.bottom() > firstTop
-        || !headingFits(in, out.heading, out.headingFontSize, in.width))
+    if (!inside(out.heading, in.width, in.height) || out.heading.bottom() > firstTop)
         return false;
+    // A title too wide for the window, or whose ink its cell would cut, takes
+    // a smaller font in the same heading; the lines keep their geometry.
+    qint64 points = out.headingFontSize;
+    const auto titleWhole = [&](qint64 p) {
+        return in.measure(p, true, in.title).width <= out.heading.width
+               && in.measure.inkWhole(p, true, in.title, out.heading.height);
+    };
+    const qint64 wide = in.measure(points, true, in.title).width;
+    if (wide > out.heading.width && wide > 0)
+        points = std::max<qint64>(1, points * out.heading.width / wide);
+    while (points > 1 && !titleWhole(points))
+        --points;
+    while (points < out.headingFontSize && titleWhole(points + 1))
+        ++points;
+    out.headingFontSize = narrow(points);
     if (n == 0)
         return true;
     if (cellWidth <= 0 || teamWidth < lineHeight || s.cellPadX < 0 || s.cellPadY < 0)
         return false;
 
-    qint64 widestPosition = 0, widestScore = 0, tallest = 0;
+    qint64 widestPosition = 0, widestScore = 0;
     out.lines.reserve(in.lines.size());
     for (qint64 i = 0; i < n; ++i) {
         const BoardText &text = in.lines[static_cast<std::size_t>(i)];
@@ -167,10 +197,13 @@ bool classicLayout(const Inputs &in, BoardLayout &out)
         const TextExtent score = in.measure(fontSize, false, text.score);
         widestPosition = std::max<qint64>(widestPosition, position.width);
         widestScore = std::max<qint64>(widestScore, score.width + inset);
-        tallest = std::max<qint64>({tallest, team.height, position.height, score.height});
+        for (const QString *shown : {&text.teamName, &text.position, &text.score}) {
+            if (!in.measure.inkWhole(fontSize, false, *shown, lineHeight))
+                return false;
+        }
         out.lines.push_back(std::move(line));
     }
-    return widestPosition <= cellWidth && widestScore <= cellWidth && tallest <= lineHeight;
+    return widestPosition <= cellWidth && widestScore <= cellWidth;
 }
 
 // One font size tried by the fitting layout.
@@ -190,15 +223,28 @@ public:
     explicit Fitter(const Inputs &in)
         : m_in(in)
         , m_n(static_cast<qint64>(in.lines.size()))
-        , m_leftMargin(clamp(in.settings.leftMargin, 0, in.width / 16))
-        , m_rightMargin(clamp(in.settings.rightMargin, 0, in.width / 16))
-        , m_padX(clamp(in.settings.cellPadX, 0, in.width / 100))
-        , m_footer(clamp(in.settings.footer, 0, in.height / 8))
+        , m_footer(clamp(in.settings.footer, 0, in.height))
         , m_minimumLine(ceilDiv(in.height, MinimumLinesPerScreen))
         , m_largest(clamp(rounded(in.settings.fontSize), 1, 1000))
     {
         for (const BoardText &line : in.lines)
             m_anyJoker = m_anyJoker || line.joker;
+        // The margins and the two gaps of a line are taken as set while
+        // together they leave the lines at least half the board's width;
+        // beyond that all of them shrink alike.
+        qint64 left = clamp(in.settings.leftMargin, 0, in.width);
+        qint64 right = clamp(in.settings.rightMargin, 0, in.width);
+        qint64 pad = clamp(in.settings.cellPadX, 0, in.width);
+        const qint64 taken = left + right + 2 * pad, most = in.width / 2;
+        if (taken > most) {
+            left = left * most / taken;
+            right = right * most / taken;
+            pad = pad * most / taken;
+        }
+        m_leftMargin = left;
+        m_rightMargin = right;
+        m_padX = pad;
+        m_share = std::max<qint64>(0, labelShare(in.width, in.settings, m_rightMargin));
     }
 
     BoardLayout layout()
@@ -256,7 +302,7 @@ private:
                                              scaled(m_tallest, points));
         // Room above and below the glyphs, and never shorter than the minimum.
         t.lineHeight = std::max(m_minimumLine, text + ceilDiv(text, 8));
-        t.padY = clamp(m_in.settings.cellPadY, 0, t.lineHeight / 4);
+        t.padY = clamp(m_in.settings.cellPadY, 0, m_in.height);
         t.firstTop = 2 * t.lineHeight;
         t.textPad = TextInset(narrow(t.lineHeight));
         t.rows = LinesPerColumn(t.firstTop, t.lineHeight, t.padY, m_in.height, m_footer);
@@ -324,16 +370,7 @@ private:
             if (!pagesAllowed)
                 return false;
             // As many columns as hold the names (cut after 30 characters), then pages.
-            qint64 widestCut = 0;
-            for (const BoardText &line : m_in.lines) {
-                const QString &name = line.teamName;
-                widestCut = std::max<qint64>(
-                    widestCut, m_in.measure(f, false,
-                                            name.size() > LongestWholeName
-                                                ? name.left(LongestWholeName) + Ellipsis
-                                                : name)
-                                   .width);
-            }
+            const qint64 widestCut = widestCutName(f);
             columns = 1;
             for (qint64 c = needed; c > 1; --c) {
                 if (nameRoom(t, c, widestPosition, widestScore) >= widestCut) {
@@ -354,10 +391,20 @@ private:
         out.pages = narrow(pages);
         placeHeading(t, out);
 
-        const qint64 position = cellWidth(t, widestPosition);
-        const qint64 score = cellWidth(t, widestScore);
-        const qint64 team = teamWidth(t, columns, widestPosition, widestScore);
-        const qint64 room = nameRoom(t, columns, widestPosition, widestScore);
+        // The number cells take their LabelWidth share where it holds their
+        // texts and leaves every name whole; where a name is cut they give
+        // it all the room they can.
+        const qint64 spare
+            = std::max<qint64>(0, nameRoom(t, columns, widestPosition, widestScore) - widestName);
+        qint64 position = cellWidth(t, widestPosition);
+        qint64 score = cellWidth(t, widestScore);
+        const qint64 wantPosition = std::max<qint64>(0, m_share - position);
+        const qint64 wantScore = std::max<qint64>(0, m_share - score);
+        const qint64 growPosition = std::min(wantPosition, std::max(spare / 2, spare - wantScore));
+        position += growPosition;
+        score += std::min(wantScore, spare - growPosition);
+        const qint64 team = columnWidth(t, columns) - position - score - 2 * m_padX;
+        const qint64 room = team - pictureWidth(t) - 2 * t.textPad;
         const qint64 picture = pictureWidth(t);
         const qint64 perPage = columns * rows;
         out.lines.reserve(m_in.lines.size());
@@ -388,6 +435,22 @@ private:
         return true;
     }
 
+    // The widest name once cut after 30 characters.
+    qint64 widestCutName(qint64 points) const
+    {
+        qint64 widest = 0;
+        for (const BoardText &line : m_in.lines) {
+            const QString &name = line.teamName;
+            widest
+                = std::max<qint64>(widest, m_in.measure(points, false,
+                                                        name.size() > LongestWholeName
+                                                            ? name.left(LongestWholeName) + Ellipsis
+                                                            : name)
+                                               .width);
+        }
+        return widest;
+    }
+
     void placeHeading(const Trial &t, BoardLayout &out) const
     {
         const qint64 height = rounded(static_cast<double>(t.lineHeight) * 1.5);
@@ -414,9 +477,10 @@ private:
 
     const Inputs &m_in;
     qint64 m_n;
-    qint64 m_leftMargin;
-    qint64 m_rightMargin;
-    qint64 m_padX;
+    qint64 m_leftMargin = 0;
+    qint64 m_rightMargin = 0;
+    qint64 m_padX = 0;
+    qint64 m_share = 0; // the number cells' LabelWidth share
     qint64 m_footer;
     qint64 m_minimumLine;
     qint64 m_largest;

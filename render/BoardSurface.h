@@ -59,6 +59,16 @@ struct TextExtent
     qint32 height = 0;
 };
 
+// Where the ink of a text (the glyphs as drawn, not the font's line) lies in
+// a cell, the text centred in its height as the board paints it: twips from
+// the cell's top to the ink's top and to its bottom. The ink is whole when
+// top >= 0 and bottom <= the cell's height; a text without ink has both 0.
+struct TextInk
+{
+    qint32 top = 0;
+    qint32 bottom = 0;
+};
+
 class BoardSurface
 {
 public:
@@ -78,6 +88,8 @@ public:
 
     virtual TextExtent MeasureText(const QString &fontName, qint32 points, bool bold,
                                    const QString &text) const = 0;
+    virtual TextInk MeasureInk(const QString &fontName, qint32 points, bool bold,
+                               const QString &text, qint32 cellHeight) const = 0;
     // The lines are split over pages; the board shows one at a time, from the
     // first, and marks which one ("1/3") in mark, in the heading's colours.
     virtual void SetPages(qint32 pages, const BoardBox &mark, qint32 markFontSize) = 0;

@@ -145,6 +145,15 @@ render::TextExtent BoardPreview::MeasureText(const QString &fontName, qint32 poi
     return {support::PixelsToTwips(width, m_dpi), support::PixelsToTwips(height, m_dpi)};
 }
 
+render::TextInk BoardPreview::MeasureInk(const QString &fontName, qint32 points, bool bold,
+                                         const QString &text, qint32 cellHeight) const
+{
+    const int cellPx = Px(cellHeight);
+    const InkRows rows = TextInk(font(fontName, points, bold), text, cellPx, m_dpi);
+    return {support::PixelsToTwips(rows.top, m_dpi),
+            cellHeight - support::PixelsToTwips(cellPx - rows.bottom, m_dpi)};
+}
+
 void BoardPreview::SetPages(qint32, const render::BoardBox &, qint32)
 {
     // The preview shows the first page only; its few sample lines fit on one.

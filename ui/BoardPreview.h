@@ -65,6 +65,8 @@ public:
     void SetBackColor(qint32 colour) override;
     render::TextExtent MeasureText(const QString &fontName, qint32 points, bool bold,
                                    const QString &text) const override;
+    render::TextInk MeasureInk(const QString &fontName, qint32 points, bool bold,
+                               const QString &text, qint32 cellHeight) const override;
     void SetPages(qint32 pages, const render::BoardBox &mark, qint32 markFontSize) override;
     render::BoardLabel &AddLabel(const QString &name) override;
     render::BoardPicture &AddPicture(const QString &name) override;

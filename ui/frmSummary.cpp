@@ -725,6 +725,25 @@ render::TextExtent frmSummary::MeasureText(const QString &fontName, qint32 point
     return extent;
 }
 
+// The ink as the board's own painting puts it, each character painted once
+// (TextInk); a text's is kept, as the layout may ask for it again.
+render::TextInk frmSummary::MeasureInk(const QString &fontName, qint32 points, bool bold,
+                                       const QString &text, qint32 cellHeight) const
+{
+    const BoardFace &face = Face(fontName, points, bold);
+    const int cellPx = Px(cellHeight);
+    const std::pair<int, QString> key(cellPx, text);
+    if (const auto known = face.ink.constFind(key); known != face.ink.cend())
+        return *known;
+    const InkRows rows = TextInk(face.font, text, cellPx, dotsPerInch());
+    const double dpi = dotsPerInch();
+    // Counted from both edges, so that ink on the cell's last row is inside it.
+    const render::TextInk ink{support::PixelsToTwips(rows.top, dpi),
+                              cellHeight - support::PixelsToTwips(cellPx - rows.bottom, dpi)};
+    face.ink.insert(key, ink);
+    return ink;
+}
+
 void frmSummary::SetPages(qint32 pages, const render::BoardBox &mark, qint32 markFontSize)
 {
     m_pages = std::max(1, pages);

@@ -163,6 +163,8 @@ public:
     void SetBackColor(qint32 colour) override;
     render::TextExtent MeasureText(const QString &fontName, qint32 points, bool bold,
                                    const QString &text) const override;
+    render::TextInk MeasureInk(const QString &fontName, qint32 points, bool bold,
+                               const QString &text, qint32 cellHeight) const override;
     void SetPages(qint32 pages, const render::BoardBox &mark, qint32 markFontSize) override;
     void ExpectElements(qint32 count) override;
     render::BoardLabel &AddLabel(const QString &name) override;
@@ -206,6 +208,7 @@ private:
         mutable qint32 heightTwips = 0;
         mutable QHash<QString, render::TextExtent> measured; // shaped texts
         mutable std::vector<qreal> advances = std::vector<qreal>(0x250, -1); // Latin, as met
+        mutable QHash<std::pair<int, QString>, render::TextInk> ink; // by cell height in pixels
     };
     struct FaceKey
     {

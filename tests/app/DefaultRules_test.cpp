@@ -2,7 +2,8 @@
 // existed comes out as it did: its rows byte for byte after the tie-break
 // column is added, the printed report's text, and the board pixel for pixel.
 // The expected report and board in golden/ were taken from the program as it
-// was before half points, standard ranking and the tie-break round.
+// was before half points, standard ranking and the tie-break round; the board
+// with its number cells at their LabelWidth share.
 
 #include "app/modForms.h"
 #include "ui/Form.h"

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -164,11 +166,47 @@ public:
     render::BoardBox pageMark;
     qint32 pageMarkFontSize = 0;
 
-    // Half an em a character, bold a tenth wider; a line of text is one em high.
+    // Measured as the board measures an Arial-metric face (Liberation Sans)
+    // on a screen of 96 dots per inch: the advance of each character plus a
+    // fiftieth and a pixel, and a line of the face's ascent and descent
+    // (1.117 em) plus a pixel, each rounded up to whole pixels.
     static render::TextExtent Measure(qint32 points, bool bold, const QString &text)
     {
-        const qint64 perCharacter = bold ? 11 : 10; // twips per point
-        return {static_cast<qint32>(text.size() * points * perCharacter), points * 20};
+        const double em = Em(points);
+        double advance = 0;
+        for (const QChar c : text)
+            advance += Advance(c, bold) * em / 2048.0;
+        const int width = static_cast<int>(std::ceil(advance * 1.02)) + 1;
+        const int height = static_cast<int>(std::ceil(em * (Ascent + Descent) / 2048.0)) + 1;
+        return {width * TwipsPerPixel, height * TwipsPerPixel};
+    }
+
+    // Where the ink lies in a cell, each glyph by its class: capitals and
+    // digits, lower case with and without ascenders, accents above capitals
+    // and above lower case, descenders. The text is centred as a label
+    // centres it and lands on whole pixels.
+    static render::TextInk Ink(qint32 points, bool bold, const QString &text, qint32 cellHeight)
+    {
+        const double em = Em(points);
+        double above = 0, below = 0; // ems from the baseline
+        bool inked = false;
+        for (const QChar c : text) {
+            const Glyph g = Classify(c, bold);
+            if (!g.inked)
+                continue;
+            inked = true;
+            above = std::max(above, g.above);
+            below = std::max(below, g.below);
+        }
+        if (!inked)
+            return {};
+        const int cell = static_cast<int>(std::nearbyint(cellHeight / double(TwipsPerPixel)));
+        const double ascent = em * Ascent / 2048.0, descent = em * Descent / 2048.0;
+        const int baseline
+            = static_cast<int>(std::floor((cell - ascent - descent) / 2 + ascent + 0.5));
+        const int top = baseline - static_cast<int>(std::lround(above * em));
+        const int bottom = baseline + static_cast<int>(std::lround(below * em));
+        return {top * TwipsPerPixel, cellHeight - (cell - bottom) * TwipsPerPixel};
     }
 
     void ShowBoard() override { calls << QStringLiteral("show"); }
@@ -188,6 +226,12 @@ public:
     {
         ++measured;
         return Measure(points, bold, text);
+    }
+    render::TextInk MeasureInk(const QString &, qint32 points, bool bold, const QString &text,
+                               qint32 cellHeight) const override
+    {
+        ++measured;
+        return Ink(points, bold, text, cellHeight);
     }
     void SetPages(qint32 count, const render::BoardBox &mark, qint32 markFontSize) override
     {
@@ -224,6 +268,100 @@ public:
     }
 
 private:
+    static constexpr qint32 TwipsPerPixel = 15;
+    // The face's line in 1/2048 em.
+    static constexpr int Ascent = 1854;
+    static constexpr int Descent = 434;
+
+    // The face is drawn at a whole number of pixels to the em.
+    static double Em(qint32 points) { return std::nearbyint(points * 96.0 / 72.0); }
+
+    // Advances of the printable ASCII characters in 1/2048 em, from space.
+    static int Advance(QChar c, bool bold)
+    {
+        static constexpr short regular[95]
+            = {569,  569,  727,  1139, 1139, 1821, 1366, 391,  682,  682,  797,  1196, 569,  682,
+               569,  569,  1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 569,  569,
+               1196, 1196, 1196, 1139, 2079, 1366, 1366, 1479, 1479, 1366, 1251, 1593, 1479, 569,
+               1024, 1366, 1139, 1706, 1479, 1593, 1366, 1593, 1479, 1366, 1251, 1479, 1366, 1933,
+               1366, 1366, 1251, 569,  569,  569,  961,  1139, 682,  1139, 1139, 1024, 1139, 1139,
+               569,  1139, 1139, 455,  455,  1024, 455,  1706, 1139, 1139, 1139, 1139, 682,  1024,
+               569,  1139, 1024, 1479, 1024, 1024, 1024, 684,  532,  684,  1196};
+        static constexpr short heavy[95]
+            = {569,  682,  971,  1139, 1139, 1821, 1479, 487,  682,  682,  797,  1196, 569,  682,
+               569,  569,  1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 682,  682,
+               1196, 1196, 1196, 1251, 1997, 1479, 1479, 1479, 1479, 1366, 1251, 1593, 1479, 569,
+               1139, 1479, 1251, 1706, 1479, 1593, 1366, 1593, 1479, 1366, 1251, 1479, 1366, 1933,
+               1366, 1366, 1251, 682,  569,  682,  1196, 1139, 682,  1139, 1251, 1139, 1251, 1139,
+               682,  1251, 1251, 569,  569,  1139, 569,  1821, 1251, 1251, 1251, 1251, 797,  1139,
+               682,  1251, 1139, 1593, 1139, 1139, 1024, 797,  573,  797,  1196};
+        const QChar base = Base(c);
+        const char16_t code = base.unicode();
+        if (code == 0x00BD)
+            return 1708; // ½
+        if (code < 32 || code > 126)
+            return 1139; // a digit's width for anything else
+        return (bold ? heavy : regular)[code - 32];
+    }
+
+    // An accented letter's letter.
+    static QChar Base(QChar c)
+    {
+        const QString parts = Parts(c);
+        return parts.isEmpty() ? c : parts.front();
+    }
+
+    struct Glyph
+    {
+        bool inked = true;
+        double above = 0; // ems above the baseline
+        double below = 0; // ems below it
+    };
+
+    // A letter and its accents; empty for anything else.
+    static QString Parts(QChar c)
+    {
+        return c.decompositionTag() == QChar::Canonical ? c.decomposition() : QString();
+    }
+
+    static Glyph Classify(QChar c, bool bold)
+    {
+        if (c.isSpace())
+            return {false};
+        const QString parts = Parts(c);
+        const QChar base = parts.isEmpty() ? c : parts.front();
+        const bool cedilla = parts.contains(QChar(0x0327)) || parts.contains(QChar(0x0328));
+        const bool accent = parts.size() > 1 && !(cedilla && parts.size() == 2);
+        Glyph g;
+        const char16_t code = base.unicode();
+        if (QStringLiteral("bdfhklt").contains(base))
+            g.above = AscenderTop;
+        else if (base.isLower() && code != u'i' && code != u'j')
+            g.above = LowerTop;
+        else
+            g.above = code == u'i' || code == u'j' ? AscenderTop : CapitalTop;
+        if (accent)
+            g.above = base.isUpper() ? (bold ? AccentedBoldCapitalTop : AccentedCapitalTop)
+                                     : AccentedLowerTop;
+        if (QStringLiteral("gjpqy|()[]{}").contains(base) || cedilla)
+            g.below = DescenderBottom;
+        else if (code == u'Q')
+            g.below = TailBottom;
+        else if (code == u',' || code == u';')
+            g.below = CommaBottom;
+        return g;
+    }
+
+    static constexpr double CapitalTop = 0.70;
+    static constexpr double AscenderTop = 0.73;
+    static constexpr double LowerTop = 0.54;
+    static constexpr double AccentedCapitalTop = 0.885;
+    static constexpr double AccentedBoldCapitalTop = 0.915;
+    static constexpr double AccentedLowerTop = 0.76;
+    static constexpr double DescenderBottom = 0.21;
+    static constexpr double TailBottom = 0.19;
+    static constexpr double CommaBottom = 0.15;
+
     Recorded &add(const QString &name, bool picture)
     {
         if (find(name))

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <set>
@@ -115,9 +117,13 @@ TEST_F(BoardLayoutTest, EveryQuizFitsEveryScreen)
         EXPECT_EQ(board.pages, layout.pages);
         EXPECT_LE(layout.fontSize, qRound(FontSize.toDouble()));
 
+        // Every glyph's ink inside its cell; where the board fits itself to
+        // the quiz, the font's whole line as well.
         const auto fits = [&](const Recorded &e, bool bold) {
             const TextExtent t = BoardDouble::Measure(e.fontSize, bold, e.caption);
-            return t.width <= e.width && t.height <= e.height;
+            const TextInk ink = BoardDouble::Ink(e.fontSize, bold, e.caption, e.height);
+            return t.width <= e.width && ink.top >= 0 && ink.bottom <= e.height
+                   && (layout.classic || t.height <= e.height);
         };
         const auto insideWindow = [&](const Recorded &e) {
             return e.left >= 0 && e.top >= 0 && e.right() <= width && e.bottom() <= height;
@@ -165,7 +171,7 @@ TEST_F(BoardLayoutTest, EveryQuizFitsEveryScreen)
             EXPECT_LE(BoardDouble::Measure(score.fontSize, false, score.caption).width + inset,
                       score.width);
             const TextExtent name = BoardDouble::Measure(team.fontSize, false, team.caption);
-            EXPECT_LE(name.height, team.height);
+            EXPECT_TRUE(fits(team, false)) << team.caption.toStdString();
             EXPECT_LE(team.left + inset + name.width,
                       lines.Items(i)->Joker ? picture.left : team.right())
                 << "the name runs under the Joker picture or out of its cell";
@@ -317,6 +323,102 @@ TEST_F(BoardLayoutTest, ExtremeSettingsStayOnTheWindow)
             ASSERT_TRUE(Render().RenderResults(empty, Teams(0, 0, 0), QStringLiteral("Quiz"), 0));
             EXPECT_GE(empty.pages, 1) << "window width " << width;
         }
+    }
+}
+
+// On a board fitted to its quiz each setting still does what it says, taken
+// as set: the margins, the gaps between cells and between lines, the footer,
+// and LabelWidth, whose larger values give narrower number cells.
+TEST_F(BoardLayoutTest, SettingsTakeEffectOnAFittedBoard)
+{
+    const qint32 width = 15360, height = 11520;
+    const auto draw = [&](BoardDouble &board, int nameLength = 14) {
+        ASSERT_TRUE(
+            Render().RenderResults(board, Teams(40, nameLength, 108), QStringLiteral("Quiz"), 0));
+        ASSERT_EQ(board.size(), 1u + 4u * 40u);
+    };
+    struct Case
+    {
+        const char *name;
+        qint32 *setting;
+        qint32 value;
+        std::function<void(const BoardDouble &)> check;
+    };
+    const auto firstColumn = [](const BoardDouble &board) {
+        std::vector<std::size_t> lines;
+        for (std::size_t i = 0; i < 40 && board.cell(i, 0).left == board.cell(0, 0).left; ++i)
+            lines.push_back(i);
+        return lines;
+    };
+    const Case cases[] = {
+        {"LeftMargin", &LeftMargin, 2000,
+         [](const BoardDouble &b) { EXPECT_EQ(b.cell(0, 0).left, 2000); }},
+        {"RightMargin", &RightMargin, 1500,
+         [&](const BoardDouble &b) {
+             qint32 right = 0;
+             for (std::size_t i = 0; i < 40; ++i)
+                 right = std::max(right, b.cell(i, 3).right());
+             EXPECT_LE(right, width - 1500);
+             EXPECT_GE(right, width - 1500 - 8); // what dividing by the columns leaves over
+         }},
+        {"CellPadX", &CellPadX, 300,
+         [](const BoardDouble &b) {
+             EXPECT_EQ(b.cell(0, 1).left - b.cell(0, 0).right(), 300);
+             EXPECT_EQ(b.cell(0, 3).left - b.cell(0, 1).right(), 300);
+         }},
+        {"CellPadY", &CellPadY, 200,
+         [](const BoardDouble &b) { EXPECT_EQ(b.cell(1, 0).top - b.cell(0, 0).bottom(), 200); }},
+        {"Footer", &Footer, 3000,
+         [&](const BoardDouble &b) {
+             const std::vector<std::size_t> column = firstColumn(b);
+             const Recorded &last = b.cell(column.back(), 0);
+             EXPECT_LE(last.top, height - 3000); // no line starts in the footer
+             EXPECT_GT(last.bottom() + (b.cell(1, 0).top - b.cell(0, 0).bottom()), height - 3000)
+                 << "a column ended above the footer with room for another line";
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::UseDefaultDisplaySettings();
+        *c.setting = c.value;
+        BoardDouble board;
+        ASSERT_NO_FATAL_FAILURE(draw(board));
+        BoardSettings settings{FontName,   FontSize.toDouble(), CellPadX,   CellPadY,
+                               LeftMargin, RightMargin,         LabelWidth, Footer};
+        std::vector<BoardText> texts;
+        const auto lines = Teams(40, 14, 108);
+        for (const auto &line : lines.elements())
+            texts.push_back({QString::number(line->Position), line->TeamName,
+                             QString::number(line->Score), line->Joker});
+        ASSERT_FALSE(
+            LayOutBoard(board, width, height, width, QStringLiteral("Quiz"), texts, settings)
+                .classic);
+        c.check(board);
+    }
+
+    // LabelWidth: a LabelWidth-th of half the board, less the right margin,
+    // while the numbers fit in it and the names have room beside them; never
+    // narrower than the numbers need.
+    qint32 before = std::numeric_limits<qint32>::max();
+    for (const qint32 labelWidth : {7, 12, 20, 200}) {
+        SCOPED_TRACE(labelWidth);
+        test::UseDefaultDisplaySettings();
+        LabelWidth = labelWidth;
+        BoardDouble board;
+        ASSERT_NO_FATAL_FAILURE(draw(board, 6));
+        const Recorded &position = board.cell(0, 0), &score = board.cell(0, 3);
+        const qint32 share = width / (2 * labelWidth) - RightMargin;
+        const qint32 pad = TextInset(position.height);
+        const qint32 need
+            = BoardDouble::Measure(position.fontSize, false, QStringLiteral("40")).width + 2 * pad;
+        EXPECT_EQ(position.width, std::max(share, need));
+        EXPECT_GE(score.width,
+                  BoardDouble::Measure(score.fontSize, false, score.caption).width + pad);
+        EXPECT_LE(position.width, before) << "a larger LabelWidth gave wider number cells";
+        if (share > need) {
+            EXPECT_LT(position.width, before);
+        }
+        before = position.width;
     }
 }
 

@@ -63,28 +63,33 @@ protected:
     BoardDouble board;
 };
 
+// A title whose descender its heading would cut takes a point less; the
+// heading and the lines keep their places.
 TEST_F(RenderTest, HeadingSpansTheScreenAndIsHalfAgainTheFont)
 {
     struct Case
     {
         const char *fontSize;
+        const char *title;
         qint32 screenWidth;
         qint32 headingHeight;
         qint32 headingFont;
         qint32 lineHeight;
     };
     const Case cases[] = {
-        {"32", 15360, 1056, 48, 704},
-        {"11", 15360, 363, 16, 242}, // 16.5 rounds to even
-        {"9", 15360, 297, 14, 198}, // 13.5 rounds to even
-        {"13", 15360, 429, 20, 286}, // 19.5 rounds to even
+        {"32", "Rankery Results", 15360, 1056, 48, 704},
+        {"11", "Rankery Results", 15360, 363, 16, 242}, // 16.5 rounds to even
+        {"9", "Music Results", 15360, 297, 14, 198}, // 13.5 rounds to even
+        {"13", "Music Results", 15360, 429, 20, 286}, // 19.5 rounds to even
+        {"9", "Rankery Results", 15360, 297, 13, 198}, // the y would lose its last row
+        {"13", "Rankery Results", 15360, 429, 19, 286},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.fontSize);
+        SCOPED_TRACE(std::string(c.fontSize) + " " + c.title);
         board = BoardDouble();
         board.screenWidth = c.screenWidth;
         FontSize = QString::fromLatin1(c.fontSize);
-        ASSERT_TRUE(draw(Standings(1)));
+        ASSERT_TRUE(Render().RenderResults(board, Standings(1), QString::fromLatin1(c.title), 0));
 
         const Recorded &heading = board.at(0);
         EXPECT_EQ(heading.name, QStringLiteral("lblHeading"));
@@ -96,7 +101,7 @@ TEST_F(RenderTest, HeadingSpansTheScreenAndIsHalfAgainTheFont)
         EXPECT_EQ(heading.fontSize, c.headingFont);
         EXPECT_TRUE(heading.bold);
         EXPECT_EQ(heading.alignment, 2);
-        EXPECT_EQ(heading.caption, QStringLiteral("Rankery Results"));
+        EXPECT_EQ(heading.caption, QString::fromLatin1(c.title));
         EXPECT_EQ(heading.back, BackGround);
         EXPECT_EQ(heading.fore, FColorA);
         EXPECT_TRUE(heading.tag.isEmpty());

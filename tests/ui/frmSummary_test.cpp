@@ -1,3 +1,4 @@
+#include "ui/BoardParts.h"
 #include "ui/Form.h"
 #include "ui/frmSummary.h"
 
@@ -133,7 +134,10 @@ TEST_F(BoardTest, FillsItsScreenWithEveryElementInside)
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->text(), QStringLiteral("Music Results"));
     EXPECT_EQ(heading->width(), screen->geometry().width());
-    EXPECT_GE(heading->height(), QFontMetrics(heading->font()).height());
+    // The title's glyphs, as painted, inside the heading.
+    const InkRows title = PaintedInk(heading->font(), heading->text(), heading->height(), dpi);
+    EXPECT_GE(title.top, 0);
+    EXPECT_LE(title.bottom, heading->height());
     EXPECT_EQ(heading->font().pointSize(), 48);
     EXPECT_TRUE(heading->font().bold());
 
@@ -643,7 +647,10 @@ TEST_F(BoardTest, DISABLED_OpensOnTheScreenWithoutTheMainWindow)
     const BoardItem *heading = board.Element(QStringLiteral("lblHeading"));
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->width(), projector->geometry().width());
-    EXPECT_GE(heading->height(), QFontMetrics(heading->font()).height());
+    // The title's glyphs, as painted, inside the heading.
+    const InkRows title = PaintedInk(heading->font(), heading->text(), heading->height(), dpi);
+    EXPECT_GE(title.top, 0);
+    EXPECT_LE(title.bottom, heading->height());
     const QRect window(QPoint(0, 0), board.size());
     for (qint32 i = 0; i < board.ElementCount(); ++i)
         EXPECT_TRUE(window.contains(board.Element(i)->geometry()));
