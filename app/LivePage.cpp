@@ -5,19 +5,17 @@
 #include "support/MessageBox.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
 
 namespace rankery::app {
 
 namespace {
 
-// Every interface, so phones on the venue's network reach it. The system
-// tests keep it on loopback by naming the address in RANKERY_LIVE_ADDRESS.
-QHostAddress listenAddress()
+// Every interface (empty), so phones on the venue's network reach it. The
+// system tests keep it on loopback by naming the address in
+// RANKERY_LIVE_ADDRESS.
+QString listenAddress()
 {
-    const QByteArray named = qgetenv("RANKERY_LIVE_ADDRESS");
-    QHostAddress address(QString::fromLatin1(named));
-    return named.isEmpty() || address.isNull() ? QHostAddress(QHostAddress::Any) : address;
+    return QString::fromLatin1(qgetenv("RANKERY_LIVE_ADDRESS"));
 }
 
 } // namespace

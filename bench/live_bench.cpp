@@ -30,6 +30,7 @@ namespace {
 
 using namespace rankery;
 using live::test::LiveClient;
+using live::test::RoomAddress;
 
 render::BoardSnapshot Board(int teams, int hidden)
 {
@@ -46,8 +47,6 @@ render::BoardSnapshot Board(int teams, int hidden)
     }
     return board;
 }
-
-const QByteArray Request = "GET /board.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 
 // A server on its own thread that answers every request head with the same
 // bytes, reading nothing of it: the floor of an HTTP answer on loopback.
@@ -98,12 +97,14 @@ private:
 // a request from each and its answer.
 void KeepAliveRounds(benchmark::State &state, quint16 port)
 {
+    const QByteArray request
+        = "GET /board.json HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n";
     std::vector<std::unique_ptr<LiveClient>> clients;
     for (int i = 0; i < state.range(0); ++i)
-        clients.push_back(std::make_unique<LiveClient>(port));
+        clients.push_back(std::make_unique<LiveClient>(port, 0, RoomAddress(i).constData()));
     for (auto _ : state) {
         for (auto &client : clients)
-            client->Send(Request);
+            client->Send(request);
         for (auto &client : clients) {
             if (client->Read().Status != 200) {
                 state.SkipWithError("a request was not answered");
@@ -119,7 +120,7 @@ void BoardData(benchmark::State &state)
     render::BoardPublisher publisher;
     live::LiveService service;
     QString error;
-    service.Start(QHostAddress::LocalHost, 0, &error, {}, publisher);
+    service.Start(QStringLiteral("127.0.0.1"), 0, &error, {}, publisher);
     publisher.publish(Board(30, 3));
     QThread::msleep(50);
     KeepAliveRounds(state, service.Port());
@@ -142,10 +143,11 @@ void PushFanOut(benchmark::State &state)
     render::BoardPublisher publisher;
     live::LiveService service;
     QString error;
-    service.Start(QHostAddress::LocalHost, 0, &error, {}, publisher);
+    service.Start(QStringLiteral("127.0.0.1"), 0, &error, {}, publisher);
     std::vector<std::unique_ptr<LiveClient>> clients;
     for (int i = 0; i < state.range(0); ++i) {
-        clients.push_back(std::make_unique<LiveClient>(service.Port()));
+        clients.push_back(
+            std::make_unique<LiveClient>(service.Port(), 0, RoomAddress(i).constData()));
         if (!clients.back()->OpenPush() || !clients.back()->NextMessage()) {
             state.SkipWithError("a push client did not connect");
             return;
@@ -200,10 +202,11 @@ void RevealToPaint(benchmark::State &state)
 
     live::LiveService &service = live::LiveService::instance();
     QString error;
-    service.Start(QHostAddress::LocalHost, 0, &error);
+    service.Start(QStringLiteral("127.0.0.1"), 0, &error);
     std::vector<std::unique_ptr<LiveClient>> clients;
     for (int i = 0; i < state.range(0); ++i) {
-        clients.push_back(std::make_unique<LiveClient>(service.Port()));
+        clients.push_back(
+            std::make_unique<LiveClient>(service.Port(), 0, RoomAddress(i).constData()));
         clients.back()->OpenPush();
     }
     std::atomic<bool> done = false;

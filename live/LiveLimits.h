@@ -1,20 +1,30 @@
 #pragma once
 
+#include <QStringList>
 #include <QtGlobal>
 
 namespace rankery::live {
 
-// What one visitor may take of the server. The defaults are the program's;
-// tests shorten the times.
+// What one visitor may take of the page server. The defaults are the
+// program's; tests shorten the times.
 struct LiveLimits
 {
     qint32 MaxConnections = 500; // open at once; the next one is closed at once
+    qint32 MaxPerAddress = 50; // open at once from one address
     qint32 MaxLineBytes = 8192; // a request line
     qint32 MaxHeaderBytes = 8192; // the header lines of one request together
     qint32 IdleMilliseconds = 60000; // a connection that sends nothing for this long is closed
     qint32 HeadMilliseconds = 10000; // a request head must arrive whole within this
-    qint64 MaxPushBacklog = 1 << 20; // bytes a push client may leave unread before it is dropped
+    // Bytes written to one connection that its client has not taken yet:
+    // answers, pushed boards, pings, pongs and every frame's header together.
+    // Past it the connection is closed.
+    qint64 MaxUnreadOutput = 1 << 20;
     qint32 PingMilliseconds = 20000; // how often push clients are asked to answer
 };
+
+// The limits as the page server's command line carries them, and back;
+// a missing or unreadable one keeps its default.
+QStringList LimitArguments(const LiveLimits &limits);
+LiveLimits LimitsFromArguments(const QStringList &arguments);
 
 } // namespace rankery::live

@@ -1,22 +1,24 @@
 #include "live/LiveService.h"
 
-#include "live/LiveServer.h"
+#include "live/LiveJson.h"
+#include "live/ServerProcess.h"
 #include "render/BoardSnapshot.h"
 
-#include <QNetworkInterface>
 #include <QThread>
+
+#include <unistd.h>
 
 namespace rankery::live {
 
 namespace {
 
-// A count the server keeps, read on the server's own thread; 0 when none runs.
-qint32 CountOnServerThread(LiveServer *server, qint32 (LiveServer::*count)() const)
+// Asked on the server process's own thread; 0 when none runs.
+template<typename Ask> auto OnServerThread(ServerProcess *process, Ask ask) -> decltype(ask())
 {
-    qint32 value = 0;
-    if (server)
+    decltype(ask()) value{};
+    if (process)
         QMetaObject::invokeMethod(
-            server, [&] { value = (server->*count)(); }, Qt::BlockingQueuedConnection);
+            process, [&] { value = ask(); }, Qt::BlockingQueuedConnection);
     return value;
 }
 
@@ -35,54 +37,58 @@ LiveService &LiveService::instance()
     return service;
 }
 
-bool LiveService::Start(const QHostAddress &address, quint16 port, QString *error,
+bool LiveService::Start(const QString &address, quint16 port, QString *error,
                         const LiveLimits &limits, render::BoardPublisher &publisher)
 {
     Stop();
-    auto thread = std::make_unique<QThread>();
-    thread->setObjectName(QStringLiteral("LivePage"));
-    thread->start();
-
-    // The server is made on its thread, so every object it owns lives there.
-    LiveServer *server = nullptr;
-    quint16 used = 0;
     QString reason;
-    auto *context = new QObject;
-    context->moveToThread(thread.get());
-    QMetaObject::invokeMethod(
-        context,
-        [&] {
-            server = new LiveServer(limits);
-            used = server->Listen(address, port, &reason);
-            if (used == 0) {
-                delete server;
-                server = nullptr;
-            }
-            context->deleteLater();
-        },
-        Qt::BlockingQueuedConnection);
-
-    if (!server) {
-        thread->quit();
-        thread->wait();
+    const QString program = ServerProgram();
+    quint16 used = port;
+    const int listener
+        = program.isEmpty() ? -1 : OpenListener(address, &used, limits.MaxConnections, &reason);
+    if (program.isEmpty())
+        reason = QStringLiteral("rankery-live is missing beside the program");
+    if (listener < 0) {
         if (error)
             *error = reason;
         return false;
     }
-    QObject::connect(thread.get(), &QThread::finished, server, &QObject::deleteLater);
+
+    auto thread = std::make_unique<QThread>();
+    thread->setObjectName(QStringLiteral("LivePage"));
+    thread->start();
+    // The process is watched from its thread, so every object it owns lives there.
+    ServerProcess *process = nullptr;
+    auto *context = new QObject;
+    context->moveToThread(thread.get());
+    const render::BoardSnapshotRef first = publisher.current();
+    QMetaObject::invokeMethod(
+        context,
+        [&] {
+            process = new ServerProcess(program, listener, used, limits);
+            process->Show(BoardJson(first ? *first : render::BoardSnapshot{}));
+            process->Start();
+            context->deleteLater();
+        },
+        Qt::BlockingQueuedConnection);
+    QObject::connect(thread.get(), &QThread::finished, process, &QObject::deleteLater);
     m_thread = std::move(thread);
-    m_server = server;
+    m_process = process;
     m_port = used;
 
     m_publisher = &publisher;
-    // The subscription ends before the server goes, and a queued call to a
-    // deleted server is dropped with it.
-    const auto show = [server](const render::BoardSnapshotRef &snapshot) {
+    // The board's data is made on the process's thread, never the window's.
+    // The subscription ends before the process goes, and a queued call to a
+    // deleted process is dropped with it.
+    m_subscription = publisher.subscribe([process](const render::BoardSnapshotRef &snapshot) {
         QMetaObject::invokeMethod(
-            server, [server, snapshot] { server->Show(snapshot); }, Qt::QueuedConnection);
-    };
-    m_subscription = publisher.subscribe(show);
-    show(publisher.current());
+            process,
+            [process, snapshot] {
+                if (snapshot)
+                    process->Show(BoardJson(*snapshot));
+            },
+            Qt::QueuedConnection);
+    });
     return true;
 }
 
@@ -93,46 +99,30 @@ void LiveService::Stop()
     m_publisher->unsubscribe(m_subscription);
     m_subscription = 0;
     m_thread->quit();
-    m_thread->wait(); // the server is deleted as the thread finishes
+    m_thread->wait(); // the process is stopped and deleted as the thread finishes
     m_thread.reset();
-    m_server = nullptr;
+    m_process = nullptr;
     m_port = 0;
 }
 
 qint32 LiveService::PushClients() const
 {
-    return CountOnServerThread(m_server, &LiveServer::PushClients);
+    return OnServerThread(m_process, [this] { return m_process->Counts().second; });
 }
 
 qint32 LiveService::OpenConnections() const
 {
-    return CountOnServerThread(m_server, &LiveServer::OpenConnections);
+    return OnServerThread(m_process, [this] { return m_process->Counts().first; });
 }
 
-QStringList PageAddresses(quint16 port)
+qint64 LiveService::ServerProcessId() const
 {
-    QStringList ipv4;
-    QStringList ipv6;
-    QStringList loopback;
-    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
-        if (!interface.flags().testFlag(QNetworkInterface::IsUp)
-            || !interface.flags().testFlag(QNetworkInterface::IsRunning))
-            continue;
-        for (const QNetworkAddressEntry &entry : interface.addressEntries()) {
-            const QHostAddress address = entry.ip();
-            if (address.isLoopback()) {
-                if (address.protocol() == QAbstractSocket::IPv4Protocol)
-                    loopback << QStringLiteral("http://%1:%2/").arg(address.toString()).arg(port);
-                continue;
-            }
-            if (address.protocol() == QAbstractSocket::IPv4Protocol)
-                ipv4 << QStringLiteral("http://%1:%2/").arg(address.toString()).arg(port);
-            else if (!address.isLinkLocal() && address.scopeId().isEmpty())
-                ipv6 << QStringLiteral("http://[%1]:%2/").arg(address.toString()).arg(port);
-        }
-    }
-    QStringList all = ipv4 + ipv6;
-    return all.isEmpty() ? loopback : all;
+    return m_process ? m_process->Pid.load() : 0;
+}
+
+qint32 LiveService::ServerStarts() const
+{
+    return m_process ? m_process->Starts.load() : 0;
 }
 
 } // namespace rankery::live

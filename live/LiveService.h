@@ -1,11 +1,10 @@
 #pragma once
 
 #include "live/LiveLimits.h"
+#include "live/PageAddresses.h"
 #include "render/BoardSnapshot.h"
 
-#include <QHostAddress>
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <memory>
@@ -14,10 +13,13 @@ class QThread;
 
 namespace rankery::live {
 
-class LiveServer;
+class ServerProcess;
 
-// Runs the live page's server on a thread of its own, fed with every
-// snapshot the board publishes. The windows only start and stop it.
+// Runs the live page's server as a process of its own (rankery-live, beside
+// the program), fed with every snapshot the board publishes. The program
+// holds the listening socket and hands it to the server, restarting the
+// server whenever it ends; the server has a memory cap, no database and no
+// way to hold the program up. The windows only start and stop it.
 class LiveService
 {
 public:
@@ -28,33 +30,32 @@ public:
     // The program's service.
     static LiveService &instance();
 
-    // Serves on the address and port (0 picks a free one), stopping a server
-    // already running first. False, with the reason in error, when the port
-    // cannot be listened on; then nothing is served. The snapshots come from
-    // the program's publisher unless a test gives its own.
-    bool Start(const QHostAddress &address, quint16 port, QString *error,
-               const LiveLimits &limits = {},
+    // Serves on the address (empty: every interface) and port (0 picks a
+    // free one), stopping a server already running first. False, with the
+    // reason in error, when the port cannot be listened on or the server
+    // program is missing; then nothing is served. The snapshots come from the
+    // program's publisher unless a test gives its own.
+    bool Start(const QString &address, quint16 port, QString *error, const LiveLimits &limits = {},
                render::BoardPublisher &publisher = render::BoardPublisher::instance());
     void Stop();
 
     bool IsRunning() const { return m_port != 0; }
     quint16 Port() const { return m_port; }
 
-    // Read on the server's thread; for tests and the benchmark.
+    // Asked of the server process, which answers within a second or counts
+    // as 0; for tests and the benchmark.
     qint32 PushClients() const;
     qint32 OpenConnections() const;
+    // The server process's id, 0 while none runs; and how often it was started.
+    qint64 ServerProcessId() const;
+    qint32 ServerStarts() const;
 
 private:
     std::unique_ptr<QThread> m_thread;
-    LiveServer *m_server = nullptr; // lives and dies on m_thread
+    ServerProcess *m_process = nullptr; // lives and dies on m_thread
     render::BoardPublisher *m_publisher = nullptr;
     qint64 m_subscription = 0;
     quint16 m_port = 0;
 };
-
-// The page's addresses on this machine, http://<address>:<port>/, one for
-// each address of a network interface that is up, IPv4 ones first; loopback
-// only when there is no other.
-QStringList PageAddresses(quint16 port);
 
 } // namespace rankery::live

@@ -34,7 +34,7 @@ quint16 FreePort()
 int StatusOf(quint16 port, const QByteArray &path)
 {
     live::test::LiveClient client(port);
-    client.Send("GET " + path + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    client.Send("GET " + path + " HTTP/1.1\r\nHost: " + client.Host() + "\r\n\r\n");
     return client.Read().Status;
 }
 

@@ -37,14 +37,31 @@ struct Answer
     }
 };
 
+// The loopback address the i-th of many clients comes from: a room of
+// phones has an address each, and the server takes only so many
+// connections from one. 40 clients share one, from 127.0.0.2 on.
+inline QByteArray RoomAddress(int i)
+{
+    return "127.0.0." + QByteArray::number(2 + i / 40);
+}
+
 class LiveClient
 {
 public:
-    explicit LiveClient(quint16 port, int receiveBuffer = 0)
+    // from: the loopback address the client comes from (127.0.0.x); the
+    // server is always at 127.0.0.1.
+    explicit LiveClient(quint16 port, int receiveBuffer = 0, const char *from = nullptr)
+        : m_port(port)
     {
         m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
         if (receiveBuffer > 0)
             ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        if (from) {
+            sockaddr_in local{};
+            local.sin_family = AF_INET;
+            ::inet_pton(AF_INET, from, &local.sin_addr);
+            ::bind(m_fd, reinterpret_cast<sockaddr *>(&local), sizeof local);
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
@@ -56,6 +73,11 @@ public:
     LiveClient &operator=(const LiveClient &) = delete;
 
     bool Connected() const { return m_connected; }
+
+    // The Host header's value for the server: its address with the port.
+    QByteArray Host() const { return "127.0.0.1:" + QByteArray::number(m_port); }
+    // The request with "{host}" put in its place.
+    QByteArray WithHost(QByteArray request) const { return request.replace("{host}", Host()); }
 
     // False once the server has closed its side or reset the connection.
     bool Send(const QByteArray &bytes)
@@ -128,14 +150,42 @@ public:
         return m_closed;
     }
 
-    // The WebSocket handshake; true when the server switched protocols.
-    bool OpenPush()
+    // The WebSocket handshake, with the extra header lines (each ending in
+    // CRLF); true when the server switched protocols.
+    bool OpenPush(const QByteArray &extra = {})
     {
-        if (!Send("GET /push HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
-                  "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                  "Sec-WebSocket-Version: 13\r\n\r\n"))
+        if (!Send("GET /push HTTP/1.1\r\nHost: " + Host()
+                  + "\r\nUpgrade: websocket\r\n"
+                    "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                    "Sec-WebSocket-Version: 13\r\n"
+                  + extra + "\r\n"))
             return false;
-        return Read().Status == 101;
+        m_handshake = Read();
+        return m_handshake.Status == 101;
+    }
+    const Answer &Handshake() const { return m_handshake; }
+
+    // A frame as a client sends it: final, masked unless told otherwise.
+    static QByteArray ClientFrame(int opcode, const QByteArray &payload, bool masked = true)
+    {
+        QByteArray frame;
+        frame += static_cast<char>(0x80 | opcode);
+        const char mask[4] = {0x12, 0x34, 0x56, 0x78};
+        const auto size = static_cast<quint64>(payload.size());
+        const char maskBit = masked ? static_cast<char>(0x80) : 0;
+        if (size < 126) {
+            frame += static_cast<char>(maskBit | static_cast<char>(size));
+        } else {
+            frame += static_cast<char>(maskBit | 126);
+            frame += static_cast<char>(size >> 8);
+            frame += static_cast<char>(size & 0xFF);
+        }
+        if (!masked)
+            return frame + payload;
+        frame.append(mask, 4);
+        for (qsizetype i = 0; i < payload.size(); ++i)
+            frame += static_cast<char>(payload[i] ^ mask[i % 4]);
+        return frame;
     }
 
     // The next text frame the server pushed, or nothing within the time.
@@ -175,6 +225,8 @@ public:
     const QByteArray &AllReceived() const { return m_all; }
 
 private:
+    quint16 m_port = 0;
+    Answer m_handshake;
     int m_fd = -1;
     bool m_connected = false;
     bool m_closed = false;

@@ -3,6 +3,7 @@
 #include "render/BoardSnapshot.h"
 
 #include "tests/live/LiveClient.h"
+#include "tests/live/LiveServerFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,77 +22,6 @@ namespace {
 
 using test::Answer;
 using test::LiveClient;
-
-constexpr qint32 kGreen = 65280; // blue * 65536 + green * 256 + red
-
-// A board of ten teams; the places below firstVisible are hidden, and the
-// top three teams carry "Secret" in their names so a leak is easy to find.
-render::BoardSnapshot Board(qint32 firstVisible, qint32 teams = 10)
-{
-    render::BoardSnapshot board;
-    board.Heading = QStringLiteral("Rankery Results");
-    board.BackColour = 0x800000; // navy
-    board.HeadingColour = 0xFFFFFF;
-    board.FontName = QStringLiteral("Arial");
-    for (qint32 place = 1; place <= teams; ++place) {
-        render::BoardSnapshotLine line;
-        line.Position = place;
-        line.Hidden = place < firstVisible;
-        line.TeamName
-            = (place <= 3 ? QStringLiteral("Secret %1") : QStringLiteral("Team %1")).arg(place);
-        line.Place = QString::number(place);
-        line.Total = QString::number(200 - place);
-        line.Joker = place == 5;
-        line.BackColour = kGreen;
-        line.ForeColour = 0;
-        board.Lines.append(line);
-    }
-    return board;
-}
-
-QJsonObject Json(const QByteArray &text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
-
-class LiveServerTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { StartWith(LiveLimits{}); }
-
-    void StartWith(const LiveLimits &limits)
-    {
-        QString error;
-        ASSERT_TRUE(m_service.Start(QHostAddress::LocalHost, 0, &error, limits, m_publisher))
-            << error.toStdString();
-        m_port = m_service.Port();
-    }
-
-    Answer Get(const QByteArray &request)
-    {
-        LiveClient client(m_port);
-        EXPECT_TRUE(client.Connected());
-        client.Send(request);
-        return client.Read();
-    }
-
-    // The server hands on a snapshot through its event loop: wait until the
-    // board's data says so.
-    void WaitForSerial(quint64 serial)
-    {
-        for (int i = 0; i < 200; ++i) {
-            if (Json(Get("GET /board.json HTTP/1.1\r\nHost: x\r\n\r\n").Body)["serial"].toInteger()
-                >= static_cast<qint64>(serial))
-                return;
-            QThread::msleep(10);
-        }
-        FAIL() << "the server never showed snapshot " << serial;
-    }
-
-    render::BoardPublisher m_publisher;
-    LiveService m_service;
-    quint16 m_port = 0;
-};
 
 TEST_F(LiveServerTest, ServesThePageAndItsPartsWithTheSafetyHeaders)
 {
@@ -113,7 +43,8 @@ TEST_F(LiveServerTest, ServesThePageAndItsPartsWithTheSafetyHeaders)
         for (const char *method : {"GET", "HEAD"}) {
             SCOPED_TRACE(method);
             LiveClient client(m_port);
-            client.Send(QByteArray(method) + ' ' + c.path + " HTTP/1.1\r\nHost: x\r\n\r\n");
+            client.Send(QByteArray(method) + ' ' + c.path + " HTTP/1.1\r\nHost: " + client.Host()
+                        + "\r\n\r\n");
             const bool head = QByteArray(method) == "HEAD";
             const Answer answer = client.Read(3000, head);
             EXPECT_EQ(answer.Status, 200);
@@ -135,13 +66,13 @@ TEST_F(LiveServerTest, AnswersSeveralRequestsOnOneConnection)
 {
     LiveClient client(m_port);
     for (int i = 0; i < 3; ++i) {
-        client.Send("GET /board.json HTTP/1.1\r\nHost: x\r\n\r\n");
+        client.Send(client.WithHost("GET /board.json HTTP/1.1\r\nHost: {host}\r\n\r\n"));
         EXPECT_EQ(client.Read().Status, 200);
     }
 }
 
 // Whatever is asked, no file of the disk comes back and nothing but the
-// page's own paths exists; only GET and HEAD are served.
+// page's own paths exists; only GET and HEAD without a body are served.
 TEST_F(LiveServerTest, RefusesOtherMethodsAndEveryOtherPath)
 {
     struct Case
@@ -150,16 +81,17 @@ TEST_F(LiveServerTest, RefusesOtherMethodsAndEveryOtherPath)
         std::vector<int> statuses; // any of these; 0 is a closed connection
     };
     const auto get = [](const char *path) {
-        return QByteArray("GET ") + path + " HTTP/1.1\r\nHost: x\r\n\r\n";
+        return QByteArray("GET ") + path + " HTTP/1.1\r\nHost: {host}\r\n\r\n";
     };
     const Case cases[] = {
-        {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 4\r\n\r\nabcd", {405}},
-        {"PUT /board.json HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{}", {405}},
-        {"DELETE / HTTP/1.1\r\nHost: x\r\n\r\n", {405}},
-        {"OPTIONS * HTTP/1.1\r\nHost: x\r\n\r\n", {405, 400, 0}},
-        {"TRACE / HTTP/1.1\r\nHost: x\r\n\r\n", {405}},
-        {"PATCH / HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", {405}},
-        {"BREW / HTTP/1.1\r\nHost: x\r\n\r\n", {405, 400, 0}},
+        {"POST / HTTP/1.1\r\nHost: {host}\r\nContent-Length: 4\r\n\r\nabcd", {400}},
+        {"POST / HTTP/1.1\r\nHost: {host}\r\n\r\n", {405}},
+        {"PUT /board.json HTTP/1.1\r\nHost: {host}\r\nContent-Length: 2\r\n\r\n{}", {400}},
+        {"DELETE / HTTP/1.1\r\nHost: {host}\r\n\r\n", {405}},
+        {"OPTIONS * HTTP/1.1\r\nHost: {host}\r\n\r\n", {405, 400, 0}},
+        {"TRACE / HTTP/1.1\r\nHost: {host}\r\n\r\n", {405}},
+        {"PATCH / HTTP/1.1\r\nHost: {host}\r\nContent-Length: 0\r\n\r\n", {405}},
+        {"BREW / HTTP/1.1\r\nHost: {host}\r\n\r\n", {405, 400, 0}},
         {get("/../../../../etc/passwd"), {404, 400, 0}},
         {get("/%2e%2e/%2e%2e/%2e%2e/etc/passwd"), {404, 400, 0}},
         {get("/%2E%2E%2F%2E%2E%2Fetc%2Fpasswd"), {404, 400, 0}},
@@ -178,7 +110,7 @@ TEST_F(LiveServerTest, RefusesOtherMethodsAndEveryOtherPath)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.request.left(c.request.indexOf('\r')).toStdString());
         LiveClient client(m_port);
-        client.Send(c.request);
+        client.Send(client.WithHost(c.request));
         const Answer answer = client.Read();
         EXPECT_NE(std::find(c.statuses.begin(), c.statuses.end(), answer.Status), c.statuses.end())
             << "status " << answer.Status;
@@ -191,7 +123,7 @@ TEST_F(LiveServerTest, RefusesOtherMethodsAndEveryOtherPath)
             EXPECT_EQ(answer.Header("X-Content-Type-Options"), "nosniff");
         }
     }
-    EXPECT_EQ(Get("GET / HTTP/1.1\r\nHost: x\r\n\r\n").Status, 200); // still serving
+    EXPECT_EQ(Get("GET / HTTP/1.1\r\nHost: {host}\r\n\r\n").Status, 200); // still serving
 }
 
 TEST_F(LiveServerTest, CapsTheRequestLineAndTheHeaders)
@@ -205,19 +137,21 @@ TEST_F(LiveServerTest, CapsTheRequestLineAndTheHeaders)
     const QByteArray longPath = "/" + QByteArray(9000, 'a');
     const Case cases[] = {
         {"a request line just under the cap",
-         "GET /?" + QByteArray(8100, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n",
+         "GET /?" + QByteArray(8100, 'a') + " HTTP/1.1\r\nHost: {host}\r\n\r\n",
          {200}},
-        {"an over-long request line", "GET " + longPath + " HTTP/1.1\r\nHost: x\r\n\r\n", {400, 0}},
+        {"an over-long request line",
+         "GET " + longPath + " HTTP/1.1\r\nHost: {host}\r\n\r\n",
+         {400, 0}},
         {"an over-long line that never ends", "GET " + longPath, {400, 0}},
         {"headers just under the cap",
-         "GET / HTTP/1.1\r\nHost: x\r\nX-Fill: " + QByteArray(8000, 'b') + "\r\n\r\n",
+         "GET / HTTP/1.1\r\nHost: {host}\r\nX-Fill: " + QByteArray(8000, 'b') + "\r\n\r\n",
          {200}},
         {"a header of 100 KiB",
-         "GET / HTTP/1.1\r\nHost: x\r\nX-Fill: " + QByteArray(100 * 1024, 'b') + "\r\n\r\n",
+         "GET / HTTP/1.1\r\nHost: {host}\r\nX-Fill: " + QByteArray(100 * 1024, 'b') + "\r\n\r\n",
          {431, 0}},
         {"many small headers over the cap",
          [] {
-             QByteArray request = "GET / HTTP/1.1\r\nHost: x\r\n";
+             QByteArray request = "GET / HTTP/1.1\r\nHost: {host}\r\n";
              for (int i = 0; i < 2000; ++i)
                  request += "X-" + QByteArray::number(i) + ": 1\r\n";
              return request + "\r\n";
@@ -227,7 +161,7 @@ TEST_F(LiveServerTest, CapsTheRequestLineAndTheHeaders)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         LiveClient client(m_port);
-        client.Send(c.request);
+        client.Send(client.WithHost(c.request));
         const Answer answer = client.Read();
         EXPECT_NE(std::find(c.statuses.begin(), c.statuses.end(), answer.Status), c.statuses.end())
             << "status " << answer.Status;
@@ -235,14 +169,8 @@ TEST_F(LiveServerTest, CapsTheRequestLineAndTheHeaders)
             EXPECT_TRUE(client.ClosedWithin(3000));
         }
     }
-    EXPECT_EQ(Get("GET / HTTP/1.1\r\nHost: x\r\n\r\n").Status, 200);
+    EXPECT_EQ(Get("GET / HTTP/1.1\r\nHost: {host}\r\n\r\n").Status, 200);
 }
-
-class LiveServerLimitsTest : public LiveServerTest
-{
-protected:
-    void SetUp() override { }
-};
 
 // A visitor that sends a byte now and then never holds a connection longer
 // than the time a request head may take; one that sends nothing goes after
@@ -256,7 +184,7 @@ TEST_F(LiveServerLimitsTest, ClosesSlowAndIdleConnections)
 
     LiveClient slow(m_port);
     LiveClient idle(m_port);
-    const QByteArray request = "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
+    const QByteArray request = slow.WithHost("GET / HTTP/1.1\r\nHost: {host}\r\n\r\n");
     int sent = 0;
     bool refused = false;
     for (; sent < request.size() && !refused; ++sent) {
@@ -273,10 +201,13 @@ TEST_F(LiveServerLimitsTest, ClosesSlowAndIdleConnections)
 TEST_F(LiveServerLimitsTest, KeepsAtMostTheLimitOfConnectionsOpen)
 {
     LiveLimits limits;
-    StartWith(limits); // 500
+    StartWith(limits); // 500, 50 from one address
+    // Twelve addresses, none of them over its own limit.
     std::vector<std::unique_ptr<LiveClient>> clients;
-    for (int i = 0; i < 600; ++i)
-        clients.push_back(std::make_unique<LiveClient>(m_port));
+    for (int i = 0; i < 600; ++i) {
+        const QByteArray from = "127.0.0." + QByteArray::number(2 + i % 12);
+        clients.push_back(std::make_unique<LiveClient>(m_port, 0, from.constData()));
+    }
     // Give the server's thread a moment to take them all.
     int closed = 0;
     for (int round = 0; round < 250; ++round) {
@@ -293,7 +224,7 @@ TEST_F(LiveServerLimitsTest, KeepsAtMostTheLimitOfConnectionsOpen)
     clients.resize(400); // a hundred leave: a new visitor is served again
     for (int i = 0; i < 100 && m_service.OpenConnections() > 400; ++i)
         QThread::msleep(20);
-    EXPECT_EQ(Get("GET / HTTP/1.1\r\nHost: x\r\n\r\n").Status, 200);
+    EXPECT_EQ(Get("GET / HTTP/1.1\r\nHost: {host}\r\n\r\n").Status, 200);
 }
 
 TEST_F(LiveServerTest, PortInUseIsReportedAndNothingIsServed)
@@ -302,10 +233,11 @@ TEST_F(LiveServerTest, PortInUseIsReportedAndNothingIsServed)
     ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, 0));
     LiveService other;
     QString error;
-    EXPECT_FALSE(other.Start(QHostAddress::LocalHost, taken.serverPort(), &error, {}, m_publisher));
+    EXPECT_FALSE(
+        other.Start(QStringLiteral("127.0.0.1"), taken.serverPort(), &error, {}, m_publisher));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(other.IsRunning());
-    EXPECT_EQ(Get("GET / HTTP/1.1\r\nHost: x\r\n\r\n").Status, 200); // the first one goes on
+    EXPECT_EQ(Get("GET / HTTP/1.1\r\nHost: {host}\r\n\r\n").Status, 200); // the first one goes on
 }
 
 // Hidden places are never in anything a visitor receives; revealed ones
@@ -338,7 +270,7 @@ TEST_F(LiveServerTest, HiddenPlacesNeverLeaveUntilRevealed)
     WaitForSerial(1);
     LiveClient reader(m_port);
     for (const char *path : {"/", "/live.js", "/live.css", "/board.json"}) {
-        reader.Send(QByteArray("GET ") + path + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        reader.Send(QByteArray("GET ") + path + " HTTP/1.1\r\nHost: " + reader.Host() + "\r\n\r\n");
         EXPECT_EQ(reader.Read().Status, 200);
     }
     EXPECT_FALSE(reader.AllReceived().contains("Secret"));
@@ -365,7 +297,7 @@ TEST_F(LiveServerTest, HiddenPlacesNeverLeaveUntilRevealed)
 TEST_F(LiveServerLimitsTest, DropsAPushClientThatNeverReads)
 {
     LiveLimits limits;
-    limits.MaxPushBacklog = 256 * 1024;
+    limits.MaxUnreadOutput = 256 * 1024;
     StartWith(limits);
 
     LiveClient stuck(m_port, 4096);

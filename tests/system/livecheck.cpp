@@ -190,7 +190,7 @@ private:
         connect(visitor, &QTcpSocket::disconnected, visitor, &QObject::deleteLater);
         connect(visitor, &QIODevice::readyRead, visitor, [visitor, program, head, passing, this] {
             if (*passing) {
-                program->write(visitor->readAll());
+                program->write(ToTarget(visitor->readAll()));
                 return;
             }
             *head += visitor->readAll();
@@ -202,11 +202,19 @@ private:
             }
             *passing = true;
             program->connectToHost(QHostAddress::LocalHost, m_target);
-            program->write(*head);
+            program->write(ToTarget(*head));
         });
         connect(program, &QIODevice::readyRead, visitor,
                 [visitor, program] { visitor->write(program->readAll()); });
         connect(program, &QTcpSocket::disconnected, visitor, &QTcpSocket::disconnectFromHost);
+    }
+
+    // The program answers only its own names: the relay's requests carry
+    // the program's address, as those of a page that reached it directly.
+    QByteArray ToTarget(QByteArray bytes) const
+    {
+        const QByteArray mine = "Host: 127.0.0.1:" + QByteArray::number(m_server.serverPort());
+        return bytes.replace(mine, "Host: 127.0.0.1:" + QByteArray::number(m_target));
     }
 
     QTcpServer m_server;
@@ -326,8 +334,9 @@ int Browser(const QStringList &args)
 int Bad(const QStringList &args)
 {
     const quint16 port = static_cast<quint16>(args.value(0).toUInt());
-    const auto get = [](const QByteArray &path) {
-        return "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const QByteArray host = "127.0.0.1:" + QByteArray::number(port);
+    const auto get = [host](const QByteArray &path) {
+        return "GET " + path + " HTTP/1.1\r\nHost: " + host + "\r\n\r\n";
     };
     struct Case
     {
@@ -335,14 +344,18 @@ int Bad(const QStringList &args)
         QByteArray request;
         QList<int> statuses; // 0: closed without an answer
     };
-    QByteArray manyHeaders = "GET / HTTP/1.1\r\nHost: x\r\n";
+    QByteArray manyHeaders = "GET / HTTP/1.1\r\nHost: " + host + "\r\n";
     manyHeaders += "X-Fill: " + QByteArray(100 * 1024, 'h') + "\r\n\r\n";
     const Case cases[] = {
-        {"POST", "POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\nhi", {405}},
-        {"PUT", "PUT /board.json HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{}", {405}},
-        {"DELETE", "DELETE /board.json HTTP/1.1\r\nHost: x\r\n\r\n", {405}},
-        {"OPTIONS", "OPTIONS / HTTP/1.1\r\nHost: x\r\n\r\n", {405}},
-        {"PATCH", "PATCH / HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n", {405}},
+        {"POST with a body",
+         "POST / HTTP/1.1\r\nHost: " + host + "\r\nContent-Length: 2\r\n\r\nhi",
+         {400}},
+        {"PUT with a body",
+         "PUT /board.json HTTP/1.1\r\nHost: " + host + "\r\nContent-Length: 2\r\n\r\n{}",
+         {400}},
+        {"DELETE", "DELETE /board.json HTTP/1.1\r\nHost: " + host + "\r\n\r\n", {405}},
+        {"OPTIONS", "OPTIONS / HTTP/1.1\r\nHost: " + host + "\r\n\r\n", {405}},
+        {"PATCH", "PATCH / HTTP/1.1\r\nHost: " + host + "\r\nContent-Length: 0\r\n\r\n", {405}},
         {"..", get("/../../../../etc/passwd"), {404, 400, 0}},
         {"%2e%2e", get("/%2e%2e/%2e%2e/%2e%2e/etc/passwd"), {404, 400, 0}},
         {"%00", get("/index.html%00.txt"), {404, 400, 0}},
@@ -437,7 +450,8 @@ int Load(const QStringList &args)
     const QString command = args.value(2);
     std::vector<std::unique_ptr<LiveClient>> clients;
     for (int i = 0; i < count; ++i) {
-        clients.push_back(std::make_unique<LiveClient>(port));
+        clients.push_back(
+            std::make_unique<LiveClient>(port, 0, rankery::live::test::RoomAddress(i).constData()));
         if (!clients.back()->OpenPush() || !clients.back()->NextMessage()) {
             fail(QStringLiteral("push client %1 did not connect").arg(i));
             return 1;
