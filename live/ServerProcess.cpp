@@ -105,6 +105,8 @@ void ServerProcess::Start()
         return;
     m_unsent = true; // a new server gets the board before anything else
     m_process.start();
+    Pid = m_process.processId();
+    ++Starts;
 }
 
 void ServerProcess::Show(const QByteArray &board)
@@ -136,8 +138,6 @@ std::pair<qint32, qint32> ServerProcess::Counts()
 
 void ServerProcess::started()
 {
-    Pid = m_process.processId();
-    ++Starts;
     m_since.start();
     flush();
 }

@@ -2,7 +2,10 @@
 # <- ui <- app), when a layer below the windows includes the window system, or when
 # a test program of those layers links it.
 #   cmake -DSOURCE_DIR=<tree> [-DQT_HEADERS=<Qt's include folder>]
-#         [-DCORE_PROGRAMS=<program>|<program>...] -P layers.cmake
+#         [-DCORE_PROGRAMS=<program>|<program>...] [-DSCORING_PROGRAM=<rankery>]
+#         -P layers.cmake
+# The scoring program itself links no network module: only its live page
+# server (rankery-live) faces the network.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -69,6 +72,17 @@ foreach(program ${programs})
         endif()
     endforeach()
 endforeach()
+
+if(SCORING_PROGRAM)
+    execute_process(COMMAND readelf -d "${SCORING_PROGRAM}" OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
+    if(failed)
+        list(APPEND faults "cannot read ${SCORING_PROGRAM}")
+    endif()
+    string(REGEX MATCHALL "\\[libQt6(Network|HttpServer|WebSockets)[^]]*\\]" network "${dynamic}")
+    foreach(library ${network})
+        list(APPEND faults "rankery links ${library}")
+    endforeach()
+endif()
 
 if(faults)
     list(JOIN faults "\n  " text)

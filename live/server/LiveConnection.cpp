@@ -5,6 +5,8 @@
 #include "live/server/LiveServer.h"
 #include "live/server/WebSocketFrames.h"
 
+#include <sys/socket.h>
+
 namespace rankery::live {
 
 namespace {
@@ -303,7 +305,16 @@ void LiveConnection::closeSoon()
     m_head.stop();
     m_in.clear();
     m_socket.skip(m_socket.bytesAvailable());
-    m_socket.disconnectFromHost();
+    // Only the sending side ends once the answer is out: a socket closed
+    // whole while its client still sends would reset the connection, and
+    // the client would lose the answer before reading it. What arrives
+    // meanwhile is dropped unread.
+    const auto endSending = [this] {
+        if (m_socket.bytesToWrite() == 0)
+            ::shutdown(static_cast<int>(m_socket.socketDescriptor()), SHUT_WR);
+    };
+    connect(&m_socket, &QIODevice::bytesWritten, this, endSending);
+    endSending();
     QTimer::singleShot(kRefusalGraceMilliseconds, &m_socket, &QAbstractSocket::abort);
 }
 

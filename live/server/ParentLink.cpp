@@ -61,16 +61,18 @@ void WriteAll(const QByteArray &bytes)
 
 } // namespace
 
-ParentLink::ParentLink(LiveServer &server, QObject *parent)
+ParentLink::ParentLink(LiveServer &server, QByteArray arrived, QObject *parent)
     : QObject(parent)
     , m_server(server)
     , m_notifier(kInput, QSocketNotifier::Read)
+    , m_in(std::move(arrived))
 {
     ::fcntl(kInput, F_SETFL, ::fcntl(kInput, F_GETFL) | O_NONBLOCK);
     connect(&m_notifier, &QSocketNotifier::activated, this, &ParentLink::readMessages);
+    QMetaObject::invokeMethod(this, &ParentLink::handleMessages, Qt::QueuedConnection);
 }
 
-std::optional<QByteArray> ParentLink::FirstBoard()
+std::optional<QByteArray> ParentLink::FirstBoard(QByteArray *rest)
 {
     QByteArray in;
     char chunk[65536];
@@ -80,9 +82,10 @@ std::optional<QByteArray> ParentLink::FirstBoard()
         if (parsed == Parsed::Broken)
             return std::nullopt;
         if (parsed == Parsed::Message) {
-            if (message.Kind == LinkKind::Board)
-                return message.Payload;
-            continue;
+            if (message.Kind != LinkKind::Board)
+                continue;
+            *rest = in;
+            return message.Payload;
         }
         const ssize_t n = ::read(kInput, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
@@ -111,6 +114,11 @@ void ParentLink::readMessages()
         QCoreApplication::quit();
         return;
     }
+    handleMessages();
+}
+
+void ParentLink::handleMessages()
+{
     Message message;
     for (Parsed parsed = TakeMessage(m_in, &message); parsed != Parsed::Incomplete;
          parsed = TakeMessage(m_in, &message)) {

@@ -18,15 +18,18 @@ class ParentLink : public QObject
     Q_OBJECT
 
 public:
-    explicit ParentLink(LiveServer &server, QObject *parent = nullptr);
+    // arrived: what came after the first board, read with it.
+    ParentLink(LiveServer &server, QByteArray arrived, QObject *parent = nullptr);
     Q_DISABLE_COPY_MOVE(ParentLink)
 
     // Waits for the program's first board, so that no visitor is ever served
-    // before it; nothing when the link ends first.
-    static std::optional<QByteArray> FirstBoard();
+    // before it; nothing when the link ends first. rest gets what arrived
+    // after it.
+    static std::optional<QByteArray> FirstBoard(QByteArray *rest);
 
 private:
     void readMessages();
+    void handleMessages();
 
     LiveServer &m_server;
     QSocketNotifier m_notifier;

@@ -39,7 +39,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "rankery-live is started by rankery.\n");
         return 2;
     }
-    const std::optional<QByteArray> board = rankery::live::ParentLink::FirstBoard();
+    QByteArray rest;
+    const std::optional<QByteArray> board = rankery::live::ParentLink::FirstBoard(&rest);
     if (!board)
         return 0; // the program went before it sent anything
 
@@ -50,6 +51,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "rankery-live: %s\n", qPrintable(server.errorString()));
         return 1;
     }
-    rankery::live::ParentLink link(server);
+    rankery::live::ParentLink link(server, rest);
     return application.exec();
 }

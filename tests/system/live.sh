@@ -2,10 +2,13 @@
 # The live page of the real program, in a real headless Chromium: before any
 # board, then a board with places 1 to 3 hidden (none of those teams in
 # anything the browser received), then the reveal 3, 2, 1 reaching the open
-# page, the page catching up by itself after the program was killed and
-# started again, the page on its polling alone where push connections are
-# refused, a table of bad requests and 300 push clients during a
-# reveal. The page is served on loopback only.
+# page, also when the page server is killed between 3 and 2 (the program
+# starts it again), the page catching up by itself after the program was
+# killed and started again, the page on its polling alone where push
+# connections are refused, a table of bad requests, 300 push clients during
+# a reveal, and a table of attacks, after each of which the program's memory
+# is where it was and a reveal still reaches a healthy phone. The page is
+# served on loopback only.
 #   live.sh PROGRAM_FOLDER LIVECHECK ARTIFACT_FOLDER
 set -euo pipefail
 
@@ -80,13 +83,16 @@ board_shot() { import -display "$display" -window root "$artifacts/$1.png"; }
     "lacks=${hidden[0]}" "lacks=${hidden[1]}" "lacks=${hidden[2]}" \
     "shot=$artifacts/page-hidden-phone.png" \
     "size=1920x1080" "shot=$artifacts/page-hidden-tv.png" \
-    "run=xdotool key --delay 60 3 2 1" \
-    "within=1000:${hidden[2]}" "within=1000:${hidden[1]}" "within=1000:${hidden[0]}" \
+    "run=xdotool key 3" "within=1000:${hidden[2]}" \
+    "run=pgrep -P \$(cat $work/rankery.pid) -x rankery-live > $work/killed.pid && kill -9 \$(cat $work/killed.pid) && xdotool key 2" \
+    "within=5000:${hidden[1]}" "gone=Reconnecting" \
+    "run=xdotool key 1" "within=1000:${hidden[0]}" \
     "shot=$artifacts/page-revealed-tv.png" \
     "size=390x844" "shot=$artifacts/page-revealed-phone.png" \
     "run=xdotool key Escape" "text=The board is closed" "text=${hidden[0]}" \
     "origin=$page" "forget=" \
-    "run=kill -9 \$(cat $work/rankery.pid)" "text=Reconnecting" \
+    "run=pgrep -P \$(cat $work/rankery.pid) -x rankery-live > $work/orphan.pid; kill -9 \$(cat $work/rankery.pid)" \
+    "text=Reconnecting" \
     "run=(cd $work/program && exec ./rankery 2>>$work/stderr) & echo \$! > $work/rankery.pid" \
     "text=The standings will appear here." \
     "run=xdotool search --sync --onlyvisible --name '^Rankery - \\[' >/dev/null; sleep 1; xdotool key F8" \
@@ -98,6 +104,12 @@ board_shot() { import -display "$display" -window root "$artifacts/$1.png"; }
     "run=xdotool key Escape" "text=The board is closed" \
     || fail "the page in the browser"
 rankery_pid="$(cat "$work/rankery.pid")"
+# The page server killed during the reveal was started again; the one of
+# the program killed with -9 went with it.
+[ -s "$work/killed.pid" ] || fail "no page server was found to kill"
+! kill -0 "$(cat "$work/orphan.pid")" 2>/dev/null || fail "the page server outlived its program"
+server_pid="$(pgrep -P "$rankery_pid" -x rankery-live || true)"
+[ -n "$server_pid" ] || fail "the program runs no page server"
 
 # Bad requests; then the keyboard still works and the page follows it.
 "$livecheck" bad "$port" || fail "the bad requests"
@@ -113,6 +125,12 @@ curl -sf "${page}board.json" | grep -q "${hidden[0]}" && fail "a hidden place is
 sleep 0.3
 curl -sf "${page}board.json" | grep -q "${hidden[2]}" || fail "the revealed place is not in the board's data"
 board_shot board-third-revealed
+
+# A table of attacks, each followed by a reveal that must reach a healthy
+# phone while the program's memory stays where it was.
+"$livecheck" attack "$port" "$rankery_pid" "xdotool key Escape; sleep 0.5; xdotool key F8" \
+    "xdotool key 3" "${hidden[2]}" || fail "the attacks"
+alive || fail "rankery ended during the attacks"
 
 xdotool key Escape
 sleep 0.3

@@ -4,6 +4,7 @@
 //     protocol and takes the steps in order:
 //       text=T        the page shows T within 10 s
 //       notext=T      the page does not show T
+//       gone=T        the page stops showing T within 10 s
 //       lacks=T       nothing the browser received (answers and pushed
 //                     messages) holds T
 //       forget=       what was received so far no longer counts for lacks=
@@ -19,6 +20,13 @@
 //   livecheck bad PORT
 //     The table of bad requests against the program's server; each gets its
 //     status or is closed, and a good request is answered afterwards.
+//   livecheck attack PORT PROGRAM_PID RESET_CMD REVEAL_CMD REVEALED_TEXT
+//     A table of attacks on the server, each from an address of its own
+//     (127.0.0.x). Before each, RESET_CMD opens the board afresh; after
+//     each, the attack must have been fended off, the program's resident
+//     size must be within 5 MB of where it was, and REVEAL_CMD (a reveal
+//     key) must bring REVEALED_TEXT to a healthy push client of its own
+//     address. Reports the time from the key to that update.
 //   livecheck load PORT CLIENTS CMD
 //     CLIENTS push connections; runs CMD (a reveal key) and reports the time
 //     from its start until each client has its update: median, 99th
@@ -44,6 +52,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <poll.h>
@@ -276,6 +285,13 @@ int Browser(const QStringList &args)
         if (what == "text") {
             if (!WaitForText(page, value, 10000, nullptr))
                 fail("the page never showed '" + value + "'; it shows: " + page.Text());
+        } else if (what == "gone") {
+            QElapsedTimer timer;
+            timer.start();
+            while (page.Text().contains(value) && timer.elapsed() < 10000)
+                wait(50);
+            if (page.Text().contains(value))
+                fail("the page still shows '" + value + "'");
         } else if (what == "notext") {
             if (page.Text().contains(value))
                 fail("the page shows '" + value + "'");
@@ -405,22 +421,22 @@ int Bad(const QStringList &args)
             note(QStringLiteral("one byte a second: closed after %1 bytes").arg(sent));
     }
 
-    // 600 connections at once: at most 500 stay open.
+    // 600 connections at once from one address: at most 50 of them stay open.
     {
         std::vector<std::unique_ptr<LiveClient>> clients;
         for (int i = 0; i < 600; ++i)
             clients.push_back(std::make_unique<LiveClient>(port));
         int closed = 0;
-        for (int round = 0; round < 250 && closed < 100; ++round) {
+        for (int round = 0; round < 250 && closed < 550; ++round) {
             closed = 0;
             for (auto &client : clients)
                 closed += client->ClosedNow() ? 1 : 0;
             wait(20);
         }
-        if (closed < 100)
-            fail(QStringLiteral("600 connections: only %1 closed").arg(closed));
+        if (closed != 550)
+            fail(QStringLiteral("600 connections from one address: %1 closed").arg(closed));
         else
-            note(QStringLiteral("600 connections: %1 closed at once").arg(closed));
+            note(QStringLiteral("600 connections from one address: %1 closed at once").arg(closed));
     }
 
     // A push client that never reads holds nothing up.
@@ -440,6 +456,189 @@ int Bad(const QStringList &args)
     last.Send(get("/"));
     if (last.Read().Status != 200)
         fail("the server stopped serving");
+    return failures == 0 ? 0 : 1;
+}
+
+// The resident size of a process in KiB, 0 when it is gone.
+qint64 ResidentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+// Sends the unit again and again, up to the bytes, reading nothing; true
+// when the server cut the connection before all of it went.
+bool CutBefore(LiveClient &client, const QByteArray &unit, qint64 bytes)
+{
+    const QByteArray burst = unit.repeated(64 * 1024 / unit.size() + 1);
+    for (qint64 sent = 0; sent < bytes; sent += burst.size()) {
+        if (!client.Send(burst) || client.ClosedNow())
+            return true;
+    }
+    return client.ClosedWithin(5000);
+}
+
+int Attack(const QStringList &args)
+{
+    const quint16 port = static_cast<quint16>(args.value(0).toUInt());
+    const qint64 program = args.value(1).toLongLong();
+    const QString reset = args.value(2); // opens the board afresh, its top places hidden
+    const QString reveal = args.value(3); // reveals a place, whose team is
+    const QByteArray revealed = args.value(4).toUtf8();
+    const QByteArray host = "127.0.0.1:" + QByteArray::number(port);
+    const QByteArray frame = LiveClient::ClientFrame(0x9, QByteArray(125, 'p'));
+
+    // The healthy visitor: a phone of its own address that reads everything.
+    LiveClient healthy(port, 0, "127.0.0.2");
+    if (!healthy.OpenPush() || !healthy.NextMessage()) {
+        fail("the healthy push client did not connect");
+        return 1;
+    }
+    // Each attack answers true when the server fended it off.
+    struct Case
+    {
+        const char *what;
+        std::function<bool()> attack;
+    };
+    const auto status = [&](const QByteArray &request, const char *from) {
+        LiveClient client(port, 0, from);
+        client.Send(request);
+        const int answer = client.Read(5000).Status;
+        return client.ClosedWithin(5000) ? answer : -answer;
+    };
+    const Case cases[] = {
+        {"a ping flood, nothing read",
+         [&] {
+             LiveClient flood(port, 4096, "127.0.0.3");
+             return flood.OpenPush() && CutBefore(flood, frame, qint64{256} << 20);
+         }},
+        {"GET /board.json with Upgrade: h2c, then a header of 256 MiB",
+         [&] {
+             LiveClient client(port, 0, "127.0.0.4");
+             client.Send("GET /board.json HTTP/1.1\r\nHost: " + host
+                         + "\r\nUpgrade: h2c\r\nConnection: Upgrade\r\n\r\n");
+             if (client.Read().Status != 200)
+                 return false;
+             client.Send("GET / HTTP/1.1\r\nHost: " + host + "\r\nX-Fill: ");
+             return CutBefore(client, QByteArray(65536, 'h'), qint64{256} << 20);
+         }},
+        {"requests whose answers are never read",
+         [&] {
+             LiveClient client(port, 4096, "127.0.0.5");
+             return CutBefore(client, "GET /live.js HTTP/1.1\r\nHost: " + host + "\r\n\r\n",
+                              qint64{256} << 20);
+         }},
+        {"2,000 connections from one address, another served meanwhile",
+         [&] {
+             std::vector<std::unique_ptr<LiveClient>> crowd;
+             for (int i = 0; i < 2000; ++i)
+                 crowd.push_back(std::make_unique<LiveClient>(port, 0, "127.0.0.6"));
+             int closed = 0;
+             for (int round = 0; round < 250 && closed < 1950; ++round) {
+                 closed = 0;
+                 for (auto &client : crowd)
+                     closed += client->ClosedNow() ? 1 : 0;
+                 wait(20);
+             }
+             LiveClient other(port, 0, "127.0.0.7");
+             other.Send("GET /board.json HTTP/1.1\r\nHost: " + host + "\r\n\r\n");
+             const bool served = other.Read().Status == 200;
+             note(QStringLiteral("  %1 of 2,000 closed at once, the other address %2")
+                      .arg(closed)
+                      .arg(served ? "served" : "NOT served"));
+             return closed == 1950 && served;
+         }},
+        {"Content-Length twice, differing",
+         [&] {
+             return status("GET / HTTP/1.1\r\nHost: " + host
+                               + "\r\nContent-Length: 0\r\nContent-Length: 4\r\n\r\nGET ",
+                           "127.0.0.8")
+                    == 400;
+         }},
+        {"Content-Length: -1",
+         [&] {
+             return status("GET / HTTP/1.1\r\nHost: " + host + "\r\nContent-Length: -1\r\n\r\n",
+                           "127.0.0.8")
+                    == 400;
+         }},
+        {"Content-Length: 99999999999999999999",
+         [&] {
+             return status("GET / HTTP/1.1\r\nHost: " + host
+                               + "\r\nContent-Length: 99999999999999999999\r\n\r\n",
+                           "127.0.0.8")
+                    == 400;
+         }},
+        {"a GET with a body",
+         [&] {
+             return status("GET / HTTP/1.1\r\nHost: " + host + "\r\nContent-Length: 2\r\n\r\nhi",
+                           "127.0.0.8")
+                    == 400;
+         }},
+        {"an unmasked frame",
+         [&] {
+             LiveClient client(port, 0, "127.0.0.9");
+             return client.OpenPush() && client.Send(LiveClient::ClientFrame(0x1, "hello", false))
+                    && client.ClosedWithin(5000);
+         }},
+        {"a foreign Host (DNS rebinding)",
+         [&] {
+             return status("GET /board.json HTTP/1.1\r\nHost: quiz.example:"
+                               + QByteArray::number(port) + "\r\n\r\n",
+                           "127.0.0.10")
+                    == 421;
+         }},
+        {"a WebSocket from a foreign Origin",
+         [&] {
+             LiveClient client(port, 0, "127.0.0.11");
+             return !client.OpenPush("Origin: http://quiz.example\r\n")
+                    && client.Handshake().Status == 403
+                    && client.Handshake().Header("Access-Control-Allow-Origin").isEmpty()
+                    && client.ClosedWithin(5000);
+         }},
+    };
+    for (const Case &c : cases) {
+        const QString what = QString::fromLatin1(c.what);
+        if (QProcess::execute("sh", {"-c", reset}) != 0)
+            fail(what + ": the board did not open");
+        // The board's new page has reached the healthy client and the
+        // program has settled before its memory is read.
+        while (healthy.NextMessage(500)) { }
+        const qint64 before = ResidentKiB(program);
+        QElapsedTimer took;
+        took.start();
+        const bool fended = c.attack();
+        const qint64 seconds = took.elapsed() / 1000;
+        wait(500);
+        const qint64 after = ResidentKiB(program);
+        QElapsedTimer key;
+        key.start();
+        QProcess::execute("sh", {"-c", reveal});
+        bool reached = false;
+        while (!reached && key.elapsed() < 10000) {
+            const auto message = healthy.NextMessage(10000 - static_cast<int>(key.elapsed()));
+            if (!message)
+                break;
+            reached = message->contains(revealed);
+        }
+        const QString line = QStringLiteral("%1: %2 in %3 s; the program %4 -> %5 KiB; "
+                                            "the reveal reached a healthy client %6 ms after "
+                                            "the key")
+                                 .arg(what, fended ? "fended off" : "NOT fended off")
+                                 .arg(seconds)
+                                 .arg(before)
+                                 .arg(after)
+                                 .arg(reached ? key.elapsed() : -1);
+        if (!fended || after == 0 || after - before > 5 * 1024 || !reached)
+            fail(line);
+        else
+            note(line);
+    }
     return failures == 0 ? 0 : 1;
 }
 
@@ -505,6 +704,8 @@ int main(int argc, char **argv)
         return Bad(args.mid(1));
     if (args.value(0) == "load")
         return Load(args.mid(1));
-    std::fprintf(stderr, "usage: livecheck browser|bad|load ...\n");
+    if (args.value(0) == "attack")
+        return Attack(args.mid(1));
+    std::fprintf(stderr, "usage: livecheck browser|bad|load|attack ...\n");
     return 2;
 }
