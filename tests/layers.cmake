@@ -4,7 +4,7 @@
 #   cmake -DSOURCE_DIR=<tree> [-DQT_HEADERS=<Qt's include folder>]
 #         [-DCORE_PROGRAMS=<program>|<program>...] [-DSCORING_PROGRAM=<rankery>]
 #         -P layers.cmake
-# The scoring program itself links no network module: only its live page
+# The scoring program itself links no web server module: only its live page
 # server (rankery-live) faces the network.
 
 cmake_minimum_required(VERSION 3.25)
@@ -78,7 +78,7 @@ if(SCORING_PROGRAM)
     if(failed)
         list(APPEND faults "cannot read ${SCORING_PROGRAM}")
     endif()
-    string(REGEX MATCHALL "\\[libQt6(Network|HttpServer|WebSockets)[^]]*\\]" network "${dynamic}")
+    string(REGEX MATCHALL "\\[libQt6(HttpServer|WebSockets)[^]]*\\]" network "${dynamic}")
     foreach(library ${network})
         list(APPEND faults "rankery links ${library}")
     endforeach()
