@@ -100,6 +100,9 @@ void LiveConnection::Send(const QByteArray &bytes)
         return;
     }
     m_socket.write(bytes);
+    // Out at once rather than on the next turn of the event loop: one
+    // system call instead of a wake-up and then one.
+    m_socket.flush();
 }
 
 void LiveConnection::Ping()

@@ -31,6 +31,9 @@ qint64 NumberArgument(const QStringList &arguments, QLatin1StringView prefix)
 
 int main(int argc, char **argv)
 {
+    // Qt's own event loop, which wakes for a ready socket with less work
+    // than the desktop's.
+    qputenv("QT_NO_GLIB", "1");
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
     const qint64 descriptor = NumberArgument(arguments, QLatin1StringView("--listen="));
