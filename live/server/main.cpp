@@ -1,12 +1,14 @@
 // rankery-live: the live page's server, started by the program as a process
 // of its own so that nothing a visitor does can reach the scoring. It is
 // handed a listening socket and the limits on its command line and the
-// board's data on its standard input; it knows no database and no folder.
+// board's data on its standard input; it knows no database and no folder,
+// and once started it can open no file.
 //   rankery-live --listen=<descriptor> --port=<port> [limits...]
 
 #include "live/LiveLimits.h"
 #include "live/server/LiveServer.h"
 #include "live/server/ParentLink.h"
+#include "live/server/Sandbox.h"
 
 #include <QCoreApplication>
 
@@ -55,5 +57,7 @@ int main(int argc, char **argv)
         return 1;
     }
     rankery::live::ParentLink link(server, rest);
+    // From here on the server needs no file: its page is built in.
+    rankery::live::ShutOutOfFiles();
     return application.exec();
 }

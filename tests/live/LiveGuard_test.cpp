@@ -315,8 +315,8 @@ TEST_F(LiveServerLimitsTest, OneAddressCannotLockTheOthersOut)
 }
 
 // The server is a process of its own: it has a memory cap, none of the
-// program's open files and no folder of the program; killed, it is started
-// again on the same port with the newest board.
+// program's open files, no folder of the program and no way to open a file;
+// killed, it is started again on the same port with the newest board.
 TEST_F(LiveServerTest, TheServerIsAProcessOfItsOwnThatComesBack)
 {
     // A file the program has open, as it has its database.
@@ -330,6 +330,8 @@ TEST_F(LiveServerTest, TheServerIsAProcessOfItsOwnThatComesBack)
     m_service.Stop();
     StartWith(LiveLimits{});
 
+    m_publisher.publish(Board(4));
+    WaitForSerial(1); // the server is up and serving
     const qint64 pid = m_service.ServerProcessId();
     ASSERT_GT(pid, 0);
     EXPECT_NE(pid, ::getpid());
@@ -341,6 +343,12 @@ TEST_F(LiveServerTest, TheServerIsAProcessOfItsOwnThatComesBack)
         EXPECT_FALSE(descriptor.symLinkTarget().startsWith(QLatin1Char('/'))
                      && QFileInfo(descriptor.symLinkTarget()).isFile());
     }
+    QFile status(proc + QStringLiteral("status"));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    // Without new privileges, as the rule that shuts it out of every file needs.
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_TRUE(status.readAll().contains("NoNewPrivs:\t1"));
+#endif
     QFile limits(proc + QStringLiteral("limits"));
     ASSERT_TRUE(limits.open(QIODevice::ReadOnly));
     QByteArray space;
@@ -355,8 +363,6 @@ TEST_F(LiveServerTest, TheServerIsAProcessOfItsOwnThatComesBack)
 #endif
     ::close(open);
 
-    m_publisher.publish(Board(4));
-    WaitForSerial(1);
     LiveClient push(m_port);
     ASSERT_TRUE(push.OpenPush());
     ASSERT_TRUE(push.NextMessage());
