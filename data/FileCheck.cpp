@@ -107,8 +107,18 @@ qint64 RefuseForeignSchema(Database &database)
                 .arg(fileName(database), foreign.join(QStringLiteral(", ")),
                      foreign.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
 
-    const auto twice = database.OpenRecordset(QStringLiteral(
-        "SELECT ResultID FROM Results GROUP BY ResultID HAVING COUNT(*) > 1 LIMIT 1"));
+    // The program's own files make ResultID the key, which keeps it unique;
+    // only other files need the look through every result.
+    const bool keyed = !database
+                            .OpenRecordset(QStringLiteral(
+                                "SELECT 1 FROM pragma_table_info('Results') WHERE pk>0 "
+                                "GROUP BY 1 HAVING COUNT(*)=1 AND MAX(name='ResultID' AND "
+                                "\"notnull\"=1)"))
+                            ->IsEOF();
+    const auto twice = database.OpenRecordset(
+        keyed ? QStringLiteral("SELECT ResultID FROM Results LIMIT 0")
+              : QStringLiteral(
+                  "SELECT ResultID FROM Results GROUP BY ResultID HAVING COUNT(*) > 1 LIMIT 1"));
     if (!twice->IsEOF())
         support::raise(support::err::InvalidFileFormat,
                        QStringLiteral("%1 holds two results with the identifier '%2'")
@@ -123,10 +133,18 @@ SetAside FindSetAside(Database &database)
     QSet<QString> reported;
 
     // Whatever the newest result of a team and round holds, the older ones
-    // are superseded.
-    for (auto rows = database.OpenRecordset(QStringLiteral(
-             "SELECT ResultID, TeamID, RoundID FROM Results WHERE rowid NOT IN (SELECT "
-             "MAX(rowid) FROM Results GROUP BY TeamID, RoundID) ORDER BY rowid"));
+    // are superseded. A team with more results than rounds is the quick test
+    // (in the order of the team index); only then are the rows sought.
+    const bool twice = !database
+                            .OpenRecordset(QStringLiteral(
+                                "SELECT TeamID FROM Results GROUP BY TeamID HAVING COUNT(*) > "
+                                "COUNT(DISTINCT RoundID) LIMIT 1"))
+                            ->IsEOF();
+    for (auto rows = database.OpenRecordset(
+             twice ? QStringLiteral("SELECT ResultID, TeamID, RoundID FROM Results WHERE rowid NOT "
+                                    "IN (SELECT MAX(rowid) FROM Results GROUP BY TeamID, "
+                                    "RoundID) ORDER BY rowid")
+                   : QStringLiteral("SELECT ResultID, TeamID, RoundID FROM Results LIMIT 0"));
          !rows->IsEOF(); rows->MoveNext()) {
         found.ids.insert(text(*rows, 0));
         const QString cell = names.of(text(*rows, 1), text(*rows, 2));
