@@ -43,18 +43,33 @@ QString jokerMark(bool joker)
 std::vector<QStringList> CsvExport::QuizRecords(const Scoresheet &sheet)
 {
     std::vector<QStringList> records;
+    records.reserve(sheet.Lines.size() + 1);
     QStringList heading{QStringLiteral("Place"), QStringLiteral("Team")};
     for (const Round &round : sheet.Rounds)
-        heading << round.RoundName;
+        heading << round.RoundName << round.RoundName + QStringLiteral(" Joker");
     heading << QStringLiteral("Total");
     records.push_back(heading);
 
+    // Numbers only in the score columns, so that a spreadsheet adds them up
+    // to the total: a Joker's score as it counts, doubled, with its mark in
+    // the next column. The tie-break round's answer adds to no total and is
+    // written as typed.
     for (const ScoresheetLine &line : sheet.Lines) {
         QStringList record{QString::number(line.Position), line.TeamName};
-        for (const ScoresheetCell &cell : line.Cells)
-            record << CellText(cell);
+        record.reserve(static_cast<qsizetype>(2 * line.Cells.size() + 3));
+        for (std::size_t i = 0; i < line.Cells.size(); ++i) {
+            const ScoresheetCell &cell = line.Cells[i];
+            const bool tieBreak = sheet.TieBreakRound == i;
+            const bool joker = cell.HasResult && cell.Joker && !tieBreak;
+            if (!cell.HasResult)
+                record << QString();
+            else
+                record << support::ScoreDecimal(joker ? support::CheckedMul(cell.Score, 2)
+                                                      : cell.Score);
+            record << jokerMark(joker);
+        }
         record << support::ScoreDecimal(line.Total);
-        records.push_back(record);
+        records.push_back(std::move(record));
     }
     return records;
 }

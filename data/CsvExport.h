@@ -24,8 +24,9 @@ public:
         qint32 Rounds = 0;
     };
 
-    // Place, Team, one column per round (headed by its name; the score as
-    // stored, "J" after it where the Joker was played), Total.
+    // Place, Team, two columns per round (headed by its name: the score as
+    // it counts, a Joker's doubled; then "<round> Joker": "J" or empty),
+    // Total.
     static std::vector<QStringList> QuizRecords(const Scoresheet &sheet);
     // One round's standings: Place, Team, Score (doubled by a Joker), Joker.
     static std::vector<QStringList> RoundRecords(const support::ObjectList<Summary> &lines);

@@ -1,9 +1,10 @@
 #include "data/ScoresheetDAO.h"
 
 #include "data/DBObject.h"
-#include "data/ResultDAO.h"
+#include "data/Recordset.h"
 #include "data/RoundDAO.h"
-#include "data/SummaryDAO.h"
+#include "data/Standings.h"
+#include "data/StoreSql.h"
 #include "data/Transaction.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
@@ -13,50 +14,77 @@
 namespace rankery::data {
 
 namespace {
-
 constexpr const char *Component = "ScoresheetDAO";
-
-QString cellKey(const QString &teamId, const QString &roundId)
-{
-    return teamId + QLatin1Char('/') + roundId;
-}
-
-} // namespace
-
-QString CellText(const ScoresheetCell &cell)
-{
-    if (!cell.HasResult)
-        return {};
-    return support::ScoreDecimal(cell.Score) + (cell.Joker ? QStringLiteral("J") : QString());
 }
 
 std::optional<Scoresheet> ScoresheetDAO::GetScoresheet()
 {
     return support::trap({"GetScoresheet", Component}, std::optional<Scoresheet>(), [&] {
-        // The standings, the rounds and the results from one view of the
-        // file, so that the totals add up to the cells beside them.
+        // The rounds and the results from one view of the file, so that the
+        // totals add up to the cells beside them.
         const auto snapshot = AppDatabase().BeginTransaction(true);
         if (!snapshot)
             return std::optional<Scoresheet>();
-        const auto standings = SummaryDAO().GetOverallSummary(2);
         const auto rounds = RoundDAO().GetRoundList();
-        const auto results = ResultDAO().GetResultList(QString(), QString());
-        if (!standings || !rounds || !results)
+        if (!rounds)
             return std::optional<Scoresheet>();
 
-        QHash<QString, ScoresheetCell> cells;
-        for (const auto &result : results->elements())
-            cells.insert(cellKey(result->TeamID, result->RoundID),
-                         {true, result->Score, result->Joker == 1});
-
         Scoresheet sheet;
-        for (const auto &round : rounds->elements())
+        // A deleted round's results stay in the table but count nowhere.
+        QHash<QString, std::size_t> columns;
+        for (const auto &round : rounds->elements()) {
+            columns.insert(round->RoundID, sheet.Rounds.size());
+            if (round->TieBreak && !sheet.TieBreakRound) // the first, should the file hold more
+                sheet.TieBreakRound = sheet.Rounds.size();
             sheet.Rounds.push_back(*round);
-        for (const auto &line : standings->elements()) {
-            ScoresheetLine row{line->Position, line->TeamName, {}, line->Score};
-            row.Cells.reserve(sheet.Rounds.size());
-            for (const Round &round : sheet.Rounds)
-                row.Cells.push_back(cells.value(cellKey(line->TeamID, round.RoundID)));
+        }
+        const qint32 rightAnswer
+            = sheet.TieBreakRound ? support::CheckedMul(sheet.Rounds[*sheet.TieBreakRound].MaxScore,
+                                                        support::ScoreScale())
+                                  : 0;
+
+        // Every team once, in the order of the team list (by name), with its
+        // results on the rows that follow; a team without any has one row.
+        std::vector<std::shared_ptr<Summary>> lines;
+        std::vector<ScoresheetLine> rows;
+        QHash<const Summary *, std::size_t> rowOf;
+        auto results = store::Rows(QStringLiteral(
+            "SELECT T.TeamID,T.TeamName,R.RoundID,R.Score,R.Joker FROM Teams T LEFT JOIN Results R "
+            "ON R.TeamID=T.TeamID ORDER BY T.TeamName,T.rowid"));
+        DBObject &db = AppDatabase();
+        QString teamId;
+        for (; !results->IsEOF(); results->MoveNext()) {
+            const QString id = db.SetField(results->Fields(0));
+            if (lines.empty() || id != teamId) {
+                teamId = id;
+                auto line = std::make_shared<Summary>();
+                line->TeamID = id;
+                line->TeamName = db.SetField(results->Fields(1));
+                rowOf.insert(line.get(), rows.size());
+                rows.push_back(
+                    {0, line->TeamName, std::vector<ScoresheetCell>(sheet.Rounds.size()), 0});
+                lines.push_back(std::move(line));
+            }
+            const auto column = columns.constFind(db.SetField(results->Fields(2)));
+            if (column == columns.cend())
+                continue;
+            Summary &line = *lines.back();
+            const ScoresheetCell cell{true, results->Fields(3).ToScore(),
+                                      results->Fields(4).ToJoker()};
+            rows.back().Cells[*column] = cell;
+            // A tie-break round adds to no total; it only orders equal ones.
+            if (sheet.TieBreakRound == *column)
+                line.TieBreak = TieBreakStanding(cell.Score, rightAnswer);
+            else
+                CountResult(line, cell.Score, cell.Joker);
+        }
+
+        RankSummaries(lines, RulesFromSettings());
+        sheet.Lines.reserve(lines.size());
+        for (const auto &line : lines) {
+            ScoresheetLine &row = rows[rowOf.value(line.get())];
+            row.Position = line->Position;
+            row.Total = line->Score;
             sheet.Lines.push_back(std::move(row));
         }
         snapshot->Commit();

@@ -18,10 +18,6 @@ struct ScoresheetCell
     bool Joker = false;
 };
 
-// A cell as the exported file writes it: the score as stored, in decimals,
-// with "J" after it where the Joker was played; empty without a result.
-QString CellText(const ScoresheetCell &cell);
-
 // One team's line: its place and total from the overall standings, and a
 // cell per round in round order.
 struct ScoresheetLine
@@ -38,9 +34,14 @@ struct Scoresheet
 {
     std::vector<Round> Rounds;
     std::vector<ScoresheetLine> Lines;
+    // The round whose answers only order equal totals, by its place in Rounds.
+    std::optional<std::size_t> TieBreakRound;
 };
 
-// Reads the grid of the whole quiz. Holds no state: create one for each use.
+// Reads the grid of the whole quiz: the rounds, then every team's results in
+// one query, with the totals and places made from those rows by the
+// standings' own rules (data/Standings.h). Holds no state: create one for
+// each use.
 class ScoresheetDAO
 {
 public:

@@ -193,9 +193,9 @@ TEST_F(CommandLineRun, ImportsTeamsAndExportsTheQuiz)
     EXPECT_EQ(exported.out, QStringLiteral("2 teams and 1 round written.\n"));
     QFile out(folder.file(QStringLiteral("out.csv")));
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
-    EXPECT_EQ(out.readAll(), QByteArray("\xEF\xBB\xBFPlace,Team,Music,Total\r\n"
-                                        "1,\"Smith, Jones\",12J,24\r\n"
-                                        "2,Alpha,5J,10\r\n"));
+    EXPECT_EQ(out.readAll(), QByteArray("\xEF\xBB\xBFPlace,Team,Music,Music Joker,Total\r\n"
+                                        "1,\"Smith, Jones\",24,J,24\r\n"
+                                        "2,Alpha,10,J,10\r\n"));
 
     const Run round = run({QStringLiteral("--export-csv"), QStringLiteral("music.csv"),
                            QStringLiteral("--round"), QStringLiteral("MUSIC")});

@@ -557,8 +557,8 @@ TEST_F(ViewResultsTest, ExportWritesTheWholeQuizToTheChosenFile)
 
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), QByteArray("\xEF\xBB\xBFPlace,Team,Music,Total\r\n"
-                                            "1,\"'=Alpha, Ltd\",7J,14\r\n"));
+    EXPECT_EQ(written.readAll(), QByteArray("\xEF\xBB\xBFPlace,Team,Music,Music Joker,Total\r\n"
+                                            "1,\"'=Alpha, Ltd\",14,J,14\r\n"));
     EXPECT_EQ(window.lblStatus->text(),
               QStringLiteral("1 team and 1 round written to evening.csv"));
     EXPECT_TRUE(messages.boxes().empty());

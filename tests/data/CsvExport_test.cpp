@@ -1,12 +1,17 @@
 #include "data/CsvExport.h"
+#include "data/ScoresheetDAO.h"
+#include "data/SummaryDAO.h"
 #include "support/Logging.h"
 
 #include "tests/data/DataTesting.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace rankery::test {
 namespace {
@@ -65,12 +70,13 @@ TEST_F(CsvExportTest, WholeQuizInStandingsOrder)
     EXPECT_EQ(written->Rounds, 3);
     EXPECT_EQ(read(file).toStdString(),
               QByteArray("\xEF\xBB\xBF"
-                         "Place,Team,Music,\"Art, Design\",'=Sport,Total\r\n"
-                         "1,\"The \"\"Quiz\"\" Kings\",10,9,3J,25\r\n"
-                         "2,Alpha,5,7J,3,22\r\n"
-                         "2,Bravo,22,,,22\r\n"
-                         "3,\"'=HYPERLINK(\"\"x\"\")\",4,-2,,2\r\n"
-                         "4,'-5 Squad,1,,,1\r\n")
+                         "Place,Team,Music,Music Joker,\"Art, Design\",\"Art, Design Joker\","
+                         "'=Sport,'=Sport Joker,Total\r\n"
+                         "1,\"The \"\"Quiz\"\" Kings\",10,,9,,6,J,25\r\n"
+                         "2,Alpha,5,,14,J,3,,22\r\n"
+                         "2,Bravo,22,,,,,,22\r\n"
+                         "3,\"'=HYPERLINK(\"\"x\"\")\",4,,-2,,,,2\r\n"
+                         "4,'-5 Squad,1,,,,,,1\r\n")
                   .toStdString());
     EXPECT_EQ(CsvExport::WrittenText(*written), QStringLiteral("5 teams and 3 rounds written."));
 }
@@ -131,6 +137,97 @@ TEST_F(CsvExportTest, WriteIsAtomic)
         EXPECT_EQ(reason, QLatin1String(c.reason));
         EXPECT_EQ(folderEntries(), before);
     }
+}
+
+// A random evening, seeded so that a failure can be run again: the export's
+// places and totals are the standings' own, line for line, under both
+// ranking rules, and a spreadsheet reading the file adds each team's round
+// columns up to its total.
+class RandomQuizExport : public DataFixture
+{
+protected:
+    void TearDown() override
+    {
+        Ranking = QStringLiteral("dense");
+        DataFixture::TearDown();
+    }
+};
+
+TEST_F(RandomQuizExport, PlacesAreTheStandingsAndRoundsAddUpToTheTotal)
+{
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    const auto below = [&](int n) { return static_cast<int>(random() % unsigned(n)); };
+
+    std::vector<QString> rounds;
+    for (int r = 1; r <= 6; ++r)
+        rounds.push_back(addRound(QStringLiteral("Round %1").arg(r)));
+    const QString tieBreak = addRound(QStringLiteral("Eiffel Tower"));
+    ASSERT_TRUE(data::RoundDAO().SetTieBreak(tieBreak, true));
+    ASSERT_TRUE(
+        exec(QStringLiteral("UPDATE Rounds SET MaxScore=324 WHERE RoundID='%1'").arg(tieBreak)));
+    const QString gone = addRound(QStringLiteral("Gone"));
+    for (int t = 0; t < 60; ++t) {
+        const QString team
+            = addTeam(QStringLiteral("Team %1").arg(below(1000), 3, 10, QLatin1Char('0')));
+        const int joker = below(8); // 6 and 7: no Joker played
+        for (int r = 0; r < 6; ++r) {
+            if (below(10) > 0) // now and then a missing score
+                addResult(rounds[std::size_t(r)], team, below(4) * 2 + 1, r == joker ? 1 : 0);
+        }
+        if (below(3) == 0)
+            addResult(tieBreak, team, 300 + below(50), below(2));
+        addResult(gone, team, 50);
+    }
+    addResult(rounds[0], QStringLiteral("no such team"), 9);
+    ASSERT_TRUE(data::RoundDAO().Delete(gone));
+
+    for (const char *ranking : {"dense", "standard"}) {
+        SCOPED_TRACE(ranking);
+        Ranking = QString::fromLatin1(ranking);
+        const auto standings = data::SummaryDAO().GetOverallSummary(2);
+        const auto sheet = data::ScoresheetDAO().GetScoresheet();
+        ASSERT_TRUE(standings && sheet);
+        QStringList expected, exported;
+        for (const auto &line : standings->elements())
+            expected << QStringLiteral("%1 %2 %3")
+                            .arg(line->Position)
+                            .arg(line->TeamName)
+                            .arg(line->Score);
+        for (const data::ScoresheetLine &line : sheet->Lines)
+            exported
+                << QStringLiteral("%1 %2 %3").arg(line.Position).arg(line.TeamName).arg(line.Total);
+        EXPECT_EQ(exported, expected);
+    }
+
+    const QString file = folder.file(QStringLiteral("quiz.csv"));
+    ASSERT_TRUE(CsvExport::ExportQuiz(file));
+    // What a spreadsheet sees: every score column read as a number, the
+    // Joker columns only "J" or empty, and the sum of a row's scores (the
+    // tie-break's answer aside) its total.
+    const char *check = R"(
+import csv, sys
+with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:
+    rows = list(csv.reader(f))
+head, lines = rows[0], rows[1:]
+assert head[:2] == ['Place', 'Team'] and head[-1] == 'Total', head
+rounds = [i for i in range(2, len(head) - 1) if not head[i].endswith(' Joker')]
+for i in rounds:
+    assert head[i + 1] == head[i] + ' Joker', head
+for line in lines:
+    for i in rounds:
+        assert line[i + 1] in ('', 'J'), line
+    total = sum(float(line[i]) for i in rounds if line[i] != '' and head[i] != sys.argv[2])
+    assert total == float(line[-1]), line
+print(len(lines), len(rounds))
+)";
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(check), file,
+                                             QStringLiteral("Eiffel Tower")});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    EXPECT_EQ(python.readAllStandardOutput().trimmed(), QByteArray("60 7"));
 }
 
 } // namespace

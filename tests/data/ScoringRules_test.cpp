@@ -151,15 +151,16 @@ TEST_F(ScoringRulesTest, TheExportedFileWritesHalvesAsDecimals)
     HalfPoints = 1;
     const QString music = addRound(QStringLiteral("Music"));
     const QString owls = addTeam(QStringLiteral("Owls"));
-    ASSERT_TRUE(
-        exec(QStringLiteral("INSERT INTO Results VALUES ('1','%1','%2',7.5,1)").arg(music, owls)));
+    const QString art = addRound(QStringLiteral("Art"));
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Results VALUES ('1','%1','%2',7.5,1),"
+                                    "('2','%3','%2',0.5,0)")
+                         .arg(music, owls, art)));
     const auto sheet = data::ScoresheetDAO().GetScoresheet();
     ASSERT_TRUE(sheet);
     const auto quiz = data::CsvExport::QuizRecords(*sheet);
     ASSERT_EQ(quiz.size(), 2u);
-    EXPECT_TRUE(quiz[1].contains(QStringLiteral("15"))) << quiz[1].join(',').toStdString();
-    EXPECT_TRUE(quiz[1].join(QLatin1Char(',')).contains(QStringLiteral("7.5")))
-        << quiz[1].join(',').toStdString();
+    // A Joker's half doubled is whole; the other half stays a decimal.
+    EXPECT_EQ(quiz[1], (QStringList{"1", "Owls", "15", "J", "0.5", "", "15.5"}));
     const auto round = SummaryDAO().GetSummaryForRound(music, 2);
     ASSERT_TRUE(round);
     const auto records = data::CsvExport::RoundRecords(*round);
