@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/Records.h"
-
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
+#include <optional>
 #include <vector>
 
 namespace rankery::ui {
@@ -14,15 +14,19 @@ struct MissingInRound
 {
     QString RoundID;
     QString RoundName;
-    QStringList Teams; // in the order the teams were given
+    qint32 Count = 0; // how many teams have none
+    QStringList Teams; // the first few of them, in the order of the team list
 };
 
-// For every round given, in its order, the teams without a result for it;
-// rounds where every team has one are left out. A tie-break round is left out
-// too: only the teams that share a place answer it.
-std::vector<MissingInRound> FindMissingScores(const std::vector<data::Round> &rounds,
-                                              const std::vector<data::Team> &teams,
-                                              const std::vector<data::Result> &results);
+// The rounds in play that lack a score, in round order: of the round
+// roundId, or of the whole quiz when it is empty. A round is in play once
+// one team has a result in it; rounds set up in advance and not yet played
+// are not, nor is a tie-break round (only the teams that share a place
+// answer it). Results of deleted teams or rounds count for nothing. Read in
+// one query, which names at most `named` teams of each round. Nothing
+// (reported) when the store cannot be read.
+std::optional<std::vector<MissingInRound>> FindMissingScores(const QString &roundId,
+                                                             qint32 named = 3);
 
 // The question before one round is shown: "2 teams have no score for Music:
 // Aces, Brains. Show anyway?", naming at most three.

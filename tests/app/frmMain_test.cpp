@@ -559,6 +559,44 @@ TEST_F(MainWindowTest, MissingScoresAskBeforeTheBoardOrTheResultsWindow)
     EXPECT_TRUE(form<ui::frmSummary>().isLoaded());
 }
 
+// Rounds set up in advance are not asked about: before any score nothing is
+// asked, and F8 on an evening half-way through asks only of the rounds played.
+TEST_F(MainWindowTest, MissingScoresAskOnlyOfRoundsInPlay)
+{
+    std::vector<data::Round> rounds;
+    for (const char *name : {"Music", "Sport", "Film", "Art"})
+        rounds.push_back(AddRound(QString::fromLatin1(name)));
+    std::vector<data::Team> teams;
+    for (const char *name : {"Aces", "Brains", "Cats"})
+        teams.push_back(AddTeam(QString::fromLatin1(name)));
+    frmMain &main = openMain();
+    const auto boardShownWithout = [&](const char *what) {
+        SCOPED_TRACE(what);
+        messages.clear();
+        press(main, Qt::Key_F8);
+        EXPECT_TRUE(messages.boxes().empty()) << messages.prompts().join('|').toStdString();
+        EXPECT_TRUE(form<ui::frmSummary>().isLoaded());
+        form<ui::frmSummary>().unload();
+        QCoreApplication::processEvents();
+    };
+    boardShownWithout("no results anywhere");
+
+    for (const data::Team &team : teams) {
+        AddResult(rounds[0].RoundID, team.TeamID, 4);
+        if (team.TeamName != QLatin1String("Cats"))
+            AddResult(rounds[1].RoundID, team.TeamID, 5);
+    }
+    messages.clear();
+    messages.answerNext(MsgAnswer::No);
+    press(main, Qt::Key_F8);
+    EXPECT_EQ(messages.prompts(),
+              QStringList{"Teams without a score:\n\nSport: 1 team\n\nShow anyway?"});
+    EXPECT_FALSE(form<ui::frmSummary>().isLoaded());
+
+    AddResult(rounds[1].RoundID, teams[2].TeamID, 5);
+    boardShownWithout("later rounds empty");
+}
+
 TEST_F(MainWindowTest, TheBoardHidesTheTopThreeUnlessShowAllIsTicked)
 {
     const QString round = AddRound(QStringLiteral("Music")).RoundID;
