@@ -27,7 +27,7 @@ void Database::Closer::operator()(sqlite3 *db) const
 }
 
 namespace {
-// Enough for every team's results query of a very big evening.
+// The queries a window asks again; the standings raise it to the quiz's size.
 constexpr std::size_t CachedQueries = 1100;
 } // namespace
 
@@ -77,6 +77,22 @@ sqlite3 *Database::open() const
 void Database::SetBusyTimeout(int milliseconds)
 {
     sqlite3_busy_timeout(open(), milliseconds);
+}
+
+void Database::ReserveQueries(std::size_t count)
+{
+    if (m_queries)
+        m_queries->Reserve(count);
+}
+
+std::size_t Database::ReservedQueries() const
+{
+    return m_queries ? m_queries->capacity() : 0;
+}
+
+std::size_t Database::IdleQueries() const
+{
+    return m_queries ? m_queries->size() : 0;
 }
 
 void Database::Close()

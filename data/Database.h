@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cstddef>
 #include <memory>
 
 struct sqlite3;
@@ -35,6 +36,11 @@ public:
     bool IsOpen() const { return m_db != nullptr; }
     QString FileName() const { return m_fileName; }
     void SetBusyTimeout(int milliseconds);
+    // Keeps at least this many idle queries prepared (never fewer than the
+    // default); see StatementCache::Reserve.
+    void ReserveQueries(std::size_t count);
+    std::size_t ReservedQueries() const;
+    std::size_t IdleQueries() const; // prepared and kept for the next use
 
     // The raw connection, for the statement trace in tests; null once closed.
     sqlite3 *handle() const { return m_db.get(); }

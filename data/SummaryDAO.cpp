@@ -1,6 +1,7 @@
 #include "data/SummaryDAO.h"
 
 #include "data/DBObject.h"
+#include "data/Database.h"
 #include "data/Recordset.h"
 #include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
@@ -17,7 +18,8 @@ namespace rankery::data {
 
 namespace {
 constexpr const char *Component = "SummaryDAO";
-}
+constexpr std::size_t QueryMargin = 100;
+} // namespace
 
 support::ObjectListRef<Summary> SummaryDAO::GetSummaryForRound(const QString &roundId,
                                                                qint32 sortOrder)
@@ -78,6 +80,12 @@ support::ObjectListRef<Summary> SummaryDAO::GetOverallSummary(qint32 /*sortOrder
         }
         const qint32 rightAnswer
             = tieBreak ? support::CheckedMul(tieBreak->MaxScore, support::ScoreScale()) : 0;
+        // One query per team below: the cache keeps them all, with room for
+        // the rounds' and the windows' own, so that every evening size is
+        // parsed once and not again each time the board is shown.
+        if (Database *database = AppDatabase().database())
+            database->ReserveQueries(teams->elements().size() + rounds->elements().size()
+                                     + QueryMargin);
 
         auto lines = std::make_shared<support::ObjectList<Summary>>();
         for (const auto &team : teams->elements()) {

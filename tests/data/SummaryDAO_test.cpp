@@ -183,6 +183,28 @@ TEST_F(SummaryDAOTest, TheOverallTableAddsEveryRoundWithJokersAndListsEveryTeam)
         queries.contains(QStringLiteral("SELECT * FROM Results WHERE  TeamID='%1'").arg(owls)));
 }
 
+// An evening bigger than the default cache: every team's query stays
+// prepared, so showing the table again parses none of them anew.
+TEST_F(SummaryDAOTest, EveryTeamsQueryStaysPreparedOnABigEvening)
+{
+    ASSERT_TRUE(exec(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3000) "
+                       "INSERT INTO Teams SELECT 't'||i,'Team '||i FROM n")));
+    const QString round = addRound(QStringLiteral("Music"));
+    ASSERT_TRUE(
+        exec(QStringLiteral("INSERT INTO Results SELECT 'x'||TeamID,'%1',TeamID,1,0 FROM Teams")
+                 .arg(round)));
+    data::Database &database = *AppDatabase().database();
+    for (int shown = 1; shown <= 2; ++shown) {
+        SCOPED_TRACE(shown);
+        const auto table = SummaryDAO().GetOverallSummary(2);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->elements().size(), 3000u);
+        EXPECT_GE(database.ReservedQueries(), 3001u);
+        EXPECT_GE(database.IdleQueries(), 3000u);
+    }
+}
+
 TEST_F(SummaryDAOTest, TheOverallTableCountsOnlyRoundsThatStillExist)
 {
     const QString kept = addRound(QStringLiteral("Kept"));
