@@ -8,7 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -88,6 +90,16 @@ public:
         }
     }
 
+    // The fastest real time of a benchmark by its name and arguments, in
+    // microseconds; 0 when it did not run.
+    double microseconds(const std::string &name) const
+    {
+        const auto found = m_times.find(name);
+        if (found == m_times.end())
+            return 0.0;
+        return found->second.time * 1e6 / benchmark::GetTimeUnitMultiplier(found->second.unit);
+    }
+
 private:
     struct Time
     {
@@ -97,10 +109,33 @@ private:
     std::map<std::string, Time> m_times;
 };
 
+// The exponent k of time ~ size^k that fits the points best (least squares
+// on their logarithms); 0 with fewer than two points.
+inline double GrowthExponent(const std::vector<std::pair<double, double>> &sizeAndTime)
+{
+    std::vector<std::pair<double, double>> points;
+    for (const auto &[size, time] : sizeAndTime) {
+        if (size > 0 && time > 0)
+            points.emplace_back(std::log(size), std::log(time));
+    }
+    if (points.size() < 2)
+        return 0.0;
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const auto &[x, y] : points) {
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double n = static_cast<double>(points.size());
+    return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+}
+
 // Runs the benchmarks the command line asks for, then prints each work's
 // ratio to its bound. 1 for an option the benchmark library does not know.
 inline int RunWithRatios(int argc, char **argv, const char *heading,
-                         const std::vector<RatioPair> &pairs)
+                         const std::vector<RatioPair> &pairs,
+                         const std::function<void(const FastestReporter &)> &after = {})
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -108,6 +143,8 @@ inline int RunWithRatios(int argc, char **argv, const char *heading,
     FastestReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios(heading, pairs);
+    if (after)
+        after(reporter);
     benchmark::Shutdown();
     return 0;
 }

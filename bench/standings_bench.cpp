@@ -36,7 +36,7 @@ struct Size
     int teams;
     int rounds;
 };
-constexpr Size Sizes[] = {{30, 8}, {100, 20}, {1000, 20}};
+constexpr Size Sizes[] = {{30, 8}, {100, 20}, {300, 20}, {1000, 20}, {3000, 20}, {10000, 20}};
 
 // One database per size, filled once; the shared connection follows the
 // benchmark that runs.
@@ -237,9 +237,23 @@ int main(int argc, char **argv)
         for (const auto &[name, function] : runs)
             bench::RegisterRepeated((name + suffix).constData(), function, size);
     }
-    const int status
-        = bench::RunWithRatios(argc, argv, "store / single aggregate query",
-                               {{"OverallStore", "OverallQuery"}, {"RoundStore", "RoundQuery"}});
+    // How the overall table grows with the teams, 20 rounds each.
+    const auto growth = [](const bench::FastestReporter &reporter) {
+        std::printf("\ngrowth with the teams, 100 to 10,000 x 20 (time ~ teams^k):\n");
+        for (const char *name : {"OverallStore", "OverallQuery", "RoundStore", "RoundQuery"}) {
+            std::vector<std::pair<double, double>> points;
+            for (const Size &size : Sizes) {
+                if (size.rounds == 20)
+                    points.emplace_back(
+                        size.teams, reporter.microseconds(std::string(name) + '/'
+                                                          + std::to_string(size.teams) + "x20"));
+            }
+            std::printf("  %-14s k = %.2f\n", name, bench::GrowthExponent(points));
+        }
+    };
+    const int status = bench::RunWithRatios(
+        argc, argv, "store / single aggregate query",
+        {{"OverallStore", "OverallQuery"}, {"RoundStore", "RoundQuery"}}, growth);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory of the process: %.1f MB\n",

@@ -32,12 +32,20 @@ QString oneLine(const QString &field)
 
 QStringList TeamNamesFromText(const QString &text)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
+    // By hand rather than by a pattern: a file of many names spent most of
+    // its reading time in the pattern.
     QStringList names;
-    for (const QString &line : text.split(lineEnd)) {
-        const QString name = line.trimmed();
+    const QStringView all(text);
+    qsizetype start = 0;
+    while (start <= all.size()) {
+        qsizetype end = start;
+        while (end < all.size() && all[end] != u'\n' && all[end] != u'\r')
+            ++end;
+        const QStringView name = all.sliced(start, end - start).trimmed();
         if (!name.isEmpty())
-            names << name;
+            names << name.toString();
+        // CRLF is one line end; a CR or an LF alone is one too.
+        start = end + (end + 1 < all.size() && all[end] == u'\r' && all[end + 1] == u'\n' ? 2 : 1);
     }
     return names;
 }

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -359,13 +358,36 @@ QString Utilities::GenerateUnique()
                                                         * static_cast<double>(timeNumber))
                                         + 1;
 
-        char text[64];
-        const int length
-            = std::snprintf(text, sizeof text, "%04d%02u%02u%02lld%02lld%02lld%02lld%05d%06lld",
-                            static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                            static_cast<unsigned>(date.day()), hour, minute, second,
-                            (msOfDay % 1000 + 5) / 10 % 100, m_counter, random);
-        return QString::fromLatin1(text, std::min(length, 26));
+        // The digits written by hand: printf's formatting was a tenth of an
+        // import of many names.
+        QString text(26 + 10, Qt::Uninitialized);
+        QChar *end = text.data();
+        const auto put = [&end](qint64 value, int width) {
+            QChar *start = end;
+            end += width;
+            for (QChar *at = end; at != start; value /= 10)
+                *--at = QChar(u'0' + static_cast<char16_t>(value % 10));
+        };
+        put(static_cast<int>(date.year()), 4);
+        put(static_cast<unsigned>(date.month()), 2);
+        put(static_cast<unsigned>(date.day()), 2);
+        put(hour, 2);
+        put(minute, 2);
+        put(second, 2);
+        put((msOfDay % 1000 + 5) / 10 % 100, 2);
+        // At least five digits of counter and six of random number, as many
+        // as they need; the identifier is the first 26 of them all.
+        const auto digits = [](qint64 value, int least) {
+            int count = 1;
+            for (qint64 rest = value / 10; rest > 0; rest /= 10)
+                ++count;
+            return std::max(count, least);
+        };
+        put(m_counter, digits(m_counter, 5));
+        if (end - text.data() < 26)
+            put(random, digits(random, 6));
+        text.truncate(26);
+        return text;
     });
 }
 
