@@ -346,11 +346,10 @@ TEST_F(EntryLaunchers, WholeEveningFromTheMainWindowWithTheKeyboardOnly)
     ui::form<ui::frmSummary>().unload();
     Flush();
 
-    // Sport has no scores yet: the whole quiz asks first.
-    messages.answerNext(support::MsgAnswer::Yes);
+    // Sport has no scores yet: a round not yet played asks nothing.
+    messages.clear();
     QTest::keyClick(&main, Qt::Key_F8);
-    EXPECT_EQ(messages.prompts().last(),
-              QStringLiteral("Teams without a score:\n\nSport: 2 teams\n\nShow anyway?"));
+    EXPECT_TRUE(messages.prompts().isEmpty()) << messages.prompts().join('|').toStdString();
     ASSERT_TRUE(ui::form<ui::frmSummary>().isLoaded());
     const QStringList overall = boardTexts();
     EXPECT_TRUE(overall.contains(QStringLiteral("Rankery Results")));
