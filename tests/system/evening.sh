@@ -137,15 +137,16 @@ shot board-round-revealed
 key Escape
 sleep 0.5
 
-# The whole quiz on the board. Rounds 3 and 4 have no scores yet, so a
-# question comes first; Y answers Yes.
-show_anyway() {
-    expect_window '^Missing Scores$' >/dev/null
-    key y
-    wait_gone '^Missing Scores$'
+# The whole quiz on the board. Rounds 3 and 4 are not played yet and every
+# team has its scores in the rounds played, so no question comes first.
+no_missing_scores_question() {
+    sleep 0.5
+    if xdotool search --name '^Missing Scores$' >/dev/null 2>&1; then
+        fail "a question about missing scores came with only unplayed rounds empty"
+    fi
 }
 key F8
-show_anyway
+no_missing_scores_question
 sleep 1.5
 shot board-overall-hidden
 key 3
@@ -159,7 +160,7 @@ sleep 0.5
 # The results list of the whole quiz ("View Rankery"), closed with Escape.
 xdotool windowfocus --sync "$main" 2>/dev/null || true
 click "$main" 53 323
-show_anyway
+no_missing_scores_question
 expect_window '^Rankery Results$' >/dev/null
 shot results-list
 key Escape
@@ -185,7 +186,7 @@ grep -qx 'BackGround=16777215' "$work/program/Rankery.INI" \
 
 # The next board is drawn on the new colour.
 key F8
-show_anyway
+no_missing_scores_question
 sleep 1.5
 shot board-after-settings
 corner="$(convert "$artifacts/board-after-settings.png" -crop 1x1+5+1000 -format '%[hex:p{0,0}]' info:)"
