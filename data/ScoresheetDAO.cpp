@@ -48,10 +48,14 @@ std::optional<Scoresheet> ScoresheetDAO::GetScoresheet()
         std::vector<std::shared_ptr<Summary>> lines;
         std::vector<ScoresheetLine> rows;
         QHash<const Summary *, std::size_t> rowOf;
-        auto results = store::Rows(QStringLiteral(
-            "SELECT T.TeamID,T.TeamName,R.RoundID,R.Score,R.Joker FROM Teams T LEFT JOIN Results R "
-            "ON R.TeamID=T.TeamID ORDER BY T.TeamName,T.rowid"));
         DBObject &db = AppDatabase();
+        // Results that count nowhere are found by their identifier, which
+        // only a file holding such results needs.
+        const bool setAside = db.HoldsSetAside();
+        auto results = store::Rows(
+            QStringLiteral("SELECT T.TeamID,T.TeamName,R.RoundID,R.Score,R.Joker%1 FROM Teams T "
+                           "LEFT JOIN Results R ON R.TeamID=T.TeamID ORDER BY T.TeamName,T.rowid")
+                .arg(setAside ? QStringLiteral(",R.ResultID") : QString()));
         QString teamId;
         for (; !results->IsEOF(); results->MoveNext()) {
             const QString id = db.SetField(results->Fields(0));
@@ -68,6 +72,8 @@ std::optional<Scoresheet> ScoresheetDAO::GetScoresheet()
             const auto column = columns.constFind(db.SetField(results->Fields(2)));
             if (column == columns.cend())
                 continue;
+            if (setAside && db.IsSetAside(db.SetField(results->Fields(5))))
+                continue; // before its score is read: it may not be readable
             Summary &line = *lines.back();
             const ScoresheetCell cell{true, results->Fields(3).ToScore(),
                                       results->Fields(4).ToJoker()};

@@ -160,28 +160,32 @@ TEST_F(ForeignDatabaseTest, ResultsThatCannotCountAreReportedOnceLeftOutAndLeftI
     const QString unreadable = QStringLiteral(
         "Rankery.MDB holds results that cannot be read. They are left in the file and count "
         "nowhere:\n    ");
-    const QString unreadableCsv = QStringLiteral(
-        "Place,Team,Music,Film,Total\r\n1,Owls,5,4,9\r\n2,Bears,,2J,4\r\n3,Larks,,,0\r\n");
+    const QString unreadableCsv
+        = QStringLiteral("Place,Team,Music,Music Joker,Film,Film "
+                         "Joker,Total\r\n1,Owls,5,,4,,9\r\n2,Bears,,,4,J,4\r\n3,Larks,,,,,0\r\n");
     const Case cases[] = {
         {"a clean file",
          "",
          QString(),
          {"Owls 5", "Larks 3"},
          {"Owls 9", "Bears 4", "Larks 3"},
-         "Place,Team,Music,Film,Total\r\n1,Owls,5,4,9\r\n2,Bears,,2J,4\r\n3,Larks,3,,3\r\n"},
+         "Place,Team,Music,Music Joker,Film,Film "
+         "Joker,Total\r\n1,Owls,5,,4,,9\r\n2,Bears,,,4,J,4\r\n3,Larks,3,,,,3\r\n"},
         {"two results for a team and round",
          "INSERT INTO Results VALUES ('O9','R1','T1',8,0)",
          duplicates + QStringLiteral("Owls in Music"),
          {"Owls 8", "Larks 3"},
          {"Owls 12", "Bears 4", "Larks 3"},
-         "Place,Team,Music,Film,Total\r\n1,Owls,8,4,12\r\n2,Bears,,2J,4\r\n3,Larks,3,,3\r\n"},
+         "Place,Team,Music,Music Joker,Film,Film "
+         "Joker,Total\r\n1,Owls,8,,4,,12\r\n2,Bears,,,4,J,4\r\n3,Larks,3,,,,3\r\n"},
         {"three results for one team and round, two for another",
          "INSERT INTO Results VALUES ('O8','R1','T1',1,1),('O9','R1','T1',8,0),"
          "('B9','R2','T3',6,0)",
          duplicates + QStringLiteral("Owls in Music\n    Bears in Film"),
          {"Owls 8", "Larks 3"},
          {"Owls 12", "Bears 6", "Larks 3"},
-         "Place,Team,Music,Film,Total\r\n1,Owls,8,4,12\r\n2,Bears,,6,6\r\n3,Larks,3,,3\r\n"},
+         "Place,Team,Music,Music Joker,Film,Film "
+         "Joker,Total\r\n1,Owls,8,,4,,12\r\n2,Bears,,,6,,6\r\n3,Larks,3,,,,3\r\n"},
         {"a score of text",
          "UPDATE Results SET Score='abc' WHERE ResultID='L1'",
          unreadable + QStringLiteral("Larks in Music (Score 'abc')"),
@@ -218,7 +222,8 @@ TEST_F(ForeignDatabaseTest, ResultsThatCannotCountAreReportedOnceLeftOutAndLeftI
          QString(),
          {"Owls 5", "Larks 3"},
          {"Owls 9", "Bears 4", "Larks 3"},
-         "Place,Team,Music,Film,Total\r\n1,Owls,5,4,9\r\n2,Bears,,2J,4\r\n3,Larks,3,,3\r\n"},
+         "Place,Team,Music,Music Joker,Film,Film "
+         "Joker,Total\r\n1,Owls,5,,4,,9\r\n2,Bears,,,4,J,4\r\n3,Larks,3,,,,3\r\n"},
         {"an unreadable newest result",
          "INSERT INTO Results VALUES ('L9','R1','T2','abc',0)",
          duplicates + QStringLiteral("Larks in Music\n\n") + unreadable
@@ -231,7 +236,8 @@ TEST_F(ForeignDatabaseTest, ResultsThatCannotCountAreReportedOnceLeftOutAndLeftI
          QString(),
          {"Owls 5", "Larks 3"},
          {"Owls 9", "Bears 4", "Larks 3"},
-         "Place,Team,Music,Film,Total\r\n1,Owls,5,4,9\r\n2,Bears,,2J,4\r\n3,Larks,3,,3\r\n"},
+         "Place,Team,Music,Music Joker,Film,Film "
+         "Joker,Total\r\n1,Owls,5,,4,,9\r\n2,Bears,,,4,J,4\r\n3,Larks,3,,,,3\r\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
