@@ -374,7 +374,9 @@ QString Utilities::GenerateUnique()
         put(hour, 2);
         put(minute, 2);
         put(second, 2);
-        put((msOfDay % 1000 + 5) / 10 % 100, 2);
+        // Cut, not rounded: a rounded .996 would read .00 of the same second
+        // and sort before the identifiers made earlier in it.
+        put(msOfDay % 1000 / 10, 2);
         // At least five digits of counter and six of random number, as many
         // as they need; the identifier is the first 26 of them all.
         const auto digits = [](qint64 value, int least) {
