@@ -1,5 +1,7 @@
 #include "render/Contrast.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,8 @@ namespace {
 constexpr qint32 Black = 0;
 constexpr qint32 White = 0xFFFFFF;
 constexpr double Readable = 3.0;
+constexpr double GreyscaleShare = 0.85;
+constexpr double Flare = 0.05;
 
 double linear(int channel)
 {
@@ -39,6 +43,35 @@ qint32 ReadableTextColour(qint32 fore, qint32 back)
     if (ContrastRatio(fore, back) >= Readable)
         return fore;
     return ContrastRatio(Black, back) >= ContrastRatio(White, back) ? Black : White;
+}
+
+bool ApartInGreyscale(qint32 a, qint32 b)
+{
+    const double la = RelativeLuminance(a) + Flare;
+    const double lb = RelativeLuminance(b) + Flare;
+    return std::min(la, lb) <= GreyscaleShare * std::max(la, lb);
+}
+
+bool PlaceNumbersBold(const std::array<qint32, 3> &greens)
+{
+    return !ApartInGreyscale(greens[0], greens[1]) || !ApartInGreyscale(greens[1], greens[2])
+           || !ApartInGreyscale(greens[0], greens[2]);
+}
+
+QString GreyscaleClashes(qint32 backA, qint32 backB, const std::array<qint32, 3> &greens)
+{
+    QStringList clashes;
+    for (std::size_t i = 0; i < greens.size(); ++i) {
+        QStringList lines;
+        if (!ApartInGreyscale(greens[i], backA))
+            lines << QStringLiteral("odd lines");
+        if (!ApartInGreyscale(greens[i], backB))
+            lines << QStringLiteral("even lines");
+        if (!lines.isEmpty())
+            clashes
+                << QStringLiteral("place %1 (%2)").arg(i + 1).arg(lines.join(QStringLiteral(", ")));
+    }
+    return clashes.join(QStringLiteral(", "));
 }
 
 } // namespace rankery::render

@@ -15,9 +15,9 @@ namespace {
 constexpr const char *Component = "Render";
 
 // The first three places have fixed greens; the rest alternate the schemes.
-constexpr qint32 FirstPlaceColour = 65280;
-constexpr qint32 SecondPlaceColour = 32768;
-constexpr qint32 ThirdPlaceColour = 16384;
+constexpr qint32 FirstPlaceColour = PlaceGreens[0];
+constexpr qint32 SecondPlaceColour = PlaceGreens[1];
+constexpr qint32 ThirdPlaceColour = PlaceGreens[2];
 
 constexpr qint32 EveryPage = -1;
 
@@ -165,9 +165,12 @@ bool Render::RenderLine(const data::Summary &line, bool visible, const LineLayou
             }
             break;
         }
-        // The fixed greens of the first three places keep their text readable.
-        if (line.Position >= 1 && line.Position <= 3)
+        // The fixed greens of the first three places keep their text readable,
+        // and in greyscale a bold number tells them apart where the greens do not.
+        if (line.Position >= 1 && line.Position <= 3) {
             cell.setForeColor(ReadableTextColour(cell.ForeColor(), cell.BackColor()));
+            cell.setFontBold(PlaceNumbersBold());
+        }
         cell.setOLeft(place.position.left);
         cell.setOTop(place.position.top);
         cell.setOWidth(place.position.width);

@@ -13,6 +13,7 @@
 #include "data/ResultDAO.h"
 #include "live/LiveService.h"
 #include "live/QrCode.h"
+#include "render/Contrast.h"
 #include "render/Render.h"
 #include "support/ColourChooser.h"
 #include "support/Convert.h"
@@ -353,10 +354,15 @@ frmOptions::frmOptions(QWidget *parent)
     lblPreviewNote->setObjectName(QStringLiteral("lblPreviewNote"));
     lblPreviewNote->setTextFormat(Qt::PlainText);
     lblPreviewNote->setWordWrap(true);
+    lblGreyscaleNote = new QLabel(fraPreview);
+    lblGreyscaleNote->setObjectName(QStringLiteral("lblGreyscaleNote"));
+    lblGreyscaleNote->setTextFormat(Qt::PlainText);
+    lblGreyscaleNote->setWordWrap(true);
     {
         auto *column = new QVBoxLayout(fraPreview);
         column->addWidget(imgPreview);
         column->addWidget(lblPreviewNote);
+        column->addWidget(lblGreyscaleNote);
         column->addStretch(1);
     }
 
@@ -679,7 +685,23 @@ void frmOptions::valuesChanged()
     if (m_loading)
         return;
     showHints();
+    showGreyscaleNote();
     RedrawPreview();
+}
+
+void frmOptions::showGreyscaleNote()
+{
+    const QString clashes
+        = render::GreyscaleClashes(SwatchColour(*lblBackColorA), SwatchColour(*lblBackColorB));
+    lblGreyscaleNote->setText(
+        clashes.isEmpty()
+            ? QString()
+            : QStringLiteral("In greyscale these colours look like the green of %1: on a "
+                             "black-and-white screen or print those places cannot be told apart "
+                             "by colour.")
+                  .arg(clashes));
+    lblGreyscaleNote->setVisible(!clashes.isEmpty());
+    markBad(*lblGreyscaleNote, !clashes.isEmpty());
 }
 
 void frmOptions::showHints()
@@ -724,6 +746,7 @@ void frmOptions::FitToWidth(int width)
         imgPreview->setFixedSize(pixels, std::max(1, pixels * m_previewScreen.height()
                                                          / std::max(1, m_previewScreen.width())));
         lblPreviewNote->setFixedWidth(pixels);
+        lblGreyscaleNote->setFixedWidth(pixels);
         fraPreview->layout()->invalidate();
         fraPreview->layout()->activate();
     };

@@ -103,6 +103,9 @@ public:
     QGroupBox *fraPreview;
     QLabel *imgPreview;
     QLabel *lblPreviewNote; // why the preview does not show the values now
+    // Which places a line colour cannot be told from in greyscale; empty when
+    // every place stands apart. The colours stay as chosen.
+    QLabel *lblGreyscaleNote;
 
     QGroupBox *fraQuiz;
     QLabel *lblQuizTitleCaption;
@@ -192,6 +195,7 @@ private:
 
     void valuesChanged();
     void showHints();
+    void showGreyscaleNote();
 
     bool PickColour(QLabel &swatch);
     // The addresses and QR code for the port in the box, greyed while the

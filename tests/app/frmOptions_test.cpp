@@ -501,6 +501,43 @@ TEST_F(OptionsWindow, ThePreviewIsRedrawnAsValuesChangeWithoutTouchingTheSetting
     EXPECT_TRUE(messages.boxes().empty());
 }
 
+// Beside the preview the window says which places a line colour cannot be
+// told from in greyscale, as the colours change; it keeps the colours.
+TEST_F(OptionsWindow, SaysBesideThePreviewWhichPlacesLookAlikeInGreyscale)
+{
+    frmOptions &window = open();
+    // The default odd-line colour is as light as the green of place 2.
+    EXPECT_FALSE(window.lblGreyscaleNote->isHidden());
+    EXPECT_TRUE(window.lblGreyscaleNote->text().contains("place 2 (odd lines)"))
+        << window.lblGreyscaleNote->text().toStdString();
+
+    struct Step
+    {
+        const char *name;
+        QPushButton *button;
+        qint32 colour;
+        const char *said; // empty: no note
+    };
+    const Step steps[] = {
+        {"odd lines black", window.cmdBackColourA, 0, ""},
+        {"even lines in place 1's green", window.cmdBackColourB, 0x00FF00, "place 1 (even lines)"},
+        {"even lines white", window.cmdBackColourB, 0xFFFFFF, ""},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.name);
+        colours.chooseNext(s.colour);
+        s.button->click();
+        const QString said = QString::fromLatin1(s.said);
+        EXPECT_EQ(window.lblGreyscaleNote->isHidden(), said.isEmpty());
+        EXPECT_TRUE(window.lblGreyscaleNote->text().contains(said))
+            << window.lblGreyscaleNote->text().toStdString();
+        EXPECT_EQ(frmOptions::SwatchColour(*window.lblBackColorB) & 0xFFFFFF,
+                  s.button == window.cmdBackColourB ? s.colour : 16512);
+    }
+    EXPECT_EQ(BColorA, 16576); // nothing is saved until Save
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
 TEST_F(OptionsWindow, APreviewThatCannotBeDrawnSaysWhyBesideIt)
 {
     // The sample's Joker line needs the Joker picture, as the board does.
