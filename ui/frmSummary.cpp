@@ -1,5 +1,6 @@
 #include "ui/frmSummary.h"
 
+#include "ui/BoardHelp.h"
 #include "ui/BoardParts.h"
 #include "ui/Colour.h"
 #include "ui/Form.h"
@@ -32,6 +33,7 @@ constexpr const char *Component = "frmSummary";
 
 constexpr qint16 KeyEscape = 27;
 constexpr qint16 KeySpace = 32;
+constexpr qint16 KeyQuestion = 63;
 
 // The keys the board handles by their key code.
 bool IsBoardKey(int key)
@@ -40,6 +42,7 @@ bool IsBoardKey(int key)
     case Qt::Key_PageDown:
     case Qt::Key_PageUp:
     case Qt::Key_Home:
+    case Qt::Key_F1:
     case Qt::Key_F7:
     case Qt::Key_F8:
     case Qt::Key_Left:
@@ -341,6 +344,7 @@ void frmSummary::Form_KeyPress(qint16 keyAscii)
         case '2': SetLineVisible(2); break;
         case '1': SetLineVisible(1); break;
         case KeySpace: showPage(m_page + 1); break;
+        case KeyQuestion: showHelp(true); break;
         case KeyEscape:
             if (!UnloadForm(this))
                 close();
@@ -357,6 +361,7 @@ void frmSummary::Form_KeyDown(int keyCode)
         case Qt::Key_PageDown: showPage(m_page + 1); break;
         case Qt::Key_PageUp: showPage(m_page - 1); break;
         case Qt::Key_Home: showPage(0); break;
+        case Qt::Key_F1: showHelp(true); break;
         // The presenter changes what the room sees without leaving the board:
         // the main window's own operations, which replace this board.
         case Qt::Key_F7: present({5}); break;
@@ -381,6 +386,14 @@ void frmSummary::present(std::initializer_list<qint32> operations)
                 main->FormOperation(operation);
         }
     });
+}
+
+void frmSummary::showHelp(bool shown)
+{
+    if (shown == m_helpShown)
+        return;
+    m_helpShown = shown;
+    update();
 }
 
 void frmSummary::showPage(qint32 page)
@@ -416,6 +429,19 @@ bool frmSummary::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress
         && (watched == this || isAncestorOf(qobject_cast<QWidget *>(watched)))) {
         const auto &key = *static_cast<QKeyEvent *>(event);
+        if (m_helpShown) {
+            // The key that hides the help does nothing else; Shift on its
+            // way to a character is no key yet.
+            switch (key.key()) {
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Alt:
+            case Qt::Key_AltGr:
+            case Qt::Key_Meta: break;
+            default: showHelp(false); break;
+            }
+            return true;
+        }
         if (IsBoardKey(key.key()))
             Form_KeyDown(key.key());
         else if (const int code = CharCode(key))
@@ -470,6 +496,15 @@ void frmSummary::paintEvent(QPaintEvent *event)
         painter.setPen(heading ? heading->m_fore : palette().color(QPalette::WindowText));
         painter.drawText(cornerRect(), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                          corner);
+    }
+    if (m_helpShown) {
+        // In the board's font at the lines' size (two thirds of the
+        // heading's), in the heading's colours.
+        const BoardItem *heading = Element(QStringLiteral("lblHeading"));
+        PaintBoardHelp(painter, rect(), heading ? heading->m_fontName : font().family(),
+                       heading ? std::max(1, heading->m_fontSize * 2 / 3) : 24,
+                       palette().color(QPalette::Window),
+                       heading ? heading->m_fore : palette().color(QPalette::WindowText));
     }
 }
 

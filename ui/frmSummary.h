@@ -130,6 +130,10 @@ public:
     // the page shown, hidden ones marked as such.
     render::BoardSnapshot Snapshot() const;
 
+    // Whether the help over the board is shown: "?" or F1 shows it, the next
+    // key only hides it.
+    bool HelpShown() const { return m_helpShown; }
+
     // The page shown (0-based) and how many there are.
     qint32 CurrentPage() const { return m_page; }
     qint32 PageCount() const { return m_pages; }
@@ -186,6 +190,7 @@ private:
     QString claimName(const QString &name) const; // the name's key, when it is free
     BoardItem &adopt(const QString &key, std::unique_ptr<BoardItem> element);
     void showPage(qint32 page);
+    void showHelp(bool shown);
     void present(std::initializer_list<qint32> operations);
     double dotsPerInch() const;
     // The one place where what the board shows is known to have changed:
@@ -238,6 +243,7 @@ private:
     QRect m_markGeometry;
     QFont m_markFont;
     QString m_cornerNote;
+    bool m_helpShown = false;
     mutable QPointer<QScreen> m_screen; // chosen when first needed
     QPointer<QWidget> m_opener; // the window that had the keyboard before the board
 };
