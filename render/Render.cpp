@@ -89,6 +89,21 @@ BoardSettings CheckedSettings()
     return s;
 }
 
+// How many lines, from the first, the board shows when the last hideLast are
+// kept off it. A tie is never split, so a team tied with a hidden one is
+// hidden too; places 1 to 3 always stay, for the reveal.
+qint32 LinesShown(const support::ObjectList<data::Summary> &lines, qint32 hideLast)
+{
+    const qint32 count = lines.Count() + 1;
+    qint32 shown = count - std::clamp(hideLast, 0, count);
+    const auto position = [&](qint32 i) { return lines.Items(i)->Position; };
+    while (shown > 0 && shown < count && position(shown) == position(shown - 1))
+        --shown;
+    while (shown < count && position(shown) <= 3)
+        ++shown;
+    return shown;
+}
+
 } // namespace
 
 bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::Summary> &lines,
@@ -102,11 +117,14 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
 
         const BoardSettings settings = CheckedSettings();
         std::vector<BoardText> texts;
-        texts.reserve(static_cast<std::size_t>(std::max(0, lines.Count() + 1)));
         for (qint32 i = 0; i <= lines.Count(); ++i) {
-            const auto line = lines.Items(i);
-            if (!line)
+            if (!lines.Items(i))
                 support::raise(support::err::ObjectNotSet);
+        }
+        const qint32 shown = LinesShown(lines, HideLast);
+        texts.reserve(static_cast<std::size_t>(shown));
+        for (qint32 i = 0; i < shown; ++i) {
+            const auto line = lines.Items(i);
             texts.push_back(
                 {Decimal(line->Position), line->TeamName, ScoreShown(*line), line->Joker});
         }
@@ -131,7 +149,7 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
             return false;
         board.SetPages(m_Layout.pages, m_Layout.pageMark, m_Layout.pageMarkFontSize);
 
-        for (qint32 i = 0; i <= lines.Count(); ++i) {
+        for (qint32 i = 0; i < shown; ++i) {
             const auto line = lines.Items(i);
             const bool visible
                 = firstVisiblePosition == 0 || line->Position >= firstVisiblePosition;

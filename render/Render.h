@@ -23,7 +23,8 @@ public:
     Render() = default;
     Q_DISABLE_COPY_MOVE(Render)
 
-    // Lines whose position is lower than firstVisiblePosition start hidden;
+    // The last HideLast lines stay off the board (a tie with them too, places
+    // 1 to 3 never). Lines whose position is lower than firstVisiblePosition start hidden;
     // 0 shows every line. False when anything failed (already reported, with
     // a description that names the cause); what was drawn before the failure
     // stays on the board.

@@ -36,6 +36,7 @@ const Setting Table[] = {
     {"LivePort", Number, nullptr, &LivePort, "8765", 16, 1, 65535, nullptr},
     {"HalfPoints", Number, nullptr, &HalfPoints, "0", 17, 0, 1, nullptr},
     {"Ranking", Choice, &Ranking, nullptr, "dense", 18, 0, 0, "dense|standard"},
+    {"HideLast", Number, nullptr, &HideLast, "0", 19, 0, 1000000, nullptr},
 };
 
 } // namespace

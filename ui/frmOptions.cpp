@@ -381,6 +381,13 @@ frmOptions::frmOptions(QWidget *parent)
     cboRanking->addItem(QStringLiteral("Share a place, places skipped (1, 1, 3)"),
                         QStringLiteral("standard"));
     lblRankingCaption->setBuddy(cboRanking);
+    lblHideLastCaption = caption(QStringLiteral("Hide the last N places:"), fraQuiz);
+    txtHideLast = new QLineEdit(fraQuiz);
+    txtHideLast->setObjectName(QStringLiteral("txtHideLast"));
+    txtHideLast->setFixedWidth(Px(1000));
+    txtHideLast->setToolTip(QStringLiteral("Lines kept off the board and the live page; the "
+                                           "list and the printed report show everyone"));
+    lblHideLastCaption->setBuddy(txtHideLast);
     {
         auto *grid = new QGridLayout(fraQuiz);
         grid->addWidget(lblQuizTitleCaption, 0, 0);
@@ -388,6 +395,8 @@ frmOptions::frmOptions(QWidget *parent)
         grid->addWidget(chkHalfPoints, 1, 0, 1, 2);
         grid->addWidget(lblRankingCaption, 2, 0);
         grid->addWidget(cboRanking, 2, 1, 1, 2);
+        grid->addWidget(lblHideLastCaption, 3, 0);
+        grid->addWidget(txtHideLast, 3, 1, Qt::AlignLeft);
         grid->setColumnStretch(2, 1);
     }
 
@@ -472,6 +481,7 @@ frmOptions::frmOptions(QWidget *parent)
     connect(cboDisplaySize, &QComboBox::currentTextChanged, this, &frmOptions::valuesChanged);
     for (const NumberBox &number : numberBoxes())
         connect(number.box, &QLineEdit::textChanged, this, &frmOptions::valuesChanged);
+    connect(txtHideLast, &QLineEdit::textChanged, this, &frmOptions::valuesChanged);
 
     Form_Load();
 }
@@ -550,6 +560,7 @@ void frmOptions::Form_Load()
             number.box->setText(setting(number.key).currentText());
         txtQuizTitle->setText(QuizTitle);
         chkHalfPoints->setChecked(HalfPoints == 1);
+        txtHideLast->setText(QString::number(HideLast));
         cboRanking->setCurrentIndex(
             Ranking.compare(QLatin1String("standard"), Qt::CaseInsensitive) == 0 ? 1 : 0);
 
@@ -668,6 +679,11 @@ frmOptions::Edits frmOptions::edits() const
         add(number.key, text);
     }
     add("QuizTitle", txtQuizTitle->text());
+    if (const QString hide = txtHideLast->text(); support::IsDecimal(hide)) {
+        refuse(txtHideLast, QStringLiteral("Hide the last N places"),
+               support::SettingProblem(setting("HideLast"), hide));
+        add("HideLast", hide);
+    }
     add("DebugMode", chkDebugMode->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     return edited;
 }

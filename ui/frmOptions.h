@@ -113,6 +113,9 @@ public:
     QCheckBox *chkHalfPoints;
     QLabel *lblRankingCaption;
     QComboBox *cboRanking;
+    // How many of the last lines the board and the live page leave out.
+    QLabel *lblHideLastCaption;
+    QLineEdit *txtHideLast;
 
     // The live page: the tick, its port, the addresses phones open and a QR
     // code of the first one.

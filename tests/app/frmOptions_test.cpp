@@ -327,7 +327,8 @@ TEST_F(OptionsWindow, SaveStoresTheEditsWritesANewFileInOrderAndCloses)
                            "RightMargin=14", "LabelWidth=15",
                            "Footer=300",     "QuizTitle=Crown & Anchor, 3 March",
                            "LivePage=0",     "LivePort=8765",
-                           "HalfPoints=0",   "Ranking=dense"}));
+                           "HalfPoints=0",   "Ranking=dense",
+                           "HideLast=0"}));
     EXPECT_EQ(FontName, font);
     EXPECT_EQ(FontSize, "24");
     EXPECT_EQ(DebugMode, "1");
@@ -396,6 +397,7 @@ TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
                                                       "LivePort=8765",
                                                       "HalfPoints=0",
                                                       "Ranking=dense",
+                                                      "HideLast=0",
                                                       "[Other]",
                                                       "Footer=7"}));
     EXPECT_EQ(Footer, 300);

@@ -1,0 +1,151 @@
+// The board can keep the last lines of the standings off itself and off the
+// live page; the results list and the printed report still show everyone.
+
+#include "app/LivePage.h"
+#include "app/modForms.h"
+#include "ui/Form.h"
+#include "ui/ListView.h"
+#include "ui/ReportPrinter.h"
+#include "ui/frmSummary.h"
+#include "ui/frmViewResults.h"
+
+#include "data/ResultDAO.h"
+#include "data/RoundDAO.h"
+#include "data/TeamDAO.h"
+#include "live/LiveService.h"
+#include "render/BoardSnapshot.h"
+#include "support/Globals.h"
+
+#include "tests/common/DisplaySettings.h"
+#include "tests/common/WindowFixture.h"
+#include "tests/live/LiveClient.h"
+
+#include <QCoreApplication>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace rankery {
+namespace {
+
+constexpr int Teams = 24;
+
+QString TeamName(int i) // 1-based; "Team 07", so that no name holds another
+{
+    return QStringLiteral("Team %1").arg(i, 2, 10, QLatin1Char('0'));
+}
+
+class HideLastBoard : public test::WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
+        test::UseDefaultDisplaySettings();
+        DebugMode = QStringLiteral("1"); // every failure shows a box, so boxes count them
+        data::Round round;
+        round.RoundName = QStringLiteral("General");
+        ASSERT_TRUE(data::RoundDAO().Save(round));
+        for (int i = 1; i <= Teams; ++i) {
+            data::Team team;
+            team.TeamName = TeamName(i);
+            ASSERT_TRUE(data::TeamDAO().Save(team));
+            data::Result result;
+            result.RoundID = round.RoundID;
+            result.TeamID = team.TeamID;
+            result.Score = 100 - i; // team i comes i-th
+            ASSERT_TRUE(data::ResultDAO().Save(result));
+        }
+        qputenv("RANKERY_LIVE_ADDRESS", "127.0.0.1");
+    }
+
+    void TearDown() override
+    {
+        live::LiveService::instance().Stop();
+        qunsetenv("RANKERY_LIVE_ADDRESS");
+        WindowFixture::TearDown();
+    }
+
+    static quint16 FreePort()
+    {
+        QTcpServer probe;
+        EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        return probe.serverPort();
+    }
+
+    // The names the board shows, over every page.
+    static QStringList boardNames(const ui::frmSummary &board)
+    {
+        QStringList names;
+        for (qint32 i = 0; i < board.ElementCount(); ++i)
+            names << board.Element(i)->text();
+        return names;
+    }
+};
+
+TEST_F(HideLastBoard, TheLastLinesAreOffTheBoardAndTheLivePageButInTheListAndTheReport)
+{
+    rankery::HideLast = 3;
+    LivePage = 1;
+    LivePort = FreePort();
+    ASSERT_TRUE(app::ApplyLivePage());
+
+    ASSERT_TRUE(app::ViewResults(4, 0, QString()));
+    QCoreApplication::processEvents();
+    ui::frmSummary *board = ui::form<ui::frmSummary>().get();
+    ASSERT_TRUE(board);
+    const QStringList shown = boardNames(*board);
+    const render::BoardSnapshotRef published = render::BoardPublisher::instance().current();
+    ASSERT_TRUE(published);
+    QStringList live;
+    for (const render::BoardSnapshotLine &line : published->Lines)
+        live << line.TeamName;
+    // The server takes the snapshot on its own thread: ask until it has it.
+    live::test::Answer answer;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        live::test::LiveClient client(LivePort);
+        client.Send("GET /board.json HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(LivePort)
+                    + "\r\n\r\n");
+        answer = client.Read();
+        if (answer.Status == 200 && answer.Body.contains(TeamName(1).toUtf8()))
+            break;
+        QTest::qWait(20);
+    }
+    ASSERT_EQ(answer.Status, 200) << answer.Head.toStdString();
+    ASSERT_TRUE(answer.Body.contains(TeamName(1).toUtf8())) << answer.Body.toStdString();
+
+    for (int i = 1; i <= Teams; ++i) {
+        SCOPED_TRACE(TeamName(i).toStdString());
+        const bool hidden = i > Teams - 3;
+        EXPECT_EQ(shown.contains(TeamName(i)), !hidden);
+        EXPECT_EQ(live.contains(TeamName(i)), !hidden);
+        EXPECT_EQ(answer.Body.contains(TeamName(i).toUtf8()), !hidden);
+    }
+    ui::form<ui::frmSummary>().unload();
+
+    std::vector<ui::ReportRow> rows;
+    QTimer::singleShot(0, [&] {
+        if (auto *window = ui::form<ui::frmViewResults>().get()) {
+            const ui::ListItems &items = window->lvResults->listItems();
+            for (qint32 i = 1; i <= items.Count(); ++i) {
+                const ui::ListItem item = items.Item(i);
+                rows.push_back({item.Text(), item.SubItems(1), item.SubItems(2)});
+            }
+            window->hide();
+        }
+    });
+    ASSERT_TRUE(app::ViewResults(2, 0, QString()));
+    ASSERT_EQ(rows.size(), std::size_t(Teams));
+    const QString report = ui::ReportPrinter::BodyLines(rows, ui::ReportPrinter::Standings::Quiz)
+                               .join(QLatin1Char('\n'));
+    for (int i = 1; i <= Teams; ++i) {
+        EXPECT_EQ(rows[std::size_t(i - 1)].TeamName, TeamName(i));
+        EXPECT_TRUE(report.contains(TeamName(i))) << TeamName(i).toStdString();
+    }
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+} // namespace
+} // namespace rankery
