@@ -219,6 +219,14 @@ void PrivateProfile::save(const Text &text) const
         raise(err::PathNotFound);
     if (info.isDir())
         raise(err::PathFileAccess);
+    // The host may have made the file read-only on purpose: say so, rather
+    // than the save file's "not writable", and keep it so even for root,
+    // whom the system would let replace it.
+    constexpr QFile::Permissions anyWrite
+        = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
+        raise(err::PermissionDenied,
+              QStringLiteral("%1 cannot be written: the file is read-only").arg(info.fileName()));
 
     QByteArray bytes;
     if (text.bom)

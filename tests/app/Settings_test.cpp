@@ -464,6 +464,23 @@ TEST_F(SettingsTest, AFailedWriteIsReportedOnceAndEndsTheSaveAsFailed)
     EXPECT_FALSE(QFileInfo::exists(AppPath));
 }
 
+// A settings file the host made read-only is left as it is, and the failure
+// says why in words.
+TEST_F(SettingsTest, AReadOnlyFileIsNotWrittenAndTheFailureSaysSo)
+{
+    const QByteArray before("[Application]\nFooter=300\n");
+    writeIni(before);
+    ASSERT_TRUE(
+        QFile::setPermissions(ini(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(app::Settings(1));
+    Footer = 250;
+    EXPECT_FALSE(app::Settings(2));
+    EXPECT_EQ(AppLog().MessageText(),
+              QStringLiteral("[70] Rankery.INI cannot be written: the file is read-only"));
+    EXPECT_EQ(readIni(), before);
+    QFile::setPermissions(ini(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
 TEST_F(SettingsTest, AValueTheFileCannotHoldStopsTheWriteAtItsKey)
 {
     ASSERT_TRUE(app::Settings(1));

@@ -720,6 +720,26 @@ TEST_F(OptionsWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen)
     EXPECT_EQ(messages.prompts(), QStringList{"The settings were not saved: Path not found"});
 }
 
+TEST_F(OptionsWindow, AReadOnlySettingsFileSaysSoAndStaysAsItWas)
+{
+    const QString ini = folder.file(QStringLiteral("Rankery.INI"));
+    const QString before = QStringLiteral("[Application]\nFooter=500\n");
+    ASSERT_NO_FATAL_FAILURE(WriteFile(ini, before));
+    ASSERT_TRUE(QFile::setPermissions(ini, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    frmOptions &window = open();
+    window.txtFooter->setText(QStringLiteral("300"));
+
+    window.cmdSave_Click();
+
+    EXPECT_FALSE(window.isHidden());
+    EXPECT_EQ(messages.prompts(),
+              QStringList{"The settings were not saved: Rankery.INI cannot be written: the file "
+                          "is read-only"});
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), before);
+}
+
 TEST_F(OptionsWindow, EnterSavesAndEscapeDiscardsFromAnyElement)
 {
     const struct Case
