@@ -14,7 +14,7 @@ run_packages=(build-essential cmake qt6-base-dev qt6-httpserver-dev qt6-websocke
               fonts-dejavu-core fonts-urw-base35 fonts-liberation2 xdg-utils)
 test_packages=(libgtest-dev libbenchmark-dev poppler-utils sqlite3 xvfb xdotool x11-utils imagemagick cups
                printer-driver-cups-pdf clang libclang-rt-14-dev clang-format strace chromium python3 curl
-               xauth libxcb1-dev lintian desktop-file-utils appstream man-db)
+               xauth libxcb1-dev lintian desktop-file-utils appstream man-db tesseract-ocr cups-client)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -56,7 +56,7 @@ test)
     configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DRANKERY_TESTS=ON -DRANKERY_BENCH=ON
     ctest --test-dir "$build" --output-on-failure -j "$jobs"
     configure_and_build "$build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DRANKERY_SANITIZE=ON \
-        -DRANKERY_TESTS=ON -DRANKERY_BENCH=OFF
+        -DRANKERY_TESTS=ON -DRANKERY_BENCH=OFF -DRANKERY_SYSTEM_TESTS=OFF
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir "$build-sanitize" --output-on-failure -j "$jobs" -LE system
     ;;

@@ -1,5 +1,5 @@
 # New Evening killed at random moments (tests/system/new_evening.sh).
-find_program(RANKERY_SQLITE3 sqlite3 REQUIRED)
+rankery_require_tool(RANKERY_SQLITE3 sqlite3 sqlite3)
 add_test(NAME system.new_evening
     COMMAND "${CMAKE_CURRENT_LIST_DIR}/new_evening.sh" "${RANKERY_PROGRAM_DIR}" 100)
 set_tests_properties(system.new_evening PROPERTIES LABELS system TIMEOUT 600)
