@@ -89,6 +89,15 @@ public:
         return ink.top >= 0 && ink.bottom <= height;
     }
 
+    // How high the text's ink stands, centred in a cell of that height.
+    qint64 inkHeight(qint64 points, bool bold, const QString &text, qint64 cellHeight) const
+    {
+        const qint32 height = narrow(clamp(cellHeight, 0, Limit));
+        const TextInk ink
+            = m_surface.MeasureInk(m_fontName, narrow(clamp(points, 1, 1000)), bold, text, height);
+        return clamp(qint64(ink.bottom) - ink.top, 0, Limit);
+    }
+
 private:
     const BoardSurface &m_surface;
     QString m_fontName;
@@ -457,7 +466,15 @@ private:
         out.heading = box(0, 0, m_in.width, height);
         qint64 room = m_in.width;
         if (out.pages > 1) {
-            out.pageMarkFontSize = narrow(std::max<qint64>(1, rounded(t.fontSize * 0.8)));
+            // Read from the back of the room: its digits stand at least half
+            // as high as a line, as far as the heading holds them.
+            const QString widest = PageMarkText(out.pages, out.pages);
+            qint64 points = std::max<qint64>(1, rounded(t.fontSize * 0.8));
+            while (points < 1000
+                   && 2 * m_in.measure.inkHeight(points, false, widest, height) < t.lineHeight
+                   && m_in.measure.inkWhole(points + 1, false, widest, height))
+                ++points;
+            out.pageMarkFontSize = narrow(points);
             const qint64 mark
                 = m_in.measure(out.pageMarkFontSize, false, PageMarkText(out.pages, out.pages))
                       .width

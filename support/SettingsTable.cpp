@@ -37,6 +37,7 @@ const Setting Table[] = {
     {"HalfPoints", Number, nullptr, &HalfPoints, "0", 17, 0, 1, nullptr},
     {"Ranking", Choice, &Ranking, nullptr, "dense", 18, 0, 0, "dense|standard"},
     {"HideLast", Number, nullptr, &HideLast, "0", 19, 0, 1000000, nullptr},
+    {"PageOrder", Choice, &PageOrder, nullptr, "top", 20, 0, 0, "top|bottom"},
 };
 
 } // namespace

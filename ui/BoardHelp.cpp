@@ -44,7 +44,7 @@ const QList<BoardKey> &BoardKeys()
         {QStringLiteral("3, 2, 1"), QStringLiteral("Reveal third, second, first place")},
         {QStringLiteral("Page Down, Space"), QStringLiteral("Next page")},
         {QStringLiteral("Page Up"), QStringLiteral("Page before")},
-        {QStringLiteral("Home"), QStringLiteral("First page")},
+        {QStringLiteral("Home, End"), QStringLiteral("First page, last page")},
         {QStringLiteral("F7"), QStringLiteral("The round chosen in the main window")},
         {QStringLiteral("F8"), QStringLiteral("The whole quiz")},
         {QStringLiteral("Left, Right"), QStringLiteral("The round before, the round after")},

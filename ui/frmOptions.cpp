@@ -388,6 +388,10 @@ frmOptions::frmOptions(QWidget *parent)
     txtHideLast->setToolTip(QStringLiteral("Lines kept off the board and the live page; the "
                                            "list and the printed report show everyone"));
     lblHideLastCaption->setBuddy(txtHideLast);
+    chkPageOrder = new QCheckBox(QStringLiteral("Pages from the bottom"), fraQuiz);
+    chkPageOrder->setObjectName(QStringLiteral("chkPageOrder"));
+    chkPageOrder->setToolTip(QStringLiteral("The board opens on the page with the last places, "
+                                            "and Page Down moves up to places 1 to 3"));
     {
         auto *grid = new QGridLayout(fraQuiz);
         grid->addWidget(lblQuizTitleCaption, 0, 0);
@@ -397,6 +401,7 @@ frmOptions::frmOptions(QWidget *parent)
         grid->addWidget(cboRanking, 2, 1, 1, 2);
         grid->addWidget(lblHideLastCaption, 3, 0);
         grid->addWidget(txtHideLast, 3, 1, Qt::AlignLeft);
+        grid->addWidget(chkPageOrder, 4, 0, 1, 2);
         grid->setColumnStretch(2, 1);
     }
 
@@ -561,6 +566,7 @@ void frmOptions::Form_Load()
         txtQuizTitle->setText(QuizTitle);
         chkHalfPoints->setChecked(HalfPoints == 1);
         txtHideLast->setText(QString::number(HideLast));
+        chkPageOrder->setChecked(PageOrder == QLatin1String("bottom"));
         cboRanking->setCurrentIndex(
             Ranking.compare(QLatin1String("standard"), Qt::CaseInsensitive) == 0 ? 1 : 0);
 
@@ -684,6 +690,7 @@ frmOptions::Edits frmOptions::edits() const
                support::SettingProblem(setting("HideLast"), hide));
         add("HideLast", hide);
     }
+    add("PageOrder", chkPageOrder->isChecked() ? QStringLiteral("bottom") : QStringLiteral("top"));
     add("DebugMode", chkDebugMode->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     return edited;
 }

@@ -116,6 +116,7 @@ public:
     // How many of the last lines the board and the live page leave out.
     QLabel *lblHideLastCaption;
     QLineEdit *txtHideLast;
+    QCheckBox *chkPageOrder; // "Pages from the bottom"
 
     // The live page: the tick, its port, the addresses phones open and a QR
     // code of the first one.

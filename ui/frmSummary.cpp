@@ -10,6 +10,7 @@
 #include "render/BoardSnapshot.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
+#include "support/Globals.h"
 #include "support/Twips.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ bool IsBoardKey(int key)
     case Qt::Key_PageDown:
     case Qt::Key_PageUp:
     case Qt::Key_Home:
+    case Qt::Key_End:
     case Qt::Key_F1:
     case Qt::Key_F7:
     case Qt::Key_F8:
@@ -343,7 +345,7 @@ void frmSummary::Form_KeyPress(qint16 keyAscii)
         case '3': SetLineVisible(3); break;
         case '2': SetLineVisible(2); break;
         case '1': SetLineVisible(1); break;
-        case KeySpace: showPage(m_page + 1); break;
+        case KeySpace: showPage(m_page + pageStep()); break;
         case KeyQuestion: showHelp(true); break;
         case KeyEscape:
             if (!UnloadForm(this))
@@ -358,9 +360,10 @@ void frmSummary::Form_KeyDown(int keyCode)
 {
     support::trapVoid({"Form_KeyDown", Component}, [&] {
         switch (keyCode) {
-        case Qt::Key_PageDown: showPage(m_page + 1); break;
-        case Qt::Key_PageUp: showPage(m_page - 1); break;
-        case Qt::Key_Home: showPage(0); break;
+        case Qt::Key_PageDown: showPage(m_page + pageStep()); break;
+        case Qt::Key_PageUp: showPage(m_page - pageStep()); break;
+        case Qt::Key_Home: showPage(firstPage()); break;
+        case Qt::Key_End: showPage(m_pages - 1 - firstPage()); break;
         case Qt::Key_F1: showHelp(true); break;
         // The presenter changes what the room sees without leaving the board:
         // the main window's own operations, which replace this board.
@@ -386,6 +389,21 @@ void frmSummary::present(std::initializer_list<qint32> operations)
                 main->FormOperation(operation);
         }
     });
+}
+
+bool frmSummary::FromTheBottom()
+{
+    return PageOrder == QLatin1String("bottom");
+}
+
+qint32 frmSummary::firstPage() const
+{
+    return m_fromTheBottom ? m_pages - 1 : 0;
+}
+
+qint32 frmSummary::pageStep() const
+{
+    return m_fromTheBottom ? -1 : 1;
 }
 
 void frmSummary::showHelp(bool shown)
@@ -782,7 +800,8 @@ render::TextInk frmSummary::MeasureInk(const QString &fontName, qint32 points, b
 void frmSummary::SetPages(qint32 pages, const render::BoardBox &mark, qint32 markFontSize)
 {
     m_pages = std::max(1, pages);
-    m_page = 0;
+    m_fromTheBottom = FromTheBottom();
+    m_page = firstPage();
     m_markGeometry = QRect(Px(mark.left), Px(mark.top), std::max(0, Px(mark.width)),
                            std::max(0, Px(mark.height)));
     const BoardItem *heading = Element(QStringLiteral("lblHeading"));

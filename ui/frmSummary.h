@@ -84,6 +84,7 @@ protected:
     bool m_tagFits = false; // a number within 32 bits
     qint32 m_tagValue = 0;
     qint32 m_page = 0;
+    bool m_fromTheBottom = false;
     bool m_visible = true;
     qint32 m_left = 0, m_top = 0, m_width = 0, m_height = 0; // twips
     int m_pxLeft = 0, m_pxTop = 0, m_pxWidth = 0, m_pxHeight = 0; // each edge converted once
@@ -105,7 +106,7 @@ protected:
 
 // The full-screen standings board the audience sees. Empty until the renderer
 // adds its heading and line elements; the keys 3, 2 and 1 reveal the lines of
-// those places, Page Down, Space, Page Up and Home turn the pages when there
+// those places, Page Down, Space, Page Up, Home and End turn the pages when there
 // are several, and Escape unloads the board, discarding every element.
 // With more than one screen the board opens on one that does not show the
 // main window, and measures everything on that screen.
@@ -121,7 +122,7 @@ public:
     bool SetLineVisible(qint32 position);
     // Character codes: "3", "2", "1", Space (32) and Escape (27).
     void Form_KeyPress(qint16 keyAscii);
-    // Key codes: Page Down, Page Up and Home turn the pages; F7 shows the
+    // Key codes: Page Down, Page Up, Home and End turn the pages; F7 shows the
     // round selected in the main window, F8 the whole quiz, Left and Right
     // the round before and after it, each as the main window shows them.
     void Form_KeyDown(int keyCode);
@@ -133,6 +134,11 @@ public:
     // Whether the help over the board is shown: "?" or F1 shows it, the next
     // key only hides it.
     bool HelpShown() const { return m_helpShown; }
+
+    // With PageOrder "bottom" the board opens on the page with the last
+    // places and Page Down moves up the table, ending on places 1 to 3; Home
+    // and End go to the page it opened on and to the one it ends on.
+    static bool FromTheBottom();
 
     // The page shown (0-based) and how many there are.
     qint32 CurrentPage() const { return m_page; }
@@ -191,6 +197,8 @@ private:
     BoardItem &adopt(const QString &key, std::unique_ptr<BoardItem> element);
     void showPage(qint32 page);
     void showHelp(bool shown);
+    qint32 firstPage() const; // the page the board opens on
+    qint32 pageStep() const; // where Page Down goes
     void present(std::initializer_list<qint32> operations);
     double dotsPerInch() const;
     // The one place where what the board shows is known to have changed:
@@ -240,6 +248,7 @@ private:
     mutable QHash<QString, QPixmap> m_scaled; // each picture scaled once to its cell
     qint32 m_pages = 1;
     qint32 m_page = 0;
+    bool m_fromTheBottom = false;
     QRect m_markGeometry;
     QFont m_markFont;
     QString m_cornerNote;

@@ -332,7 +332,8 @@ TEST_F(SettingsTest, EachLineEndReadsAndAWriteKeepsTheFilesOwn)
         EXPECT_TRUE(after.startsWith("[Application]" + end + "FontName=Verdana" + end + "Footer=300"
                                      + end + "LabelWidth=9" + end + "FontSize=32" + end))
             << after.toStdString();
-        EXPECT_TRUE(after.endsWith("Ranking=dense" + end + "HideLast=0" + end));
+        EXPECT_TRUE(
+            after.endsWith("Ranking=dense" + end + "HideLast=0" + end + "PageOrder=top" + end));
         QByteArray others = after;
         others.replace(end, "");
         EXPECT_FALSE(others.contains('\r') || others.contains('\n'));
@@ -397,7 +398,8 @@ TEST_F(SettingsTest, WritingANewFileLaysTheKeysOutInWriteOrder)
                                     "LivePort=8765\n"
                                     "HalfPoints=0\n"
                                     "Ranking=dense\n"
-                                    "HideLast=0\n"));
+                                    "HideLast=0\n"
+                                    "PageOrder=top\n"));
     Footer = 0;
     ASSERT_TRUE(app::Settings(1));
     EXPECT_EQ(Footer, 300);
@@ -421,7 +423,8 @@ TEST_F(SettingsTest, WritingAnExistingFileKeepsItsOrderAndItsOtherLines)
     const QByteArray text = readIni();
     EXPECT_TRUE(text.startsWith("; Rankery display settings\r\n[Application]\r\nFooter=300\r\n"
                                 "fontname=Verdana\r\nExtra=kept\r\nFontSize=32\r\n"));
-    EXPECT_TRUE(text.endsWith("Ranking=dense\r\nHideLast=0\r\n\r\n[Printer]\r\nName=Office\r\n"));
+    EXPECT_TRUE(text.endsWith(
+        "Ranking=dense\r\nHideLast=0\r\nPageOrder=top\r\n\r\n[Printer]\r\nName=Office\r\n"));
     EXPECT_EQ(text.count("Footer="), 1);
     EXPECT_EQ(text.count("\n"), text.count("\r\n"));
 }

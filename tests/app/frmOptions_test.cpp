@@ -328,7 +328,7 @@ TEST_F(OptionsWindow, SaveStoresTheEditsWritesANewFileInOrderAndCloses)
                            "Footer=300",     "QuizTitle=Crown & Anchor, 3 March",
                            "LivePage=0",     "LivePort=8765",
                            "HalfPoints=0",   "Ranking=dense",
-                           "HideLast=0"}));
+                           "HideLast=0",     "PageOrder=top"}));
     EXPECT_EQ(FontName, font);
     EXPECT_EQ(FontSize, "24");
     EXPECT_EQ(DebugMode, "1");
@@ -398,6 +398,7 @@ TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
                                                       "HalfPoints=0",
                                                       "Ranking=dense",
                                                       "HideLast=0",
+                                                      "PageOrder=top",
                                                       "[Other]",
                                                       "Footer=7"}));
     EXPECT_EQ(Footer, 300);

@@ -74,8 +74,8 @@ protected:
 TEST(BoardHelp, NamesEveryKeyOfTheBoard)
 {
     const QString help = BoardHelpText();
-    for (const char *key : {"3", "2", "1", "Page Down", "Space", "Page Up", "Home", "F7", "F8",
-                            "Left", "Right", "?", "F1", "Escape"}) {
+    for (const char *key : {"3", "2", "1", "Page Down", "Space", "Page Up", "Home", "End", "F7",
+                            "F8", "Left", "Right", "?", "F1", "Escape"}) {
         SCOPED_TRACE(key);
         EXPECT_TRUE(help.contains(QString::fromLatin1(key)));
     }
