@@ -131,6 +131,18 @@ bool ResultDAO::ReplaceUnreadable(Result &result)
 std::optional<bool> ResultDAO::HoldsHalfPoints()
 {
     return support::trap({"HoldsHalfPoints", Component}, std::optional<bool>(), [&] {
+        DBObject &db = AppDatabase();
+        if (db.HoldsSetAside()) {
+            // A score set aside (1e308 among them) holds no half point that shows.
+            for (auto rows = Rows(QStringLiteral("SELECT ResultID FROM Results WHERE "
+                                                 "typeof(Score)='real' AND "
+                                                 "Score<>CAST(Score AS INTEGER)"));
+                 !rows->IsEOF(); rows->MoveNext()) {
+                if (!db.IsSetAside(db.SetField(rows->Fields(0))))
+                    return std::optional<bool>(true);
+            }
+            return std::optional<bool>(false);
+        }
         auto rows = Rows(QStringLiteral("SELECT COUNT(*) FROM Results WHERE typeof(Score)='real' "
                                         "AND Score<>CAST(Score AS INTEGER)"));
         return std::optional<bool>(!rows->IsEOF() && rows->Fields(0).ToLong() > 0);

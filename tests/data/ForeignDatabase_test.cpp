@@ -258,6 +258,7 @@ TEST_F(ForeignDatabaseTest, ResultsThatCannotCountAreReportedOnceLeftOutAndLeftI
             EXPECT_EQ(lines(SummaryDAO().GetOverallSummary(2)), c.overall);
             EXPECT_EQ(exported(), c.csv);
         }
+        EXPECT_EQ(ResultDAO().HoldsHalfPoints(), std::optional<bool>(false));
         EXPECT_EQ(messages.boxes().size(), c.report.isEmpty() ? 0u : 1u) << "reported once";
         EXPECT_EQ(reported.entries(), QStringList());
         EXPECT_EQ(query(QStringLiteral("SELECT group_concat(ResultID || quote(Score) || "
