@@ -127,7 +127,7 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             }
             const Action action = option == QLatin1String("--import-teams") ? Action::ImportTeams
                                                                             : Action::ExportCsv;
-            if (line.action == Action::NewEvening)
+            if (line.action == Action::NewEvening || line.action == Action::SeasonCsv)
                 return wrong(QStringLiteral("give one action, once"));
             if (!setAction(action) || !line.file.isEmpty())
                 return wrong(QStringLiteral("give one of --import-teams and --export-csv, once"));
@@ -139,6 +139,15 @@ CommandLine ParseCommandLine(const QStringList &arguments)
                 return wrong(QStringLiteral("%1 takes no value").arg(option));
             if (!setAction(Action::NewEvening))
                 return wrong(QStringLiteral("give one action, once"));
+            continue;
+        }
+        if (option == QLatin1String("--season-csv")) {
+            const std::optional<QString> given = takeValue();
+            if (!given || given->isEmpty())
+                return wrong(QStringLiteral("%1 needs a value").arg(option));
+            if (!setAction(Action::SeasonCsv) || !line.file.isEmpty())
+                return wrong(QStringLiteral("give one action, once"));
+            line.file = *given;
             continue;
         }
         if (option.startsWith(QLatin1Char('-')))
@@ -163,6 +172,7 @@ QString UsageText()
         "  --round NAME         with --export-csv: only the standings of round NAME\n"
         "  --new-evening        archive this evening in Evenings/ and start the next\n"
         "                       one with the same teams and rounds\n"
+        "  --season-csv FILE    write the season's standings to FILE as CSV and exit\n"
         "  -h, --help           show this help and exit\n"
         "  -v, --version        show the version and exit\n"
         "\n"
@@ -193,7 +203,8 @@ int RunCommandLine(const CommandLine &line)
         return 2;
     case Action::ImportTeams:
     case Action::ExportCsv:
-    case Action::NewEvening: break;
+    case Action::NewEvening:
+    case Action::SeasonCsv: break;
     case Action::Windows: return 2;
     }
     // The import and the new evening read no setting; the export's places and
@@ -208,6 +219,7 @@ int RunCommandLine(const CommandLine &line)
     switch (line.action) {
     case Action::ImportTeams: return importTeams(line.file);
     case Action::NewEvening: return RunNewEvening(folder);
+    case Action::SeasonCsv: return RunSeasonCsv(line.file);
     default: return exportCsv(line.file, line.round);
     }
 }

@@ -14,6 +14,7 @@ struct CommandLine
         ImportTeams, // --import-teams FILE
         ExportCsv, // --export-csv FILE [--round NAME]
         NewEvening, // --new-evening: archive the evening, start the next one
+        SeasonCsv, // --season-csv FILE
         Help, // --help
         Version, // --version
         Wrong, // the usage goes to standard error; Error says what was wrong

@@ -3,6 +3,7 @@
 #include "app/ProgramFolder.h"
 
 #include "data/Evening.h"
+#include "data/SeasonReport.h"
 #include "support/Failure.h"
 
 #include <QFileInfo>
@@ -47,6 +48,20 @@ int RunNewEvening(const QString &programFolder)
         return 0;
     } catch (const support::Failure &failure) {
         print(stderr, QStringLiteral("rankery: no new evening: %1\n").arg(failure.description()));
+        return 1;
+    }
+}
+
+int RunSeasonCsv(const QString &file)
+{
+    try {
+        const qint32 teams = data::ExportSeasonCsv(file);
+        print(stdout, QStringLiteral("%1 teams of the season written.\n").arg(teams));
+        return 0;
+    } catch (const support::Failure &failure) {
+        print(
+            stderr,
+            QStringLiteral("rankery: cannot export to %1: %2\n").arg(file, failure.description()));
         return 1;
     }
 }

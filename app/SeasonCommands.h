@@ -10,4 +10,8 @@ namespace rankery::app {
 // (one line on standard error, the evening as it was).
 int RunNewEvening(const QString &programFolder);
 
+// --season-csv FILE: the season's standings, by the settings' rules and the
+// evenings the Season window counts. 0 written, 1 failed.
+int RunSeasonCsv(const QString &file);
+
 } // namespace rankery::app

@@ -52,6 +52,9 @@ struct Summary
     // score, or how near its answer came); none without a tie-break result.
     std::optional<qint64> TieBreak;
     bool TieBroken = false; // its place among equal totals was set by the tie-break
+    // What the board and the list show instead of the score when not empty:
+    // a season's points, which may be fractions.
+    QString ScoreShown;
 };
 
 } // namespace rankery::data

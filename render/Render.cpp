@@ -34,6 +34,8 @@ QString Decimal(qint32 value)
 // with a small "TB" before it when the tie-break set the line's place.
 QString ScoreShown(const data::Summary &line)
 {
+    if (!line.ScoreShown.isEmpty())
+        return line.ScoreShown;
     const QString score = support::ScoreText(line.Score);
     return line.TieBroken ? QStringLiteral("TB ") + score : score;
 }

@@ -45,6 +45,10 @@ inline qint32 HalfPoints = 0; // 1 lets a score hold a half point
 inline QString Ranking; // "dense" (1, 1, 2) or "standard" (1, 1, 3)
 inline qint32 HideLast = 0; // the board leaves out the last this many lines
 inline QString PageOrder; // "top": the board opens on place 1's page; "bottom": on the last places'
+inline QString SeasonName; // the season board's heading is "<SeasonName> Season"
+inline QString SeasonRule; // "total" (points of the evenings added) or "league"
+inline QString SeasonPoints; // league points by place: "10, 8, 6, 5, 4, 3, 2, 1"
+inline qint32 SeasonBest = 0; // only each team's best N evenings count; 0: all
 
 support::Utilities &AppUtilities();
 support::Logging &AppLog();

@@ -38,6 +38,10 @@ const Setting Table[] = {
     {"Ranking", Choice, &Ranking, nullptr, "dense", 18, 0, 0, "dense|standard"},
     {"HideLast", Number, nullptr, &HideLast, "0", 19, 0, 1000000, nullptr},
     {"PageOrder", Choice, &PageOrder, nullptr, "top", 20, 0, 0, "top|bottom"},
+    {"SeasonName", Text, &SeasonName, nullptr, "", 21, 0, 0, nullptr},
+    {"SeasonRule", Choice, &SeasonRule, nullptr, "total", 22, 0, 0, "total|league"},
+    {"SeasonPoints", Text, &SeasonPoints, nullptr, "10, 8, 6, 5, 4, 3, 2, 1", 23, 0, 0, nullptr},
+    {"SeasonBest", Number, nullptr, &SeasonBest, "0", 24, 0, 1000, nullptr},
 };
 
 } // namespace

@@ -96,6 +96,11 @@ QStringList ReportPrinter::BodyLines(const std::vector<ReportRow> &rows, Standin
 void ReportPrinter::Print(QPrinter &printer, const QString &title,
                           const std::vector<ReportRow> &rows, Standings standings)
 {
+    PrintLines(printer, title, BodyLines(rows, standings));
+}
+
+void ReportPrinter::PrintLines(QPrinter &printer, const QString &title, const QStringList &lines)
+{
     SetSafePage(printer, QPageLayout::Portrait);
     QPainter painter;
     if (!painter.begin(&printer))
@@ -104,7 +109,6 @@ void ReportPrinter::Print(QPrinter &printer, const QString &title,
     LineWriter writer(painter, printer);
     writer.write(PadField(title, LineWidth));
     writer.write(QString());
-    const QStringList lines = BodyLines(rows, standings);
     painter.setFont(reportFont(&printer, lines, painter.window().width()));
     for (const QString &line : lines)
         writer.write(line);

@@ -33,6 +33,8 @@ public:
     // Raises a failure when the printer cannot be opened.
     static void Print(QPrinter &printer, const QString &title, const std::vector<ReportRow> &rows,
                       Standings standings);
+    // The same for lines laid out by the caller, up to 80 characters each.
+    static void PrintLines(QPrinter &printer, const QString &title, const QStringList &lines);
 };
 
 } // namespace rankery::ui

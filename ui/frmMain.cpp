@@ -11,6 +11,7 @@
 #include "ui/frmAbout.h"
 #include "ui/frmNewEvening.h"
 #include "ui/frmOptions.h"
+#include "ui/frmSeason.h"
 
 #include "data/RoundDAO.h"
 #include "support/Failure.h"
@@ -107,6 +108,9 @@ frmMain::frmMain(QWidget *parent)
     cmdNewEvening = button("cmdNewEvening", QStringLiteral("New Evening\u2026"),
                            QStringLiteral("Keep this evening for the season and start the next"),
                            QStringLiteral("Add"), 0, 6525, kButtonWidth, 16);
+    cmdSeason = button("cmdSeason", QStringLiteral("Season"),
+                       QStringLiteral("[F9] The season's standings over every evening"),
+                       QStringLiteral("DisplayRankery"), 1575, 6525, kButtonWidth, 15);
 
     // The window sees every key before the focused control, including those
     // of inner parts created later and of the round list while it is dropped
@@ -134,6 +138,7 @@ qint32 frmMain::OperationForKey(int key)
     case Qt::Key_F6: return 4;
     case Qt::Key_F7: return 5;
     case Qt::Key_F8: return 6;
+    case Qt::Key_F9: return 15;
     case Qt::Key_Escape: return 14;
     default: return 0;
     }
@@ -193,6 +198,7 @@ void frmMain::FormOperation(qint32 operation)
                 == support::MsgAnswer::Yes)
                 AppShell()->ExitApp();
             break;
+        case 15: ShowSeason(); break;
         case 16: NewEvening(); break;
         default: break;
         }
@@ -242,6 +248,14 @@ void frmMain::NewEvening()
     // Still there until the event loop deletes it.
     if (!window.ArchivePath().isEmpty())
         ListRounds(-1);
+}
+
+void frmMain::ShowSeason()
+{
+    form<frmSeason>().unload();
+    frmSeason &window = form<frmSeason>().load();
+    window.Form_Load();
+    window.exec();
 }
 
 bool frmMain::NeedsSelectedRound()

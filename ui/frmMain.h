@@ -26,7 +26,7 @@ public:
     // Operations: 1 rounds, 2 teams, 3 settings, 4 results entry, 5 round on
     // the board, 6 quiz on the board, 7 round in a window, 8 quiz in a
     // window, 9 help, 12 previous round, 13 next round, 14 exit question,
-    // 16 new evening.
+    // 15 the season, 16 new evening.
     void FormOperation(qint32 operation);
     // Refills the round selector and selects the item at the 1-based
     // position, or the first item for -1.
@@ -47,6 +47,7 @@ public:
     QToolButton *cmdConfiguration;
     QToolButton *cmdExit;
     QToolButton *cmdNewEvening;
+    QToolButton *cmdSeason;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -60,6 +61,7 @@ private:
     void ShowBoard(qint32 mode, const QString &roundId);
     void SelectRelativeRound(qint32 step);
     void NewEvening();
+    void ShowSeason();
     qint32 FirstVisiblePosition() const;
     QString SelectedRoundId() const;
     void SelectRound(const QString &roundId); // when the selector holds it

@@ -52,6 +52,18 @@ TEST(CommandLineTest, ParsesTheOptions)
         {{"--new-evening=now"}, Action::Wrong, "", "", "--new-evening takes no value"},
         {{"--new-evening", "--import-teams", "t"}, Action::Wrong, "", "", "give one action, once"},
         {{"--export-csv", "o", "--new-evening"}, Action::Wrong, "", "", "give one action, once"},
+        {{"--season-csv", "s.csv"}, Action::SeasonCsv, "s.csv", "", ""},
+        {{"--season-csv"}, Action::Wrong, "", "", "--season-csv needs a value"},
+        {{"--season-csv", "s", "--export-csv", "o"},
+         Action::Wrong,
+         "",
+         "",
+         "give one action, once"},
+        {{"--season-csv", "s", "--round", "M"},
+         Action::Wrong,
+         "",
+         "",
+         "--round goes with --export-csv"},
         {{"--bogus"}, Action::Wrong, "", "", "unknown option --bogus"},
         {{"-platform", "xcb"}, Action::Wrong, "", "", "unknown option -platform"},
         {{"teams.txt"}, Action::Wrong, "", "", "unexpected argument teams.txt"},
@@ -151,7 +163,7 @@ TEST_F(CommandLineRun, HelpVersionAndAWrongOption)
     EXPECT_EQ(help.out, app::UsageText());
     EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
     for (const char *option : {"--import-teams FILE", "--export-csv FILE", "--round NAME",
-                               "--new-evening", "--help", "--version"})
+                               "--new-evening", "--season-csv FILE", "--help", "--version"})
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
 
     const Run version = run({QStringLiteral("--version")});

@@ -24,13 +24,16 @@ struct Values
     QString quizTitle;
     qint32 livePage, livePort, halfPoints;
     QString ranking;
+    QString seasonName, seasonRule, seasonPoints;
+    qint32 seasonBest;
     bool operator==(const Values &) const = default;
 
     static Values current()
     {
-        return {FontName,  FontSize, DebugMode, BackGround, BColorA,     BColorB,    FColorA,
-                FColorB,   CellPadX, CellPadY,  LeftMargin, RightMargin, LabelWidth, Footer,
-                QuizTitle, LivePage, LivePort,  HalfPoints, Ranking};
+        return {FontName,   FontSize,   DebugMode,  BackGround,   BColorA,    BColorB,
+                FColorA,    FColorB,    CellPadX,   CellPadY,     LeftMargin, RightMargin,
+                LabelWidth, Footer,     QuizTitle,  LivePage,     LivePort,   HalfPoints,
+                Ranking,    SeasonName, SeasonRule, SeasonPoints, SeasonBest};
     }
 };
 
@@ -52,7 +55,11 @@ const Values Defaults{QStringLiteral("Arial"),
                       0,
                       8765,
                       0,
-                      QStringLiteral("dense")};
+                      QStringLiteral("dense"),
+                      QString(),
+                      QStringLiteral("total"),
+                      QStringLiteral("10, 8, 6, 5, 4, 3, 2, 1"),
+                      0};
 
 void PrintTo(const Values &v, std::ostream *os)
 {
@@ -61,7 +68,9 @@ void PrintTo(const Values &v, std::ostream *os)
         << '|' << v.fColorA << '|' << v.fColorB << '|' << v.cellPadX << '|' << v.cellPadY << '|'
         << v.leftMargin << '|' << v.rightMargin << '|' << v.labelWidth << '|' << v.footer << '|'
         << v.quizTitle.toStdString() << '|' << v.livePage << '|' << v.livePort << '|'
-        << v.halfPoints << '|' << v.ranking.toStdString();
+        << v.halfPoints << '|' << v.ranking.toStdString() << '|' << v.seasonName.toStdString()
+        << '|' << v.seasonRule.toStdString() << '|' << v.seasonPoints.toStdString() << '|'
+        << v.seasonBest;
 }
 
 class SettingsTest : public test::SupportFixture
@@ -104,7 +113,11 @@ TEST_F(SettingsTest, ReadsEveryKeyWhateverItsLetterCase)
              "livepage=1\r\n"
              "LivePort=9000\r\n"
              "HalfPoints=1\r\n"
-             "Ranking=standard\r\n");
+             "Ranking=standard\r\n"
+             "seasonname=Winter League\r\n"
+             "SeasonRule=LEAGUE\r\n"
+             "SeasonPoints=12, 9, 7\r\n"
+             "SeasonBest=10\r\n");
     ASSERT_TRUE(app::Settings(1));
     const Values expected{QStringLiteral("Times New Roman"),
                           QStringLiteral("48"),
@@ -124,7 +137,11 @@ TEST_F(SettingsTest, ReadsEveryKeyWhateverItsLetterCase)
                           1,
                           9000,
                           1,
-                          QStringLiteral("standard")};
+                          QStringLiteral("standard"),
+                          QStringLiteral("Winter League"),
+                          QStringLiteral("league"),
+                          QStringLiteral("12, 9, 7"),
+                          10};
     EXPECT_EQ(Values::current(), expected);
 }
 
@@ -243,6 +260,10 @@ TEST_F(SettingsTest, AValueOutOfRangeIsReadAsTheNearestAllowedOne)
         {"Ranking=Standard", "standard", false},
         {"Ranking=olympic", "dense", true},
         {"Ranking=1", "dense", true},
+        {"SeasonRule=League", "league", false},
+        {"SeasonRule=best", "total", true},
+        {"SeasonBest=1000", "1000", false},
+        {"SeasonBest=-1", "0", true},
         {"BColorA=-1", "-1", false}, // colours use their low three bytes only
     };
     for (const Case &c : cases) {
@@ -332,8 +353,10 @@ TEST_F(SettingsTest, EachLineEndReadsAndAWriteKeepsTheFilesOwn)
         EXPECT_TRUE(after.startsWith("[Application]" + end + "FontName=Verdana" + end + "Footer=300"
                                      + end + "LabelWidth=9" + end + "FontSize=32" + end))
             << after.toStdString();
-        EXPECT_TRUE(
-            after.endsWith("Ranking=dense" + end + "HideLast=0" + end + "PageOrder=top" + end));
+        EXPECT_TRUE(after.endsWith("Ranking=dense" + end + "HideLast=0" + end + "PageOrder=top" + end
+                                   + "SeasonName=" + end + "SeasonRule=total" + end
+                                   + "SeasonPoints=10, 8, 6, 5, 4, 3, 2, 1" + end
+                                   + "SeasonBest=0" + end));
         QByteArray others = after;
         others.replace(end, "");
         EXPECT_FALSE(others.contains('\r') || others.contains('\n'));
@@ -399,7 +422,11 @@ TEST_F(SettingsTest, WritingANewFileLaysTheKeysOutInWriteOrder)
                                     "HalfPoints=0\n"
                                     "Ranking=dense\n"
                                     "HideLast=0\n"
-                                    "PageOrder=top\n"));
+                                    "PageOrder=top\n"
+                                    "SeasonName=\n"
+                                    "SeasonRule=total\n"
+                                    "SeasonPoints=10, 8, 6, 5, 4, 3, 2, 1\n"
+                                    "SeasonBest=0\n"));
     Footer = 0;
     ASSERT_TRUE(app::Settings(1));
     EXPECT_EQ(Footer, 300);
@@ -423,8 +450,9 @@ TEST_F(SettingsTest, WritingAnExistingFileKeepsItsOrderAndItsOtherLines)
     const QByteArray text = readIni();
     EXPECT_TRUE(text.startsWith("; Rankery display settings\r\n[Application]\r\nFooter=300\r\n"
                                 "fontname=Verdana\r\nExtra=kept\r\nFontSize=32\r\n"));
-    EXPECT_TRUE(text.endsWith(
-        "Ranking=dense\r\nHideLast=0\r\nPageOrder=top\r\n\r\n[Printer]\r\nName=Office\r\n"));
+    EXPECT_TRUE(text.endsWith("Ranking=dense\r\nHideLast=0\r\nPageOrder=top\r\nSeasonName=\r\n"
+                              "SeasonRule=total\r\nSeasonPoints=10, 8, 6, 5, 4, 3, 2, 1\r\n"
+                              "SeasonBest=0\r\n\r\n[Printer]\r\nName=Office\r\n"));
     EXPECT_EQ(text.count("Footer="), 1);
     EXPECT_EQ(text.count("\n"), text.count("\r\n"));
 }

@@ -170,6 +170,8 @@ TEST_F(MainWindowTest, EachButtonShowsItsCaptionAndHintInPlaceAndRunsItsOperatio
          Opens::ExitQuestion, nullptr},
         {main.cmdNewEvening, "New Evening\u2026", nullptr, 0, 6525, 1590, Opens::Modal,
          "rankery::ui::frmNewEvening"},
+        {main.cmdSeason, "Season", "[F9] The season's standings over every evening", 1575, 6525,
+         1590, Opens::Modal, "rankery::ui::frmSeason"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.caption);
@@ -361,6 +363,7 @@ TEST_F(MainWindowTest, EveryKeyWorksWhileTheRoundListIsDroppedDown)
         {Qt::Key_F6, "rankery::ui::frmResultEntry", {}},
         {Qt::Key_F7, "", QStringLiteral("board")},
         {Qt::Key_F8, "", QStringLiteral("board")},
+        {Qt::Key_F9, "rankery::ui::frmSeason", {}},
         {Qt::Key_Escape, "", QStringLiteral("Are you sure you wish to exit?")},
     };
     for (const Case &c : cases) {

@@ -328,7 +328,9 @@ TEST_F(OptionsWindow, SaveStoresTheEditsWritesANewFileInOrderAndCloses)
                            "Footer=300",     "QuizTitle=Crown & Anchor, 3 March",
                            "LivePage=0",     "LivePort=8765",
                            "HalfPoints=0",   "Ranking=dense",
-                           "HideLast=0",     "PageOrder=top"}));
+                           "HideLast=0",     "PageOrder=top",
+                           "SeasonName=",    "SeasonRule=total",
+                           "SeasonPoints=10, 8, 6, 5, 4, 3, 2, 1", "SeasonBest=0"}));
     EXPECT_EQ(FontName, font);
     EXPECT_EQ(FontSize, "24");
     EXPECT_EQ(DebugMode, "1");
@@ -399,6 +401,10 @@ TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
                                                       "Ranking=dense",
                                                       "HideLast=0",
                                                       "PageOrder=top",
+                                                      "SeasonName=",
+                                                      "SeasonRule=total",
+                                                      "SeasonPoints=10, 8, 6, 5, 4, 3, 2, 1",
+                                                      "SeasonBest=0",
                                                       "[Other]",
                                                       "Footer=7"}));
     EXPECT_EQ(Footer, 300);

@@ -1,0 +1,186 @@
+#include "data/SeasonEvenings.h"
+
+#include "data/ArchiveConnection.h"
+#include "data/Evening.h"
+#include "data/Recordset.h"
+#include "data/Standings.h"
+#include "support/Convert.h"
+#include "support/Failure.h"
+#include "support/Globals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace rankery::data {
+
+namespace {
+
+// One evening's teams: total without the tie-break round, the tie-break
+// answer and its right answer. Only teams with a result in a round that is
+// still there have played.
+const QString EveningQuery = QStringLiteral(
+    "SELECT T.TeamName, "
+    "SUM(CASE WHEN S.RoundID = B.RoundID THEN NULL WHEN S.Joker = 1 THEN S.Score * 2 "
+    "ELSE S.Score END), "
+    "MAX(CASE WHEN S.RoundID = B.RoundID THEN S.Score END), B.RoundID, B.MaxScore "
+    "FROM %1.Results S JOIN %1.Rounds R ON R.RoundID = S.RoundID "
+    "JOIN %1.Teams T ON T.TeamID = S.TeamID "
+    "LEFT JOIN (SELECT RoundID, MaxScore FROM %1.Rounds WHERE TieBreak <> 0 "
+    "ORDER BY RoundNumber, RoundName LIMIT 1) B ON 1 "
+    "WHERE T.TeamName IS NOT NULL GROUP BY T.TeamID ORDER BY T.TeamName");
+
+// The file's first bytes: an SQLite database in rollback-journal mode, the
+// only kind the program writes. A journal or log beside it would have to be
+// played back, which reading must never do.
+QString headerProblem(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot be opened: %1").arg(file.errorString());
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith(QByteArrayView("SQLite format 3\0", 16)))
+        return QStringLiteral("is not a Rankery database");
+    if (header.at(18) == 2 || header.at(19) == 2)
+        return QStringLiteral("uses a write-ahead log, which Rankery never writes");
+    if (header.at(18) != 1 || header.at(19) != 1)
+        return QStringLiteral("is not a Rankery database");
+    for (const char *side : {"-journal", "-wal"}) {
+        if (QFileInfo::exists(path + QLatin1String(side)))
+            return QStringLiteral("has an unfinished change beside it (%1)")
+                .arg(QFileInfo(path).fileName() + QLatin1String(side));
+    }
+    return {};
+}
+
+// The three tables must be there, and nothing that runs on its own.
+QString schemaProblem(ArchiveConnection &connection, const QString &schema)
+{
+    bool rounds = false, teams = false, results = false, anyTable = false;
+    auto rows
+        = connection.Rows(QStringLiteral("SELECT type, name FROM %1.sqlite_schema").arg(schema));
+    for (; !rows->IsEOF(); rows->MoveNext()) {
+        const QString type = rows->Fields(0).Value().toString();
+        const QString name = rows->Fields(1).Value().toString();
+        if (type == QLatin1String("trigger"))
+            return QStringLiteral("has triggers, which Rankery never makes");
+        if (type != QLatin1String("table"))
+            continue;
+        anyTable = true;
+        rounds = rounds || name.compare(QLatin1String("Rounds"), Qt::CaseInsensitive) == 0;
+        teams = teams || name.compare(QLatin1String("Teams"), Qt::CaseInsensitive) == 0;
+        results = results || name.compare(QLatin1String("Results"), Qt::CaseInsensitive) == 0;
+    }
+    if (!anyTable)
+        return QStringLiteral("has no tables");
+    if (!rounds || !teams || !results)
+        return QStringLiteral("has no quiz tables (Rounds, Teams and Results)");
+    return {};
+}
+
+std::vector<std::shared_ptr<Summary>> readLines(ArchiveConnection &connection,
+                                                const QString &schema)
+{
+    std::vector<std::shared_ptr<Summary>> lines;
+    const qint32 scale = support::ScoreScale();
+    for (auto rows = connection.Rows(EveningQuery.arg(schema)); !rows->IsEOF(); rows->MoveNext()) {
+        auto line = std::make_shared<Summary>();
+        line->TeamName = rows->Fields(0).Value().toString();
+        const Field total = rows->Fields(1);
+        line->Score = total.IsNull() ? 0 : total.ToScore();
+        const Field answer = rows->Fields(2);
+        if (!rows->Fields(3).IsNull() && !answer.IsNull())
+            line->TieBreak = TieBreakStanding(answer.ToScore(),
+                                              support::CheckedMul(rows->Fields(4).ToLong(), scale));
+        lines.push_back(std::move(line));
+    }
+    RankSummaries(lines, RulesFromSettings());
+    return lines;
+}
+
+QString describe(const support::Failure &failure)
+{
+    return QStringLiteral("cannot be read: %1").arg(failure.description());
+}
+
+} // namespace
+
+QString SeasonEvening::Winner() const
+{
+    QStringList names;
+    for (const auto &line : Lines) {
+        if (line->Position != Lines.front()->Position)
+            break;
+        names << line->TeamName;
+    }
+    return names.join(QStringLiteral(" & "));
+}
+
+std::vector<SeasonEvening> ListEvenings(const QString &folder)
+{
+    static const QRegularExpression dated(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}) (.*)$"));
+    std::vector<SeasonEvening> evenings;
+    const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+    for (const QString &name : names) {
+        if (name.startsWith(QLatin1Char('.')) || name.endsWith(QLatin1String("-journal"))
+            || name.endsWith(QLatin1String("-wal")) || name.endsWith(QLatin1String("-shm")))
+            continue;
+        SeasonEvening evening;
+        evening.Path = folder + name;
+        evening.FileName = name;
+        QString stem = name;
+        if (stem.endsWith(QLatin1String(".MDB"), Qt::CaseInsensitive))
+            stem.chop(4);
+        const QRegularExpressionMatch match = dated.match(stem);
+        evening.Date = match.hasMatch()
+                           ? QDate::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd"))
+                           : QDate();
+        evening.Title = evening.Date.isValid() ? match.captured(2) : stem;
+        evenings.push_back(std::move(evening));
+    }
+    return evenings;
+}
+
+SeasonEvening Tonight()
+{
+    SeasonEvening evening;
+    evening.Path = AppPath + QStringLiteral("Rankery.MDB");
+    evening.Tonight = true;
+    evening.Title = QuizTitle.isEmpty() ? QStringLiteral("Rankery") : QuizTitle;
+    evening.Date = support::quietly(QDate::currentDate(), [] { return LiveEveningDate(); });
+    return evening;
+}
+
+void ReadEvenings(std::vector<SeasonEvening> &evenings)
+{
+    ArchiveConnection connection;
+    const std::size_t batch = static_cast<std::size_t>(std::max(1, connection.AttachLimit()));
+    for (std::size_t first = 0; first < evenings.size(); first += batch) {
+        const std::size_t end = std::min(evenings.size(), first + batch);
+        std::vector<QString> attached(end - first);
+        for (std::size_t i = first; i < end; ++i) {
+            SeasonEvening &evening = evenings[i];
+            evening.Lines.clear();
+            evening.Problem = evening.Tonight ? QString() : headerProblem(evening.Path);
+            if (!evening.Problem.isEmpty())
+                continue;
+            const QString schema = QStringLiteral("e%1").arg(i - first);
+            try {
+                connection.AttachReadOnly(evening.Path, schema);
+                attached[i - first] = schema;
+                evening.Problem = schemaProblem(connection, schema);
+                if (evening.Problem.isEmpty())
+                    evening.Lines = readLines(connection, schema);
+            } catch (const support::Failure &failure) {
+                evening.Problem = describe(failure);
+            }
+        }
+        for (const QString &schema : attached) {
+            if (!schema.isEmpty())
+                connection.Detach(schema);
+        }
+    }
+}
+
+} // namespace rankery::data

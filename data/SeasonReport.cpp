@@ -1,0 +1,144 @@
+#include "data/SeasonReport.h"
+
+#include "data/Evening.h"
+#include "support/Csv.h"
+#include "support/Failure.h"
+#include "support/Globals.h"
+#include "support/SaveFile.h"
+
+namespace rankery::data {
+
+namespace {
+
+// Tonight is kept in Season.db under a name no file can have.
+const QString TonightName = QStringLiteral("/tonight");
+
+QString nameOf(const SeasonEvening &evening)
+{
+    return evening.Tonight ? TonightName : evening.FileName;
+}
+
+} // namespace
+
+void SeasonReport::Load()
+{
+    m_evenings = ListEvenings(EveningsFolder());
+    m_evenings.push_back(Tonight());
+    ReadEvenings(m_evenings);
+    reloadDecisions();
+}
+
+void SeasonReport::reloadDecisions()
+{
+    m_storeProblem.clear();
+    try {
+        SeasonStore store;
+        m_decisions = store.Decisions();
+        m_leftOut = store.LeftOut();
+    } catch (const support::Failure &failure) {
+        m_decisions.clear();
+        m_leftOut.clear();
+        m_storeProblem = QStringLiteral("%1 cannot be read: %2")
+                             .arg(SeasonStore::FilePath(), failure.description());
+    }
+    m_aliases = TeamAliases(m_decisions);
+}
+
+bool SeasonReport::LeftOut(const SeasonEvening &evening) const
+{
+    return m_leftOut.contains(nameOf(evening));
+}
+
+bool SeasonReport::Counts(const SeasonEvening &evening) const
+{
+    return evening.Usable() && !LeftOut(evening);
+}
+
+void SeasonReport::SetLeftOut(const SeasonEvening &evening, bool leftOut)
+{
+    SeasonStore().SetLeftOut(nameOf(evening), leftOut);
+    if (leftOut)
+        m_leftOut.insert(nameOf(evening));
+    else
+        m_leftOut.remove(nameOf(evening));
+}
+
+void SeasonReport::Decide(const TeamDecision &decision)
+{
+    SeasonStore().Add(decision);
+    reloadDecisions();
+}
+
+bool SeasonReport::Undo()
+{
+    const bool undone = SeasonStore().UndoLast();
+    reloadDecisions();
+    return undone;
+}
+
+std::vector<const SeasonEvening *> SeasonReport::counted() const
+{
+    std::vector<const SeasonEvening *> evenings;
+    for (const SeasonEvening &evening : m_evenings) {
+        if (Counts(evening))
+            evenings.push_back(&evening);
+    }
+    return evenings;
+}
+
+std::vector<const SeasonEvening *> SeasonReport::usable() const
+{
+    std::vector<const SeasonEvening *> evenings;
+    for (const SeasonEvening &evening : m_evenings) {
+        if (evening.Usable())
+            evenings.push_back(&evening);
+    }
+    return evenings;
+}
+
+std::vector<SeasonLine> SeasonReport::Standings(const SeasonRules &rules) const
+{
+    return SeasonStandings(counted(), rules,
+                           [this](const QString &key) { return m_aliases.Resolve(key); });
+}
+
+std::vector<SameTeamSuggestion> SeasonReport::Suggestions() const
+{
+    return SuggestSameTeams(
+        usable(), [this](const QString &key) { return m_aliases.Resolve(key); },
+        [this](const QString &a, const QString &b) { return m_aliases.KeptApart(a, b); });
+}
+
+QString SeasonReport::Heading()
+{
+    const QString name = !SeasonName.trimmed().isEmpty() ? SeasonName.trimmed()
+                         : !QuizTitle.isEmpty()          ? QuizTitle
+                                                         : QStringLiteral("Rankery");
+    return name + QStringLiteral(" Season");
+}
+
+std::vector<QStringList> SeasonReport::CsvRecords(const std::vector<SeasonLine> &lines,
+                                                  SeasonRule rule)
+{
+    std::vector<QStringList> records;
+    records.push_back({QStringLiteral("Place"), QStringLiteral("Team"), QStringLiteral("Points"),
+                       QStringLiteral("Evenings"), QStringLiteral("Best place")});
+    for (const SeasonLine &line : lines)
+        records.push_back({QString::number(line.Place), line.TeamName,
+                           PointsText(line.Points, rule, true), QString::number(line.Played),
+                           QString::number(line.BestPlace)});
+    return records;
+}
+
+qint32 ExportSeasonCsv(const QString &fileName)
+{
+    SeasonReport season;
+    season.Load();
+    const SeasonRules rules = SeasonRulesFromSettings();
+    const std::vector<SeasonLine> lines = season.Standings(rules);
+    support::SaveWholeFile(fileName,
+                           support::csv::Document(SeasonReport::CsvRecords(lines, rules.Rule)));
+    return static_cast<qint32>(lines.size());
+}
+
+} // namespace rankery::data
