@@ -207,12 +207,17 @@ int RunCommandLine(const CommandLine &line)
     case Action::SeasonCsv: break;
     case Action::Windows: return 2;
     }
-    // The import and the new evening read no setting; the export's places and
-    // scores follow the ranking and the half points.
-    const QStringList settings
-        = line.action == Action::ExportCsv
-              ? QStringList{QStringLiteral("Ranking"), QStringLiteral("HalfPoints")}
-              : QStringList{};
+    // The import reads no setting; the export's places and scores follow the
+    // ranking and the half points; the new evening's archive is named by the
+    // quiz title, and the season follows its own settings as well.
+    QStringList settings;
+    if (line.action == Action::ExportCsv || line.action == Action::SeasonCsv)
+        settings << QStringLiteral("Ranking") << QStringLiteral("HalfPoints");
+    if (line.action == Action::NewEvening || line.action == Action::SeasonCsv)
+        settings << QStringLiteral("QuizTitle");
+    if (line.action == Action::SeasonCsv)
+        settings << QStringLiteral("SeasonName") << QStringLiteral("SeasonRule")
+                 << QStringLiteral("SeasonPoints") << QStringLiteral("SeasonBest");
     QString folder;
     if (!FindProgramFolder(folder) || !OpenProgramFolder(folder, settings))
         return 1;
