@@ -879,7 +879,11 @@ void frmOptions::cmdReset_Click()
         using support::MsgButtons;
         using support::MsgIcon;
         // No is the answer Enter gives: a slip must not empty the quiz.
-        if (support::MsgBox(QStringLiteral("Are you sure you wish to delete all data?"),
+        // The question as it always was; then where the data goes.
+        if (support::MsgBox(QStringLiteral("Are you sure you wish to delete all data?\n\n"
+                                           "A safety copy of the database is made first, beside "
+                                           "it. Past evenings kept with New Evening are in the "
+                                           "folder Evenings, which a reset leaves as it is."),
                             MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Reset Database"),
                             support::MsgDefault::Second)
             != MsgAnswer::Yes)

@@ -862,7 +862,10 @@ TEST_F(OptionsWindow, ResetAnsweredNoChangesNothing)
 
     EXPECT_FALSE(exited);
     ASSERT_EQ(messages.boxes().size(), 1u);
-    EXPECT_EQ(messages.boxes()[0].prompt, "Are you sure you wish to delete all data?");
+    EXPECT_EQ(messages.boxes()[0].prompt.section(u'\n', 0, 0),
+              "Are you sure you wish to delete all data?");
+    EXPECT_TRUE(messages.boxes()[0].prompt.contains("safety copy"));
+    EXPECT_TRUE(messages.boxes()[0].prompt.contains("folder Evenings"));
     EXPECT_EQ(messages.boxes()[0].title, "Reset Database");
     EXPECT_EQ(messages.boxes()[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(messages.boxes()[0].icon, MsgIcon::None);
@@ -875,11 +878,16 @@ TEST_F(OptionsWindow, ResetAnsweredNoChangesNothing)
 TEST_F(OptionsWindow, ResetAnsweredYesKeepsASafetyCopyEmptiesTheTablesAndEnds)
 {
     ASSERT_NO_FATAL_FAILURE(addRows());
+    ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("Evenings"))));
+    const QString evening = folder.file(QStringLiteral("Evenings/2026-12-11 Quiz.MDB"));
+    ASSERT_TRUE(QFile::copy(databasePath(), evening));
     catchExit();
     frmOptions &window = open();
     messages.answerNext(MsgAnswer::Yes);
 
     EXPECT_THROW(window.cmdReset_Click(), app::ExitRequested);
+    // The past evenings stay where the question said they are.
+    EXPECT_EQ(counts(evening), QStringList({"2", "3", "4"}));
 
     EXPECT_TRUE(exited);
     ASSERT_EQ(messages.boxes().size(), 2u);

@@ -92,6 +92,13 @@ TEST(Guide, ExplainsEveryKeyAndTheWordsTheOperatorMeets)
         "Rankery.PDF",
         "Rankery-YYYYMMDD-HHMMSS-mmm.MDB",
         "Rankery.lock",
+        // A season's evenings and decisions.
+        "New Evening",
+        "Keep the teams",
+        "League points by place",
+        "May be the same team",
+        "Evenings/",
+        "Season.db",
         // Where an installed copy keeps the data.
         ".local/share/Rankery/",
         "/usr/share/rankery/",
@@ -115,7 +122,8 @@ TEST(Guide, NamesEveryKeyOfEveryWindowInItsOwnTable)
         std::vector<const char *> keys;
     };
     const Window windows[] = {
-        {"Keys of the main window", {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "Escape"}},
+        {"Keys of the main window",
+         {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "Escape"}},
         {"Keys of Round Entry", {"Enter", "Tab", "Space", "Ctrl+Z", "Ctrl+Y", "Escape"}},
         {"Keys of Team Entry", {"Enter", "Ctrl+V", "Ctrl+Z", "Ctrl+Y", "Escape"}},
         {"Keys of Result Entry", {"0 to 9", "Enter", "Ctrl+F", "/", "Ctrl+Z", "Ctrl+Y", "Escape"}},
