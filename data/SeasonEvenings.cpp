@@ -18,18 +18,21 @@ namespace rankery::data {
 namespace {
 
 // One evening's teams: total without the tie-break round, the tie-break
-// answer and its right answer. Only teams with a result in a round that is
-// still there have played.
+// answer and its right answer. Only results of a round that is still there
+// count, and only teams with such a result have played (one of the first
+// two columns is not null). Each team's results are found through the
+// index on TeamID, which is quicker than one join sorted for grouping.
 const QString EveningQuery = QStringLiteral(
     "SELECT T.TeamName, "
-    "SUM(CASE WHEN S.RoundID = B.RoundID THEN NULL WHEN S.Joker = 1 THEN S.Score * 2 "
-    "ELSE S.Score END), "
-    "MAX(CASE WHEN S.RoundID = B.RoundID THEN S.Score END), B.RoundID, B.MaxScore "
-    "FROM %1.Results S JOIN %1.Rounds R ON R.RoundID = S.RoundID "
-    "JOIN %1.Teams T ON T.TeamID = S.TeamID "
-    "LEFT JOIN (SELECT RoundID, MaxScore FROM %1.Rounds WHERE TieBreak <> 0 "
+    "(SELECT SUM(CASE WHEN S.RoundID = B.RoundID THEN NULL WHEN S.Joker = 1 THEN S.Score * 2 "
+    "ELSE S.Score END) FROM %1.Results S WHERE S.TeamID = T.TeamID "
+    "AND S.RoundID IN (SELECT RoundID FROM %1.Rounds)), "
+    "CASE WHEN B.RoundID IS NOT NULL THEN (SELECT MAX(S.Score) FROM %1.Results S "
+    "WHERE S.TeamID = T.TeamID AND S.RoundID = B.RoundID) END, "
+    "B.RoundID, B.MaxScore "
+    "FROM %1.Teams T LEFT JOIN (SELECT RoundID, MaxScore FROM %1.Rounds WHERE TieBreak <> 0 "
     "ORDER BY RoundNumber, RoundName LIMIT 1) B ON 1 "
-    "WHERE T.TeamName IS NOT NULL GROUP BY T.TeamID ORDER BY T.TeamName");
+    "WHERE T.TeamName IS NOT NULL ORDER BY T.TeamName");
 
 // The file's first bytes: an SQLite database in rollback-journal mode, the
 // only kind the program writes. A journal or log beside it would have to be
@@ -85,11 +88,13 @@ std::vector<std::shared_ptr<Summary>> readLines(ArchiveConnection &connection,
     std::vector<std::shared_ptr<Summary>> lines;
     const qint32 scale = support::ScoreScale();
     for (auto rows = connection.Rows(EveningQuery.arg(schema)); !rows->IsEOF(); rows->MoveNext()) {
+        const Field total = rows->Fields(1);
+        const Field answer = rows->Fields(2);
+        if (total.IsNull() && answer.IsNull())
+            continue; // no result: the team did not play
         auto line = std::make_shared<Summary>();
         line->TeamName = rows->Fields(0).Value().toString();
-        const Field total = rows->Fields(1);
         line->Score = total.IsNull() ? 0 : total.ToScore();
-        const Field answer = rows->Fields(2);
         if (!rows->Fields(3).IsNull() && !answer.IsNull())
             line->TieBreak = TieBreakStanding(answer.ToScore(),
                                               support::CheckedMul(rows->Fields(4).ToLong(), scale));
@@ -169,6 +174,19 @@ void ReadEvenings(std::vector<SeasonEvening> &evenings)
             try {
                 connection.AttachReadOnly(evening.Path, schema);
                 attached[i - first] = schema;
+            } catch (const support::Failure &failure) {
+                evening.Problem = describe(failure);
+            }
+        }
+        // One read transaction for the batch: each file is locked once, not
+        // once for each query.
+        connection.Execute(QStringLiteral("BEGIN"));
+        for (std::size_t i = first; i < end; ++i) {
+            SeasonEvening &evening = evenings[i];
+            const QString &schema = attached[i - first];
+            if (schema.isEmpty())
+                continue;
+            try {
                 evening.Problem = schemaProblem(connection, schema);
                 if (evening.Problem.isEmpty())
                     evening.Lines = readLines(connection, schema);
@@ -176,6 +194,7 @@ void ReadEvenings(std::vector<SeasonEvening> &evenings)
                 evening.Problem = describe(failure);
             }
         }
+        connection.Execute(QStringLiteral("COMMIT"));
         for (const QString &schema : attached) {
             if (!schema.isEmpty())
                 connection.Detach(schema);
