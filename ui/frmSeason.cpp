@@ -28,6 +28,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -104,6 +105,7 @@ frmSeason::frmSeason(QWidget *parent)
     chkShowAll = new QCheckBox(QStringLiteral("Show All Rankings"), this);
     chkShowAll->setObjectName(QStringLiteral("chkShowAll"));
     cmdBoard = button(QStringLiteral("Show on Board"), "cmdBoard", this);
+    cmdBoard->setToolTip(QStringLiteral("[F8] The season's standings on the board"));
     cmdPrint = button(QStringLiteral("Print"), "cmdPrint", this);
     cmdExport = button(QStringLiteral("Export CSV\u2026"), "cmdExport", this);
     cmdClose = button(QStringLiteral("Close"), "cmdClose", this);
@@ -194,6 +196,14 @@ void frmSeason::Form_Load()
         ListSameTeams();
         ListStandings();
     });
+}
+
+bool frmSeason::KeyDown(QKeyEvent &event)
+{
+    if (event.key() != Qt::Key_F8)
+        return false;
+    cmdBoard_Click();
+    return true;
 }
 
 bool frmSeason::KeyPress(int charCode)

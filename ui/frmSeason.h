@@ -58,6 +58,7 @@ public:
     const std::vector<data::SeasonLine> &Lines() const { return m_lines; }
 
 protected:
+    bool KeyDown(QKeyEvent &event) override; // F8 shows the season on the board
     bool KeyPress(int charCode) override; // Escape closes
 
 private:

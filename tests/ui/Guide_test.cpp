@@ -124,6 +124,7 @@ TEST(Guide, NamesEveryKeyOfEveryWindowInItsOwnTable)
     const Window windows[] = {
         {"Keys of the main window",
          {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "Escape"}},
+        {"Keys of the Season window", {"F8", "Escape"}},
         {"Keys of Round Entry", {"Enter", "Tab", "Space", "Ctrl+Z", "Ctrl+Y", "Escape"}},
         {"Keys of Team Entry", {"Enter", "Ctrl+V", "Ctrl+Z", "Ctrl+Y", "Escape"}},
         {"Keys of Result Entry", {"0 to 9", "Enter", "Ctrl+F", "/", "Ctrl+Z", "Ctrl+Y", "Escape"}},
