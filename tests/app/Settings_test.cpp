@@ -353,10 +353,10 @@ TEST_F(SettingsTest, EachLineEndReadsAndAWriteKeepsTheFilesOwn)
         EXPECT_TRUE(after.startsWith("[Application]" + end + "FontName=Verdana" + end + "Footer=300"
                                      + end + "LabelWidth=9" + end + "FontSize=32" + end))
             << after.toStdString();
-        EXPECT_TRUE(after.endsWith("Ranking=dense" + end + "HideLast=0" + end + "PageOrder=top" + end
-                                   + "SeasonName=" + end + "SeasonRule=total" + end
-                                   + "SeasonPoints=10, 8, 6, 5, 4, 3, 2, 1" + end
-                                   + "SeasonBest=0" + end));
+        EXPECT_TRUE(after.endsWith("Ranking=dense" + end + "HideLast=0" + end + "PageOrder=top"
+                                   + end + "SeasonName=" + end + "SeasonRule=total" + end
+                                   + "SeasonPoints=10, 8, 6, 5, 4, 3, 2, 1" + end + "SeasonBest=0"
+                                   + end));
         QByteArray others = after;
         others.replace(end, "");
         EXPECT_FALSE(others.contains('\r') || others.contains('\n'));

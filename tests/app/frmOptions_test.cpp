@@ -317,20 +317,32 @@ TEST_F(OptionsWindow, SaveStoresTheEditsWritesANewFileInOrderAndCloses)
     window.cmdSave->click();
 
     EXPECT_FALSE(form<frmOptions>().isLoaded());
-    EXPECT_EQ(FileLines(settingsPath()),
-              QStringList({"[Application]",  "FontName=" + font,
-                           "FontSize=24",    "DebugMode=1",
-                           "BackGround=5",   "FColorA=1",
-                           "BColorA=2",      "FColorB=3",
-                           "BColorB=4",      "CellPadX=11",
-                           "CellPadY=12",    "LeftMargin=13",
-                           "RightMargin=14", "LabelWidth=15",
-                           "Footer=300",     "QuizTitle=Crown & Anchor, 3 March",
-                           "LivePage=0",     "LivePort=8765",
-                           "HalfPoints=0",   "Ranking=dense",
-                           "HideLast=0",     "PageOrder=top",
-                           "SeasonName=",    "SeasonRule=total",
-                           "SeasonPoints=10, 8, 6, 5, 4, 3, 2, 1", "SeasonBest=0"}));
+    EXPECT_EQ(FileLines(settingsPath()), QStringList({"[Application]",
+                                                      "FontName=" + font,
+                                                      "FontSize=24",
+                                                      "DebugMode=1",
+                                                      "BackGround=5",
+                                                      "FColorA=1",
+                                                      "BColorA=2",
+                                                      "FColorB=3",
+                                                      "BColorB=4",
+                                                      "CellPadX=11",
+                                                      "CellPadY=12",
+                                                      "LeftMargin=13",
+                                                      "RightMargin=14",
+                                                      "LabelWidth=15",
+                                                      "Footer=300",
+                                                      "QuizTitle=Crown & Anchor, 3 March",
+                                                      "LivePage=0",
+                                                      "LivePort=8765",
+                                                      "HalfPoints=0",
+                                                      "Ranking=dense",
+                                                      "HideLast=0",
+                                                      "PageOrder=top",
+                                                      "SeasonName=",
+                                                      "SeasonRule=total",
+                                                      "SeasonPoints=10, 8, 6, 5, 4, 3, 2, 1",
+                                                      "SeasonBest=0"}));
     EXPECT_EQ(FontName, font);
     EXPECT_EQ(FontSize, "24");
     EXPECT_EQ(DebugMode, "1");
