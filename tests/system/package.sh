@@ -91,7 +91,7 @@ start_menu_entry() { # the Exec line, as the desktop runs it, from the user's ho
     (cd "$home" && exec setpriv --reuid=quizhost --regid=quizhost --init-groups \
         env -i PATH=/usr/bin:/bin HOME="$home" USER=quizhost DISPLAY="$DISPLAY" \
         XAUTHORITY="$home/.Xauthority" XDG_RUNTIME_DIR="$home/.runtime" \
-        sh -c "exec $exec_line" 2>>"$work/stderr") &
+        RANKERY_LIVE_ADDRESS=127.0.0.1 sh -c "exec $exec_line" 2>>"$work/stderr") &
     rankery_pid=$!
     wait_window '^Rankery - \[' >/dev/null || { cat "$work/stderr" >&2; fail "no main window from '$exec_line'"; }
     sleep 0.5
@@ -122,6 +122,23 @@ sleep 0.5
 score="$(sqlite3 "$data/Rankery.MDB" "SELECT Score FROM Results WHERE TeamID = 'T1' AND RoundID = 'R1'")"
 [ "$score" = 7 ] || fail "the typed score did not land in $data/Rankery.MDB (found '$score')"
 pass "a score typed in landed in ~/.local/share/Rankery/Rankery.MDB"
+stop_program
+
+# The live page, on loopback: the installed program starts its page server
+# from /usr/libexec/rankery/.
+port=$((20000 + RANDOM % 40000))
+printf '[Application]\r\nLivePage=1\r\nLivePort=%s\r\n' "$port" | as_host tee "$data/Rankery.INI" >/dev/null
+start_menu_entry
+board=""
+for _ in $(seq 50); do
+    board="$( (exec 3<>"/dev/tcp/127.0.0.1/$port" \
+        && printf 'GET /board.json HTTP/1.1\r\nHost: 127.0.0.1:%s\r\nConnection: close\r\n\r\n' "$port" >&3 \
+        && cat <&3) 2>/dev/null || true)"
+    [ -n "$board" ] && break
+    sleep 0.1
+done
+case "$board" in "HTTP/1.1 200 "*'"state"'*) ;; *) fail "the installed live page answered '$board'" ;; esac
+pass "the installed program serves its live page through /usr/libexec/rankery/rankery-live"
 stop_program
 before="$(sha256sum <"$data/Rankery.MDB")"
 
