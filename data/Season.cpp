@@ -79,15 +79,18 @@ SeasonRules SeasonRulesFromSettings()
 
 QString TeamKey(const QString &name)
 {
-    static const QRegularExpression leadingThe(QStringLiteral("^\\s*the[\\s\\p{P}\\p{S}]+"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    QString rest = name;
-    rest.remove(leadingThe);
+    // A leading "The" counts only as a word of its own: "Theatre" keeps it.
+    QStringView rest = QStringView(name).trimmed();
+    if (rest.size() > 3 && rest.left(3).compare(u"the", Qt::CaseInsensitive) == 0
+        && !rest[3].isLetterOrNumber())
+        rest = rest.mid(3);
     QString key;
-    for (const QChar c : rest.toCaseFolded()) {
+    key.reserve(rest.size());
+    for (const QChar c : rest) {
         if (c.isLetterOrNumber())
             key += c;
     }
+    key = key.toCaseFolded();
     // A name of nothing but punctuation is its own key.
     return key.isEmpty() ? name.simplified().toCaseFolded() : key;
 }
