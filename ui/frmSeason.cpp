@@ -416,8 +416,10 @@ QStringList frmSeason::ReportLines(const std::vector<data::SeasonLine> &lines,
                   + PadField(QStringLiteral("Evenings"), 10)
                   + PadField(QStringLiteral("Best place"), 10)
            << QString(80, QLatin1Char('-')) << QString();
+    // PadField gives a text longer than its width one blank more; a name cut
+    // to leave a blank keeps the numbers in their columns.
     for (const data::SeasonLine &line : lines)
-        report << PadField(QString::number(line.Place), 7) + PadField(line.TeamName, 42)
+        report << PadField(QString::number(line.Place), 7) + PadField(line.TeamName.left(41), 42)
                       + PadField(data::PointsText(line.Points, rule, true), 10)
                       + PadField(QString::number(line.Played), 10)
                       + PadField(QString::number(line.BestPlace), 10);
