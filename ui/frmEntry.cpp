@@ -94,6 +94,10 @@ void frmEntry::setRequest(ScoreRequest request)
                              : QStringLiteral("Tie-break: the highest score wins."));
     }
     lblRule->setVisible(m_request.tieBreak);
+    // A tie-break answer counts in no total, so no Joker doubles it.
+    chkJoker->setVisible(!m_request.tieBreak);
+    if (m_request.tieBreak)
+        chkJoker->setChecked(false);
     lblScore->setText(m_request.tieBreak ? QStringLiteral("Answer:") : QStringLiteral("Score:"));
     m_keepTyped = !m_request.typed.isEmpty();
     if (m_keepTyped)
@@ -180,7 +184,8 @@ bool frmEntry::KeyPress(int charCode)
     // J ticks or unticks the Joker wherever the focus is; no score holds a J.
     if (charCode != 'J' && charCode != 'j')
         return false;
-    chkJoker->click();
+    if (!m_request.tieBreak)
+        chkJoker->click();
     return true;
 }
 

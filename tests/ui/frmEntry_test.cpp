@@ -497,4 +497,41 @@ TEST_F(HalfPointScoreDialog, ATieBreakRoundAsksForTheAnswerAndSaysWhatWins)
     EXPECT_EQ(lastRule, QString());
 }
 
+// A tie-break answer has no Joker: the box is not shown, J does not tick it,
+// and a Joker stored before is not saved again; the next round's dialog has
+// the box back.
+TEST_F(ScoreDialog, ATieBreakAnswerHasNoJoker)
+{
+    std::optional<bool> savedJoker;
+    const auto ask = [&](bool tieBreak) -> frmEntry & {
+        frmEntry &dialog = ShowForm<frmEntry>();
+        dialog.chkJoker->setChecked(true); // as stored with the result
+        ui::ScoreRequest request;
+        request.tieBreak = tieBreak;
+        request.save = [&savedJoker](qint32, bool joker) {
+            savedJoker = joker;
+            return true;
+        };
+        dialog.setRequest(std::move(request));
+        return dialog;
+    };
+    frmEntry &answer = ask(true);
+    EXPECT_TRUE(answer.chkJoker->isHidden());
+    answer.txtScore->setText(QStringLiteral("330"));
+    QTest::keyClick(answer.txtScore, Qt::Key_J);
+    EXPECT_EQ(answer.txtScore->text(), QStringLiteral("330")) << "J went into the answer";
+    QTest::keyClick(answer.txtScore, Qt::Key_Return);
+    EXPECT_EQ(savedJoker, std::optional<bool>(false));
+    ui::form<frmEntry>().unload();
+    Flush();
+
+    frmEntry &score = ask(false);
+    EXPECT_FALSE(score.chkJoker->isHidden());
+    EXPECT_TRUE(score.chkJoker->isChecked());
+    QTest::keyClick(score.txtScore, Qt::Key_J);
+    EXPECT_FALSE(score.chkJoker->isChecked());
+    ui::form<frmEntry>().unload();
+    Flush();
+}
+
 } // namespace
