@@ -237,7 +237,7 @@ void frmMain::ShowBoard(qint32 mode, const QString &roundId)
         return;
     support::MsgBox(QStringLiteral("The board cannot be shown.\n\n") + AppLog().MessageText(),
                     support::MsgButtons::OK, support::MsgIcon::Exclamation,
-                    QStringLiteral("Rankery"));
+                    QStringLiteral("Rankery Error"));
 }
 
 void frmMain::NewEvening()

@@ -308,11 +308,16 @@ bool frmSummary::SetLineVisible(qint32 position)
     return support::trap({"SetLineVisible", Component}, false, [&] {
         bool revealed = false;
         bool held = false; // some team holds the place, shown already or not
+        bool onThisPage = false;
+        qint32 page = std::numeric_limits<qint32>::max(); // the first that holds it
         for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it) {
             BoardItem &element = **it;
             if (element.objectName().startsWith(QLatin1String("lblLabel"), Qt::CaseSensitive)
                 && element.hasPositionTag() && element.tagPosition() == position) {
                 held = true;
+                onThisPage = onThisPage || element.m_page < 0 || element.m_page == m_page;
+                if (element.m_page >= 0)
+                    page = std::min(page, element.m_page);
                 if (!element.m_visible) {
                     element.m_visible = true;
                     element.changed();
@@ -322,15 +327,22 @@ bool frmSummary::SetLineVisible(qint32 position)
         }
         // Under standard ranking a tie fills the places after it: after a
         // three-way tie for first nobody is third, and the host is told so.
+        // Under dense ranking no place is skipped.
         static const char *const ordinals[] = {"1st", "2nd", "3rd"};
         const QString note
-            = held || position < 1 || position > 3
+            = held || position < 1 || position > 3 || Ranking != QLatin1String("standard")
                   ? QString()
                   : QStringLiteral("No %1 place").arg(QLatin1String(ordinals[position - 1]));
-        const bool noted = note != m_cornerNote;
-        if (noted) {
-            m_cornerNote = note;
+        const bool noted = note != m_cornerNote || (revealed && !m_cornerHint.isEmpty());
+        m_cornerNote = note;
+        if (revealed)
+            m_cornerHint.clear(); // a place is shown: the host has found the keys
+        if (noted)
             update(cornerRect());
+        // The room sees the place it was shown, on whichever page it is.
+        if (revealed && !onThisPage && page != std::numeric_limits<qint32>::max()) {
+            showPage(page);
+            return true;
         }
         if (revealed || noted)
             shownChanged();
@@ -426,15 +438,29 @@ void frmSummary::showPage(qint32 page)
 
 QRect frmSummary::cornerRect() const
 {
-    // The page mark's place, widened to the left for a note; on a board of
-    // one page the right quarter of the heading.
-    if (!m_markGeometry.isEmpty())
-        return m_markGeometry.adjusted(-m_markGeometry.left() / 2, 0, 0, 0);
+    // Below the heading and above the first line, at the right: clear of the
+    // title however long it is, and of every line.
     const BoardItem *heading = Element(QStringLiteral("lblHeading"));
     if (!heading)
         return {};
-    const QRect line = heading->m_geometry;
-    return line.adjusted(line.width() * 3 / 4, 0, -Px(render::TextInset(heading->m_height)), 0);
+    const QRect title = heading->m_geometry;
+    int bottom = title.bottom() + 1 + title.height() / 3; // where the lines begin
+    for (const auto &element : m_elements) {
+        if (element.get() != heading && element->m_geometry.height() > 0) {
+            bottom = element->m_geometry.top();
+            break;
+        }
+    }
+    const int inset = Px(render::TextInset(heading->m_height));
+    return QRect(QPoint(title.left() + title.width() / 2, title.bottom() + 1),
+                 QPoint(title.right() - inset, bottom - 1));
+}
+
+QString frmSummary::CornerText() const
+{
+    if (m_cornerNote.isEmpty() || m_cornerHint.isEmpty())
+        return m_cornerNote + m_cornerHint;
+    return m_cornerNote + QStringLiteral("   ") + m_cornerHint;
 }
 
 QString frmSummary::PageMark() const
@@ -499,21 +525,24 @@ void frmSummary::paintEvent(QPaintEvent *event)
         painter.drawText(text, static_cast<int>(e.m_alignment) | Qt::TextSingleLine, e.m_text);
         painter.setClipping(false);
     }
-    QString corner = m_cornerNote;
-    if (!PageMark().isEmpty())
-        corner += (corner.isEmpty() ? QString() : QStringLiteral("   ")) + PageMark();
-    if (!corner.isEmpty() && dirty.intersects(cornerRect())) {
+    if (!PageMark().isEmpty() && dirty.intersects(m_markGeometry)) {
         const BoardItem *heading = Element(QStringLiteral("lblHeading"));
-        QFont font = m_markFont;
-        if (m_pages <= 1 && heading) { // no page mark to match: half the heading's size
-            font = heading->font();
-            font.setBold(false);
-            font.setPointSizeF(heading->font().pointSizeF() / 2);
-        }
+        painter.setFont(m_markFont);
+        painter.setPen(heading ? heading->m_fore : palette().color(QPalette::WindowText));
+        painter.drawText(m_markGeometry, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                         PageMark());
+    }
+    const QString corner = CornerText();
+    const QRect note = cornerRect();
+    if (!corner.isEmpty() && note.height() > 0 && dirty.intersects(note)) {
+        const BoardItem *heading = Element(QStringLiteral("lblHeading"));
+        QFont font = heading ? heading->font() : this->font();
+        font.setBold(false);
+        // As large as the gap below the heading holds.
+        font.setPixelSize(std::max(1, note.height() * 7 / 8));
         painter.setFont(font);
         painter.setPen(heading ? heading->m_fore : palette().color(QPalette::WindowText));
-        painter.drawText(cornerRect(), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                         corner);
+        painter.drawText(note, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, corner);
     }
     if (m_helpShown) {
         // In the board's font at the lines' size (two thirds of the
@@ -608,8 +637,30 @@ void frmSummary::ActivateBoard()
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
     m_settled = true;
+    m_cornerHint = RevealHint();
     update();
     shownChanged(); // drawn
+}
+
+QString frmSummary::RevealHint() const
+{
+    bool hidden[4] = {false, false, false, false}; // places 1 to 3 that a key reveals
+    for (const auto &element : m_elements) {
+        const BoardItem &e = *element;
+        if (!e.m_name.startsWith(QLatin1String("lblLabel")) || !e.hasPositionTag())
+            continue;
+        if (e.m_visible)
+            return {}; // something is shown
+        const qint32 position = e.tagPosition();
+        if (position >= 1 && position <= 3)
+            hidden[position] = true;
+    }
+    QStringList keys;
+    for (qint32 position = 3; position >= 1; --position) {
+        if (hidden[position])
+            keys << QString::number(position);
+    }
+    return keys.join(QStringLiteral(" \u00b7 "));
 }
 
 void frmSummary::shownChanged()

@@ -145,12 +145,17 @@ public:
     qint32 PageCount() const { return m_pages; }
     // "2/3" while there are several pages, else empty.
     QString PageMark() const;
-    QRect cornerRect() const; // where the page mark and the corner note go, in pixels
-    QRect PageMarkGeometry() const { return m_markGeometry; } // pixels
-    // What the heading's corner says after a reveal key found no team at
-    // its place ("No 3rd place", with standard ranking after a tie); empty
-    // otherwise.
+    QRect PageMarkGeometry() const { return m_markGeometry; } // pixels, in the heading
+    // Where the corner's words go, in pixels: right, in the gap between the
+    // heading and the first line, so that they never cover the title.
+    QRect cornerRect() const;
+    // What the corner says after a reveal key found no team at its place
+    // ("No 3rd place", with standard ranking after a tie); empty otherwise.
     QString CornerNote() const { return m_cornerNote; }
+    // While every line is hidden, the keys that reveal them ("3 · 2 · 1"),
+    // so that the host knows what to press; empty once a place is shown.
+    QString CornerHint() const { return m_cornerHint; }
+    QString CornerText() const; // the note and the hint together
 
     // The screen the board opens on: one other than the main window's when
     // there are several, else the only one (null for an empty list).
@@ -199,6 +204,7 @@ private:
     void showHelp(bool shown);
     qint32 firstPage() const; // the page the board opens on
     qint32 pageStep() const; // where Page Down goes
+    QString RevealHint() const; // the keys of the hidden places, while nothing is shown
     void present(std::initializer_list<qint32> operations);
     double dotsPerInch() const;
     // The one place where what the board shows is known to have changed:
@@ -253,6 +259,7 @@ private:
     QFont m_markFont;
     QString m_cornerNote;
     bool m_helpShown = false;
+    QString m_cornerHint;
     mutable QPointer<QScreen> m_screen; // chosen when first needed
     QPointer<QWidget> m_opener; // the window that had the keyboard before the board
 };

@@ -777,6 +777,7 @@ TEST_F(MainWindowTest, ABoardThatCannotBeShownSaysWhyOnce)
         ASSERT_EQ(messages.boxes().size(), 1u);
         EXPECT_TRUE(messages.boxes()[0].prompt.contains(QLatin1String(c.cause)))
             << messages.boxes()[0].prompt.toStdString();
+        EXPECT_EQ(messages.boxes()[0].title, QStringLiteral("Rankery Error"));
         EXPECT_EQ(ShownBoard(), BoardView());
     }
 }

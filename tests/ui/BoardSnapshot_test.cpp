@@ -122,6 +122,7 @@ TEST_F(BoardSnapshotTest, ADrawnBoardPublishesItsVisibleLinesInItsColours)
 // corner, and so does the page.
 TEST_F(BoardSnapshotTest, TheCornerNoteIsPublishedWithTheBoard)
 {
+    Ranking = QStringLiteral("standard"); // which skips the places after a tie
     frmSummary &board = draw(Teams({1, 1, 1, 4, 5}), 4);
     EXPECT_TRUE(Shown()->Note.isEmpty());
     QTest::keyClick(&board, '3');

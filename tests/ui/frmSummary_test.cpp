@@ -255,6 +255,99 @@ TEST_F(BoardTest, UnderStandardRankingThreeRevealsNobodyAfterAThreeWayTie)
     Ranking = QStringLiteral("dense");
 }
 
+// Under dense ranking no place is skipped: a key for a place nobody holds
+// (third of two teams) says nothing.
+TEST_F(BoardTest, UnderDenseRankingAMissingPlaceIsNotNoted)
+{
+    ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("DELETE FROM Results WHERE Score<50")));
+    ASSERT_TRUE(
+        test::ExecOn(databasePath(), QStringLiteral("UPDATE Results SET Score=40 WHERE Score=20")));
+    ASSERT_EQ(Ranking, QStringLiteral("dense"));
+    frmSummary &board = drawBoard(4);
+    for (const char key : {'3', '2', '1'}) {
+        SCOPED_TRACE(key);
+        QTest::keyClick(&board, key);
+        EXPECT_EQ(board.CornerNote(), QString());
+    }
+}
+
+// The corner's words go below the heading, so that a title as wide as the
+// window is never drawn over; above the first line, so that no line is.
+TEST_F(BoardTest, TheCornerNeverCoversTheHeadingOrALine)
+{
+    ASSERT_TRUE(test::ExecOn(
+        databasePath(), QStringLiteral("UPDATE Results SET Score=50, Joker=0 WHERE Score>=30")));
+    Ranking = QStringLiteral("standard");
+    const auto lines = standings();
+    ASSERT_TRUE(lines);
+    frmSummary &board = form<frmSummary>().load();
+    const QString title = QStringLiteral("The Really Rather Long Music and Movies Round Results");
+    ASSERT_TRUE(render::Render().RenderResults(board, *lines, title, 4));
+    QCoreApplication::processEvents();
+    const QImage before = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QTest::keyClick(&board, '3');
+    ASSERT_EQ(board.CornerNote(), QStringLiteral("No 3rd place"));
+    QCoreApplication::processEvents();
+    const QImage after = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    const QRect corner = board.cornerRect();
+    const QRect heading = board.Element(QStringLiteral("lblHeading"))->geometry();
+    const QRect firstLine = board.Element(1)->geometry();
+    EXPECT_FALSE(corner.intersects(heading));
+    EXPECT_LE(corner.bottom(), firstLine.top());
+    int changed = 0, outside = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (after.pixel(x, y) != before.pixel(x, y)) {
+                ++changed;
+                outside += !corner.contains(x, y);
+            }
+        }
+    }
+    EXPECT_GT(changed, 0) << "the note was not painted";
+    EXPECT_EQ(outside, 0);
+    Ranking = QStringLiteral("dense");
+}
+
+// A board whose every line starts hidden (a tie-break round of three, say)
+// shows the keys that reveal them until one is pressed.
+TEST_F(BoardTest, WhileEveryLineIsHiddenTheCornerShowsTheKeys)
+{
+    struct Case
+    {
+        const char *name;
+        const char *remove; // which results go first
+        const char *hint;
+    };
+    const Case cases[] = {
+        // One after another on the same quiz.
+        {"a place shown", "Score<10", ""},
+        {"three places", "Score<30", "3 \u00b7 2 \u00b7 1"},
+        {"two places", "Score<40", "2 \u00b7 1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        form<frmSummary>().unload();
+        ASSERT_TRUE(
+            test::ExecOn(databasePath(), QStringLiteral("DELETE FROM Results WHERE ") + c.remove));
+        frmSummary &board = drawBoard(4);
+        EXPECT_EQ(board.CornerHint(), QString::fromUtf8(c.hint));
+        if (!board.CornerHint().isEmpty()) {
+            QCoreApplication::processEvents();
+            const QImage image = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect corner = board.cornerRect();
+            int inked = 0;
+            for (int y = corner.top(); y <= corner.bottom(); ++y) {
+                for (int x = corner.left(); x <= corner.right(); ++x)
+                    inked += image.pixelColor(x, y) != QColor(0, 0, 0);
+            }
+            EXPECT_GT(inked, 0) << "the keys were not painted";
+            QTest::keyClick(&board, c.hint[0]);
+            EXPECT_EQ(board.CornerHint(), QString());
+        }
+    }
+}
+
 TEST_F(BoardTest, ALinePlacedByTheTieBreakCarriesATBMarkAndHalvesShowAsHalves)
 {
     HalfPoints = 1;
@@ -362,6 +455,51 @@ TEST_F(BoardTest, PagesTurnWithTheKeysAndKeepHiddenPlacesHidden)
     QTest::keyClick(&board, '3'); // revealed on its own page, even from another
     QTest::keyClick(&board, Qt::Key_Home);
     EXPECT_EQ(shownOnPage().first(), 3);
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+// A reveal key turns the board to the page that holds its place, so that the
+// room sees the team it shows.
+TEST_F(BoardTest, ARevealKeyTurnsToThePageOfItsPlace)
+{
+    frmSummary &board = form<frmSummary>().load();
+    ASSERT_TRUE(render::Render().RenderResults(board, ManyTeams(100),
+                                               QStringLiteral("Rankery Results"), 4));
+    ASSERT_GE(board.PageCount(), 2);
+    const auto shown = [&](qint32 position) {
+        for (qint32 i = 1; i < board.ElementCount(); i += 4) {
+            if (board.Element(i)->tag().toInt() == position)
+                return board.Element(i)->isVisibleTo(&board);
+        }
+        return false;
+    };
+    struct Step
+    {
+        int key; // a key code, or a character
+        qint32 page;
+        qint32 revealed; // shown on the page the board shows; 0 for none
+    };
+    const Step steps[] = {
+        {Qt::Key_PageDown, 1, 0},
+        {'3', 0, 3},
+        {Qt::Key_PageDown, 1, 0},
+        {'2', 0, 2},
+        {Qt::Key_PageDown, 1, 0},
+        {'2', 1, 0}, // shown already: the board stays where it is
+        {'1', 0, 1},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.key);
+        if (s.key < 0x100)
+            QTest::keyClick(&board, static_cast<char>(s.key));
+        else
+            QTest::keyClick(&board, static_cast<Qt::Key>(s.key));
+        EXPECT_EQ(board.CurrentPage(), s.page);
+        if (s.revealed > 0) {
+            EXPECT_TRUE(shown(s.revealed));
+            EXPECT_EQ(board.PageMark(), QStringLiteral("1/%1").arg(board.PageCount()));
+        }
+    }
     EXPECT_TRUE(messages.boxes().empty());
 }
 
