@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/ProgramStart.h"
 #include "app/SeasonCommands.h"
-#include "app/modCommon.h"
 
 #include "data/CsvExport.h"
 #include "data/DBObject.h"

@@ -34,8 +34,9 @@ QString UsageText();
 QString VersionText();
 
 // Carries out every action but Windows and gives the exit status: 0 done,
-// 1 failed (one line on standard error), 2 a wrong command line. Import and
-// export need a QCoreApplication and no display.
+// 1 failed (one line on standard error), 2 a wrong command line. Import,
+// export and the new evening need a QCoreApplication and no display; the
+// help, the version and a wrong command line need neither.
 int RunCommandLine(const CommandLine &line);
 
 } // namespace rankery::app

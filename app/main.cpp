@@ -1,15 +1,46 @@
 #include "app/CommandLine.h"
-#include "app/modCommon.h"
-#include "ui/QtColourChooser.h"
-#include "ui/QtMessageBoxService.h"
+#include "app/WindowedProgram.h"
 
-#include "support/ColourChooser.h"
-#include "support/MessageBox.h"
-
-#include <QApplication>
 #include <QCoreApplication>
 
-#include <memory>
+#include <cstdio>
+#include <dlfcn.h>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace {
+
+// The windowed program from beside the executable, or from where the package
+// installs it; it links the window system, which the command-line actions
+// never load.
+int runWindows(int argc, char **argv)
+{
+    std::error_code error;
+    const std::filesystem::path folder
+        = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    std::string tried;
+    for (const char *place : {"", rankery::app::InstalledModuleFolder}) {
+        const std::filesystem::path module = folder / place / rankery::app::WindowedModuleName;
+        if (!std::filesystem::exists(module, error)) {
+            tried += tried.empty() ? module.string() : " nor " + module.string();
+            continue;
+        }
+        void *handle = ::dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
+        auto *entry = handle ? reinterpret_cast<rankery::app::WindowedMainFunction *>(
+                          ::dlsym(handle, rankery::app::WindowedMainName))
+                             : nullptr;
+        if (!entry) {
+            std::fprintf(stderr, "Rankery: cannot load %s: %s\n", module.c_str(), ::dlerror());
+            return 1;
+        }
+        return entry(argc, argv);
+    }
+    std::fprintf(stderr, "Rankery: cannot open the windows: there is no %s\n", tried.c_str());
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -17,19 +48,16 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const rankery::app::CommandLine line = rankery::app::ParseCommandLine(arguments);
-    if (line.action != rankery::app::CommandLine::Action::Windows) {
-        // No window and no display: the import and the export run anywhere.
-        QCoreApplication app(argc, argv);
-        return rankery::app::RunCommandLine(line);
+    using Action = rankery::app::CommandLine::Action;
+    switch (line.action) {
+    case Action::Windows: return runWindows(argc, argv);
+    // Only words to print: no application object to build.
+    case Action::Help:
+    case Action::Version:
+    case Action::Wrong: return rankery::app::RunCommandLine(line);
+    default: break;
     }
-
-    // The command line has been read in full; Qt sees only the program name.
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    rankery::support::InstallMessageBoxService(
-        std::make_shared<rankery::ui::QtMessageBoxService>());
-    rankery::support::InstallColourChooserService(std::make_shared<rankery::ui::QtColourChooser>());
-    if (!rankery::app::Main())
-        return 1;
-    return QApplication::exec();
+    // No window and no display: the import and the export run anywhere.
+    QCoreApplication app(argc, argv);
+    return rankery::app::RunCommandLine(line);
 }

@@ -5,6 +5,7 @@
 #include "app/LivePage.h"
 #include "app/ProgramFolder.h"
 #include "app/ProgramShell.h"
+#include "app/ProgramStart.h"
 #include "app/Settings.h"
 #include "app/modForms.h"
 #include "ui/Form.h"
@@ -44,31 +45,11 @@ bool openWithDesktop(const QString &fileName)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
 }
 
-QString &startFailure()
-{
-    static QString text;
-    return text;
-}
-
-// The operator who started the program from a terminal learns why it ended.
-void tellStartFailure(const QString &text)
-{
-    startFailure() = text;
-    std::fprintf(stderr, "Rankery: %s\n", qPrintable(text));
-    std::fflush(stderr);
-}
-
-void tellStartFailure(const char *what, const QString &file)
-{
-    tellStartFailure(
-        QStringLiteral("cannot %1 %2: %3").arg(QLatin1String(what), file, AppLog().MessageText()));
-}
-
 // The one started from the desktop's menu sees the same words in a box, and
 // the program ends once it is answered.
 bool showStartFailure()
 {
-    QString text = startFailure();
+    QString text = StartFailureText();
     if (!text.isEmpty())
         text[0] = text[0].toUpper();
     support::MsgBox(text, support::MsgButtons::OK, support::MsgIcon::Critical,
@@ -99,38 +80,13 @@ void answerSecondStarts(const QString &folder)
 
 // Values out of range were read as the nearest allowed ones: said once, on
 // standard error and in a box over the main window.
-void tellAdjustedSettingsLines()
-{
-    for (const QString &line : AdjustedSettingsLines())
-        std::fprintf(stderr, "Rankery: Rankery.INI: %s\n", qPrintable(line));
-    std::fflush(stderr);
-}
-
 void tellAdjustedSettings()
 {
-    tellAdjustedSettingsLines();
+    TellAdjustedSettingsLines();
     const QString text = AdjustedSettingsText();
     if (!text.isEmpty())
         support::MsgBox(text, support::MsgButtons::OK, support::MsgIcon::Exclamation,
                         QStringLiteral("Rankery"));
-}
-
-bool openProgramFolder(const QString &programFolder, const QStringList *settingKeys)
-{
-    AppPath = programFolder;
-    if (!(settingKeys ? ReadSettings(*settingKeys) : Settings(1))) {
-        tellStartFailure("read settings file", AppPath + QStringLiteral("Rankery.INI"));
-        return false;
-    }
-    // Without a window the values used in place of those out of range are
-    // told at once.
-    if (settingKeys)
-        tellAdjustedSettingsLines();
-    if (!AppDatabase().OpenDatabase()) {
-        tellStartFailure("open database", AppPath + QStringLiteral("Rankery.MDB"));
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -143,37 +99,6 @@ bool Main()
     return Main(folder, true);
 }
 
-bool FindProgramFolder(QString &programFolder)
-{
-    const ProgramFolders folders = ChooseProgramFolders(
-        QCoreApplication::applicationDirPath() + QLatin1Char('/'), UserDataFolder());
-    if (!folders.refusal.isEmpty()) {
-        tellStartFailure(folders.refusal);
-        return false;
-    }
-    const bool ready = support::trap({"Main", Component}, false, [&] {
-        PrepareProgramFolder(folders);
-        return true;
-    });
-    if (!ready) {
-        tellStartFailure("use program folder", folders.program);
-        return false;
-    }
-    programFolder = folders.program;
-    AppSharedPath = folders.shared;
-    return true;
-}
-
-bool OpenProgramFolder(const QString &programFolder)
-{
-    return openProgramFolder(programFolder, nullptr);
-}
-
-bool OpenProgramFolder(const QString &programFolder, const QStringList &settingKeys)
-{
-    return openProgramFolder(programFolder, &settingKeys);
-}
-
 bool Main(const QString &programFolder, bool showSplash)
 {
     InstallProgramShell();
@@ -181,7 +106,7 @@ bool Main(const QString &programFolder, bool showSplash)
         = support::trap({"Main", Component}, std::optional<FolderLock>(),
                         [&] { return std::optional(LockProgramFolder(programFolder)); });
     if (!lock) {
-        tellStartFailure("use program folder", programFolder);
+        TellStartFailure("use program folder", programFolder);
         return showStartFailure();
     }
     if (*lock == FolderLock::Taken) {
@@ -192,7 +117,7 @@ bool Main(const QString &programFolder, bool showSplash)
             std::fflush(stderr);
             ExitApp();
         }
-        tellStartFailure(QStringLiteral("Rankery is already running in %1, but it did not answer "
+        TellStartFailure(QStringLiteral("Rankery is already running in %1, but it did not answer "
                                         "within 2 seconds. End it, or wait for it, and start "
                                         "Rankery again.")
                              .arg(programFolder));

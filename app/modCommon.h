@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ProgramStart.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -26,20 +28,8 @@ bool Main();
 // false.
 bool Main(const QString &programFolder, bool showSplash);
 
-// Where the program keeps its database and settings, ending in "/": its own
-// folder when that can be written, else the user's data folder
-// (app/ProgramFolder.h), made ready: a user data folder is created and given
-// the empty database and the Joker picture on first use, and the guide's
-// folder is set. Every start goes through it, with or without windows. False
-// (with the line on standard error) when the folder cannot be used.
-bool FindProgramFolder(QString &programFolder);
-// What every start does before its first window or its command-line work:
-// the program folder, the settings and the database. False (with the line on
-// standard error) when the program cannot go on. The windows read every
-// setting; a command-line action reads only the keys it uses, the others at
-// their defaults, and is told at once of a value out of range.
-bool OpenProgramFolder(const QString &programFolder);
-bool OpenProgramFolder(const QString &programFolder, const QStringList &settingKeys);
+// FindProgramFolder and OpenProgramFolder, which every start goes through:
+// app/ProgramStart.h.
 
 // Closes the database and ends the process at once: no further window event,
 // no destructor, nothing saved.

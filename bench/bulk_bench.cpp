@@ -7,7 +7,9 @@
 //   Export: `rankery --export-csv` of 1,000 teams x 20 rounds, beside
 //           `.mode csv` of one grid query writing the same columns (empty
 //           cells as NULL, which the shell writes as nothing; it quotes
-//           names with blanks, a few bytes more).
+//           names with blanks, a few bytes more);
+//   Version: `rankery --version`, beside `sqlite3 -version`: what starting
+//           the program costs a command-line action.
 // Prints the ratios (fastest repetition) at the end. Build it as Release.
 
 #include "tests/common/ProgramFixture.h"
@@ -220,6 +222,22 @@ void BM_ExportSqlite(benchmark::State &state)
     state.counters["bytes"] = static_cast<double>(QFileInfo(out).size());
 }
 
+void BM_VersionProgram(benchmark::State &state)
+{
+    for (auto _ : state) {
+        if (!Run({Program(), QStringLiteral("--version")}))
+            state.SkipWithError("rankery --version failed");
+    }
+}
+
+void BM_VersionSqlite(benchmark::State &state)
+{
+    for (auto _ : state) {
+        if (!Run({Sqlite3(), QStringLiteral("-version")}))
+            state.SkipWithError("sqlite3 -version failed");
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -229,7 +247,10 @@ int main(int argc, char **argv)
     bench::RegisterRepeated("ImportSqlite", BM_ImportSqlite)->Arg(10000)->Arg(100000);
     bench::RegisterRepeated("ExportProgram", BM_ExportProgram)->Args({1000, 20});
     bench::RegisterRepeated("ExportSqlite", BM_ExportSqlite)->Args({1000, 20});
-    return bench::RunWithRatios(
-        argc, argv, "rankery / the sqlite3 shell",
-        {{"ImportProgram", "ImportSqlite"}, {"ExportProgram", "ExportSqlite"}});
+    bench::RegisterRepeated("VersionProgram", BM_VersionProgram);
+    bench::RegisterRepeated("VersionSqlite", BM_VersionSqlite);
+    return bench::RunWithRatios(argc, argv, "rankery / the sqlite3 shell",
+                                {{"ImportProgram", "ImportSqlite"},
+                                 {"ExportProgram", "ExportSqlite"},
+                                 {"VersionProgram", "VersionSqlite"}});
 }

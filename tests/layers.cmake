@@ -3,9 +3,11 @@
 # a test program of those layers links it.
 #   cmake -DSOURCE_DIR=<tree> [-DQT_HEADERS=<Qt's include folder>]
 #         [-DCORE_PROGRAMS=<program>|<program>...] [-DSCORING_PROGRAM=<rankery>]
-#         -P layers.cmake
+#         [-DWINDOWED_PROGRAM=<rankery-windows.so>] -P layers.cmake
 # The scoring program itself links no web server module: only its live page
-# server (rankery-live) faces the network.
+# server (rankery-live) faces the network. Its front, rankery, links no window
+# system, printing or QR code library either: the command-line actions run
+# without them, and only a windowed start loads the windowed program.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -73,16 +75,29 @@ foreach(program ${programs})
     endforeach()
 endforeach()
 
-if(SCORING_PROGRAM)
-    execute_process(COMMAND readelf -d "${SCORING_PROGRAM}" OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
-    if(failed)
-        list(APPEND faults "cannot read ${SCORING_PROGRAM}")
+foreach(program SCORING_PROGRAM WINDOWED_PROGRAM)
+    if(NOT ${program})
+        continue()
     endif()
+    execute_process(COMMAND readelf -d "${${program}}" OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
+    if(failed OR NOT dynamic MATCHES "NEEDED")
+        list(APPEND faults "cannot read ${${program}}")
+    endif()
+    get_filename_component(name "${${program}}" NAME)
     string(REGEX MATCHALL "\\[libQt6(HttpServer|WebSockets)[^]]*\\]" network "${dynamic}")
     foreach(library ${network})
-        list(APPEND faults "rankery links ${library}")
+        list(APPEND faults "${name} links ${library}")
     endforeach()
-endif()
+    if(program STREQUAL "SCORING_PROGRAM")
+        string(REGEX MATCHALL "\\[lib(Qt6(Widgets|Gui|PrintSupport|OpenGL)|cups|qrencode|X11|xcb|GL)[^]]*\\]"
+               windows "${dynamic}")
+        foreach(library ${windows})
+            list(APPEND faults "${name} links ${library}")
+        endforeach()
+    elseif(NOT dynamic MATCHES "\\[libQt6Widgets")
+        list(APPEND faults "${name} does not link QtWidgets: is it the windowed program?")
+    endif()
+endforeach()
 
 if(faults)
     list(JOIN faults "\n  " text)

@@ -8,11 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace rankery::test {
 namespace {
@@ -127,6 +130,8 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
+        for (const auto &[name, value] : extraEnvironment)
+            environment.insert(name, value);
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(folder.path());
         if (prefix.isEmpty())
@@ -154,6 +159,7 @@ protected:
 
     TestFolder folder;
     QString program;
+    std::vector<std::pair<QString, QString>> extraEnvironment;
 };
 
 TEST_F(CommandLineRun, HelpVersionAndAWrongOption)
@@ -176,6 +182,49 @@ TEST_F(CommandLineRun, HelpVersionAndAWrongOption)
     EXPECT_TRUE(wrong.out.isEmpty());
     EXPECT_EQ(wrong.err,
               QStringLiteral("rankery: unknown option --frobnicate\n") + app::UsageText());
+}
+
+// Every action runs on QtCore and the data alone: the loader's own account
+// of the files it opened names no window system, printing or QR code library.
+TEST_F(CommandLineRun, ActionsLoadNoWindowSystem)
+{
+    const QString names = writeFile(QStringLiteral("names.txt"), "Alpha\nBeta\n");
+    ASSERT_TRUE(
+        ExecOn(database(), QStringLiteral("INSERT INTO Rounds (RoundID,RoundName,"
+                                          "RoundNumber,MaxScore) VALUES ('r1','Art',1,0);"
+                                          "INSERT INTO Teams VALUES ('t0','Zed');"
+                                          "INSERT INTO Results VALUES ('x','r1','t0',4,0)")));
+    extraEnvironment = {{QStringLiteral("LD_DEBUG"), QStringLiteral("files")}};
+    const struct
+    {
+        QStringList arguments;
+        int status;
+    } cases[] = {
+        {{QStringLiteral("--help")}, 0},
+        {{QStringLiteral("--version")}, 0},
+        {{QStringLiteral("--bogus")}, 2},
+        {{QStringLiteral("--import-teams"), names}, 0},
+        {{QStringLiteral("--export-csv"), QStringLiteral("all.csv")}, 0},
+        {{QStringLiteral("--export-csv"), QStringLiteral("art.csv"), QStringLiteral("--round"),
+          QStringLiteral("Art")},
+         0},
+        {{QStringLiteral("--export-csv"), QStringLiteral("no.csv"), QStringLiteral("--round"),
+          QStringLiteral("Nothing")},
+         1},
+        {{QStringLiteral("--new-evening")}, 0},
+    };
+    const QRegularExpression window(QStringLiteral(
+        R"(file=\S*lib(Qt6(Widgets|Gui|PrintSupport|OpenGL|XcbQpa)|cups|qrencode|X11|xcb|GL)\S*)"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const Run action = run(c.arguments);
+        EXPECT_EQ(action.status, c.status) << action.err.toStdString();
+        // The account is there: QtCore and SQLite are loaded.
+        EXPECT_TRUE(action.err.contains(QLatin1String("file=libQt6Core.so")));
+        EXPECT_TRUE(action.err.contains(QLatin1String("file=libsqlite3.so")));
+        const QRegularExpressionMatch loaded = window.match(action.err);
+        EXPECT_FALSE(loaded.hasMatch()) << loaded.captured().toStdString();
+    }
 }
 
 TEST_F(CommandLineRun, ImportsTeamsAndExportsTheQuiz)

@@ -1,0 +1,104 @@
+#include "app/ProgramStart.h"
+
+#include "app/ProgramFolder.h"
+#include "app/Settings.h"
+
+#include "data/DBObject.h"
+#include "support/Failure.h"
+#include "support/Globals.h"
+#include "support/Logging.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace rankery::app {
+
+namespace {
+
+constexpr const char *Component = "modMain";
+
+QString &startFailure()
+{
+    static QString text;
+    return text;
+}
+
+bool openProgramFolder(const QString &programFolder, const QStringList *settingKeys)
+{
+    AppPath = programFolder;
+    if (!(settingKeys ? ReadSettings(*settingKeys) : Settings(1))) {
+        TellStartFailure("read settings file", AppPath + QStringLiteral("Rankery.INI"));
+        return false;
+    }
+    // Without a window the values used in place of those out of range are
+    // told at once.
+    if (settingKeys)
+        TellAdjustedSettingsLines();
+    if (!AppDatabase().OpenDatabase()) {
+        TellStartFailure("open database", AppPath + QStringLiteral("Rankery.MDB"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The operator who started the program from a terminal learns why it ended.
+void TellStartFailure(const QString &text)
+{
+    startFailure() = text;
+    std::fprintf(stderr, "Rankery: %s\n", qPrintable(text));
+    std::fflush(stderr);
+}
+
+void TellStartFailure(const char *what, const QString &file)
+{
+    TellStartFailure(
+        QStringLiteral("cannot %1 %2: %3").arg(QLatin1String(what), file, AppLog().MessageText()));
+}
+
+QString StartFailureText()
+{
+    return startFailure();
+}
+
+void TellAdjustedSettingsLines()
+{
+    for (const QString &line : AdjustedSettingsLines())
+        std::fprintf(stderr, "Rankery: Rankery.INI: %s\n", qPrintable(line));
+    std::fflush(stderr);
+}
+
+bool FindProgramFolder(QString &programFolder)
+{
+    const ProgramFolders folders = ChooseProgramFolders(
+        QCoreApplication::applicationDirPath() + QLatin1Char('/'), UserDataFolder());
+    if (!folders.refusal.isEmpty()) {
+        TellStartFailure(folders.refusal);
+        return false;
+    }
+    const bool ready = support::trap({"Main", Component}, false, [&] {
+        PrepareProgramFolder(folders);
+        return true;
+    });
+    if (!ready) {
+        TellStartFailure("use program folder", folders.program);
+        return false;
+    }
+    programFolder = folders.program;
+    AppSharedPath = folders.shared;
+    return true;
+}
+
+bool OpenProgramFolder(const QString &programFolder)
+{
+    return openProgramFolder(programFolder, nullptr);
+}
+
+bool OpenProgramFolder(const QString &programFolder, const QStringList &settingKeys)
+{
+    return openProgramFolder(programFolder, &settingKeys);
+}
+
+} // namespace rankery::app

@@ -1,0 +1,28 @@
+#include "app/WindowedProgram.h"
+
+#include "app/modCommon.h"
+#include "ui/QtColourChooser.h"
+#include "ui/QtMessageBoxService.h"
+
+#include "support/ColourChooser.h"
+#include "support/MessageBox.h"
+
+#include <QApplication>
+
+#include <memory>
+#include <type_traits>
+
+extern "C" __attribute__((visibility("default"))) int RankeryWindowedMain(int argc, char **argv)
+{
+    static_assert(
+        std::is_same_v<decltype(RankeryWindowedMain), rankery::app::WindowedMainFunction>);
+    // The command line has been read in full; Qt sees only the program name.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
+    rankery::support::InstallMessageBoxService(
+        std::make_shared<rankery::ui::QtMessageBoxService>());
+    rankery::support::InstallColourChooserService(std::make_shared<rankery::ui::QtColourChooser>());
+    if (!rankery::app::Main())
+        return 1;
+    return QApplication::exec();
+}
