@@ -12,9 +12,9 @@ using WindowedMainFunction = int(int argc, char **argv);
 inline constexpr const char *WindowedMainName = "RankeryWindowedMain";
 
 // The module's file name, and where it is looked for from the folder of the
-// executable: beside it in a program folder, in ../lib/rankery/ as the
-// package installs it.
+// executable: beside it in a program folder, in ../libexec/rankery/ beside
+// the live page server as the package installs it.
 inline constexpr const char *WindowedModuleName = "rankery-windows.so";
-inline constexpr const char *InstalledModuleFolder = "../lib/rankery/";
+inline constexpr const char *InstalledModuleFolder = "../libexec/rankery/";
 
 } // namespace rankery::app

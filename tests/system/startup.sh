@@ -126,11 +126,11 @@ fresh() { # a root-owned copy of the program folder (nobody cannot write it) and
     mkdir -p "$work/home"; chown nobody:nogroup "$work/home"
 }
 installed() { # fresh, and a root-owned installed copy: the program alone, its windows in
-    # ../lib/rankery, its files in ../share/rankery
+    # ../libexec/rankery, its files in ../share/rankery
     fresh
-    mkdir -p "$work/installed/bin" "$work/installed/lib/rankery" "$work/installed/share/rankery"
+    mkdir -p "$work/installed/bin" "$work/installed/libexec/rankery" "$work/installed/share/rankery"
     cp "$source_program/rankery" "$work/installed/bin/"
-    cp "$source_program/rankery-windows.so" "$work/installed/lib/rankery/"
+    cp "$source_program/rankery-windows.so" "$work/installed/libexec/rankery/"
     cp "$source_program/Rankery.MDB" "$source_program/JOKER.BMP" "$source_program/Rankery.PDF" \
         "$work/installed/share/rankery/"
     chmod -R a+rX "$work/installed"
