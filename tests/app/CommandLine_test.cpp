@@ -212,6 +212,7 @@ TEST_F(CommandLineRun, ActionsLoadNoWindowSystem)
           QStringLiteral("Nothing")},
          1},
         {{QStringLiteral("--new-evening")}, 0},
+        {{QStringLiteral("--season-csv"), QStringLiteral("season.csv")}, 0},
     };
     const QRegularExpression window(QStringLiteral(
         R"(file=\S*lib(Qt6(Widgets|Gui|PrintSupport|OpenGL|XcbQpa)|cups|qrencode|X11|xcb|GL)\S*)"));
