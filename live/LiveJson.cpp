@@ -29,21 +29,30 @@ QByteArray BoardJson(const render::BoardSnapshot &snapshot)
     board.insert(QStringLiteral("background"), CssColour(snapshot.BackColour));
     board.insert(QStringLiteral("headingColour"), CssColour(snapshot.HeadingColour));
     board.insert(QStringLiteral("font"), snapshot.FontName);
-    QJsonArray lines;
-    for (const render::BoardSnapshotLine &line : snapshot.Lines) {
-        if (line.Hidden)
-            continue; // never the case once published; kept so no caller can leak one
-        lines.append(QJsonObject{
-            {QStringLiteral("position"), line.Position},
-            {QStringLiteral("place"), line.Place},
-            {QStringLiteral("name"), line.TeamName},
-            {QStringLiteral("total"), line.Total},
-            {QStringLiteral("joker"), line.Joker},
-            {QStringLiteral("back"), CssColour(line.BackColour)},
-            {QStringLiteral("fore"), CssColour(line.ForeColour)},
-        });
-    }
-    board.insert(QStringLiteral("lines"), lines);
+    // A hidden line is never the case once published; skipped here too so
+    // that no caller can leak one.
+    const auto linesOf = [](const QList<render::BoardSnapshotLine> &from, bool withPage) {
+        QJsonArray lines;
+        for (const render::BoardSnapshotLine &line : from) {
+            if (line.Hidden)
+                continue;
+            QJsonObject object{
+                {QStringLiteral("position"), line.Position},
+                {QStringLiteral("place"), line.Place},
+                {QStringLiteral("name"), line.TeamName},
+                {QStringLiteral("total"), line.Total},
+                {QStringLiteral("joker"), line.Joker},
+                {QStringLiteral("back"), CssColour(line.BackColour)},
+                {QStringLiteral("fore"), CssColour(line.ForeColour)},
+            };
+            if (withPage)
+                object.insert(QStringLiteral("boardPage"), line.Page + 1);
+            lines.append(object);
+        }
+        return lines;
+    };
+    board.insert(QStringLiteral("lines"), linesOf(snapshot.Lines, false));
+    board.insert(QStringLiteral("otherPages"), linesOf(snapshot.OtherPages, true));
     return QJsonDocument(board).toJson(QJsonDocument::Compact);
 }
 

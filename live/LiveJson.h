@@ -8,9 +8,11 @@
 namespace rankery::live {
 
 // The snapshot as the page reads it: state ("none", "open" or "closed"),
-// serial, heading, page mark, corner note, colours as "#rrggbb", font and the lines with
-// position, place and total as the board shows them, name, joker and
-// colours. A snapshot holds no hidden line, so neither does this text.
+// serial, heading, page mark, corner note, colours as "#rrggbb", font, the
+// lines of the page the board shows ("lines": position, place and total as
+// the board shows them, name, joker and colours) and those of its other pages
+// ("otherPages": the same and "boardPage", counted from 1). A snapshot holds
+// no hidden line, so neither does this text.
 QByteArray BoardJson(const render::BoardSnapshot &snapshot);
 
 // A board colour (blue * 65536 + green * 256 + red) as "#rrggbb".

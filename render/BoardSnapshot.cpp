@@ -17,7 +17,9 @@ BoardPublisher &BoardPublisher::instance()
 
 void BoardPublisher::publish(BoardSnapshot snapshot)
 {
-    snapshot.Lines.removeIf([](const BoardSnapshotLine &line) { return line.Hidden; });
+    const auto hidden = [](const BoardSnapshotLine &line) { return line.Hidden; };
+    snapshot.Lines.removeIf(hidden);
+    snapshot.OtherPages.removeIf(hidden);
     if (snapshot.BoardState == BoardSnapshot::State::NoBoard)
         snapshot.BoardState = BoardSnapshot::State::Open;
     store(std::move(snapshot));

@@ -23,6 +23,7 @@ struct BoardSnapshotLine
     QString TeamName;
     QString Total; // the score as the board shows it, Joker doubling included
     bool Joker = false;
+    qint32 Page = 0; // the board's page that holds the line, 0-based
     qint32 BackColour = 0;
     qint32 ForeColour = 0;
     // A line still hidden on the board. The publisher drops such lines before
@@ -46,6 +47,9 @@ struct BoardSnapshot
     qint32 HeadingColour = 0; // the heading's text
     QString FontName;
     QList<BoardSnapshotLine> Lines; // in the board's order; never a hidden one once published
+    // The lines of the board's other pages, in the board's order, so that a
+    // team can be found wherever it is; never a hidden one once published.
+    QList<BoardSnapshotLine> OtherPages;
     quint64 Serial = 0; // set by the publisher, one higher for each snapshot
 };
 

@@ -698,13 +698,14 @@ render::BoardSnapshot frmSummary::Snapshot() const
     qint32 labels = 0;
     for (const auto &element : m_elements) {
         const BoardItem &e = *element;
-        if (!e.m_name.startsWith(QLatin1String("lblLabel")) || !e.hasPositionTag()
-            || (e.m_page >= 0 && e.m_page != m_page))
+        if (!e.m_name.startsWith(QLatin1String("lblLabel")) || !e.hasPositionTag())
             continue;
         const qint32 position = e.tagPosition();
         if (!line || line->Position != position || (!e.m_picture && labels == 3)) {
-            line = &snapshot.Lines.emplace_back();
+            const bool shown = e.m_page < 0 || e.m_page == m_page;
+            line = &(shown ? snapshot.Lines : snapshot.OtherPages).emplace_back();
             line->Position = position;
+            line->Page = shown ? m_page : e.m_page;
             line->BackColour = FromQColor(e.m_back);
             line->ForeColour = FromQColor(e.m_fore);
             labels = 0;

@@ -335,9 +335,21 @@ TEST(LiveJson, ColoursAreCssAndHiddenLinesAreLeftOut)
     EXPECT_EQ(CssColour(13408512), QStringLiteral("#0099cc"));
 
     // Even a snapshot that never went through the publisher keeps its hidden lines in.
-    const QByteArray text = BoardJson(Board(4));
-    EXPECT_FALSE(text.contains("Secret"));
-    EXPECT_EQ(Json(text)["lines"].toArray().size(), 7);
+    render::BoardSnapshot snapshot = Board(4);
+    snapshot.OtherPages = Board(1).Lines; // as if they were on another page
+    snapshot.OtherPages[0].Hidden = true;
+    snapshot.OtherPages[0].Page = 1;
+    snapshot.OtherPages[1].Page = 1;
+    const QByteArray text = BoardJson(snapshot);
+    EXPECT_FALSE(text.contains("Secret 1"));
+    const QJsonObject board = Json(text);
+    EXPECT_EQ(board["lines"].toArray().size(), 7);
+    EXPECT_FALSE(board["lines"].toArray()[0].toObject().contains("boardPage"));
+    EXPECT_FALSE(QJsonDocument(board["lines"].toArray()).toJson().contains("Secret"));
+    const QJsonArray others = board["otherPages"].toArray();
+    ASSERT_EQ(others.size(), 9);
+    EXPECT_EQ(others[0]["name"].toString(), QStringLiteral("Secret 2"));
+    EXPECT_EQ(others[0]["boardPage"].toInt(), 2);
 }
 
 } // namespace

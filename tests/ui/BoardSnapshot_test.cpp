@@ -153,14 +153,38 @@ TEST_F(BoardSnapshotTest, EachPageIsPublishedAsItIsShown)
     EXPECT_EQ(first->PageMark, QStringLiteral("1/%1").arg(board.PageCount()));
     ASSERT_FALSE(first->Lines.isEmpty());
     EXPECT_EQ(first->Lines.front().Position, 4); // 1 to 3 are on this page, hidden
+    // The other pages' lines come along, in order, each with its page, and
+    // together with this page's they are every line but the hidden ones.
+    std::vector<qint32> positions;
+    qint32 lastPage = 0;
+    for (const auto *lines : {&first->Lines, &first->OtherPages}) {
+        for (const render::BoardSnapshotLine &line : *lines) {
+            positions.push_back(line.Position);
+            EXPECT_GE(line.Page, lastPage) << line.Position;
+            lastPage = line.Page;
+            EXPECT_FALSE(line.TeamName.startsWith(QStringLiteral("Secret")));
+        }
+    }
+    std::vector<qint32> expected;
+    for (qint32 p = 4; p <= 150; ++p)
+        expected.push_back(p);
+    EXPECT_EQ(positions, expected);
+    EXPECT_EQ(lastPage, board.PageCount() - 1);
+    for (const render::BoardSnapshotLine &line : first->Lines)
+        EXPECT_EQ(line.Page, 0);
 
     QTest::keyClick(&board, Qt::Key_PageDown);
     const render::BoardSnapshotRef second = Shown();
     EXPECT_EQ(second->PageMark, QStringLiteral("2/%1").arg(board.PageCount()));
     ASSERT_FALSE(second->Lines.isEmpty());
     EXPECT_EQ(second->Lines.front().Position, first->Lines.back().Position + 1);
-    for (const render::BoardSnapshotLine &line : second->Lines)
+    for (const render::BoardSnapshotLine &line : second->Lines) {
         EXPECT_FALSE(line.TeamName.startsWith(QStringLiteral("Secret")));
+        EXPECT_EQ(line.Page, 1);
+    }
+    ASSERT_FALSE(second->OtherPages.isEmpty());
+    EXPECT_EQ(second->OtherPages.front().Position, 4); // page 1, its hidden lines still left out
+    EXPECT_EQ(second->Lines.size() + second->OtherPages.size(), 147);
 }
 
 } // namespace
