@@ -31,28 +31,35 @@ QByteArray BoardJson(const render::BoardSnapshot &snapshot)
     board.insert(QStringLiteral("font"), snapshot.FontName);
     // A hidden line is never the case once published; skipped here too so
     // that no caller can leak one.
-    const auto linesOf = [](const QList<render::BoardSnapshotLine> &from, bool withPage) {
-        QJsonArray lines;
-        for (const render::BoardSnapshotLine &line : from) {
-            if (line.Hidden)
-                continue;
-            QJsonObject object{
-                {QStringLiteral("position"), line.Position},
-                {QStringLiteral("place"), line.Place},
-                {QStringLiteral("name"), line.TeamName},
-                {QStringLiteral("total"), line.Total},
-                {QStringLiteral("joker"), line.Joker},
-                {QStringLiteral("back"), CssColour(line.BackColour)},
-                {QStringLiteral("fore"), CssColour(line.ForeColour)},
-            };
-            if (withPage)
-                object.insert(QStringLiteral("boardPage"), line.Page + 1);
-            lines.append(object);
-        }
-        return lines;
-    };
-    board.insert(QStringLiteral("lines"), linesOf(snapshot.Lines, false));
-    board.insert(QStringLiteral("otherPages"), linesOf(snapshot.OtherPages, true));
+    const auto linesOf
+        = [](const QList<render::BoardSnapshotLine> &from, bool withPage, qint32 &hidden) {
+              QJsonArray lines;
+              for (const render::BoardSnapshotLine &line : from) {
+                  if (line.Hidden) {
+                      ++hidden;
+                      continue;
+                  }
+                  QJsonObject object{
+                      {QStringLiteral("position"), line.Position},
+                      {QStringLiteral("place"), line.Place},
+                      {QStringLiteral("name"), line.TeamName},
+                      {QStringLiteral("total"), line.Total},
+                      {QStringLiteral("joker"), line.Joker},
+                      {QStringLiteral("back"), CssColour(line.BackColour)},
+                      {QStringLiteral("fore"), CssColour(line.ForeColour)},
+                  };
+                  if (withPage)
+                      object.insert(QStringLiteral("boardPage"), line.Page + 1);
+                  lines.append(object);
+              }
+              return lines;
+          };
+    qint32 hidden = snapshot.HiddenLines;
+    qint32 hiddenElsewhere = snapshot.HiddenOtherPages;
+    board.insert(QStringLiteral("lines"), linesOf(snapshot.Lines, false, hidden));
+    board.insert(QStringLiteral("otherPages"), linesOf(snapshot.OtherPages, true, hiddenElsewhere));
+    board.insert(QStringLiteral("unshown"), hidden);
+    board.insert(QStringLiteral("unshownOtherPages"), hiddenElsewhere);
     return QJsonDocument(board).toJson(QJsonDocument::Compact);
 }
 

@@ -11,8 +11,9 @@ namespace rankery::live {
 // serial, heading, page mark, corner note, colours as "#rrggbb", font, the
 // lines of the page the board shows ("lines": position, place and total as
 // the board shows them, name, joker and colours) and those of its other pages
-// ("otherPages": the same and "boardPage", counted from 1). A snapshot holds
-// no hidden line, so neither does this text.
+// ("otherPages": the same and "boardPage", counted from 1), and how many
+// hidden lines each leaves out ("unshown", "unshownOtherPages"). A snapshot
+// holds no hidden line, so neither does this text: of those, only the count.
 QByteArray BoardJson(const render::BoardSnapshot &snapshot);
 
 // A board colour (blue * 65536 + green * 256 + red) as "#rrggbb".

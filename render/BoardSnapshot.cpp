@@ -18,8 +18,8 @@ BoardPublisher &BoardPublisher::instance()
 void BoardPublisher::publish(BoardSnapshot snapshot)
 {
     const auto hidden = [](const BoardSnapshotLine &line) { return line.Hidden; };
-    snapshot.Lines.removeIf(hidden);
-    snapshot.OtherPages.removeIf(hidden);
+    snapshot.HiddenLines += static_cast<qint32>(snapshot.Lines.removeIf(hidden));
+    snapshot.HiddenOtherPages += static_cast<qint32>(snapshot.OtherPages.removeIf(hidden));
     if (snapshot.BoardState == BoardSnapshot::State::NoBoard)
         snapshot.BoardState = BoardSnapshot::State::Open;
     store(std::move(snapshot));

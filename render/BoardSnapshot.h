@@ -50,6 +50,10 @@ struct BoardSnapshot
     // The lines of the board's other pages, in the board's order, so that a
     // team can be found wherever it is; never a hidden one once published.
     QList<BoardSnapshotLine> OtherPages;
+    // How many lines of each the publisher dropped as hidden: the board
+    // keeps their slots, so the room sees how many places are still to come.
+    qint32 HiddenLines = 0;
+    qint32 HiddenOtherPages = 0;
     quint64 Serial = 0; // set by the publisher, one higher for each snapshot
 };
 

@@ -350,6 +350,8 @@ TEST(LiveJson, ColoursAreCssAndHiddenLinesAreLeftOut)
     ASSERT_EQ(others.size(), 9);
     EXPECT_EQ(others[0]["name"].toString(), QStringLiteral("Secret 2"));
     EXPECT_EQ(others[0]["boardPage"].toInt(), 2);
+    EXPECT_EQ(board["unshown"].toInt(), 3); // only how many
+    EXPECT_EQ(board["unshownOtherPages"].toInt(), 1);
 }
 
 } // namespace

@@ -14,6 +14,10 @@
 //       origin=O      every request of the page so far went to O (nothing
 //                     from the internet)
 //       shot=FILE     a screenshot of the page as PNG
+//       script=FILE   runs the JavaScript of FILE in the page (to define checks)
+//       check=JS      JS (awaited, up to 60 s, when it is a promise) comes to
+//                     true; anything else it comes to is told as the failure
+//       type=T        types T as a person would, into what has the focus
 //       nopush=       opens the page again through a relay on loopback that
 //                     passes its requests on but refuses its push
 //                     connections, so the page has only its polling
@@ -107,13 +111,26 @@ public:
                 .toJson(QJsonDocument::Compact)));
         QElapsedTimer timer;
         timer.start();
-        while (!m_answers.count(id) && timer.elapsed() < 10000)
+        while (!m_answers.count(id) && timer.elapsed() < 65000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         const QJsonObject answer = m_answers[id];
         m_answers.erase(id);
         if (answer.contains("error"))
             fail(method + " answered " + QJsonDocument(answer).toJson(QJsonDocument::Compact));
         return answer["result"].toObject();
+    }
+
+    // The value of a JavaScript expression, awaited when it is a promise.
+    QJsonValue Evaluate(const QString &expression)
+    {
+        const QJsonObject answer = Call("Runtime.evaluate", {{"expression", expression},
+                                                             {"awaitPromise", true},
+                                                             {"returnByValue", true},
+                                                             {"timeout", 60000}});
+        if (answer.contains("exceptionDetails"))
+            return QString::fromUtf8(QJsonDocument(answer["exceptionDetails"].toObject())
+                                         .toJson(QJsonDocument::Compact));
+        return answer["result"].toObject()["value"];
     }
 
     QString Text()
@@ -322,6 +339,25 @@ int Browser(const QStringList &args)
                 if (!url.startsWith(http) && !url.startsWith(ws))
                     fail("the page asked for " + url);
             }
+        } else if (what == "script") {
+            QFile file(value);
+            if (!file.open(QIODevice::ReadOnly))
+                fail("cannot read " + value);
+            const QJsonValue result = page.Evaluate(QString::fromUtf8(file.readAll()));
+            if (result.isString())
+                fail(value + ": " + result.toString());
+        } else if (what == "check") {
+            const QJsonValue result = page.Evaluate(value);
+            if (result != QJsonValue(true))
+                fail(value + " came to "
+                     + (result.isString()
+                            ? result.toString()
+                            : QString::fromUtf8(
+                                QJsonDocument(QJsonArray{result}).toJson(QJsonDocument::Compact))));
+            else
+                note("held: " + value);
+        } else if (what == "type") {
+            page.Call("Input.insertText", {{"text", value}});
         } else if (what == "nopush") {
             static NoPushRelay relay(QUrl(pageUrl).port());
             page.Call("Page.navigate",

@@ -172,6 +172,8 @@ TEST_F(BoardSnapshotTest, EachPageIsPublishedAsItIsShown)
     EXPECT_EQ(lastPage, board.PageCount() - 1);
     for (const render::BoardSnapshotLine &line : first->Lines)
         EXPECT_EQ(line.Page, 0);
+    EXPECT_EQ(first->HiddenLines, 3);
+    EXPECT_EQ(first->HiddenOtherPages, 0);
 
     QTest::keyClick(&board, Qt::Key_PageDown);
     const render::BoardSnapshotRef second = Shown();
@@ -185,6 +187,8 @@ TEST_F(BoardSnapshotTest, EachPageIsPublishedAsItIsShown)
     ASSERT_FALSE(second->OtherPages.isEmpty());
     EXPECT_EQ(second->OtherPages.front().Position, 4); // page 1, its hidden lines still left out
     EXPECT_EQ(second->Lines.size() + second->OtherPages.size(), 147);
+    EXPECT_EQ(second->HiddenLines, 0);
+    EXPECT_EQ(second->HiddenOtherPages, 3);
 }
 
 } // namespace
