@@ -19,6 +19,7 @@
     let pageIndex = 0;
     let turnTimer = null;
     let found = null; // the team looked for, while one matches
+    let scrolledTo = null; // the name of the team the phone was last scrolled to
 
     const byId = (id) => document.getElementById(id);
     const colour = (text, fallback) => (/^#[0-9a-f]{6}$/i.test(text) ? text : fallback);
@@ -196,8 +197,11 @@
             box.hidden = true;
         }
         layOut();
-        if (found !== null && found.row !== null && !document.body.classList.contains('fit'))
+        // Scrolled to once; an update later leaves the phone where its player put it.
+        const name = found !== null && found.row !== null ? String(found.line.name) : null;
+        if (name !== null && name !== scrolledTo && !document.body.classList.contains('fit'))
             found.row.scrollIntoView({ block: 'center' });
+        scrolledTo = name;
     }
 
     function remember() {

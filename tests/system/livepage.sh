@@ -136,8 +136,8 @@ browse "" "size=1280x720" \
     "lacks=Secret Squirrels" "lacks=Hidden Depths" "lacks=Dark Horses" \
     "size=844x390" "check=lp.search()" "type=mind the" "check=lp.shows('Mind the Gap')" \
     "shot=$artifacts/find-own-page.png" \
-    "size=390x844" "check=lp.search()" "type=quizzly bears 61" \
-    "check=lp.shows('The Quizzly Bears 61')" "shot=$artifacts/find-phone.png" \
+    "size=390x844" "check=lp.search()" "type=pro quo 39" \
+    "check=lp.shows('Quiz Pro Quo 39')" "shot=$artifacts/find-phone.png" \
     || fail "finding a team"
 browse "?team=P%C3%A9tanqueurs%20d'Or" "size=390x844" "check=lp.shows(\"Les Pétanqueurs d'Or\")" \
     "shot=$artifacts/find-link-phone.png" || fail "finding a team by a link"
