@@ -103,7 +103,8 @@ public:
         return m_socket.state() == QAbstractSocket::ConnectedState;
     }
 
-    QJsonObject Call(const QString &method, const QJsonObject &params = {})
+    QJsonObject Call(const QString &method, const QJsonObject &params = {},
+                     qint64 milliseconds = 10000)
     {
         const int id = ++m_lastId;
         m_socket.sendTextMessage(QString::fromUtf8(
@@ -111,7 +112,7 @@ public:
                 .toJson(QJsonDocument::Compact)));
         QElapsedTimer timer;
         timer.start();
-        while (!m_answers.count(id) && timer.elapsed() < 65000)
+        while (!m_answers.count(id) && timer.elapsed() < milliseconds)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         const QJsonObject answer = m_answers[id];
         m_answers.erase(id);
@@ -123,10 +124,12 @@ public:
     // The value of a JavaScript expression, awaited when it is a promise.
     QJsonValue Evaluate(const QString &expression)
     {
-        const QJsonObject answer = Call("Runtime.evaluate", {{"expression", expression},
-                                                             {"awaitPromise", true},
-                                                             {"returnByValue", true},
-                                                             {"timeout", 60000}});
+        const QJsonObject answer = Call("Runtime.evaluate",
+                                        {{"expression", expression},
+                                         {"awaitPromise", true},
+                                         {"returnByValue", true},
+                                         {"timeout", 60000}},
+                                        65000);
         if (answer.contains("exceptionDetails"))
             return QString::fromUtf8(QJsonDocument(answer["exceptionDetails"].toObject())
                                          .toJson(QJsonDocument::Compact));
