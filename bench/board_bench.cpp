@@ -151,3 +151,39 @@ void BoardLayout(benchmark::State &state)
 BENCHMARK(BoardLayout)->Arg(16)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+namespace {
+
+// "As large as fits": the search for the largest font, 150 teams on a
+// 3840 x 2160 screen, against the same board "as set" in the same run. The
+// aim is one frame (16 ms).
+void BoardFill(benchmark::State &state)
+{
+    bench::BenchProgram program;
+    const auto lines = Standings(150);
+    const auto draw = [&](const char *fit) {
+        BoardFit = QString::fromLatin1(fit);
+        test::BoardDouble board;
+        board.finalWidth = board.screenWidth = 3840 * 15;
+        board.finalHeight = 2160 * 15;
+        QElapsedTimer timer;
+        timer.start();
+        if (!render::Render().RenderResults(board, lines, QStringLiteral("Rankery Results"), 4))
+            state.SkipWithError("the board was not drawn");
+        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        benchmark::DoNotOptimize(board.size());
+        return seconds;
+    };
+    double fitSeconds = 0, setSeconds = 0;
+    for (auto _ : state) {
+        setSeconds += draw("set");
+        const double fit = draw("fit");
+        fitSeconds += fit;
+        state.SetIterationTime(fit);
+    }
+    state.counters["set_ms"] = setSeconds * 1e3 / static_cast<double>(state.iterations());
+    state.counters["ratio"] = fitSeconds / setSeconds;
+}
+BENCHMARK(BoardFill)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

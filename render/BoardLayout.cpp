@@ -215,6 +215,28 @@ bool classicLayout(const Inputs &in, BoardLayout &out)
     return widestPosition <= cellWidth && widestScore <= cellWidth;
 }
 
+// The classic geometry at the largest font from the set one up that keeps it
+// and its number of columns: the lines reach down to within one line of the
+// footer, or the widest name fills its cell. A font whose glyphs a line cuts
+// is passed over; the search ends where the lines no longer fit the columns.
+void fillClassic(const Inputs &in, BoardLayout &out)
+{
+    BoardSettings larger = in.settings;
+    const Inputs at{in.width, in.height, in.screenWidth, in.title, in.lines, larger, in.measure};
+    const qint64 n = static_cast<qint64>(in.lines.size());
+    for (qint64 f = rounded(in.settings.fontSize) + 1; f <= 1000; ++f) {
+        const qint64 lineHeight = f * 22;
+        const qint64 rows = LinesPerColumn(2 * lineHeight, lineHeight, in.settings.cellPadY,
+                                           in.height, in.settings.footer);
+        if (3 * lineHeight > in.height || rows * out.columns < n)
+            return;
+        larger.fontSize = static_cast<double>(f);
+        BoardLayout candidate;
+        if (classicLayout(at, candidate) && candidate.columns == out.columns)
+            out = std::move(candidate);
+    }
+}
+
 // One font size tried by the fitting layout.
 struct Trial
 {
@@ -259,6 +281,11 @@ public:
     BoardLayout layout()
     {
         measureAtLargest();
+        if (m_in.settings.fit) {
+            BoardLayout filled;
+            if (fill(filled))
+                return filled;
+        }
         // From the largest font down to the one whose line is the shortest
         // allowed; the last of them shows pages when the lines still do not fit.
         qint64 smallest = m_largest;
@@ -285,6 +312,24 @@ public:
     }
 
 private:
+    // Up from the set font while the lines stay whole without pages and
+    // need no more columns than at the set font: the largest such font.
+    bool fill(BoardLayout &out) const
+    {
+        qint64 columns = 0;
+        for (qint64 f = m_largest; f <= 1000; ++f) {
+            const Trial t = trial(f);
+            if (t.rows < 1 || t.firstTop + t.lineHeight > m_in.height)
+                break;
+            BoardLayout candidate;
+            if (!place(t, false, candidate) || (columns > 0 && candidate.columns > columns))
+                break;
+            columns = candidate.columns;
+            out = std::move(candidate);
+        }
+        return columns > 0;
+    }
+
     qint64 scaled(qint64 widthAtLargest, qint64 points) const
     {
         return ceilDiv(widthAtLargest * points, m_largest);
@@ -534,8 +579,11 @@ BoardLayout LayOutBoard(const BoardSurface &surface, qint32 width, qint32 height
                     settings,
                     measure};
     BoardLayout out;
-    if (classicLayout(in, out))
+    if (classicLayout(in, out)) {
+        if (settings.fit)
+            fillClassic(in, out);
         return out;
+    }
     return Fitter(in).layout();
 }
 

@@ -26,6 +26,9 @@ struct BoardSettings
     qint32 rightMargin = 0;
     qint32 labelWidth = 1;
     qint32 footer = 0;
+    // "As large as fits": fontSize is the smallest font, and the board takes
+    // the largest one at which the fewest columns still show every line whole.
+    bool fit = false;
 };
 
 // The texts of one standings line as the board shows them.

@@ -88,6 +88,7 @@ BoardSettings CheckedSettings()
     s.rightMargin = RightMargin;
     s.labelWidth = LabelWidth;
     s.footer = Footer;
+    s.fit = BoardFit == QLatin1String("fit");
     return s;
 }
 

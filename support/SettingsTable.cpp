@@ -42,6 +42,7 @@ const Setting Table[] = {
     {"SeasonRule", Choice, &SeasonRule, nullptr, "total", 22, 0, 0, "total|league"},
     {"SeasonPoints", Text, &SeasonPoints, nullptr, "10, 8, 6, 5, 4, 3, 2, 1", 23, 0, 0, nullptr},
     {"SeasonBest", Number, nullptr, &SeasonBest, "0", 24, 0, 1000, nullptr},
+    {"BoardFit", Choice, &BoardFit, nullptr, "set", 25, 0, 0, "set|fit"},
 };
 
 } // namespace

@@ -247,6 +247,12 @@ frmOptions::frmOptions(QWidget *parent)
     cboDisplaySize->setMinimumWidth(Px(900));
     lblFontSizeHint
         = hint(QStringLiteral("lblFontSizeHint"), QStringLiteral("use 6 to 200"), fraDisplayFont);
+    lblBoardFitCaption = caption(QStringLiteral("Text size:"), fraDisplayFont);
+    cboBoardFit = new QComboBox(fraDisplayFont);
+    cboBoardFit->setObjectName(QStringLiteral("cboBoardFit"));
+    cboBoardFit->addItem(QStringLiteral("as set"), QStringLiteral("set"));
+    cboBoardFit->addItem(QStringLiteral("as large as fits"), QStringLiteral("fit"));
+    lblBoardFitCaption->setBuddy(cboBoardFit);
     {
         auto *grid = new QGridLayout(fraDisplayFont);
         grid->addWidget(lblFontNameCaption, 0, 0);
@@ -254,6 +260,8 @@ frmOptions::frmOptions(QWidget *parent)
         grid->addWidget(lblFontSizeCaption, 0, 2);
         grid->addWidget(cboDisplaySize, 0, 3);
         grid->addWidget(lblFontSizeHint, 0, 4);
+        grid->addWidget(lblBoardFitCaption, 1, 0);
+        grid->addWidget(cboBoardFit, 1, 1);
         grid->setColumnStretch(1, 1);
     }
 
@@ -487,6 +495,7 @@ frmOptions::frmOptions(QWidget *parent)
     for (const NumberBox &number : numberBoxes())
         connect(number.box, &QLineEdit::textChanged, this, &frmOptions::valuesChanged);
     connect(txtHideLast, &QLineEdit::textChanged, this, &frmOptions::valuesChanged);
+    connect(cboBoardFit, &QComboBox::currentIndexChanged, this, &frmOptions::valuesChanged);
 
     Form_Load();
 }
@@ -567,6 +576,7 @@ void frmOptions::Form_Load()
         chkHalfPoints->setChecked(HalfPoints == 1);
         txtHideLast->setText(QString::number(HideLast));
         chkPageOrder->setChecked(PageOrder == QLatin1String("bottom"));
+        cboBoardFit->setCurrentIndex(BoardFit == QLatin1String("fit") ? 1 : 0);
         cboRanking->setCurrentIndex(
             Ranking.compare(QLatin1String("standard"), Qt::CaseInsensitive) == 0 ? 1 : 0);
 
@@ -691,6 +701,7 @@ frmOptions::Edits frmOptions::edits() const
         add("HideLast", hide);
     }
     add("PageOrder", chkPageOrder->isChecked() ? QStringLiteral("bottom") : QStringLiteral("top"));
+    add("BoardFit", cboBoardFit->currentData().toString());
     add("DebugMode", chkDebugMode->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     return edited;
 }

@@ -51,6 +51,10 @@ public:
     QComboBox *cboDisplayFont;
     QLabel *lblFontSizeCaption;
     QComboBox *cboDisplaySize;
+    // "Text size: as set / as large as fits": the font size as set, or as the
+    // smallest, the board taking the largest that fits.
+    QLabel *lblBoardFitCaption;
+    QComboBox *cboBoardFit;
 
     QGroupBox *fraPrimaryColour;
     QLabel *lblForeCaptionA;

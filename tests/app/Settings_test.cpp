@@ -356,7 +356,7 @@ TEST_F(SettingsTest, EachLineEndReadsAndAWriteKeepsTheFilesOwn)
         EXPECT_TRUE(after.endsWith("Ranking=dense" + end + "HideLast=0" + end + "PageOrder=top"
                                    + end + "SeasonName=" + end + "SeasonRule=total" + end
                                    + "SeasonPoints=10, 8, 6, 5, 4, 3, 2, 1" + end + "SeasonBest=0"
-                                   + end));
+                                   + end + "BoardFit=set" + end));
         QByteArray others = after;
         others.replace(end, "");
         EXPECT_FALSE(others.contains('\r') || others.contains('\n'));
@@ -426,7 +426,8 @@ TEST_F(SettingsTest, WritingANewFileLaysTheKeysOutInWriteOrder)
                                     "SeasonName=\n"
                                     "SeasonRule=total\n"
                                     "SeasonPoints=10, 8, 6, 5, 4, 3, 2, 1\n"
-                                    "SeasonBest=0\n"));
+                                    "SeasonBest=0\n"
+                                    "BoardFit=set\n"));
     Footer = 0;
     ASSERT_TRUE(app::Settings(1));
     EXPECT_EQ(Footer, 300);
@@ -452,7 +453,7 @@ TEST_F(SettingsTest, WritingAnExistingFileKeepsItsOrderAndItsOtherLines)
                                 "fontname=Verdana\r\nExtra=kept\r\nFontSize=32\r\n"));
     EXPECT_TRUE(text.endsWith("Ranking=dense\r\nHideLast=0\r\nPageOrder=top\r\nSeasonName=\r\n"
                               "SeasonRule=total\r\nSeasonPoints=10, 8, 6, 5, 4, 3, 2, 1\r\n"
-                              "SeasonBest=0\r\n\r\n[Printer]\r\nName=Office\r\n"));
+                              "SeasonBest=0\r\nBoardFit=set\r\n\r\n[Printer]\r\nName=Office\r\n"));
     EXPECT_EQ(text.count("Footer="), 1);
     EXPECT_EQ(text.count("\n"), text.count("\r\n"));
 }

@@ -342,7 +342,9 @@ TEST_F(OptionsWindow, SaveStoresTheEditsWritesANewFileInOrderAndCloses)
                                                       "SeasonName=",
                                                       "SeasonRule=total",
                                                       "SeasonPoints=10, 8, 6, 5, 4, 3, 2, 1",
-                                                      "SeasonBest=0"}));
+                                                      "SeasonBest=0",
+                                                      "BoardFit=set",
+                                                      "BoardFit=set"}));
     EXPECT_EQ(FontName, font);
     EXPECT_EQ(FontSize, "24");
     EXPECT_EQ(DebugMode, "1");
@@ -417,6 +419,7 @@ TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
                                                       "SeasonRule=total",
                                                       "SeasonPoints=10, 8, 6, 5, 4, 3, 2, 1",
                                                       "SeasonBest=0",
+                                                      "BoardFit=set",
                                                       "[Other]",
                                                       "Footer=7"}));
     EXPECT_EQ(Footer, 300);
@@ -557,6 +560,27 @@ TEST_F(OptionsWindow, SaysBesideThePreviewWhichPlacesLookAlikeInGreyscale)
     }
     EXPECT_EQ(BColorA, 16576); // nothing is saved until Save
     EXPECT_TRUE(messages.boxes().empty());
+}
+
+// "Text size: as large as fits" shows in the preview as the board draws it:
+// larger lines than "as set", and nothing saved until Save.
+TEST_F(OptionsWindow, ThePreviewShowsTheTextAsLargeAsFits)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(RANKERY_PROGRAM_DIR "/JOKER.BMP"),
+                            folder.file(QStringLiteral("JOKER.BMP"))));
+    frmOptions &window = open();
+    const auto lineHeight = [&] {
+        const ui::BoardPreview::Element *cell = window.Preview().Find(QStringLiteral("lblLabel2"));
+        return cell ? cell->height : 0;
+    };
+    EXPECT_EQ(window.cboBoardFit->currentText(), "as set");
+    const qint32 set = lineHeight();
+    ASSERT_GT(set, 0) << window.lblPreviewNote->text().toStdString();
+    window.cboBoardFit->setCurrentIndex(window.cboBoardFit->findText("as large as fits"));
+    EXPECT_GT(lineHeight(), set);
+    EXPECT_EQ(BoardFit, "set");
+    window.cmdSave->click();
+    EXPECT_EQ(BoardFit, "fit");
 }
 
 TEST_F(OptionsWindow, APreviewThatCannotBeDrawnSaysWhyBesideIt)
