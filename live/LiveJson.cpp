@@ -60,6 +60,19 @@ QByteArray BoardJson(const render::BoardSnapshot &snapshot)
     board.insert(QStringLiteral("otherPages"), linesOf(snapshot.OtherPages, true, hiddenElsewhere));
     board.insert(QStringLiteral("unshown"), hidden);
     board.insert(QStringLiteral("unshownOtherPages"), hiddenElsewhere);
+    // The place the board shows alone before it goes into its line.
+    if (!snapshot.Spotlight.isEmpty()) {
+        QJsonArray spotlight;
+        for (const render::BoardSnapshotLine &line : snapshot.Spotlight)
+            spotlight.append(QJsonObject{
+                {QStringLiteral("place"), line.Place},
+                {QStringLiteral("name"), line.TeamName},
+                {QStringLiteral("total"), line.Total},
+                {QStringLiteral("back"), CssColour(line.BackColour)},
+                {QStringLiteral("fore"), CssColour(line.ForeColour)},
+            });
+        board.insert(QStringLiteral("spotlight"), spotlight);
+    }
     return QJsonDocument(board).toJson(QJsonDocument::Compact);
 }
 

@@ -54,6 +54,9 @@ struct BoardSnapshot
     // keeps their slots, so the room sees how many places are still to come.
     qint32 HiddenLines = 0;
     qint32 HiddenOtherPages = 0;
+    // The place shown alone across the board before it goes into its line
+    // (every team tied at it); empty when there is none.
+    QList<BoardSnapshotLine> Spotlight;
     quint64 Serial = 0; // set by the publisher, one higher for each snapshot
 };
 

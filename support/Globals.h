@@ -45,6 +45,7 @@ inline qint32 HalfPoints = 0; // 1 lets a score hold a half point
 inline QString Ranking; // "dense" (1, 1, 2) or "standard" (1, 1, 3)
 inline qint32 HideLast = 0; // the board leaves out the last this many lines
 inline QString BoardFit; // "set": the board's text at FontSize; "fit": as large as fits, from it
+inline QString RevealStyle; // "inplace": 3, 2, 1 fill in lines; "spotlight": each place alone first
 inline QString PageOrder; // "top": the board opens on place 1's page; "bottom": on the last places'
 inline QString SeasonName; // the season board's heading is "<SeasonName> Season"
 inline QString SeasonRule; // "total" (points of the evenings added) or "league"

@@ -43,6 +43,7 @@ const Setting Table[] = {
     {"SeasonPoints", Text, &SeasonPoints, nullptr, "10, 8, 6, 5, 4, 3, 2, 1", 23, 0, 0, nullptr},
     {"SeasonBest", Number, nullptr, &SeasonBest, "0", 24, 0, 1000, nullptr},
     {"BoardFit", Choice, &BoardFit, nullptr, "set", 25, 0, 0, "set|fit"},
+    {"RevealStyle", Choice, &RevealStyle, nullptr, "inplace", 26, 0, 0, "inplace|spotlight"},
 };
 
 } // namespace

@@ -396,6 +396,12 @@ frmOptions::frmOptions(QWidget *parent)
     txtHideLast->setToolTip(QStringLiteral("Lines kept off the board and the live page; the "
                                            "list and the printed report show everyone"));
     lblHideLastCaption->setBuddy(txtHideLast);
+    lblRevealStyleCaption = caption(QStringLiteral("Reveal:"), fraQuiz);
+    cboRevealStyle = new QComboBox(fraQuiz);
+    cboRevealStyle->setObjectName(QStringLiteral("cboRevealStyle"));
+    cboRevealStyle->addItem(QStringLiteral("in place"), QStringLiteral("inplace"));
+    cboRevealStyle->addItem(QStringLiteral("spotlight"), QStringLiteral("spotlight"));
+    lblRevealStyleCaption->setBuddy(cboRevealStyle);
     chkPageOrder = new QCheckBox(QStringLiteral("Pages from the bottom"), fraQuiz);
     chkPageOrder->setObjectName(QStringLiteral("chkPageOrder"));
     chkPageOrder->setToolTip(QStringLiteral("The board opens on the page with the last places, "
@@ -410,6 +416,8 @@ frmOptions::frmOptions(QWidget *parent)
         grid->addWidget(lblHideLastCaption, 3, 0);
         grid->addWidget(txtHideLast, 3, 1, Qt::AlignLeft);
         grid->addWidget(chkPageOrder, 4, 0, 1, 2);
+        grid->addWidget(lblRevealStyleCaption, 5, 0);
+        grid->addWidget(cboRevealStyle, 5, 1, Qt::AlignLeft);
         grid->setColumnStretch(2, 1);
     }
 
@@ -577,6 +585,7 @@ void frmOptions::Form_Load()
         txtHideLast->setText(QString::number(HideLast));
         chkPageOrder->setChecked(PageOrder == QLatin1String("bottom"));
         cboBoardFit->setCurrentIndex(BoardFit == QLatin1String("fit") ? 1 : 0);
+        cboRevealStyle->setCurrentIndex(RevealStyle == QLatin1String("spotlight") ? 1 : 0);
         cboRanking->setCurrentIndex(
             Ranking.compare(QLatin1String("standard"), Qt::CaseInsensitive) == 0 ? 1 : 0);
 
@@ -702,6 +711,7 @@ frmOptions::Edits frmOptions::edits() const
     }
     add("PageOrder", chkPageOrder->isChecked() ? QStringLiteral("bottom") : QStringLiteral("top"));
     add("BoardFit", cboBoardFit->currentData().toString());
+    add("RevealStyle", cboRevealStyle->currentData().toString());
     add("DebugMode", chkDebugMode->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     return edited;
 }

@@ -121,6 +121,8 @@ public:
     QLabel *lblHideLastCaption;
     QLineEdit *txtHideLast;
     QCheckBox *chkPageOrder; // "Pages from the bottom"
+    QLabel *lblRevealStyleCaption;
+    QComboBox *cboRevealStyle; // "Reveal: in place / spotlight"
 
     // The live page: the tick, its port, the addresses phones open and a QR
     // code of the first one.

@@ -293,6 +293,8 @@ frmSummary::frmSummary(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFocusPolicy(Qt::StrongFocus);
     installEventFilter(this);
+    connect(&m_spotlight, &BoardSpotlight::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_spotlight, &BoardSpotlight::timedOut, this, &frmSummary::endSpotlight);
 }
 
 frmSummary::~frmSummary()
@@ -354,12 +356,16 @@ void frmSummary::Form_KeyPress(qint16 keyAscii)
 {
     support::trapVoid({"Form_KeyPress", Component}, [&] {
         switch (keyAscii) {
-        case '3': SetLineVisible(3); break;
-        case '2': SetLineVisible(2); break;
-        case '1': SetLineVisible(1); break;
+        case '3': reveal(3); break;
+        case '2': reveal(2); break;
+        case '1': reveal(1); break;
         case KeySpace: showPage(m_page + pageStep()); break;
         case KeyQuestion: showHelp(true); break;
         case KeyEscape:
+            if (m_spotlight.active()) { // the place was never put into its line
+                m_spotlight.stop();
+                shownChanged();
+            }
             if (!UnloadForm(this))
                 close();
             break;
@@ -416,6 +422,48 @@ qint32 frmSummary::firstPage() const
 qint32 frmSummary::pageStep() const
 {
     return m_fromTheBottom ? -1 : 1;
+}
+
+void frmSummary::reveal(qint32 position)
+{
+    if (!BoardSpotlight::Wanted()) {
+        SetLineVisible(position);
+        return;
+    }
+    // The place's hidden lines, each from its four elements in order.
+    QList<render::BoardSnapshotLine> lines;
+    int labels = 0;
+    for (const auto &element : m_elements) {
+        const BoardItem &e = *element;
+        if (!e.m_name.startsWith(QLatin1String("lblLabel")) || !e.hasPositionTag()
+            || e.tagPosition() != position || e.m_visible || e.m_picture)
+            continue;
+        if (labels % 3 == 0) {
+            render::BoardSnapshotLine &line = lines.emplace_back();
+            line.Position = position;
+            line.Place = e.m_text;
+            line.BackColour = FromQColor(e.m_back);
+            line.ForeColour = FromQColor(e.m_fore);
+        } else if (labels % 3 == 1) {
+            lines.last().TeamName = e.m_text;
+        } else {
+            lines.last().Total = e.m_text;
+        }
+        ++labels;
+    }
+    if (lines.isEmpty()) { // shown already, or nobody holds the place
+        SetLineVisible(position);
+        return;
+    }
+    m_spotlight.start(position, lines);
+    shownChanged();
+}
+
+void frmSummary::endSpotlight()
+{
+    const qint32 position = m_spotlight.position();
+    m_spotlight.stop();
+    SetLineVisible(position); // publishes the board without the spotlight
 }
 
 void frmSummary::showHelp(bool shown)
@@ -486,6 +534,19 @@ bool frmSummary::eventFilter(QObject *watched, QEvent *event)
             }
             return true;
         }
+        if (m_spotlight.active() && CharCode(key) != KeyEscape) {
+            // The next key puts the place into its line, and does nothing
+            // else: a quick second press of the same key skips the spotlight.
+            switch (key.key()) {
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Alt:
+            case Qt::Key_AltGr:
+            case Qt::Key_Meta: break;
+            default: endSpotlight(); break;
+            }
+            return true;
+        }
         if (IsBoardKey(key.key()))
             Form_KeyDown(key.key());
         else if (const int code = CharCode(key))
@@ -543,6 +604,10 @@ void frmSummary::paintEvent(QPaintEvent *event)
         painter.setFont(font);
         painter.setPen(heading ? heading->m_fore : palette().color(QPalette::WindowText));
         painter.drawText(note, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, corner);
+    }
+    if (m_spotlight.active()) {
+        const BoardItem *heading = Element(QStringLiteral("lblHeading"));
+        m_spotlight.paint(painter, rect(), heading ? heading->m_fontName : font().family());
     }
     if (m_helpShown) {
         // In the board's font at the lines' size (two thirds of the
@@ -687,6 +752,7 @@ render::BoardSnapshot frmSummary::Snapshot() const
     snapshot.BackColour = FromQColor(palette().color(QPalette::Window));
     snapshot.PageMark = PageMark();
     snapshot.Note = m_cornerNote;
+    snapshot.Spotlight = m_spotlight.lines();
     if (const BoardItem *heading = Element(QStringLiteral("lblHeading"))) {
         snapshot.Heading = heading->m_text;
         snapshot.HeadingColour = FromQColor(heading->m_fore);

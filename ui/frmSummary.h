@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/BoardSpotlight.h"
+
 #include "render/BoardSnapshot.h"
 #include "render/BoardSurface.h"
 
@@ -134,6 +136,9 @@ public:
     // Whether the help over the board is shown: "?" or F1 shows it, the next
     // key only hides it.
     bool HelpShown() const { return m_helpShown; }
+    // With RevealStyle "spotlight", 3, 2 or 1 first shows that place alone
+    // across the board; the next key, or four seconds, puts it into its line.
+    const BoardSpotlight &Spotlight() const { return m_spotlight; }
 
     // With PageOrder "bottom" the board opens on the page with the last
     // places and Page Down moves up the table, ending on places 1 to 3; Home
@@ -202,6 +207,8 @@ private:
     BoardItem &adopt(const QString &key, std::unique_ptr<BoardItem> element);
     void showPage(qint32 page);
     void showHelp(bool shown);
+    void reveal(qint32 position);
+    void endSpotlight();
     qint32 firstPage() const; // the page the board opens on
     qint32 pageStep() const; // where Page Down goes
     QString RevealHint() const; // the keys of the hidden places, while nothing is shown
@@ -260,6 +267,7 @@ private:
     QString m_cornerNote;
     bool m_helpShown = false;
     QString m_cornerHint;
+    BoardSpotlight m_spotlight;
     mutable QPointer<QScreen> m_screen; // chosen when first needed
     QPointer<QWidget> m_opener; // the window that had the keyboard before the board
 };

@@ -100,6 +100,19 @@
         byId('page').textContent = [board.note, board.page].filter((text) => text).join('   ');
         byId('corner').style.color = heading.style.color;
         byId('closed').style.color = heading.style.color;
+        // A place the board shows alone before it goes into its line.
+        const spotlight = Array.isArray(board.spotlight) ? board.spotlight : [];
+        const spot = byId('spotlight');
+        spot.hidden = spotlight.length === 0;
+        if (spotlight.length > 0) {
+            spot.style.backgroundColor = colour(spotlight[0].back, '#000000');
+            spot.style.color = colour(spotlight[0].fore, '#ffffff');
+            spot.replaceChildren(cell('place', String(spotlight[0].place)),
+                                 ...spotlight.map((line) => cell('name', String(line.name))),
+                                 cell('total', String(spotlight[0].total)));
+        } else {
+            spot.replaceChildren();
+        }
 
         teams = [];
         const count = (value) => (Number.isInteger(value) && value > 0 ? value : 0);

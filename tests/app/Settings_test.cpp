@@ -356,7 +356,7 @@ TEST_F(SettingsTest, EachLineEndReadsAndAWriteKeepsTheFilesOwn)
         EXPECT_TRUE(after.endsWith("Ranking=dense" + end + "HideLast=0" + end + "PageOrder=top"
                                    + end + "SeasonName=" + end + "SeasonRule=total" + end
                                    + "SeasonPoints=10, 8, 6, 5, 4, 3, 2, 1" + end + "SeasonBest=0"
-                                   + end + "BoardFit=set" + end));
+                                   + end + "BoardFit=set" + end + "RevealStyle=inplace" + end));
         QByteArray others = after;
         others.replace(end, "");
         EXPECT_FALSE(others.contains('\r') || others.contains('\n'));
@@ -427,7 +427,8 @@ TEST_F(SettingsTest, WritingANewFileLaysTheKeysOutInWriteOrder)
                                     "SeasonRule=total\n"
                                     "SeasonPoints=10, 8, 6, 5, 4, 3, 2, 1\n"
                                     "SeasonBest=0\n"
-                                    "BoardFit=set\n"));
+                                    "BoardFit=set\n"
+                                    "RevealStyle=inplace\n"));
     Footer = 0;
     ASSERT_TRUE(app::Settings(1));
     EXPECT_EQ(Footer, 300);
@@ -451,9 +452,10 @@ TEST_F(SettingsTest, WritingAnExistingFileKeepsItsOrderAndItsOtherLines)
     const QByteArray text = readIni();
     EXPECT_TRUE(text.startsWith("; Rankery display settings\r\n[Application]\r\nFooter=300\r\n"
                                 "fontname=Verdana\r\nExtra=kept\r\nFontSize=32\r\n"));
-    EXPECT_TRUE(text.endsWith("Ranking=dense\r\nHideLast=0\r\nPageOrder=top\r\nSeasonName=\r\n"
-                              "SeasonRule=total\r\nSeasonPoints=10, 8, 6, 5, 4, 3, 2, 1\r\n"
-                              "SeasonBest=0\r\nBoardFit=set\r\n\r\n[Printer]\r\nName=Office\r\n"));
+    EXPECT_TRUE(text.endsWith(
+        "Ranking=dense\r\nHideLast=0\r\nPageOrder=top\r\nSeasonName=\r\n"
+        "SeasonRule=total\r\nSeasonPoints=10, 8, 6, 5, 4, 3, 2, 1\r\n"
+        "SeasonBest=0\r\nBoardFit=set\r\nRevealStyle=inplace\r\n\r\n[Printer]\r\nName=Office\r\n"));
     EXPECT_EQ(text.count("Footer="), 1);
     EXPECT_EQ(text.count("\n"), text.count("\r\n"));
 }

@@ -344,7 +344,7 @@ TEST_F(OptionsWindow, SaveStoresTheEditsWritesANewFileInOrderAndCloses)
                                                       "SeasonPoints=10, 8, 6, 5, 4, 3, 2, 1",
                                                       "SeasonBest=0",
                                                       "BoardFit=set",
-                                                      "BoardFit=set"}));
+                                                      "RevealStyle=inplace"}));
     EXPECT_EQ(FontName, font);
     EXPECT_EQ(FontSize, "24");
     EXPECT_EQ(DebugMode, "1");
@@ -420,6 +420,7 @@ TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
                                                       "SeasonPoints=10, 8, 6, 5, 4, 3, 2, 1",
                                                       "SeasonBest=0",
                                                       "BoardFit=set",
+                                                      "RevealStyle=inplace",
                                                       "[Other]",
                                                       "Footer=7"}));
     EXPECT_EQ(Footer, 300);
