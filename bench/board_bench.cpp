@@ -187,3 +187,96 @@ void BoardFill(benchmark::State &state)
 BENCHMARK(BoardFill)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// The bound of the spotlight: one plain widget filling itself with a colour
+// and painting three centred lines of bold text.
+class PlainSpotlight final : public QWidget
+{
+public:
+    PlainSpotlight(QStringList texts, QFont font)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+        , m_texts(std::move(texts))
+        , m_font(std::move(font))
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0, 64, 0));
+        painter.setPen(QColor(255, 255, 128));
+        painter.setFont(m_font);
+        const int line = height() / 8;
+        int top = height() / 2 - line * static_cast<int>(m_texts.size()) / 2;
+        for (const QString &text : m_texts) {
+            painter.drawText(QRect(0, top, width(), line), Qt::AlignCenter | Qt::TextSingleLine,
+                             text);
+            top += line;
+        }
+    }
+
+private:
+    QStringList m_texts;
+    QFont m_font;
+};
+
+// Key 3 to the spotlight painted on the real board (30 teams), beside the
+// plain widget painting the same three texts full-screen.
+void SpotlightKey(benchmark::State &state)
+{
+    bench::BenchProgram program;
+    RevealStyle = QStringLiteral("spotlight");
+    const auto lines = Standings(30);
+    double boardSeconds = 0, boundSeconds = 0;
+    for (auto _ : state) {
+        auto board = std::make_unique<ui::frmSummary>();
+        if (!render::Render().RenderResults(*board, lines, QStringLiteral("Rankery Results"), 4))
+            state.SkipWithError("the board was not drawn");
+        board->repaint();
+        // The key, then the spotlight painted whole: the frame after its fade
+        // in, which the room sees (the fade's own frames are left out).
+        QElapsedTimer timer;
+        timer.start();
+        board->Form_KeyPress('3');
+        double boardTime = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+        if (!board->Spotlight().active())
+            state.SkipWithError("no spotlight");
+        QElapsedTimer fade;
+        fade.start();
+        while (board->Spotlight().opacity() < 1 && fade.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        timer.restart();
+        board->repaint();
+        boardTime += static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+        const QRect geometry = board->geometry();
+        board.reset();
+        QCoreApplication::processEvents();
+
+        QFont font(FontName);
+        font.setBold(true);
+        font.setPixelSize(geometry.height() / 9);
+        PlainSpotlight plain({QStringLiteral("3rd place"), lines.Items(2)->TeamName,
+                              QString::number(lines.Items(2)->Score)},
+                             font);
+        plain.setGeometry(geometry);
+        plain.showFullScreen();
+        QCoreApplication::processEvents();
+        timer.restart();
+        plain.update();
+        plain.repaint();
+        const double boundTime = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+
+        state.SetIterationTime(boardTime);
+        boardSeconds += boardTime;
+        boundSeconds += boundTime;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["bound_ms"] = boundSeconds / n * 1000;
+    state.counters["ratio"] = boardSeconds / boundSeconds;
+}
+BENCHMARK(SpotlightKey)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+} // namespace
