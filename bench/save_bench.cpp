@@ -87,12 +87,19 @@ void BM_SaveResultWithoutFolderSync(benchmark::State &state)
     SaveThroughStore(state, "PRAGMA synchronous=FULL");
 }
 
-void BM_BareInsert(benchmark::State &state)
+// A bare insert on the same file, with SQLite's default durability or with
+// the program's own (the folder synced after each commit).
+void BareInsert(benchmark::State &state, const char *synchronous)
 {
     OpenProgramDatabase();
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(DatabasePath()).constData(), &db, SQLITE_OPEN_READWRITE,
                     nullptr);
+    if (synchronous && sqlite3_exec(db, synchronous, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        state.SkipWithError("the pragma failed");
+        sqlite3_close(db);
+        return;
+    }
     sqlite3_stmt *insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO Results VALUES (?, ?, ?, 7, 0)", -1, &insert, nullptr);
     static qint64 row = 0;
@@ -114,7 +121,18 @@ void BM_BareInsert(benchmark::State &state)
     sqlite3_close(db);
 }
 
+void BM_BareInsert(benchmark::State &state)
+{
+    BareInsert(state, nullptr);
+}
+
+void BM_BareInsertSamePragmas(benchmark::State &state)
+{
+    BareInsert(state, "PRAGMA synchronous=EXTRA");
+}
+
 BENCHMARK(BM_BareInsert)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(3);
+BENCHMARK(BM_BareInsertSamePragmas)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(3);
 BENCHMARK(BM_SaveResult)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(3);
 BENCHMARK(BM_SaveResultWithoutFolderSync)
     ->Unit(benchmark::kMillisecond)
@@ -126,9 +144,10 @@ BENCHMARK(BM_SaveResultWithoutFolderSync)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int status = bench::RunWithRatios(
-        argc, argv, "save / bare insert",
-        {{"BM_SaveResult", "BM_BareInsert"}, {"BM_SaveResultWithoutFolderSync", "BM_BareInsert"}});
+    const int status = bench::RunWithRatios(argc, argv, "save / bare insert",
+                                            {{"BM_SaveResult", "BM_BareInsertSamePragmas"},
+                                             {"BM_SaveResult", "BM_BareInsert"},
+                                             {"BM_SaveResultWithoutFolderSync", "BM_BareInsert"}});
     AppDatabase().CloseDatabase();
     return status;
 }
