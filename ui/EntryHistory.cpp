@@ -2,6 +2,8 @@
 
 #include "data/ResultDAO.h"
 
+#include <QKeyEvent>
+
 namespace rankery::ui {
 
 namespace {
@@ -41,6 +43,17 @@ Evening &EveningHistory()
 {
     static Evening evening;
     return evening;
+}
+
+HistoryKey HistoryKeyOf(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (event.key() == Qt::Key_Z && modifiers == Qt::ControlModifier)
+        return HistoryKey::Undo;
+    if ((event.key() == Qt::Key_Y && modifiers == Qt::ControlModifier)
+        || (event.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)))
+        return HistoryKey::Redo;
+    return HistoryKey::None;
 }
 
 } // namespace rankery::ui

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class QKeyEvent;
+
 namespace rankery::ui {
 
 // Steps that can be taken back, newest first, and the steps taken back that
@@ -117,5 +119,10 @@ struct Evening
 };
 
 Evening &EveningHistory();
+
+// The keys of an entry window's history: Ctrl+Z takes the newest step back,
+// Ctrl+Y or Ctrl+Shift+Z does it again.
+enum class HistoryKey { None, Undo, Redo };
+HistoryKey HistoryKeyOf(const QKeyEvent &event);
 
 } // namespace rankery::ui

@@ -396,15 +396,10 @@ bool frmResultEntry::KeyDown(QKeyEvent &event)
         StartFind();
         return true;
     }
-    if (event.key() == Qt::Key_Z && event.modifiers() == Qt::ControlModifier) {
-        UndoEntry();
-        return true;
-    }
-    if ((event.key() == Qt::Key_Y && event.modifiers() == Qt::ControlModifier)
-        || (event.key() == Qt::Key_Z
-            && event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))) {
-        RedoEntry();
-        return true;
+    switch (HistoryKeyOf(event)) {
+    case HistoryKey::Undo: UndoEntry(); return true;
+    case HistoryKey::Redo: RedoEntry(); return true;
+    case HistoryKey::None: break;
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #include "ui/frmRoundEntry.h"
 
+#include "ui/EntryHistory.h"
 #include "ui/ListView.h"
 #include "ui/NamedEntry.h"
 #include "ui/Pictures.h"
@@ -350,15 +351,10 @@ void frmRoundEntry::cmdMove_Click(qint16 index)
 
 bool frmRoundEntry::KeyDown(QKeyEvent &event)
 {
-    if (event.key() == Qt::Key_Z && event.modifiers() == Qt::ControlModifier) {
-        UndoChange();
-        return true;
-    }
-    if ((event.key() == Qt::Key_Y && event.modifiers() == Qt::ControlModifier)
-        || (event.key() == Qt::Key_Z
-            && event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))) {
-        RedoChange();
-        return true;
+    switch (HistoryKeyOf(event)) {
+    case HistoryKey::Undo: UndoChange(); return true;
+    case HistoryKey::Redo: RedoChange(); return true;
+    case HistoryKey::None: break;
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #include "ui/frmTeamEntry.h"
 
+#include "ui/EntryHistory.h"
 #include "ui/ListView.h"
 #include "ui/NamedEntry.h"
 #include "ui/Pictures.h"
@@ -318,18 +319,13 @@ void frmTeamEntry::cmdImport_Click()
 
 // Ctrl+V with several lines on the clipboard adds a team for each, from the
 // name box or, while the box is empty, from anywhere in the window. A single
-// line pastes into the box as always.
+// line pastes into the box.
 bool frmTeamEntry::KeyDown(QKeyEvent &event)
 {
-    if (event.key() == Qt::Key_Z && event.modifiers() == Qt::ControlModifier) {
-        UndoChange();
-        return true;
-    }
-    if ((event.key() == Qt::Key_Y && event.modifiers() == Qt::ControlModifier)
-        || (event.key() == Qt::Key_Z
-            && event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))) {
-        RedoChange();
-        return true;
+    switch (HistoryKeyOf(event)) {
+    case HistoryKey::Undo: UndoChange(); return true;
+    case HistoryKey::Redo: RedoChange(); return true;
+    case HistoryKey::None: break;
     }
     if (!event.matches(QKeySequence::Paste))
         return false;
