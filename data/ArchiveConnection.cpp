@@ -2,6 +2,7 @@
 
 #include "data/EngineFailure.h"
 #include "data/Recordset.h"
+#include "data/Statement.h"
 
 #include <QUrl>
 
@@ -61,19 +62,11 @@ QString ArchiveConnection::ReadOnlyUri(const QString &path)
 sqlite3_stmt *ArchiveConnection::prepare(const QString &sql, const QStringList &texts)
 {
     sqlite3 *db = m_db.get();
-    const QByteArray text = sql.toUtf8();
-    sqlite3_stmt *statement = nullptr;
-    const char *tail = nullptr;
-    int code = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &statement,
-                                  &tail);
-    if (code != SQLITE_OK)
-        RaiseEngineFailure(db, code);
-    if (!statement)
-        RaiseEngineFailure(SQLITE_MISUSE, QStringLiteral("no SQL statement to run"));
+    sqlite3_stmt *statement = PrepareFirst(db, sql.toUtf8());
     for (int i = 0; i < texts.size(); ++i) {
         const QByteArray value = texts[i].toUtf8();
-        code = sqlite3_bind_text(statement, i + 1, value.constData(),
-                                 static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        const int code = sqlite3_bind_text(statement, i + 1, value.constData(),
+                                           static_cast<int>(value.size()), SQLITE_TRANSIENT);
         if (code != SQLITE_OK) {
             sqlite3_finalize(statement);
             RaiseEngineFailure(db, code);

@@ -2,6 +2,7 @@
 
 #include "data/EngineFailure.h"
 #include "data/Recordset.h"
+#include "data/Statement.h"
 #include "data/StatementCache.h"
 #include "support/Failure.h"
 
@@ -106,20 +107,15 @@ sqlite3_stmt *Database::prepare(const QByteArray &text) const
     sqlite3 *db = open();
     const char *end = text.constData() + text.size();
     const char *tail = nullptr;
-    sqlite3_stmt *statement = nullptr;
-    int code = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &statement,
-                                  &tail);
-    if (code != SQLITE_OK)
-        RaiseEngineFailure(db, code);
-    if (!statement)
-        RaiseEngineFailure(SQLITE_MISUSE, QStringLiteral("no SQL statement to run"));
+    sqlite3_stmt *statement = PrepareFirst(db, text, &tail);
 
     // Whatever follows the first statement may only be blanks, semicolons or
     // comments, so a text can never smuggle in a second statement.
     while (tail && tail < end) {
         sqlite3_stmt *next = nullptr;
         const char *nextTail = nullptr;
-        code = sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &next, &nextTail);
+        const int code
+            = sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &next, &nextTail);
         sqlite3_finalize(next);
         if (code != SQLITE_OK || next) {
             sqlite3_finalize(statement);

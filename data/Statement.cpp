@@ -26,6 +26,18 @@ QString StoredText(const char *bytes, int size)
 
 } // namespace
 
+sqlite3_stmt *PrepareFirst(sqlite3 *db, const QByteArray &text, const char **tail)
+{
+    sqlite3_stmt *statement = nullptr;
+    const int code
+        = sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &statement, tail);
+    if (code != SQLITE_OK)
+        RaiseEngineFailure(db, code);
+    if (!statement)
+        RaiseEngineFailure(SQLITE_MISUSE, QStringLiteral("no SQL statement to run"));
+    return statement;
+}
+
 void Statement::Finalizer::operator()(sqlite3_stmt *statement) const
 {
     sqlite3_finalize(statement);

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+struct sqlite3;
 struct sqlite3_stmt;
 
 namespace rankery::data {
@@ -49,6 +50,11 @@ private:
     std::unique_ptr<sqlite3_stmt, Finalizer> m_statement;
     bool m_onRow = false;
 };
+
+// Prepares the first statement of text on db; tail, when given, is set just
+// past it. An engine failure when the text does not compile or holds no
+// statement.
+sqlite3_stmt *PrepareFirst(sqlite3 *db, const QByteArray &text, const char **tail = nullptr);
 
 // A column of a statement's current row as a field: text, number or null.
 Field ColumnField(sqlite3_stmt *statement, int ordinal);
