@@ -78,6 +78,19 @@ QString JokerPlayedIn(const QString &teamId, const QString &exceptRoundId)
     return QString();
 }
 
+// Asks before an unreadable result is written over, with No the answer
+// Enter gives; true on Yes.
+bool HostAllowsReplacing(const QString &teamName, const QString &roundName, qint32 entered)
+{
+    return support::MsgBox(QStringLiteral("The result of %1 in %2 that Rankery.MDB holds cannot "
+                                          "be read. Replace it with %3? A safety copy of the "
+                                          "database is made first.")
+                               .arg(teamName, roundName, support::ScoreText(entered)),
+                           support::MsgButtons::YesNo, support::MsgIcon::Question,
+                           QStringLiteral("Rankery"), support::MsgDefault::Second)
+           == support::MsgAnswer::Yes;
+}
+
 QLineEdit *CountBox(QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
@@ -225,14 +238,7 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
             const QString unreadable
                 = resultId.isEmpty() ? AppDatabase().UnreadableResult(teamId, roundId) : QString();
             if (!unreadable.isEmpty()) {
-                if (support::MsgBox(
-                        QStringLiteral("The result of %1 in %2 that Rankery.MDB holds "
-                                       "cannot be read. Replace it with %3? A safety "
-                                       "copy of the database is made first.")
-                            .arg(request.teamName, request.roundName, support::ScoreText(entered)),
-                        support::MsgButtons::YesNo, support::MsgIcon::Question,
-                        QStringLiteral("Rankery"), support::MsgDefault::Second)
-                    != support::MsgAnswer::Yes)
+                if (!HostAllowsReplacing(request.teamName, request.roundName, entered))
                     return false;
                 result->ResultID = unreadable;
             }
