@@ -48,9 +48,15 @@ protected:
 
     void TearDown() override
     {
+        endProgram();
+        support::ResetProgramState();
+    }
+
+    // What ends a started program before the next case starts one.
+    static void endProgram()
+    {
         ui::UnloadAllForms();
         AppDatabase().CloseDatabase();
-        support::ResetProgramState();
     }
 
     void writeSettings(const QByteArray &text)
@@ -140,8 +146,7 @@ TEST_F(StartupTest, ABadSettingsValueEndsWithoutAWindowAndSaysWhy)
         if (!c.said) {
             EXPECT_TRUE(started);
             EXPECT_TRUE(messages.boxes().empty());
-            ui::UnloadAllForms();
-            AppDatabase().CloseDatabase();
+            endProgram();
             continue;
         }
         EXPECT_FALSE(started);
@@ -196,8 +201,7 @@ TEST_F(StartupTest, ValuesOutOfRangeStartOnTheNearestAllowedOnesAndSaySo)
         QFile written(folder.file(QStringLiteral("Rankery.INI")));
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         EXPECT_EQ(written.readAll(), file);
-        ui::UnloadAllForms();
-        AppDatabase().CloseDatabase();
+        endProgram();
     }
 }
 

@@ -52,6 +52,19 @@ protected:
         QTest::mouseClick(window.lvRounds->viewport(), Qt::LeftButton, {},
                           window.lvRounds->visualItemRect(row).center());
     }
+
+    // Gives the round in row `position` a new name and maximum, then deletes
+    // it with OK: two steps for Ctrl+Z to take back.
+    void RenameThenDelete(frmRoundEntry &window, qint32 position, const QString &name,
+                          const QString &maxScore)
+    {
+        ClickRow(window, position);
+        window.txtRoundName->setText(name);
+        window.txtMaxScore->setText(maxScore);
+        window.cmdEdit->click();
+        messages.answerNext(MsgAnswer::OK);
+        window.cmdDelete->click();
+    }
 };
 
 TEST_F(RoundEntryWindow, AddsRoundsNumberedOneUpAndEmptiesTheBox)
@@ -497,12 +510,7 @@ TEST_F(RoundEntryWindow, UndoBringsBackDeletedRoundsAndOldNames)
     AddResult(sport.RoundID, aces.TeamID, 9, 0);
     frmRoundEntry &window = Open();
 
-    ClickRow(window, 2);
-    window.txtRoundName->setText(QStringLiteral("Sport & Games"));
-    window.txtMaxScore->setText(QStringLiteral("10"));
-    window.cmdEdit->click();
-    messages.answerNext(MsgAnswer::OK);
-    window.cmdDelete->click();
+    RenameThenDelete(window, 2, QStringLiteral("Sport & Games"), QStringLiteral("10"));
     ASSERT_EQ(StoredRounds(), (QStringList{"1 Music", "3 Film"}));
     const auto total = [&] {
         return Query(QStringLiteral("SELECT SUM(Score) FROM Results JOIN Rounds USING (RoundID)"));
@@ -704,12 +712,7 @@ TEST_F(RoundEntryWindow, RedoDoesDeletesAndRenamesAgain)
     AddRound(QStringLiteral("Music"));
     const data::Round sport = AddRound(QStringLiteral("Sport"));
     frmRoundEntry &window = Open();
-    ClickRow(window, 2);
-    window.txtRoundName->setText(QStringLiteral("Sport & Games"));
-    window.txtMaxScore->setText(QStringLiteral("10"));
-    window.cmdEdit->click();
-    messages.answerNext(MsgAnswer::OK);
-    window.cmdDelete->click();
+    RenameThenDelete(window, 2, QStringLiteral("Sport & Games"), QStringLiteral("10"));
     ASSERT_EQ(StoredRounds(), QStringList{"1 Music"});
 
     window.lvRounds->setFocus();

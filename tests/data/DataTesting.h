@@ -196,6 +196,15 @@ protected:
     {
         return query(QStringLiteral("SELECT COUNT(*) FROM ") + table);
     }
+    // The program's database copied into another folder (ending in "/", a
+    // small disk) and used from there.
+    void openCopyIn(const QString &otherFolder)
+    {
+        AppDatabase().CloseDatabase();
+        ASSERT_TRUE(QFile::copy(databasePath(), otherFolder + QStringLiteral("Rankery.MDB")));
+        AppPath = otherFolder;
+        ASSERT_TRUE(AppDatabase().OpenDatabase());
+    }
 };
 
 } // namespace rankery::test

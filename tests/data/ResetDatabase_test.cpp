@@ -70,10 +70,7 @@ TEST_F(ResetDatabaseTest, WhenTheSafetyCopyCannotBeMadeNothingIsDeleted)
     // The copy does not fit on the disk.
     SmallDisk disk("256k");
     ASSERT_TRUE(disk.isMounted()) << qPrintable(disk.reason());
-    AppDatabase().CloseDatabase();
-    ASSERT_TRUE(QFile::copy(databasePath(), disk.file(QStringLiteral("Rankery.MDB"))));
-    AppPath = disk.path();
-    ASSERT_TRUE(AppDatabase().OpenDatabase());
+    ASSERT_NO_FATAL_FAILURE(openCopyIn(disk.path()));
     ASSERT_TRUE(disk.fill());
     ReportedFailures reported(folder.path());
 

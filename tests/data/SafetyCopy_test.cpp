@@ -98,10 +98,7 @@ TEST_F(SafetyCopyTest, ACopyThatDoesNotFitTheDiskSaysSoAndLeavesNothingBehind)
     SmallDisk disk("256k");
     ASSERT_TRUE(disk.isMounted()) << qPrintable(disk.reason());
     addTeam(QStringLiteral("Owls"));
-    AppDatabase().CloseDatabase();
-    ASSERT_TRUE(QFile::copy(databasePath(), disk.file(QStringLiteral("Rankery.MDB"))));
-    AppPath = disk.path();
-    ASSERT_TRUE(AppDatabase().OpenDatabase());
+    ASSERT_NO_FATAL_FAILURE(openCopyIn(disk.path()));
 
     struct Case
     {
