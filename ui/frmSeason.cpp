@@ -34,6 +34,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -166,8 +167,7 @@ frmSeason::frmSeason(QWidget *parent)
     connect(txtSeasonName, &QLineEdit::editingFinished, this, [this] { rulesChanged(); });
     connect(lvEvenings, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
         if (!m_filling && column == 0)
-            eveningTicked(lvEvenings->indexOfTopLevelItem(item),
-                          item->checkState(0) == Qt::Checked);
+            eveningTicked(*item);
     });
     connect(cmdMerge, &QPushButton::clicked, this,
             [this] { decide(data::TeamDecision::Kind::Merge); });
@@ -322,19 +322,26 @@ void frmSeason::rulesChanged()
     ListStandings();
 }
 
-void frmSeason::eveningTicked(int row, bool counts)
+void frmSeason::eveningTicked(QTreeWidgetItem &row)
 {
     const auto &evenings = m_season.Evenings();
-    if (row < 0 || static_cast<std::size_t>(row) >= evenings.size())
+    const int index = lvEvenings->indexOfTopLevelItem(&row);
+    if (index < 0 || static_cast<std::size_t>(index) >= evenings.size())
         return;
+    const data::SeasonEvening &evening = evenings[static_cast<std::size_t>(index)];
+    const bool counts = row.checkState(0) == Qt::Checked;
     const bool kept = support::trap({"eveningTicked", Component}, false, [&] {
-        m_season.SetLeftOut(evenings[static_cast<std::size_t>(row)], !counts);
+        m_season.SetLeftOut(evening, !counts);
         return true;
     });
     if (!kept)
         tell(QStringLiteral("The choice could not be kept in Season.db: %1")
                  .arg(AppLog().MessageText()));
-    ListEvenings();
+    // The row is set in place, never made anew: the list is in the middle of
+    // changing it and goes on using it once this returns.
+    m_filling = true;
+    row.setCheckState(0, m_season.Counts(evening) ? Qt::Checked : Qt::Unchecked);
+    m_filling = false;
     ListStandings();
 }
 

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPrinter;
 class QPushButton;
 class QSpinBox;
+class QTreeWidgetItem;
 
 namespace rankery::ui {
 
@@ -69,7 +70,9 @@ private:
     // when the points table is not numbers.
     std::optional<data::SeasonRules> shownRules();
     void rulesChanged();
-    void eveningTicked(int row, bool counts);
+    // Keeps the choice of a row whose tick changed, and shows it on that
+    // same row: the list still uses the row after its signal.
+    void eveningTicked(QTreeWidgetItem &row);
     void decide(data::TeamDecision::Kind kind);
     void cmdUndo_Click();
     void cmdBoard_Click();

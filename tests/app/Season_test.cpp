@@ -24,6 +24,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace rankery::test {
 namespace {
@@ -196,11 +197,22 @@ TEST_F(SeasonFlowTest, ThreeEveningsMakeOneTableWithMergesAndLeagueRules)
         EXPECT_EQ(standings(window),
                   (QStringList{"1|Owls|26|3|1", "2|Quizzly Bears|21.5|3|1", "3|Foxes|18.5|3|2",
                                "4|Quizteama Aguilera|16|2|1"}));
+        // The list goes on using a row after the window has heard of its tick,
+        // as any later receiver does: the row is still there then.
+        QStringList heard;
+        const QMetaObject::Connection listening
+            = QObject::connect(window.lvEvenings, &QTreeWidget::itemChanged, &window,
+                               [&heard](QTreeWidgetItem *row, int) {
+                                   heard
+                                       << row->text(0) + u'|' + QString::number(row->checkState(0));
+                               });
         evenings.Item(1).item()->setCheckState(0, Qt::Unchecked);
         EXPECT_EQ(standings(window),
                   (QStringList{"1|Owls|19|2|1", "2|Foxes|13.5|2|2", "3|Quizzly Bears|11.5|2|2",
                                "4|Quizteama Aguilera|9|1|1"}));
         window.lvEvenings->listItems().Item(1).item()->setCheckState(0, Qt::Checked);
+        QObject::disconnect(listening);
+        EXPECT_EQ(heard, (QStringList{"2026-12-04|0", "2026-12-04|2"}));
         window.spnBest->setValue(2);
         EXPECT_EQ(standings(window), (QStringList{"1|Owls|19|3|1", "2|Quizteama Aguilera|16|2|1",
                                                   "2|Quizzly Bears|16|3|1", "3|Foxes|13.5|3|2"}));
