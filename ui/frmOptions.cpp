@@ -247,12 +247,6 @@ frmOptions::frmOptions(QWidget *parent)
     cboDisplaySize->setMinimumWidth(Px(900));
     lblFontSizeHint
         = hint(QStringLiteral("lblFontSizeHint"), QStringLiteral("use 6 to 200"), fraDisplayFont);
-    lblBoardFitCaption = caption(QStringLiteral("Text size:"), fraDisplayFont);
-    cboBoardFit = new QComboBox(fraDisplayFont);
-    cboBoardFit->setObjectName(QStringLiteral("cboBoardFit"));
-    cboBoardFit->addItem(QStringLiteral("as set"), QStringLiteral("set"));
-    cboBoardFit->addItem(QStringLiteral("as large as fits"), QStringLiteral("fit"));
-    lblBoardFitCaption->setBuddy(cboBoardFit);
     {
         auto *grid = new QGridLayout(fraDisplayFont);
         grid->addWidget(lblFontNameCaption, 0, 0);
@@ -260,8 +254,6 @@ frmOptions::frmOptions(QWidget *parent)
         grid->addWidget(lblFontSizeCaption, 0, 2);
         grid->addWidget(cboDisplaySize, 0, 3);
         grid->addWidget(lblFontSizeHint, 0, 4);
-        grid->addWidget(lblBoardFitCaption, 1, 0);
-        grid->addWidget(cboBoardFit, 1, 1);
         grid->setColumnStretch(1, 1);
     }
 
@@ -396,6 +388,12 @@ frmOptions::frmOptions(QWidget *parent)
     txtHideLast->setToolTip(QStringLiteral("Lines kept off the board and the live page; the "
                                            "list and the printed report show everyone"));
     lblHideLastCaption->setBuddy(txtHideLast);
+    lblBoardFitCaption = caption(QStringLiteral("Text size:"), fraQuiz);
+    cboBoardFit = new QComboBox(fraQuiz);
+    cboBoardFit->setObjectName(QStringLiteral("cboBoardFit"));
+    cboBoardFit->addItem(QStringLiteral("as set"), QStringLiteral("set"));
+    cboBoardFit->addItem(QStringLiteral("as large as fits"), QStringLiteral("fit"));
+    lblBoardFitCaption->setBuddy(cboBoardFit);
     lblRevealStyleCaption = caption(QStringLiteral("Reveal:"), fraQuiz);
     cboRevealStyle = new QComboBox(fraQuiz);
     cboRevealStyle->setObjectName(QStringLiteral("cboRevealStyle"));
@@ -407,18 +405,31 @@ frmOptions::frmOptions(QWidget *parent)
     chkPageOrder->setToolTip(QStringLiteral("The board opens on the page with the last places, "
                                             "and Page Down moves up to places 1 to 3"));
     {
+        // The board's options share rows, so that the window keeps its buttons
+        // on a 768-pixel-high screen.
         auto *grid = new QGridLayout(fraQuiz);
         grid->addWidget(lblQuizTitleCaption, 0, 0);
-        grid->addWidget(txtQuizTitle, 0, 1, 1, 2);
-        grid->addWidget(chkHalfPoints, 1, 0, 1, 2);
+        grid->addWidget(txtQuizTitle, 0, 1);
+        auto *ticks = new QHBoxLayout;
+        ticks->addWidget(chkHalfPoints);
+        ticks->addSpacing(Px(300));
+        ticks->addWidget(chkPageOrder);
+        ticks->addStretch(1);
+        grid->addLayout(ticks, 1, 0, 1, 2);
         grid->addWidget(lblRankingCaption, 2, 0);
-        grid->addWidget(cboRanking, 2, 1, 1, 2);
+        grid->addWidget(cboRanking, 2, 1);
         grid->addWidget(lblHideLastCaption, 3, 0);
-        grid->addWidget(txtHideLast, 3, 1, Qt::AlignLeft);
-        grid->addWidget(chkPageOrder, 4, 0, 1, 2);
-        grid->addWidget(lblRevealStyleCaption, 5, 0);
-        grid->addWidget(cboRevealStyle, 5, 1, Qt::AlignLeft);
-        grid->setColumnStretch(2, 1);
+        auto *board = new QHBoxLayout;
+        board->addWidget(txtHideLast);
+        board->addSpacing(Px(300));
+        board->addWidget(lblBoardFitCaption);
+        board->addWidget(cboBoardFit);
+        board->addSpacing(Px(300));
+        board->addWidget(lblRevealStyleCaption);
+        board->addWidget(cboRevealStyle);
+        board->addStretch(1);
+        grid->addLayout(board, 3, 1);
+        grid->setColumnStretch(1, 1);
     }
 
     fraLivePage = frame(QStringLiteral("fraLivePage"), QStringLiteral("Live Page"), this);

@@ -216,7 +216,7 @@ TEST_F(OptionsWindow, ShowsItsElements)
                                   "26", "28", "30", "32", "34", "40", "52", "70"}));
 }
 
-// On a projector laptop of 1024 pixels across the whole window, buttons
+// On a projector laptop of 1024 × 768 pixels the whole window, buttons
 // included, stays on the screen; on a wide screen it keeps its decoration
 // and its full preview.
 TEST_F(OptionsWindow, FitsTheScreenItOpensOn)
@@ -233,6 +233,9 @@ TEST_F(OptionsWindow, FitsTheScreenItOpensOn)
         window.FitToWidth(c.screen);
         QCoreApplication::processEvents();
         EXPECT_LE(window.width(), c.screen);
+        // The smallest projector laptop is 768 pixels high, and the window
+        // must leave room for a title bar there.
+        EXPECT_LE(window.sizeHint().height(), 768 - 20);
         EXPECT_EQ(window.Image1->isVisible(), c.decorated);
         EXPECT_GE(window.imgPreview->width(), 160) << "the preview still shows the board";
         if (c.preview > 0) {
