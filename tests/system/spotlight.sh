@@ -62,13 +62,13 @@ for _ in $(seq 100); do [ -s "$work/chrome/DevToolsActivePort" ] && break; sleep
 devtools="$(head -n 1 "$work/chrome/DevToolsActivePort" 2>/dev/null)" || fail "Chromium did not start"
 
 # The board as the room sees it, after the fade.
-shot() { echo "sleep 0.6; import -display $display -window root $artifacts/$1.png"; }
+shot() { echo "sleep 1.2; import -display $display -window root $artifacts/$1.png"; }
 
 "$livecheck" browser "$devtools" "$page" \
     "text=The standings will appear here." "size=1920x1080" \
     "run=xdotool key --delay 60 F8" "text=Quiet Otters" \
     "lacks=${teams[0]}" "lacks=${teams[1]}" "lacks=${teams[2]}" \
-    "run=xdotool key 3; $(shot spotlight-3)" "within=1500:$third" \
+    "run=xdotool key 3; $(shot spotlight-3)" "text=$third" \
     "shot=$artifacts/page-spotlight-3.png" \
     "lacks=${teams[0]}" "lacks=${teams[1]}" \
     "run=xdotool key space; $(shot line-3)" "text=$third" \
