@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Shell.h"
+#include "ui/widgets/Shell.h"
 
 namespace rankery::app {
 

@@ -1,8 +1,8 @@
 #include "app/WindowedProgram.h"
 
 #include "app/modCommon.h"
-#include "ui/QtColourChooser.h"
-#include "ui/QtMessageBoxService.h"
+#include "ui/widgets/QtColourChooser.h"
+#include "ui/widgets/QtMessageBoxService.h"
 
 #include "support/ColourChooser.h"
 #include "support/MessageBox.h"

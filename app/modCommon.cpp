@@ -8,9 +8,9 @@
 #include "app/ProgramStart.h"
 #include "app/Settings.h"
 #include "app/modForms.h"
-#include "ui/Form.h"
-#include "ui/Pictures.h"
-#include "ui/frmMain.h"
+#include "ui/main/frmMain.h"
+#include "ui/widgets/Form.h"
+#include "ui/widgets/Pictures.h"
 
 #include "data/DBObject.h"
 #include "support/Failure.h"

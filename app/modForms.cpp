@@ -1,9 +1,9 @@
 #include "app/modForms.h"
 
-#include "ui/Form.h"
-#include "ui/frmAbout.h"
-#include "ui/frmSummary.h"
-#include "ui/frmViewResults.h"
+#include "ui/board/frmSummary.h"
+#include "ui/main/frmAbout.h"
+#include "ui/results/frmViewResults.h"
+#include "ui/widgets/Form.h"
 
 #include "data/RoundDAO.h"
 #include "data/SummaryDAO.h"

@@ -2,7 +2,7 @@
 // the bound, one plain widget that paints the same rectangles, texts and
 // pictures in a single paintEvent; and on a recording board, which leaves
 // only the layout's own cost.
-#include "ui/frmSummary.h"
+#include "ui/board/frmSummary.h"
 
 #include "render/Render.h"
 #include "support/Globals.h"

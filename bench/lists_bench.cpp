@@ -8,8 +8,8 @@
 //           of the same teams.
 // Prints the ratios (fastest repetition) at the end. Build it as Release.
 
-#include "ui/ReportPrinter.h"
-#include "ui/ScoresheetPrinter.h"
+#include "ui/results/ReportPrinter.h"
+#include "ui/results/ScoresheetPrinter.h"
 
 #include "data/CsvExport.h"
 #include "data/DBObject.h"

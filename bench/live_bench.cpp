@@ -3,7 +3,7 @@
 // with and without 300 clients. Each is set against a bound of the same run:
 // a bare server that answers without parsing, the same bytes written to the
 // same number of plain connections, and the reveal with no clients.
-#include "ui/frmSummary.h"
+#include "ui/board/frmSummary.h"
 
 #include "live/LiveService.h"
 #include "render/BoardSnapshot.h"

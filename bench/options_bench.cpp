@@ -3,7 +3,7 @@
 // window), set against one plain painting widget of that size painting as
 // many cells; and opening the window, set against an empty Qt window. Prints
 // the ratios (fastest repetition) at the end. Build it as Release.
-#include "ui/frmOptions.h"
+#include "ui/settings/frmOptions.h"
 
 #include "support/Globals.h"
 

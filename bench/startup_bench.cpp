@@ -2,8 +2,8 @@
 // two-second splash, on an empty database and on one with 100 rounds and 100
 // teams (the main window lists every round when it opens).
 #include "app/modCommon.h"
-#include "ui/Form.h"
-#include "ui/frmMain.h"
+#include "ui/main/frmMain.h"
+#include "ui/widgets/Form.h"
 
 #include "data/DBObject.h"
 #include "data/RoundDAO.h"

@@ -3,8 +3,8 @@
 // anything else is dropped without effect.
 #include "app/FolderServer.h"
 #include "app/modCommon.h"
-#include "ui/Form.h"
-#include "ui/frmMain.h"
+#include "ui/main/frmMain.h"
+#include "ui/widgets/Form.h"
 
 #include "data/DBObject.h"
 #include "support/Globals.h"

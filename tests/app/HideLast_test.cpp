@@ -3,11 +3,11 @@
 
 #include "app/LivePage.h"
 #include "app/modForms.h"
-#include "ui/Form.h"
-#include "ui/ListView.h"
-#include "ui/ReportPrinter.h"
-#include "ui/frmSummary.h"
-#include "ui/frmViewResults.h"
+#include "ui/board/frmSummary.h"
+#include "ui/results/ReportPrinter.h"
+#include "ui/results/frmViewResults.h"
+#include "ui/widgets/Form.h"
+#include "ui/widgets/ListView.h"
 
 #include "data/ResultDAO.h"
 #include "data/RoundDAO.h"

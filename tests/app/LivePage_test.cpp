@@ -1,6 +1,6 @@
 #include "app/LivePage.h"
-#include "ui/Form.h"
-#include "ui/frmOptions.h"
+#include "ui/settings/frmOptions.h"
+#include "ui/widgets/Form.h"
 
 #include "live/LiveService.h"
 #include "support/Globals.h"

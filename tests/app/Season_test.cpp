@@ -1,12 +1,12 @@
 // A season of three evenings, made through the command line and the windows,
 // and read back in the Season window, on the board and in a CSV file.
 
-#include "ui/Form.h"
-#include "ui/ListView.h"
-#include "ui/frmMain.h"
-#include "ui/frmNewEvening.h"
-#include "ui/frmSeason.h"
-#include "ui/frmSummary.h"
+#include "ui/board/frmSummary.h"
+#include "ui/main/frmMain.h"
+#include "ui/season/frmNewEvening.h"
+#include "ui/season/frmSeason.h"
+#include "ui/widgets/Form.h"
+#include "ui/widgets/ListView.h"
 
 #include "render/BoardSnapshot.h"
 #include "support/Globals.h"

@@ -1,6 +1,6 @@
 #include "app/modForms.h"
-#include "ui/ImageCombo.h"
-#include "ui/ListView.h"
+#include "ui/widgets/ImageCombo.h"
+#include "ui/widgets/ListView.h"
 
 #include "data/DBObject.h"
 #include "data/SummaryDAO.h"

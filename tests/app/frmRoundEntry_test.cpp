@@ -1,5 +1,5 @@
 #include "app/modForms.h"
-#include "ui/ListView.h"
+#include "ui/widgets/ListView.h"
 
 #include "tests/ui/EntryFixture.h"
 

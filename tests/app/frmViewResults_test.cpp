@@ -1,8 +1,8 @@
 #include "app/modForms.h"
-#include "ui/Form.h"
-#include "ui/PrinterSystem.h"
-#include "ui/Screen.h"
-#include "ui/frmViewResults.h"
+#include "ui/results/PrinterSystem.h"
+#include "ui/results/frmViewResults.h"
+#include "ui/widgets/Form.h"
+#include "ui/widgets/Screen.h"
 
 #include "data/SummaryDAO.h"
 #include "render/Render.h"

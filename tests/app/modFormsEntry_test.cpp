@@ -1,8 +1,8 @@
 #include "app/modForms.h"
-#include "ui/ImageCombo.h"
-#include "ui/ListView.h"
-#include "ui/frmMain.h"
-#include "ui/frmSummary.h"
+#include "ui/board/frmSummary.h"
+#include "ui/main/frmMain.h"
+#include "ui/widgets/ImageCombo.h"
+#include "ui/widgets/ListView.h"
 
 #include "data/SummaryDAO.h"
 

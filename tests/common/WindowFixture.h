@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/EntryHistory.h"
-#include "ui/Form.h"
+#include "ui/entry/EntryHistory.h"
+#include "ui/widgets/Form.h"
 
 #include "tests/common/Modal.h"
 #include "tests/common/ProgramFixture.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/Form.h"
-#include "ui/frmEntry.h"
-#include "ui/frmResultEntry.h"
-#include "ui/frmRoundEntry.h"
-#include "ui/frmTeamEntry.h"
+#include "ui/entry/frmEntry.h"
+#include "ui/entry/frmResultEntry.h"
+#include "ui/entry/frmRoundEntry.h"
+#include "ui/entry/frmTeamEntry.h"
+#include "ui/widgets/Form.h"
 
 #include "data/DBObject.h"
 #include "data/Records.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/PrinterSystem.h"
+#include "ui/results/PrinterSystem.h"
 
 #include <QPrinter>
 

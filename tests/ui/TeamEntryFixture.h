@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/ListView.h"
-#include "ui/frmTeamEntry.h"
+#include "ui/entry/frmTeamEntry.h"
+#include "ui/widgets/ListView.h"
 
 #include "data/TeamDAO.h"
 

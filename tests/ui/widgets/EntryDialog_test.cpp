@@ -1,0 +1,105 @@
+#include "ui/entry/frmEntry.h"
+#include "ui/entry/frmResultEntry.h"
+#include "ui/entry/frmRoundEntry.h"
+#include "ui/entry/frmTeamEntry.h"
+#include "ui/main/frmAbout.h"
+#include "ui/results/frmViewResults.h"
+#include "ui/settings/frmOptions.h"
+#include "ui/widgets/Form.h"
+
+#include "tests/common/WindowFixture.h"
+#include "tests/ui/NoPrinters.h"
+#include "tests/ui/PrintQString.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace rankery::test {
+namespace {
+
+using ui::form;
+
+// What every dialog does alike: it opens centred (on its opener or on the
+// screen) and takes the keyboard, Escape closes it whatever has the focus,
+// a closed dialog is unloaded, and the keyboard goes back to the opener.
+class DialogBaseTest : public WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
+        NoPrinters::install();
+    }
+};
+
+struct Dialog
+{
+    const char *name;
+    std::function<QDialog &()> load;
+    std::function<bool()> isLoaded;
+    bool centredOnOpener;
+    bool unloadsOnEscape; // the score dialog only hides: its launcher reads it first
+};
+
+template<typename W> Dialog dialog(const char *name, bool onOpener, bool unloads)
+{
+    return {name, []() -> QDialog & { return form<W>().load(); },
+            [] { return form<W>().isLoaded(); }, onOpener, unloads};
+}
+
+// Where a frame centred on target lands, kept whole inside area.
+QPoint centredIn(const QRect &frame, const QRect &target, const QRect &area)
+{
+    QRect moved = frame;
+    moved.moveCenter(target.center());
+    moved.moveLeft(std::clamp(moved.left(), area.left(),
+                              std::max(area.left(), area.right() - moved.width() + 1)));
+    moved.moveTop(std::clamp(moved.top(), area.top(),
+                             std::max(area.top(), area.bottom() - moved.height() + 1)));
+    return moved.topLeft();
+}
+
+TEST_F(DialogBaseTest, OpensCentredTakesTheKeyboardAndGivesItBackOnEscape)
+{
+    const Dialog dialogs[] = {
+        dialog<ui::frmEntry>("frmEntry", true, false),
+        dialog<ui::frmRoundEntry>("frmRoundEntry", true, true),
+        dialog<ui::frmTeamEntry>("frmTeamEntry", true, true),
+        dialog<ui::frmResultEntry>("frmResultEntry", true, true),
+        dialog<ui::frmOptions>("frmOptions", true, true),
+        dialog<ui::frmViewResults>("frmViewResults", true, true),
+        dialog<ui::frmAbout>("frmAbout", false, true),
+    };
+    QWidget opener;
+    opener.setGeometry(40, 30, 300, 200);
+    opener.show();
+    for (const Dialog &d : dialogs) {
+        SCOPED_TRACE(d.name);
+        opener.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+
+        QDialog &window = d.load();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const QRect area = window.screen()->availableGeometry();
+        const QRect target = d.centredOnOpener ? opener.frameGeometry() : area;
+        EXPECT_EQ(window.frameGeometry().topLeft(),
+                  centredIn(window.frameGeometry(), target, area));
+        ASSERT_TRUE(window.isAncestorOf(QApplication::focusWidget()));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(d.isLoaded(), !d.unloadsOnEscape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &opener; }, 2000));
+        ui::UnloadAllForms();
+    }
+}
+
+} // namespace
+} // namespace rankery::test

@@ -1,0 +1,94 @@
+#include "ui/board/MissingScores.h"
+
+#include "data/DBObject.h"
+#include "data/Statement.h"
+#include "support/Failure.h"
+#include "support/MessageBox.h"
+
+namespace rankery::ui {
+
+namespace {
+
+QString Teams(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("1 team") : QStringLiteral("%1 teams").arg(count);
+}
+
+bool Ask(const QString &question)
+{
+    // No is what Enter gives: the standings are not shown by a slip.
+    return support::MsgBox(question, support::MsgButtons::YesNo, support::MsgIcon::Question,
+                           QStringLiteral("Missing Scores"), support::MsgDefault::Second)
+           == support::MsgAnswer::Yes;
+}
+
+// Live counts, per round, the teams with a result there (a deleted team's
+// counts for nothing): a round is in play once it has one, and complete when
+// every team has one. Only the rounds in play and not complete are paired
+// with the teams, each pair numbered within its round in team-list order,
+// with their count. The result probe uses the index by team: the unary +
+// keeps the planner off the index by round, which would walk a whole round's
+// results for every team.
+const QString MissingScoresQuery = QStringLiteral(
+    "WITH Live AS (SELECT R.RoundID,COUNT(DISTINCT R.TeamID) AS Scored FROM Results R "
+    "JOIN Teams T ON T.TeamID=R.TeamID WHERE ?1='' OR R.RoundID=?1 GROUP BY R.RoundID),"
+    "Open AS MATERIALIZED (SELECT D.RoundID,D.RoundName,D.RoundNumber FROM Rounds D "
+    "JOIN Live L ON L.RoundID=D.RoundID WHERE D.TieBreak=0 "
+    "AND L.Scored<(SELECT COUNT(*) FROM Teams)) "
+    "SELECT RoundID,RoundName,Missing,TeamName FROM ("
+    "SELECT D.RoundID,D.RoundName,D.RoundNumber,T.TeamName,"
+    "ROW_NUMBER() OVER (PARTITION BY D.RoundID ORDER BY T.TeamName,T.rowid) AS Line,"
+    "COUNT(*) OVER (PARTITION BY D.RoundID) AS Missing FROM Open D CROSS JOIN Teams T "
+    "WHERE NOT EXISTS (SELECT 1 FROM Results X WHERE X.TeamID=T.TeamID AND +X.RoundID=D.RoundID)"
+    ") WHERE Line<=?2 ORDER BY RoundNumber,RoundName,RoundID,Line");
+
+} // namespace
+
+std::optional<std::vector<MissingInRound>> FindMissingScores(const QString &roundId, qint32 named)
+{
+    using Found = std::optional<std::vector<MissingInRound>>;
+    return support::trap({"FindMissingScores", "MissingScores"}, Found(), [&] {
+        const auto query = AppDatabase().PrepareStatement(MissingScoresQuery);
+        if (!query)
+            return Found();
+        query->Bind(1, roundId).Bind(2, qint64(named));
+        std::vector<MissingInRound> missing;
+        while (query->Next()) {
+            const QString round = query->Text(0);
+            if (missing.empty() || missing.back().RoundID != round)
+                missing.push_back({round, query->Text(1), query->Fields(2).ToLong(), {}});
+            missing.back().Teams << query->Text(3);
+        }
+        return Found(std::move(missing));
+    });
+}
+
+QString MissingScoresQuestion(const MissingInRound &round)
+{
+    constexpr qsizetype Named = 3;
+    const qsizetype count = round.Count;
+    QString names = round.Teams.mid(0, Named).join(QStringLiteral(", "));
+    names += count > Named ? QStringLiteral("\u2026") : QStringLiteral(".");
+    return QStringLiteral("%1 %2 no score for %3: %4 Show anyway?")
+        .arg(Teams(count), count == 1 ? QStringLiteral("has") : QStringLiteral("have"),
+             round.RoundName, names);
+}
+
+QString MissingScoresQuestion(const std::vector<MissingInRound> &rounds)
+{
+    QString question = QStringLiteral("Teams without a score:\n");
+    for (const MissingInRound &round : rounds)
+        question += QStringLiteral("\n%1: %2").arg(round.RoundName, Teams(round.Count));
+    return question + QStringLiteral("\n\nShow anyway?");
+}
+
+bool ShowDespiteMissingScores(const QString &roundId)
+{
+    const auto missing = FindMissingScores(roundId);
+    if (!missing || missing->empty())
+        return true; // nothing to ask, or the view itself then says what is wrong
+    return Ask(roundId.isEmpty() ? MissingScoresQuestion(*missing)
+                                 : MissingScoresQuestion(missing->front()));
+}
+
+} // namespace rankery::ui

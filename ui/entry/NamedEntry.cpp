@@ -1,0 +1,67 @@
+#include "ui/entry/NamedEntry.h"
+
+#include "support/MessageBox.h"
+
+namespace rankery::ui::named {
+
+void OperationFailed()
+{
+    support::MsgBox(QStringLiteral("Operation failed to complete"), support::MsgButtons::OK,
+                    support::MsgIcon::Information, QStringLiteral("Rankery Error"));
+}
+
+bool ConfirmDelete(const QString &noun)
+{
+    const auto answer
+        = support::MsgBox(QStringLiteral("Are you sure you wish to remove this %1?").arg(noun),
+                          support::MsgButtons::OKCancel, support::MsgIcon::None,
+                          QStringLiteral("Melvane Professional"), support::MsgDefault::Second);
+    return answer == support::MsgAnswer::OK;
+}
+
+QString CleanName(const QString &typed)
+{
+    QString name = typed;
+    for (QChar &c : name) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    return name;
+}
+
+bool NameIsUsable(QLineEdit &box, const QString &noun)
+{
+    const QString name = CleanName(box.text());
+    if (name != box.text())
+        box.setText(name);
+    if (!name.trimmed().isEmpty())
+        return true;
+    support::MsgBox(QStringLiteral("Type a name for the %1 first").arg(noun),
+                    support::MsgButtons::OK, support::MsgIcon::Information,
+                    QStringLiteral("Rankery Invalid Entry"));
+    box.setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+QString ShownName(const ListItem &item, int column)
+{
+    return column == 0 ? item.Text() : item.SubItems(column);
+}
+
+void ShowName(ListItem item, int column, const QString &name)
+{
+    if (column == 0)
+        item.setText(name);
+    else
+        item.setSubItems(column, name);
+}
+
+void TakeSelectedName(const ListView &list, int column, QLineEdit &box)
+{
+    if (list.listItems().Count() < 1)
+        return;
+    box.setText(ShownName(list.SelectedItem(), column));
+}
+
+} // namespace rankery::ui::named

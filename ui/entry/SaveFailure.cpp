@@ -1,0 +1,47 @@
+#include "ui/entry/SaveFailure.h"
+
+#include "support/Globals.h"
+#include "support/Logging.h"
+#include "support/MessageBox.h"
+
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+namespace rankery::ui {
+
+QString SaveFailureCause(int number, const QString &description)
+{
+    // The extended codes keep their primary code in the low byte.
+    switch (number & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return QStringLiteral("the database is locked by another program");
+    case SQLITE_FULL: return QStringLiteral("the disk is full");
+    case SQLITE_READONLY:
+        return QStringLiteral("the database is read-only (check the file and its folder)");
+    case SQLITE_IOERR: return QStringLiteral("the disk could not be written");
+    case SQLITE_CANTOPEN: return QStringLiteral("the database file cannot be opened");
+    default: break;
+    }
+    return description.isEmpty() ? QStringLiteral("failure %1").arg(number)
+                                 : QStringLiteral("%1 (failure %2)").arg(description).arg(number);
+}
+
+void ShowSaveFailure(const QString &what, qint64 errorsBefore)
+{
+    // The log keeps a failure as "[number] description".
+    static const QRegularExpression logged(QStringLiteral("^\\[(-?[0-9]+)\\] (.*)$"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch failure = logged.match(AppLog().MessageText());
+    const bool reported = errorsBefore < 0 || AppLog().ErrorCount() != errorsBefore;
+    QString cause = !reported ? QString()
+                    : failure.hasMatch()
+                        ? SaveFailureCause(failure.captured(1).toInt(), failure.captured(2))
+                        : AppLog().MessageText();
+    if (cause.isEmpty())
+        cause = QStringLiteral("the database did not take it");
+    support::MsgBox(QStringLiteral("%1: %2.").arg(what, cause), support::MsgButtons::OK,
+                    support::MsgIcon::Exclamation, QStringLiteral("Rankery Error"));
+}
+
+} // namespace rankery::ui

@@ -1,0 +1,220 @@
+#include "ui/entry/frmEntry.h"
+
+#include "ui/widgets/Screen.h"
+
+#include "support/Convert.h"
+#include "support/Failure.h"
+#include "support/MessageBox.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+#include <optional>
+
+namespace rankery::ui {
+
+frmEntry::frmEntry(QWidget *parent)
+    : EntryDialog(parent)
+{
+    // No title text. An empty title would make the window system show the
+    // program's name instead; a blank one shows nothing.
+    setWindowTitle(QStringLiteral(" "));
+
+    lblFor = new QLabel(this);
+    lblFor->setTextFormat(Qt::PlainText); // names as typed, never as markup
+    lblFor->setVisible(false);
+    QFont heading = lblFor->font();
+    heading.setBold(true); // whose score it is, read at a glance
+    lblFor->setFont(heading);
+    lblRule = new QLabel(this);
+    lblRule->setTextFormat(Qt::PlainText);
+    lblRule->setVisible(false);
+    lblScore = new QLabel(QStringLiteral("Score:"), this);
+    txtScore = new QLineEdit(this);
+    txtScore->setMinimumWidth(Px(1800));
+    lblScore->setBuddy(txtScore);
+    chkJoker = new QCheckBox(QStringLiteral("Joker"), this);
+    chkJoker->setToolTip(QStringLiteral("[J] The team plays its Joker in this round"));
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    // Enter and Escape are the dialog's own keys, whichever control has the focus.
+    cmdOK->setAutoDefault(false);
+    cmdCancel->setAutoDefault(false);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(lblFor, 0, 0, 1, 2);
+    layout->addWidget(lblScore, 1, 0);
+    layout->addWidget(txtScore, 1, 1);
+    layout->addWidget(chkJoker, 2, 1);
+    layout->addWidget(lblRule, 3, 0, 1, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    layout->addLayout(buttons, 4, 0, 1, 2);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(txtScore, chkJoker);
+    setTabOrder(chkJoker, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmEntry::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmEntry::cmdCancel_Click);
+    // Only the operator's own ticks: by mouse, Space or J.
+    connect(chkJoker, &QCheckBox::clicked, this, &frmEntry::chkJoker_Click);
+    connect(txtScore, &QLineEdit::textEdited, this, [this] { m_keepTyped = false; });
+
+    WatchTextBox(txtScore);
+    SetFirstControl(txtScore);
+}
+
+void frmEntry::setRequest(ScoreRequest request)
+{
+    m_request = std::move(request);
+    const bool named = !m_request.teamName.isEmpty() || !m_request.roundName.isEmpty();
+    lblFor->setText(
+        named ? QStringLiteral("%1 \u2014 %2").arg(m_request.teamName, m_request.roundName)
+              : QString());
+    lblFor->setVisible(named);
+    if (m_request.tieBreak) {
+        const qint32 right = support::quietly(qint32(0), [&] {
+            return support::CheckedMul(m_request.maxScore, support::ScoreScale());
+        });
+        lblRule->setText(m_request.maxScore != 0
+                             ? QStringLiteral("Tie-break: type the team's answer. The answer "
+                                              "nearest to %1 wins.")
+                                   .arg(support::ScoreText(right))
+                             : QStringLiteral("Tie-break: the highest score wins."));
+    }
+    lblRule->setVisible(m_request.tieBreak);
+    // A tie-break answer counts in no total, so no Joker doubles it.
+    chkJoker->setVisible(!m_request.tieBreak);
+    if (m_request.tieBreak)
+        chkJoker->setChecked(false);
+    lblScore->setText(m_request.tieBreak ? QStringLiteral("Answer:") : QStringLiteral("Score:"));
+    m_keepTyped = !m_request.typed.isEmpty();
+    if (m_keepTyped)
+        txtScore->setText(m_request.typed);
+}
+
+void frmEntry::Refuse(const QString &why)
+{
+    support::MsgBox(why, support::MsgButtons::OK, support::MsgIcon::Information,
+                    QStringLiteral("Rankery Error"));
+}
+
+void frmEntry::cmdOK_Click()
+{
+    qint32 score = 0;
+    switch (support::ParseScore(txtScore->text(), score)) {
+    case support::ScoreEntry::Ok: break;
+    case support::ScoreEntry::NotANumber:
+        Refuse(QStringLiteral("Score must be a numeric value"));
+        return;
+    case support::ScoreEntry::NotAHalf:
+        Refuse(QStringLiteral("Score must be a whole number or a half, such as 7.5, 7,5 or "
+                              "7\u00bd"));
+        return;
+    case support::ScoreEntry::OutOfRange:
+        Refuse(support::ScoreScale() == 2
+                   ? QStringLiteral("Score must be from %1 to %2")
+                         .arg(support::ScoreText(std::numeric_limits<qint32>::min()),
+                              support::ScoreText(std::numeric_limits<qint32>::max()))
+                   : QStringLiteral("Score must be a whole number from -2147483648 to "
+                                    "2147483647"));
+        return;
+    }
+    // The maximum is what the team can answer; the Joker's doubling comes on
+    // top. A tie-break answer may miss the right one either way.
+    const qint64 most = static_cast<qint64>(m_request.maxScore) * support::ScoreScale();
+    if (!m_request.tieBreak && m_request.maxScore > 0 && score > most) {
+        Refuse(QStringLiteral("Score must not be more than %1, the most a team can score in this "
+                              "round (before its Joker doubles it)")
+                   .arg(m_request.maxScore));
+        return;
+    }
+    if (m_request.save && !m_request.save(score, chkJoker->isChecked()))
+        return; // the save has said why; the operator may try again
+    Tag = QStringLiteral("OK");
+    hide();
+}
+
+void frmEntry::cmdCancel_Click()
+{
+    Tag = QStringLiteral("CANCEL");
+    hide();
+}
+
+void frmEntry::chkJoker_Click()
+{
+    if (!chkJoker->isChecked() || m_request.jokerPlayedIn.isEmpty())
+        return;
+    const support::MsgAnswer answer
+        = support::MsgBox(QStringLiteral("%1 already played its Joker in %2. Play it again here?")
+                              .arg(m_request.teamName, m_request.jokerPlayedIn),
+                          support::MsgButtons::YesNo, support::MsgIcon::Question,
+                          QStringLiteral("Joker"), support::MsgDefault::Second);
+    if (answer != support::MsgAnswer::Yes)
+        chkJoker->setChecked(false);
+}
+
+bool frmEntry::KeyDown(QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A held Enter that opened this dialog must not also confirm it.
+        if (!event.isAutoRepeat())
+            cmdOK_Click();
+        return true;
+    case Qt::Key_Escape: cmdCancel_Click(); return true;
+    default: return false;
+    }
+}
+
+bool frmEntry::KeyPress(int charCode)
+{
+    // J ticks or unticks the Joker wherever the focus is; no score holds a J.
+    if (charCode != 'J' && charCode != 'j')
+        return false;
+    if (!m_request.tieBreak)
+        chkJoker->click();
+    return true;
+}
+
+bool frmEntry::KeyUp(QKeyEvent &event)
+{
+    // Key releases are discarded, except Space: a check box or button acts on
+    // its release, and the Joker must be tickable from the keyboard.
+    return event.key() != Qt::Key_Space;
+}
+
+bool frmEntry::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool consumed = EntryDialog::eventFilter(watched, event);
+    // The focus highlight selects the whole text; a score begun by a typed
+    // key must go on after it instead of replacing it.
+    // The focus may arrive more than once while the dialog opens: until the
+    // operator types on, each arrival keeps it.
+    if (m_keepTyped && watched == txtScore && event->type() == QEvent::FocusIn) {
+        txtScore->deselect();
+        txtScore->end(false);
+    }
+    return consumed;
+}
+
+void frmEntry::reject()
+{
+    // The close box counts as Cancel, so a Tag left from an earlier showing
+    // can never read as a confirmation.
+    cmdCancel_Click();
+}
+
+} // namespace rankery::ui

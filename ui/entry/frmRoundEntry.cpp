@@ -1,0 +1,478 @@
+#include "ui/entry/frmRoundEntry.h"
+
+#include "ui/entry/EntryHistory.h"
+#include "ui/entry/NamedEntry.h"
+#include "ui/entry/SaveFailure.h"
+#include "ui/widgets/ListView.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/widgets/Screen.h"
+#include "ui/widgets/Shell.h"
+
+#include "data/RoundDAO.h"
+#include "support/Failure.h"
+#include "support/MessageBox.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rankery::ui {
+
+namespace {
+
+constexpr const char *Component = "frmRoundEntry";
+// How the window reaches the rounds and shows one: the number, then the name.
+struct RoundRows
+{
+    using Record = data::Round;
+    using Store = data::RoundDAO;
+    static inline const QString Noun = QStringLiteral("round");
+    static constexpr auto Get = &data::RoundDAO::GetRound;
+    static constexpr auto Name = &data::Round::RoundName;
+    static constexpr auto IdOf = &data::Round::RoundID;
+    static constexpr int NameColumn = 1;
+    static constexpr int MaxColumn = 2;
+    static constexpr int TieBreakColumn = 3;
+
+    static History<SetupChange<data::Round>> &Steps() { return EveningHistory().rounds; }
+
+    static QString MaxText(const data::Round &round)
+    {
+        return round.MaxScore > 0 ? QString::number(round.MaxScore) : QString();
+    }
+
+    static void ShowNew(ListItems &items, const data::Round &round)
+    {
+        frmRoundEntry::AddRow(items, round);
+    }
+
+    static void ShowChanged(ListItem row, const data::Round &round)
+    {
+        row.setSubItems(NameColumn, round.RoundName);
+        row.setSubItems(MaxColumn, MaxText(round));
+    }
+
+    // Stored again under its identifier, and at its old number when no
+    // other round has taken that since.
+    static bool Restore(const data::Round &before)
+    {
+        data::RoundDAO store;
+        data::Round round = before;
+        round.IsSerial = false;
+        if (!store.Save(round))
+            return false;
+        const auto rounds = store.GetRoundList();
+        bool numberFree = rounds != nullptr;
+        if (rounds) {
+            for (const auto &other : rounds->elements())
+                numberFree = numberFree
+                             && (other->RoundID == round.RoundID
+                                 || other->RoundNumber != before.RoundNumber);
+        }
+        if (numberFree && round.RoundNumber != before.RoundNumber) {
+            round.RoundNumber = before.RoundNumber;
+            round.IsSerial = true;
+            if (!store.Save(round))
+                return false;
+        }
+        return !before.TieBreak || store.SetTieBreak(round.RoundID, true);
+    }
+
+    static void TakeBack(data::Round &current, const data::Round &side)
+    {
+        current.RoundName = side.RoundName;
+        current.MaxScore = side.MaxScore;
+    }
+
+    // The tie-break goes from one round to another; an empty RoundID is none.
+    static bool MoveTieBreak(const data::Round &from, const data::Round &to)
+    {
+        if (!to.RoundID.isEmpty())
+            return data::RoundDAO().SetTieBreak(to.RoundID, true);
+        return from.RoundID.isEmpty() || data::RoundDAO().SetTieBreak(from.RoundID, false);
+    }
+};
+
+const QString TieBreakMark = QStringLiteral("TB");
+} // namespace
+
+frmRoundEntry::frmRoundEntry(QWidget *parent)
+    : EntryDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Round Entry"));
+
+    lvRounds = new ListView(this);
+    lvRounds->addColumn(QStringLiteral("Round "), 1440);
+    lvRounds->addColumn(QStringLiteral("Round Name"), 7440);
+    lvRounds->addColumn(QStringLiteral("Max Score"), 1200, Qt::AlignRight);
+    lvRounds->addColumn(QStringLiteral("Tie-break"), 1100, Qt::AlignCenter);
+    lvRounds->setMinimumSize(Px(1440 + 7440 + 1200 + 1100 + 480), Px(4200));
+
+    fraEntry = new QGroupBox(this);
+    lblRoundName = new QLabel(QStringLiteral("Round Name:"), fraEntry);
+    txtRoundName = new QLineEdit(fraEntry);
+    lblRoundName->setBuddy(txtRoundName);
+    cmdAdd = PictureButton(ButtonPicture(QStringLiteral("Add")),
+                           QStringLiteral("Add a new round with this name"), fraEntry);
+    cmdEdit = PictureButton(ButtonPicture(QStringLiteral("Edit")),
+                            QStringLiteral("Rename the selected round to this name"), fraEntry);
+    cmdDelete = PictureButton(ButtonPicture(QStringLiteral("Delete")),
+                              QStringLiteral("Delete the selected round"), fraEntry);
+    cmdMove[0] = PictureButton(ButtonPicture(QStringLiteral("Up")),
+                               QStringLiteral("Move the selected round up one place"), fraEntry);
+    cmdMove[1] = PictureButton(ButtonPicture(QStringLiteral("Down")),
+                               QStringLiteral("Move the selected round down one place"), fraEntry);
+
+    lblMaxScore = new QLabel(QStringLiteral("Max score:"), fraEntry);
+    txtMaxScore = new QLineEdit(fraEntry);
+    txtMaxScore->setFixedWidth(Px(900));
+    txtMaxScore->setAlignment(Qt::AlignRight);
+    txtMaxScore->setToolTip(QStringLiteral("The most a team can score in this round, before its "
+                                           "Joker doubles it; 0 or empty for no limit"));
+    lblMaxScore->setBuddy(txtMaxScore);
+
+    chkTieBreak = new QCheckBox(QStringLiteral("Tie-break"), fraEntry);
+    chkTieBreak->setToolTip(
+        QStringLiteral("The selected round decides only between teams of equal total; its scores "
+                       "add to no total. For a closest-answer question, Max score is the right "
+                       "answer"));
+
+    // Read as the operator fills it in: the name, the maximum, the tick,
+    // then the buttons; the tab order follows.
+    auto *entry = new QGridLayout(fraEntry);
+    entry->addWidget(lblRoundName, 0, 0);
+    entry->addWidget(txtRoundName, 0, 1);
+    auto *maximum = new QHBoxLayout;
+    maximum->addWidget(txtMaxScore);
+    maximum->addWidget(new QLabel(QStringLiteral("0: no limit"), fraEntry));
+    maximum->addStretch(1);
+    maximum->addWidget(chkTieBreak);
+    entry->addWidget(lblMaxScore, 1, 0);
+    entry->addLayout(maximum, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdAdd);
+    buttons->addWidget(cmdEdit);
+    buttons->addWidget(cmdDelete);
+    buttons->addSpacing(Px(120));
+    buttons->addWidget(cmdMove[0]);
+    buttons->addWidget(cmdMove[1]);
+    buttons->addStretch(1);
+    entry->addLayout(buttons, 2, 1);
+    entry->setColumnStretch(1, 1);
+
+    auto *window = new QVBoxLayout(this);
+    window->addWidget(lvRounds, 1);
+    window->addWidget(fraEntry);
+    window->setSizeConstraint(QLayout::SetFixedSize);
+
+    QWidget *const order[] = {lvRounds, txtRoundName, txtMaxScore, chkTieBreak, cmdAdd,
+                              cmdEdit,  cmdDelete,    cmdMove[0],  cmdMove[1]};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    // Which row has the keyboard shows only while the list has it: elsewhere
+    // the selection is grey, as the boxes may be for a new round.
+    QPalette list = lvRounds->palette();
+    list.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xd8, 0xd8, 0xd8));
+    list.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(Qt::black));
+    lvRounds->setPalette(list);
+
+    connect(cmdAdd, &QPushButton::clicked, this, &frmRoundEntry::cmdAdd_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmRoundEntry::cmdEdit_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmRoundEntry::cmdDelete_Click);
+    connect(cmdMove[0], &QPushButton::clicked, this, [this] { cmdMove_Click(0); });
+    connect(cmdMove[1], &QPushButton::clicked, this, [this] { cmdMove_Click(1); });
+    connect(lvRounds, &ListView::Click, this, &frmRoundEntry::lvRounds_Click);
+    connect(chkTieBreak, &QCheckBox::clicked, this, &frmRoundEntry::chkTieBreak_Click);
+    // Selecting a row with the keyboard fills the boxes as a click does.
+    connect(lvRounds, &QTreeWidget::currentItemChanged, this, [this] {
+        if (lvRounds->hasFocus())
+            lvRounds_Click();
+    });
+
+    WatchTextBox(txtRoundName, Quotes::Keep);
+    WatchTextBox(txtMaxScore);
+    SetFirstControl(txtRoundName);
+    ShowNewRound();
+}
+
+bool frmRoundEntry::FormOperation(qint32 operation, const QString &roundId)
+{
+    return support::trap({"FormOperation", Component}, false, [&] {
+        // A maximum the operator left as the window showed it is kept as stored.
+        const std::optional<qint32> maximum
+            = txtMaxScore->text() != m_shownMax || operation == named::OperationAdd
+                  ? MaxScoreInBox()
+                  : std::nullopt;
+        QString added;
+        if (!named::Apply<RoundRows>(operation, roundId, txtRoundName->text(), *lvRounds,
+                                     [&](data::Round &round) {
+                                         if (maximum)
+                                             round.MaxScore = *maximum;
+                                         added = round.RoundID;
+                                     }))
+            return false;
+        if (operation == named::OperationAdd && m_shownRound.isEmpty() && chkTieBreak->isChecked())
+            SetTieBreak(added, true);
+        if (operation == named::OperationEdit && roundId == m_shownRound) {
+            m_shownName = txtRoundName->text();
+            m_shownMax = txtMaxScore->text();
+        }
+        return true;
+    });
+}
+
+void frmRoundEntry::AddRow(ListItems &items, const data::Round &round)
+{
+    ListItem row = items.Add(round.RoundID, QString::number(round.RoundNumber));
+    row.setSubItems(RoundRows::NameColumn, round.RoundName);
+    row.setSubItems(RoundRows::MaxColumn, RoundRows::MaxText(round));
+    row.setSubItems(RoundRows::TieBreakColumn, round.TieBreak ? TieBreakMark : QString());
+}
+
+std::optional<qint32> frmRoundEntry::MaxScoreInBox() const
+{
+    const QString text = txtMaxScore->text().trimmed();
+    if (text.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint32 maximum = text.toInt(&ok);
+    if (!ok || maximum < 0 || !text.front().isDigit())
+        return std::nullopt;
+    return maximum;
+}
+
+bool frmRoundEntry::EntryIsUsable(qint32 operation)
+{
+    if (!named::NameIsUsable(*txtRoundName, RoundRows::Noun))
+        return false;
+    if ((operation != named::OperationAdd && txtMaxScore->text() == m_shownMax) || MaxScoreInBox())
+        return true;
+    support::MsgBox(QStringLiteral("Max score must be a whole number, 0 for no limit"),
+                    support::MsgButtons::OK, support::MsgIcon::Information,
+                    QStringLiteral("Rankery Invalid Entry"));
+    txtMaxScore->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void frmRoundEntry::UndoChange()
+{
+    StepChange(true);
+}
+
+void frmRoundEntry::RedoChange()
+{
+    StepChange(false);
+}
+
+void frmRoundEntry::StepChange(bool undo)
+{
+    using Kind = SetupChange<data::Round>::Kind;
+    const auto step = named::TakeBackLast<RoundRows>(Component, undo);
+    if (!step)
+        return;
+    // Refilled in the rounds' order, the round the step changed selected and
+    // in the boxes; a round deleted again leaves the boxes for a new one.
+    support::trapVoid({undo ? "UndoChange" : "RedoChange", Component}, [&] {
+        if (!AppShell()->RoundEntry())
+            return;
+        const QString changed = step->kind == Kind::TieBreak && !step->after.RoundID.isEmpty()
+                                    ? step->after.RoundID
+                                    : step->before.RoundID;
+        ListItems &rows = lvRounds->listItems();
+        for (qint32 i = 1; i <= rows.Count(); ++i) {
+            if (rows.Item(i).Key() == changed) {
+                rows.Item(i).setSelected(true);
+                ShowSelectedRound();
+                return;
+            }
+        }
+        ShowNewRound();
+    });
+}
+
+void frmRoundEntry::cmdAdd_Click()
+{
+    if (named::AddFromBox(*this, *txtRoundName))
+        ShowNewRound();
+}
+
+void frmRoundEntry::cmdEdit_Click()
+{
+    named::ApplyToSelected(*this, *lvRounds, named::OperationEdit);
+}
+
+void frmRoundEntry::cmdDelete_Click()
+{
+    named::ApplyToSelected(*this, *lvRounds, named::OperationDelete);
+    ListItems &rows = lvRounds->listItems();
+    for (qint32 i = 1; i <= rows.Count(); ++i) {
+        if (rows.Item(i).Key() == m_shownRound)
+            return;
+    }
+    ShowNewRound();
+}
+
+void frmRoundEntry::cmdMove_Click(qint16 index)
+{
+    support::trapVoid({"cmdMove_Click", Component}, [&] {
+        const qint32 count = lvRounds->listItems().Count();
+        qint32 newPosition = 0;
+        if (index == 0 && count > 1) {
+            const ListItem selected = lvRounds->SelectedItem();
+            if (selected.Index() > 1) {
+                if (!data::RoundDAO().Reorder(selected.Key(), 1))
+                    return;
+                newPosition = selected.Index() - 1;
+            }
+        } else if (index == 1 && count > 1) {
+            const ListItem selected = lvRounds->SelectedItem();
+            if (selected.Index() < count) {
+                if (!data::RoundDAO().Reorder(selected.Key(), 2))
+                    return;
+                newPosition = selected.Index() + 1;
+            }
+        }
+        // The launcher refills the open window in the rounds' new order.
+        const bool showing = !m_shownRound.isEmpty();
+        if (AppShell()->RoundEntry() && newPosition > 0) {
+            lvRounds->listItems().Item(newPosition).setSelected(true);
+            if (showing)
+                ShowSelectedRound(); // its new number in the frame
+        }
+    });
+}
+
+bool frmRoundEntry::KeyDown(QKeyEvent &event)
+{
+    switch (HistoryKeyOf(event)) {
+    case HistoryKey::Undo: UndoChange(); return true;
+    case HistoryKey::Redo: RedoChange(); return true;
+    case HistoryKey::None: break;
+    }
+    return false;
+}
+
+bool frmRoundEntry::KeyPress(int charCode)
+{
+    switch (charCode) {
+    case 27: reject(); return true;
+    case 13: {
+        QWidget *focused = focusWidget();
+        if (focused != txtRoundName && focused != txtMaxScore && focused != chkTieBreak)
+            return false;
+        EnterInBoxes();
+        return true;
+    }
+    default: return false;
+    }
+}
+
+void frmRoundEntry::EnterInBoxes()
+{
+    if (m_shownRound.isEmpty()) {
+        // A list of rounds can be typed name, Enter, name, Enter.
+        if (txtRoundName->text().trimmed().isEmpty())
+            return;
+        cmdAdd_Click();
+        if (txtRoundName->text().isEmpty())
+            txtRoundName->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (BoxesChanged())
+        cmdEdit_Click();
+}
+
+bool frmRoundEntry::BoxesChanged() const
+{
+    return txtRoundName->text() != m_shownName || txtMaxScore->text() != m_shownMax;
+}
+
+void frmRoundEntry::lvRounds_Click()
+{
+    if (lvRounds->listItems().Count() < 1)
+        return;
+    ShowSelectedRound();
+}
+
+void frmRoundEntry::ShowNewRound()
+{
+    m_shownRound.clear();
+    txtRoundName->clear();
+    txtMaxScore->clear();
+    chkTieBreak->setChecked(false);
+    m_shownName.clear();
+    m_shownMax.clear();
+    fraEntry->setTitle(QStringLiteral("New round"));
+}
+
+void frmRoundEntry::ShowSelectedRound()
+{
+    const ListItem selected = lvRounds->SelectedItem();
+    if (selected.isNull()) {
+        ShowNewRound();
+        return;
+    }
+    named::TakeSelectedName(*lvRounds, RoundRows::NameColumn, *txtRoundName);
+    const QString maximum = selected.SubItems(RoundRows::MaxColumn);
+    txtMaxScore->setText(maximum.isEmpty() ? QStringLiteral("0") : maximum);
+    chkTieBreak->setChecked(!selected.SubItems(RoundRows::TieBreakColumn).isEmpty());
+    m_shownRound = selected.Key();
+    m_shownName = txtRoundName->text();
+    m_shownMax = txtMaxScore->text();
+    fraEntry->setTitle(QStringLiteral("Round %1").arg(selected.Text()));
+}
+
+QString frmRoundEntry::TieBreakShown() const
+{
+    const ListItems &rows = lvRounds->listItems();
+    for (qint32 i = 1; i <= rows.Count(); ++i) {
+        if (!rows.Item(i).SubItems(RoundRows::TieBreakColumn).isEmpty())
+            return rows.Item(i).Key();
+    }
+    return QString();
+}
+
+bool frmRoundEntry::SetTieBreak(const QString &roundId, bool wanted)
+{
+    const QString before = TieBreakShown();
+    const QString after = wanted ? roundId : QString();
+    if (before == after)
+        return true;
+    if (!data::RoundDAO().SetTieBreak(roundId, wanted)) {
+        ShowSaveFailure(QStringLiteral("The tie-break round was not changed"));
+        return false;
+    }
+    using Change = SetupChange<data::Round>;
+    Change step{Change::Kind::TieBreak, data::Round{}, data::Round{}};
+    step.before.RoundID = before;
+    step.after.RoundID = after;
+    RoundRows::Steps().Add(std::move(step));
+    // Another round may have stopped being the tie-break: show them all as stored.
+    ListItems &rows = lvRounds->listItems();
+    for (qint32 i = 1; i <= rows.Count(); ++i) {
+        ListItem row = rows.Item(i);
+        row.setSubItems(RoundRows::TieBreakColumn, row.Key() == after ? TieBreakMark : QString());
+    }
+    return true;
+}
+
+void frmRoundEntry::chkTieBreak_Click()
+{
+    // A new round's tick waits for the add.
+    if (m_shownRound.isEmpty())
+        return;
+    support::trapVoid({"chkTieBreak_Click", Component}, [&] {
+        const bool wanted = chkTieBreak->isChecked();
+        if (!SetTieBreak(m_shownRound, wanted))
+            chkTieBreak->setChecked(!wanted);
+    });
+}
+
+} // namespace rankery::ui

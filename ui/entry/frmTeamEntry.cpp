@@ -1,0 +1,360 @@
+#include "ui/entry/frmTeamEntry.h"
+
+#include "ui/entry/EntryHistory.h"
+#include "ui/entry/NamedEntry.h"
+#include "ui/widgets/ListView.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/widgets/Screen.h"
+#include "ui/widgets/Window.h"
+
+#include "data/DBObject.h"
+#include "data/TeamDAO.h"
+#include "data/TeamImport.h"
+#include "support/Failure.h"
+#include "support/MessageBox.h"
+#include "support/TeamList.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rankery::ui {
+
+namespace {
+
+constexpr const char *Component = "frmTeamEntry";
+// How the window reaches the teams and shows one: the name alone.
+struct TeamRows
+{
+    using Record = data::Team;
+    using Store = data::TeamDAO;
+    static inline const QString Noun = QStringLiteral("team");
+    static constexpr auto Get = &data::TeamDAO::GetTeam;
+    static constexpr auto Name = &data::Team::TeamName;
+    static constexpr auto IdOf = &data::Team::TeamID;
+    static constexpr int NameColumn = 0;
+
+    static History<SetupChange<data::Team>> &Steps() { return EveningHistory().teams; }
+
+    static void ShowChanged(ListItem row, const data::Team &team) { row.setText(team.TeamName); }
+
+    // Stored again under its identifier, so its results count again.
+    static bool Restore(const data::Team &before)
+    {
+        data::Team team = before;
+        team.IsSerial = false;
+        return data::TeamDAO().Save(team);
+    }
+
+    static void TakeBack(data::Team &current, const data::Team &before)
+    {
+        current.TeamName = before.TeamName;
+    }
+
+    static void ShowNew(ListItems &items, const data::Team &team)
+    {
+        // Not re-sorted: the new team takes its place in name order the next
+        // time the window opens.
+        items.Add(team.TeamID, team.TeamName);
+    }
+};
+
+const QString WindowTitle = QStringLiteral("Team Entry");
+const QString ImportTitle = QStringLiteral("Import Teams");
+
+// The names a message lists: enough to recognise them, never a wall.
+QString listed(const QStringList &names, qsizetype shown = 15)
+{
+    QString text = names.mid(0, shown).join(QLatin1Char('\n'));
+    if (names.size() > shown)
+        text += QStringLiteral("\n... and %1 more").arg(names.size() - shown);
+    return text;
+}
+
+QString teams(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("1 team") : QStringLiteral("%1 teams").arg(count);
+}
+
+} // namespace
+
+frmTeamEntry::frmTeamEntry(QWidget *parent)
+    : EntryDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Team Entry"));
+
+    lvTeams = new ListView(this);
+    lvTeams->addColumn(QStringLiteral("Team Name"), 9440);
+    lvTeams->setMinimumSize(Px(9440 + 480), Px(4800));
+
+    fraEntry = new QGroupBox(this);
+    lblTeamName = new QLabel(QStringLiteral("Team Name:"), fraEntry);
+    txtTeamName = new QLineEdit(fraEntry);
+    lblTeamName->setBuddy(txtTeamName);
+    cmdAdd = PictureButton(ButtonPicture(QStringLiteral("Add")),
+                           QStringLiteral("Add a new team with this name (Enter)"), fraEntry);
+    cmdEdit = PictureButton(ButtonPicture(QStringLiteral("Edit")),
+                            QStringLiteral("Rename the selected team to this name"), fraEntry);
+    cmdDelete = PictureButton(ButtonPicture(QStringLiteral("Delete")),
+                              QStringLiteral("Delete the selected team"), fraEntry);
+    cmdImport = new QPushButton(QStringLiteral("Import\u2026"), fraEntry);
+    cmdImport->setToolTip(
+        QStringLiteral("Add the teams of a text or CSV file, one name a line (several names "
+                       "can also be pasted with Ctrl+V)"));
+    cmdImport->setAutoDefault(false);
+
+    auto *entry = new QHBoxLayout(fraEntry);
+    entry->addWidget(lblTeamName);
+    entry->addWidget(txtTeamName, 1);
+    entry->addWidget(cmdAdd);
+    entry->addWidget(cmdEdit);
+    entry->addWidget(cmdDelete);
+    entry->addWidget(cmdImport);
+
+    auto *window = new QVBoxLayout(this);
+    window->addWidget(lvTeams, 1);
+    window->addWidget(fraEntry);
+    window->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(txtTeamName, cmdAdd);
+    setTabOrder(cmdAdd, cmdEdit);
+    setTabOrder(cmdEdit, cmdDelete);
+    setTabOrder(cmdDelete, cmdImport);
+    setTabOrder(cmdImport, lvTeams);
+
+    connect(cmdAdd, &QPushButton::clicked, this, &frmTeamEntry::cmdAdd_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmTeamEntry::cmdEdit_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmTeamEntry::cmdDelete_Click);
+    connect(cmdImport, &QPushButton::clicked, this, &frmTeamEntry::cmdImport_Click);
+    // Lines pasted by other means than Ctrl+V (the box's own menu, a drop)
+    // arrive in the box as one text with its line breaks.
+    connect(txtTeamName, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+            return;
+        const QStringList names = support::TeamNamesFromText(text);
+        if (names.size() < 2) {
+            txtTeamName->setText(names.value(0));
+            return;
+        }
+        txtTeamName->clear();
+        AddTeams(names, false);
+    });
+    connect(lvTeams, &ListView::Click, this, &frmTeamEntry::lvTeams_Click);
+    // Selecting a row with the keyboard fills the box as a click does.
+    connect(lvTeams, &QTreeWidget::currentItemChanged, this, [this] {
+        if (lvTeams->hasFocus())
+            lvTeams_Click();
+    });
+
+    WatchTextBox(txtTeamName, Quotes::Keep);
+    SetFirstControl(txtTeamName);
+}
+
+bool frmTeamEntry::FormOperation(qint32 operation, const QString &teamId)
+{
+    return support::trap({"FormOperation", Component}, false, [&] {
+        return named::Apply<TeamRows>(operation, teamId, txtTeamName->text(), *lvTeams);
+    });
+}
+
+bool frmTeamEntry::EntryIsUsable(qint32 operation)
+{
+    if (!named::NameIsUsable(*txtTeamName, TeamRows::Noun))
+        return false;
+    // The same name, letter case aside, as the team import compares them.
+    const auto key = [](const QString &name) { return name.trimmed().toCaseFolded(); };
+    const QString wanted = key(txtTeamName->text());
+    const QString renamed = operation == named::OperationEdit && lvTeams->listItems().Count() > 0
+                                ? lvTeams->SelectedItem().Key()
+                                : QString();
+    const auto teams = data::TeamDAO().GetTeamList();
+    if (!teams)
+        return true; // the save then says what is wrong
+    for (const auto &team : teams->elements()) {
+        if (team->TeamID == renamed || key(team->TeamName) != wanted)
+            continue;
+        const auto answer = support::MsgBox(
+            QStringLiteral("There is already a team %1. Add another?").arg(team->TeamName),
+            support::MsgButtons::YesNo, support::MsgIcon::Question, WindowTitle,
+            support::MsgDefault::Second);
+        return answer == support::MsgAnswer::Yes;
+    }
+    return true;
+}
+
+void frmTeamEntry::UndoChange()
+{
+    const auto step = named::TakeBackLast<TeamRows>(Component);
+    if (!step)
+        return;
+    support::trapVoid({"UndoChange", Component}, [&] {
+        ListItems &rows = lvTeams->listItems();
+        for (qint32 i = 1; i <= rows.Count(); ++i) {
+            ListItem row = rows.Item(i);
+            if (row.Key() == step->before.TeamID) {
+                row.setText(step->before.TeamName);
+                row.setSelected(true);
+                return;
+            }
+        }
+        // Brought back: appended like a new team, and selected.
+        rows.Add(step->before.TeamID, step->before.TeamName).setSelected(true);
+    });
+}
+
+void frmTeamEntry::RedoChange()
+{
+    using Kind = SetupChange<data::Team>::Kind;
+    const auto step = named::TakeBackLast<TeamRows>(Component, false);
+    if (!step)
+        return;
+    support::trapVoid({"RedoChange", Component}, [&] {
+        ListItems &rows = lvTeams->listItems();
+        for (qint32 i = 1; i <= rows.Count(); ++i) {
+            ListItem row = rows.Item(i);
+            if (row.Key() != step->before.TeamID)
+                continue;
+            if (step->kind == Kind::Deleted) {
+                rows.Remove(i);
+            } else {
+                row.setText(step->after.TeamName);
+                row.setSelected(true);
+            }
+            return;
+        }
+    });
+}
+
+void frmTeamEntry::cmdAdd_Click()
+{
+    if (named::AddFromBox(*this, *txtTeamName))
+        txtTeamName->setFocus(Qt::OtherFocusReason);
+}
+
+void frmTeamEntry::cmdEdit_Click()
+{
+    named::ApplyToSelected(*this, *lvTeams, named::OperationEdit);
+}
+
+void frmTeamEntry::cmdDelete_Click()
+{
+    named::ApplyToSelected(*this, *lvTeams, named::OperationDelete);
+}
+
+qint32 frmTeamEntry::AddTeams(const QStringList &names, bool tellCounts)
+{
+    return support::trap({"AddTeams", Component}, qint32(-1), [&] {
+        const auto plan = data::TeamImport::PlanImport(names);
+        if (!plan) {
+            named::OperationFailed();
+            return qint32(-1);
+        }
+        if (plan->New.isEmpty() && !plan->Present.isEmpty() && !tellCounts) {
+            support::MsgBox(QStringLiteral("Every name is a team already:\n\n%1\n\nNo team was "
+                                           "added.")
+                                .arg(listed(plan->Present)),
+                            support::MsgButtons::OK, support::MsgIcon::Information, WindowTitle);
+            return qint32(0);
+        }
+        if (!plan->Present.isEmpty() && !plan->New.isEmpty()) {
+            const auto answer = support::MsgBox(
+                QStringLiteral("These names are teams already and will be skipped:\n\n%1\n\n"
+                               "Add the other %2?")
+                    .arg(listed(plan->Present), teams(plan->New.size())),
+                support::MsgButtons::OKCancel, support::MsgIcon::Question, WindowTitle);
+            if (answer != support::MsgAnswer::OK)
+                return qint32(-1);
+        }
+        const auto added = data::TeamImport::AddTeams(plan->New);
+        if (!added) {
+            named::OperationFailed();
+            return qint32(-1);
+        }
+        // Appended like a typed team: name order comes when the window opens again.
+        for (const data::Team &team : *added)
+            lvTeams->listItems().Add(team.TeamID, team.TeamName);
+        if (tellCounts) {
+            QString counts = data::TeamImport::CountsText(
+                static_cast<qint32>(added->size()), static_cast<qint32>(plan->Present.size()));
+            // Named here unless the question before did.
+            if (plan->New.isEmpty() && !plan->Present.isEmpty())
+                counts += QStringLiteral("\n\nSkipped, as they are teams already:\n\n%1")
+                              .arg(listed(plan->Present, 20));
+            support::MsgBox(counts, support::MsgButtons::OK, support::MsgIcon::Information,
+                            ImportTitle);
+        }
+        return static_cast<qint32>(added->size());
+    });
+}
+
+void frmTeamEntry::cmdImport_Click()
+{
+    const QString fileName
+        = QFileDialog::getOpenFileName(this, ImportTitle, QDir::homePath(),
+                                       QStringLiteral("Team lists (*.txt *.csv);;All files (*)"));
+    // Without a window manager nothing gives the keyboard back after the dialog.
+    GiveKeyboardBack(this);
+    if (fileName.isEmpty())
+        return;
+    QString reason;
+    const auto names = data::TeamImport::ReadNames(fileName, &reason);
+    if (!names) {
+        support::MsgBox(QStringLiteral("The teams could not be read from\n%1\n\n%2.")
+                            .arg(QDir::toNativeSeparators(fileName), reason),
+                        support::MsgButtons::OK, support::MsgIcon::Exclamation,
+                        QStringLiteral("Rankery Error"));
+        return;
+    }
+    AddTeams(*names, true);
+    txtTeamName->setFocus(Qt::OtherFocusReason);
+}
+
+// Ctrl+V with several lines on the clipboard adds a team for each, from the
+// name box or, while the box is empty, from anywhere in the window. A single
+// line pastes into the box.
+bool frmTeamEntry::KeyDown(QKeyEvent &event)
+{
+    switch (HistoryKeyOf(event)) {
+    case HistoryKey::Undo: UndoChange(); return true;
+    case HistoryKey::Redo: RedoChange(); return true;
+    case HistoryKey::None: break;
+    }
+    if (!event.matches(QKeySequence::Paste))
+        return false;
+    if (QApplication::focusWidget() != txtTeamName && !txtTeamName->text().isEmpty())
+        return false;
+    const QStringList names
+        = support::TeamNamesFromText(QApplication::clipboard()->text(QClipboard::Clipboard));
+    if (names.size() < 2)
+        return false;
+    AddTeams(names, false);
+    return true;
+}
+
+bool frmTeamEntry::KeyPress(int charCode)
+{
+    switch (charCode) {
+    case 27: reject(); return true;
+    case 13:
+        if (txtTeamName->text().trimmed().isEmpty())
+            return false;
+        cmdAdd_Click();
+        return true;
+    default: return false;
+    }
+}
+
+void frmTeamEntry::lvTeams_Click()
+{
+    named::TakeSelectedName(*lvTeams, TeamRows::NameColumn, *txtTeamName);
+}
+
+} // namespace rankery::ui

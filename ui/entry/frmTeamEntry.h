@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ui/widgets/EntryDialog.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace rankery::ui {
+
+class ListView;
+
+// Adds, renames and deletes the teams; a list of teams can be typed name,
+// Enter, name, Enter. Every change goes to the database at once. Ctrl+Z
+// brings back the last deleted team, or the last name changed; Ctrl+Y does
+// that step again.
+class frmTeamEntry : public EntryDialog
+{
+    Q_OBJECT
+public:
+    explicit frmTeamEntry(QWidget *parent = nullptr);
+
+    // 0 add, 1 rename, 2 delete; teamId is empty for an add. True when done
+    // or cancelled by the operator.
+    bool FormOperation(qint32 operation, const QString &teamId);
+    // The name box before an add or rename: true when its name may be
+    // stored; a name that is a team already asks first.
+    bool EntryIsUsable(qint32 operation);
+    // Takes the newest delete or rename back, or does the newest one taken
+    // back again.
+    void UndoChange();
+    void RedoChange();
+
+    ListView *lvTeams;
+    QGroupBox *fraEntry;
+    QLabel *lblTeamName;
+    QLineEdit *txtTeamName;
+    QPushButton *cmdAdd;
+    QPushButton *cmdEdit;
+    QPushButton *cmdDelete;
+    QPushButton *cmdImport;
+
+    // Adds a team for every name that is not one yet, in the order given;
+    // one question first lists the names skipped, and with tellCounts a
+    // message then says how many were added and skipped. Returns the number
+    // added, or -1 when the operator cancelled or the add failed (then
+    // nothing is added and the window has said so).
+    qint32 AddTeams(const QStringList &names, bool tellCounts);
+
+public Q_SLOTS:
+    void cmdAdd_Click();
+    void cmdDelete_Click();
+    void cmdEdit_Click();
+    void cmdImport_Click();
+
+protected:
+    bool KeyDown(QKeyEvent &event) override;
+    bool KeyPress(int charCode) override;
+
+private:
+    void lvTeams_Click();
+};
+
+} // namespace rankery::ui

@@ -1,0 +1,101 @@
+#include "ui/season/frmNewEvening.h"
+
+#include "data/Evening.h"
+#include "support/Failure.h"
+#include "support/Globals.h"
+#include "support/Logging.h"
+#include "support/MessageBox.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rankery::ui {
+
+namespace {
+constexpr const char *Component = "frmNewEvening";
+}
+
+frmNewEvening::frmNewEvening(QWidget *parent)
+    : EntryDialog(parent)
+{
+    setObjectName(QStringLiteral("frmNewEvening"));
+    setWindowTitle(QStringLiteral("New Evening"));
+    lblWhat = new QLabel(this);
+    lblWhat->setTextFormat(Qt::PlainText);
+    lblWhat->setWordWrap(true);
+    const QString title = QuizTitle.isEmpty() ? QStringLiteral("Rankery") : QuizTitle;
+    lblWhat->setText(
+        QStringLiteral("This evening (%1) is kept for the season in the folder Evenings, and a "
+                       "new evening starts with no results.")
+            .arg(support::quietly(QString(), [&] {
+                return data::LiveEveningDate().toString(QStringLiteral("yyyy-MM-dd")) + u' '
+                       + title;
+            })));
+    chkKeepTeams = new QCheckBox(QStringLiteral("Keep the teams"), this);
+    chkKeepTeams->setObjectName(QStringLiteral("chkKeepTeams"));
+    chkKeepTeams->setChecked(true);
+    chkKeepRounds = new QCheckBox(QStringLiteral("Keep the rounds"), this);
+    chkKeepRounds->setObjectName(QStringLiteral("chkKeepRounds"));
+    chkKeepRounds->setChecked(true);
+    chkKeepRounds->setToolTip(QStringLiteral("With their Max scores and the tie-break round"));
+    cmdStart = new QPushButton(QStringLiteral("Start New Evening"), this);
+    cmdStart->setObjectName(QStringLiteral("cmdStart"));
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdStart->setAutoDefault(false);
+    cmdCancel->setAutoDefault(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblWhat);
+    layout->addWidget(chkKeepTeams);
+    layout->addWidget(chkKeepRounds);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdStart);
+    buttons->addWidget(cmdCancel);
+    layout->addLayout(buttons);
+    lblWhat->setMinimumWidth(360);
+
+    connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+    SetFirstControl(chkKeepTeams);
+}
+
+bool frmNewEvening::KeyPress(int charCode)
+{
+    if (charCode != 27)
+        return false;
+    reject();
+    return true;
+}
+
+void frmNewEvening::cmdStart_Click()
+{
+    data::NewEveningChoice choice;
+    choice.KeepTeams = chkKeepTeams->isChecked();
+    choice.KeepRounds = chkKeepRounds->isChecked();
+    const std::optional<data::NewEvening> done
+        = support::trap({"cmdStart_Click", Component}, std::optional<data::NewEvening>(),
+                        [&] { return std::optional(data::StartNewEvening(choice)); });
+    if (!done) {
+        support::MsgBox(QStringLiteral("No new evening was started, and this evening is as it "
+                                       "was.\n\n")
+                            + AppLog().MessageText(),
+                        support::MsgButtons::OK, support::MsgIcon::Exclamation,
+                        QStringLiteral("Rankery Error"));
+        return;
+    }
+    m_archivePath = done->ArchivePath;
+    support::MsgBox(QStringLiteral("This evening is kept as %1 in the folder Evenings. The new "
+                                   "evening has started.")
+                        .arg(QFileInfo(done->ArchivePath).fileName()),
+                    support::MsgButtons::OK, support::MsgIcon::Information,
+                    QStringLiteral("New Evening"));
+    accept();
+}
+
+} // namespace rankery::ui

@@ -1,0 +1,476 @@
+#include "ui/season/frmSeason.h"
+
+#include "ui/board/frmSummary.h"
+#include "ui/results/PrinterSystem.h"
+#include "ui/results/ReportPrinter.h"
+#include "ui/widgets/Form.h"
+#include "ui/widgets/ListView.h"
+#include "ui/widgets/Screen.h"
+#include "ui/widgets/Shell.h"
+#include "ui/widgets/Window.h"
+
+#include "render/Render.h"
+#include "support/Convert.h"
+#include "support/Csv.h"
+#include "support/Failure.h"
+#include "support/Globals.h"
+#include "support/Logging.h"
+#include "support/MessageBox.h"
+#include "support/PadField.h"
+#include "support/SaveFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidgetItem>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace rankery::ui {
+
+namespace {
+
+constexpr const char *Component = "frmSeason";
+
+QPushButton *button(const QString &caption, const char *name, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+frmSeason::frmSeason(QWidget *parent)
+    : EntryDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSeason"));
+    setWindowTitle(QStringLiteral("Season"));
+
+    txtSeasonName = new QLineEdit(this);
+    txtSeasonName->setObjectName(QStringLiteral("txtSeasonName"));
+    txtSeasonName->setPlaceholderText(QuizTitle.isEmpty() ? QStringLiteral("Rankery") : QuizTitle);
+
+    lvEvenings = new ListView(this);
+    lvEvenings->setObjectName(QStringLiteral("lvEvenings"));
+    lvEvenings->addColumn(QStringLiteral("Date"), 1500);
+    lvEvenings->addColumn(QStringLiteral("Evening"), 3000);
+    lvEvenings->addColumn(QStringLiteral("Teams"), 800, Qt::AlignRight);
+    lvEvenings->addColumn(QStringLiteral("Winner"), 4200);
+
+    cboRule = new QComboBox(this);
+    cboRule->setObjectName(QStringLiteral("cboRule"));
+    cboRule->addItems({QStringLiteral("Total points"), QStringLiteral("League points by place")});
+    txtPoints = new QLineEdit(this);
+    txtPoints->setObjectName(QStringLiteral("txtPoints"));
+    txtPoints->setToolTip(QStringLiteral("The points of places 1, 2, 3 ...; every later place gets "
+                                         "0. Teams that share a place share its points."));
+    spnBest = new QSpinBox(this);
+    spnBest->setObjectName(QStringLiteral("spnBest"));
+    spnBest->setRange(0, 1000);
+    spnBest->setSpecialValueText(QStringLiteral("all"));
+
+    lvStandings = new ListView(this);
+    lvStandings->setObjectName(QStringLiteral("lvStandings"));
+    lvStandings->addColumn(QStringLiteral("Place"), 800, Qt::AlignRight);
+    lvStandings->addColumn(QStringLiteral("Team"), 4200);
+    lvStandings->addColumn(QStringLiteral("Points"), 1100, Qt::AlignRight);
+    lvStandings->addColumn(QStringLiteral("Evenings"), 1100, Qt::AlignRight);
+    lvStandings->addColumn(QStringLiteral("Best place"), 1200, Qt::AlignRight);
+
+    lvSameTeams = new ListView(this);
+    lvSameTeams->setObjectName(QStringLiteral("lvSameTeams"));
+    lvSameTeams->addColumn(QStringLiteral("Team"), 2400);
+    lvSameTeams->addColumn(QStringLiteral("may be the same team as"), 2400);
+    lvSameTeams->setMinimumWidth(Px(5100));
+    cmdMerge = button(QStringLiteral("Merge"), "cmdMerge", this);
+    cmdMerge->setToolTip(QStringLiteral("The two names are one team; it keeps the first name"));
+    cmdKeepApart = button(QStringLiteral("Keep Apart"), "cmdKeepApart", this);
+    cmdUndo = button(QStringLiteral("Undo"), "cmdUndo", this);
+    cmdUndo->setToolTip(QStringLiteral("Takes the last merge or keep-apart back"));
+
+    chkShowAll = new QCheckBox(QStringLiteral("Show All Rankings"), this);
+    chkShowAll->setObjectName(QStringLiteral("chkShowAll"));
+    cmdBoard = button(QStringLiteral("Show on Board"), "cmdBoard", this);
+    cmdBoard->setToolTip(QStringLiteral("[F8] The season's standings on the board"));
+    cmdPrint = button(QStringLiteral("Print"), "cmdPrint", this);
+    cmdExport = button(QStringLiteral("Export CSV\u2026"), "cmdExport", this);
+    cmdClose = button(QStringLiteral("Close"), "cmdClose", this);
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setTextFormat(Qt::PlainText);
+    lblStatus->setWordWrap(true);
+
+    auto *layout = new QGridLayout(this);
+    auto *nameRow = new QHBoxLayout;
+    nameRow->addWidget(new QLabel(QStringLiteral("Season name:"), this));
+    nameRow->addWidget(txtSeasonName, 1);
+    layout->addLayout(nameRow, 0, 0, 1, 2);
+    auto *evenings = new QGroupBox(QStringLiteral("Evenings (untick one to leave it out)"), this);
+    (new QVBoxLayout(evenings))->addWidget(lvEvenings);
+    layout->addWidget(evenings, 1, 0, 1, 2);
+
+    auto *rules = new QGroupBox(QStringLiteral("Rule"), this);
+    auto *rulesGrid = new QGridLayout(rules);
+    rulesGrid->addWidget(cboRule, 0, 0, 1, 2);
+    rulesGrid->addWidget(new QLabel(QStringLiteral("League points:"), rules), 1, 0);
+    rulesGrid->addWidget(txtPoints, 1, 1);
+    rulesGrid->addWidget(new QLabel(QStringLiteral("Best N evenings:"), rules), 2, 0);
+    rulesGrid->addWidget(spnBest, 2, 1);
+    auto *same = new QGroupBox(QStringLiteral("May be the same team"), this);
+    auto *sameGrid = new QVBoxLayout(same);
+    sameGrid->addWidget(lvSameTeams);
+    auto *sameButtons = new QHBoxLayout;
+    sameButtons->addWidget(cmdMerge);
+    sameButtons->addWidget(cmdKeepApart);
+    sameButtons->addStretch(1);
+    sameButtons->addWidget(cmdUndo);
+    sameGrid->addLayout(sameButtons);
+    auto *left = new QVBoxLayout;
+    left->addWidget(rules);
+    left->addWidget(same, 1);
+    layout->addLayout(left, 2, 0);
+    auto *standings = new QGroupBox(QStringLiteral("Standings"), this);
+    (new QVBoxLayout(standings))->addWidget(lvStandings);
+    layout->addWidget(standings, 2, 1);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(2, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(chkShowAll);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdBoard);
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdExport);
+    buttons->addWidget(cmdClose);
+    layout->addWidget(lblStatus, 3, 0, 1, 2);
+    layout->addLayout(buttons, 4, 0, 1, 2);
+    resize(1000, 680);
+
+    connect(cboRule, &QComboBox::currentIndexChanged, this, [this] { rulesChanged(); });
+    connect(txtPoints, &QLineEdit::editingFinished, this, [this] { rulesChanged(); });
+    connect(spnBest, &QSpinBox::valueChanged, this, [this] { rulesChanged(); });
+    connect(txtSeasonName, &QLineEdit::editingFinished, this, [this] { rulesChanged(); });
+    connect(lvEvenings, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {
+        if (!m_filling && column == 0)
+            eveningTicked(*item);
+    });
+    connect(cmdMerge, &QPushButton::clicked, this,
+            [this] { decide(data::TeamDecision::Kind::Merge); });
+    connect(cmdKeepApart, &QPushButton::clicked, this,
+            [this] { decide(data::TeamDecision::Kind::Apart); });
+    connect(cmdUndo, &QPushButton::clicked, this, [this] { cmdUndo_Click(); });
+    connect(cmdBoard, &QPushButton::clicked, this, [this] { cmdBoard_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
+    SetFirstControl(lvEvenings);
+}
+
+void frmSeason::Form_Load()
+{
+    support::trapVoid({"Form_Load", Component}, [&] {
+        m_filling = true;
+        txtSeasonName->setText(SeasonName);
+        const data::SeasonRules rules = data::SeasonRulesFromSettings();
+        cboRule->setCurrentIndex(rules.Rule == data::SeasonRule::LeaguePoints ? 1 : 0);
+        txtPoints->setText(SeasonPoints);
+        spnBest->setValue(rules.Best);
+        m_filling = false;
+        m_season.Load();
+        ListEvenings();
+        ListSameTeams();
+        ListStandings();
+    });
+}
+
+bool frmSeason::KeyDown(QKeyEvent &event)
+{
+    if (event.key() != Qt::Key_F8)
+        return false;
+    cmdBoard_Click();
+    return true;
+}
+
+bool frmSeason::KeyPress(int charCode)
+{
+    if (charCode != 27)
+        return false;
+    reject();
+    return true;
+}
+
+void frmSeason::tell(const QString &text)
+{
+    lblStatus->setText(text);
+}
+
+void frmSeason::ListEvenings()
+{
+    m_filling = true;
+    ListItems &items = lvEvenings->listItems();
+    items.Clear();
+    for (const data::SeasonEvening &evening : m_season.Evenings()) {
+        const QString date = evening.Tonight ? QStringLiteral("tonight")
+                             : evening.Date.isValid()
+                                 ? evening.Date.toString(QStringLiteral("yyyy-MM-dd"))
+                                 : QString();
+        ListItem item = items.Add(evening.Path, date);
+        item.setSubItems(1, evening.Tonight || evening.Date.isValid() ? evening.Title
+                                                                      : evening.FileName);
+        QTreeWidgetItem *row = item.item();
+        if (!evening.Usable()) {
+            item.setSubItems(3, QStringLiteral("Unusable: the file %1").arg(evening.Problem));
+            row->setCheckState(0, Qt::Unchecked);
+            row->setFlags(row->flags() & ~Qt::ItemIsUserCheckable);
+            row->setForeground(3, palette().brush(QPalette::Disabled, QPalette::Text));
+            row->setToolTip(3, evening.Path);
+            continue;
+        }
+        item.setSubItems(2, QString::number(evening.Lines.size()));
+        item.setSubItems(3, evening.Winner());
+        row->setCheckState(0, m_season.LeftOut(evening) ? Qt::Unchecked : Qt::Checked);
+    }
+    m_filling = false;
+    if (!m_season.StoreProblem().isEmpty())
+        tell(m_season.StoreProblem());
+}
+
+std::optional<data::SeasonRules> frmSeason::shownRules()
+{
+    data::SeasonRules rules;
+    rules.Rule = cboRule->currentIndex() == 1 ? data::SeasonRule::LeaguePoints
+                                              : data::SeasonRule::TotalPoints;
+    rules.Best = spnBest->value();
+    txtPoints->setEnabled(rules.Rule == data::SeasonRule::LeaguePoints);
+    const auto points = data::ParsePointsTable(txtPoints->text());
+    if (!points || (rules.Rule == data::SeasonRule::LeaguePoints && points->empty())) {
+        if (rules.Rule == data::SeasonRule::LeaguePoints) {
+            tell(QStringLiteral("League points must be whole numbers from 0 up, separated by "
+                                "commas: 10, 8, 6, 5, 4, 3, 2, 1"));
+            return std::nullopt;
+        }
+    } else {
+        rules.Points = *points;
+    }
+    return rules;
+}
+
+void frmSeason::ListStandings()
+{
+    support::trapVoid({"ListStandings", Component}, [&] {
+        const std::optional<data::SeasonRules> rules = shownRules();
+        if (!rules)
+            return;
+        m_rule = rules->Rule;
+        m_lines = m_season.Standings(*rules);
+        ListItems &items = lvStandings->listItems();
+        items.Clear();
+        for (const data::SeasonLine &line : m_lines) {
+            ListItem item = items.Add(line.Key, QString::number(line.Place));
+            item.setSubItems(1, line.TeamName);
+            item.setSubItems(2, data::PointsText(line.Points, m_rule));
+            item.setSubItems(3, QString::number(line.Played));
+            item.setSubItems(4, QString::number(line.BestPlace));
+        }
+    });
+}
+
+void frmSeason::ListSameTeams()
+{
+    m_suggestions = m_season.Suggestions();
+    ListItems &items = lvSameTeams->listItems();
+    items.Clear();
+    for (const data::SameTeamSuggestion &pair : m_suggestions) {
+        ListItem item = items.Add(pair.KeyA + u'\n' + pair.KeyB, pair.NameA);
+        item.setSubItems(1, pair.NameB);
+    }
+    cmdMerge->setEnabled(!m_suggestions.empty());
+    cmdKeepApart->setEnabled(!m_suggestions.empty());
+}
+
+void frmSeason::rulesChanged()
+{
+    if (m_filling)
+        return;
+    const std::optional<data::SeasonRules> rules = shownRules();
+    if (!rules)
+        return;
+    lblStatus->clear();
+    SeasonName = txtSeasonName->text().trimmed();
+    SeasonRule = rules->Rule == data::SeasonRule::LeaguePoints ? QStringLiteral("league")
+                                                               : QStringLiteral("total");
+    SeasonPoints = data::PointsTableText(rules->Points);
+    SeasonBest = rules->Best;
+    if (!AppShell()->Settings(2))
+        tell(QStringLiteral("The season's settings could not be saved in Rankery.INI: %1")
+                 .arg(AppLog().MessageText()));
+    ListStandings();
+}
+
+void frmSeason::eveningTicked(QTreeWidgetItem &row)
+{
+    const auto &evenings = m_season.Evenings();
+    const int index = lvEvenings->indexOfTopLevelItem(&row);
+    if (index < 0 || static_cast<std::size_t>(index) >= evenings.size())
+        return;
+    const data::SeasonEvening &evening = evenings[static_cast<std::size_t>(index)];
+    const bool counts = row.checkState(0) == Qt::Checked;
+    const bool kept = support::trap({"eveningTicked", Component}, false, [&] {
+        m_season.SetLeftOut(evening, !counts);
+        return true;
+    });
+    if (!kept)
+        tell(QStringLiteral("The choice could not be kept in Season.db: %1")
+                 .arg(AppLog().MessageText()));
+    // The row is set in place, never made anew: the list is in the middle of
+    // changing it and goes on using it once this returns.
+    m_filling = true;
+    row.setCheckState(0, m_season.Counts(evening) ? Qt::Checked : Qt::Unchecked);
+    m_filling = false;
+    ListStandings();
+}
+
+void frmSeason::decide(data::TeamDecision::Kind kind)
+{
+    const ListItem selected = lvSameTeams->SelectedItem();
+    if (selected.isNull())
+        return;
+    const data::SameTeamSuggestion pair
+        = m_suggestions.at(static_cast<std::size_t>(selected.Index() - 1));
+    const bool kept = support::trap({"decide", Component}, false, [&] {
+        m_season.Decide({kind, pair.KeyA, pair.NameA, pair.KeyB, pair.NameB});
+        return true;
+    });
+    if (!kept) {
+        tell(QStringLiteral("The decision could not be kept in Season.db: %1")
+                 .arg(AppLog().MessageText()));
+        return;
+    }
+    tell(kind == data::TeamDecision::Kind::Merge
+             ? QStringLiteral("%1 and %2 are one team now.").arg(pair.NameA, pair.NameB)
+             : QStringLiteral("%1 and %2 stay two teams.").arg(pair.NameA, pair.NameB));
+    ListSameTeams();
+    ListStandings();
+}
+
+void frmSeason::cmdUndo_Click()
+{
+    const std::optional<bool> undone
+        = support::trap({"cmdUndo_Click", Component}, std::optional<bool>(),
+                        [&] { return std::optional(m_season.Undo()); });
+    if (!undone)
+        tell(QStringLiteral("Season.db could not be changed: %1").arg(AppLog().MessageText()));
+    else
+        tell(*undone ? QStringLiteral("The last decision about two names was taken back.")
+                     : QStringLiteral("There is no decision to take back."));
+    ListSameTeams();
+    ListStandings();
+}
+
+void frmSeason::cmdBoard_Click()
+{
+    const bool shown = support::trap({"cmdBoard_Click", Component}, false, [&] {
+        support::ObjectList<data::Summary> lines;
+        for (const data::SeasonLine &season : m_lines) {
+            auto line = std::make_shared<data::Summary>();
+            line->TeamName = season.TeamName;
+            line->Position = season.Place;
+            line->Score = support::ToLong(std::round(season.Points));
+            line->ScoreShown = data::PointsText(season.Points, m_rule);
+            if (!lines.Add(line))
+                return false;
+        }
+        // The board takes the keyboard for the reveal, which this window would
+        // keep from it while open: it closes first, as the main window's
+        // keys do for the evening's board.
+        done(QDialog::Accepted);
+        form<frmSummary>().unload();
+        if (render::Render().RenderResults(form<frmSummary>().load(), lines,
+                                           data::SeasonReport::Heading(),
+                                           chkShowAll->isChecked() ? 0 : 4))
+            return true;
+        form<frmSummary>().unload();
+        return false;
+    });
+    if (!shown)
+        support::MsgBox(QStringLiteral("The board cannot be shown.\n\n") + AppLog().MessageText(),
+                        support::MsgButtons::OK, support::MsgIcon::Exclamation,
+                        QStringLiteral("Rankery"));
+}
+
+QStringList frmSeason::ReportLines(const std::vector<data::SeasonLine> &lines,
+                                   data::SeasonRule rule)
+{
+    using support::PadField;
+    QStringList report;
+    report << PadField(QStringLiteral("Place"), 7) + PadField(QStringLiteral("Team"), 42)
+                  + PadField(QStringLiteral("Points"), 10)
+                  + PadField(QStringLiteral("Evenings"), 10)
+                  + PadField(QStringLiteral("Best place"), 10)
+           << QString(80, QLatin1Char('-')) << QString();
+    // PadField gives a text longer than its width one blank more; a name cut
+    // to leave a blank keeps the numbers in their columns.
+    for (const data::SeasonLine &line : lines)
+        report << PadField(QString::number(line.Place), 7) + PadField(line.TeamName.left(41), 42)
+                      + PadField(data::PointsText(line.Points, rule, true), 10)
+                      + PadField(QString::number(line.Played), 10)
+                      + PadField(QString::number(line.BestPlace), 10);
+    return report;
+}
+
+void frmSeason::cmdPrint_Click()
+{
+    QString printerName;
+    const bool printed = support::trap({"cmdPrint_Click", Component}, false, [&] {
+        const std::unique_ptr<QPrinter> printer = Printers().OpenDefaultPrinter();
+        if (!printer)
+            support::raise(support::err::PrinterError, QStringLiteral("There is no printer."));
+        printerName = printer->printerName();
+        ReportPrinter::PrintLines(*printer, data::SeasonReport::Heading(),
+                                  ReportLines(m_lines, m_rule));
+        return true;
+    });
+    tell(printed ? QStringLiteral("The season's standings were sent to %1.").arg(printerName)
+                 : QStringLiteral("The season's standings could not be printed: %1")
+                       .arg(AppLog().MessageText()));
+}
+
+void frmSeason::cmdExport_Click()
+{
+    const QString suggested = QDir::home().filePath(
+        QStringLiteral("%1 %2.csv")
+            .arg(data::SeasonReport::Heading(), QDate::currentDate().toString(Qt::ISODate)));
+    const QString fileName
+        = QFileDialog::getSaveFileName(this, QStringLiteral("Export Season"), suggested,
+                                       QStringLiteral("CSV files (*.csv);;All files (*)"));
+    GiveKeyboardBack(this);
+    if (fileName.isEmpty())
+        return;
+    const bool written = support::trap({"cmdExport_Click", Component}, false, [&] {
+        support::SaveWholeFile(
+            fileName, support::csv::Document(data::SeasonReport::CsvRecords(m_lines, m_rule)));
+        return true;
+    });
+    tell(written ? QStringLiteral("%1 teams written to %2")
+                       .arg(m_lines.size())
+                       .arg(QFileInfo(fileName).fileName())
+                 : QStringLiteral("The season could not be exported to %1: %2")
+                       .arg(QDir::toNativeSeparators(fileName), AppLog().MessageText()));
+}
+
+} // namespace rankery::ui
