@@ -1,7 +1,6 @@
 #pragma once
 
 #include "live/LiveLimits.h"
-#include "live/PageAddresses.h"
 #include "render/BoardSnapshot.h"
 
 #include <QString>

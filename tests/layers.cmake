@@ -1,6 +1,8 @@
 # Fails when a file reaches up the layers (support <- data <- render <- live
-# <- ui <- app), when a layer below the windows includes the window system, or when
-# a test program of those layers links it.
+# <- ui <- app), when a window or its test includes the live page (the windows
+# and the page both build on render and support/net; app joins them), when a
+# layer below the windows includes the window system, or when a test program
+# of those layers links it.
 #   cmake -DSOURCE_DIR=<tree> [-DQT_HEADERS=<Qt's include folder>]
 #         [-DCORE_PROGRAMS=<program>|<program>...] [-DSCORING_PROGRAM=<rankery>]
 #         [-DWINDOWED_PROGRAM=<rankery-windows.so>] -P layers.cmake
@@ -46,6 +48,11 @@ foreach(index RANGE ${last})
                     list(APPEND faults "${name}: ${line}")
                 endif()
             endforeach()
+            # The windows show the live page's addresses and QR code from
+            # support/net; the page itself is the program's (app) to run.
+            if(layer STREQUAL "ui" AND line MATCHES "[\"<](tests/)?live/")
+                list(APPEND faults "${name}: ${line}")
+            endif()
             if(NOT layer STREQUAL "ui" AND NOT layer STREQUAL "app")
                 if(line MATCHES "<([A-Za-z]+)(/[A-Za-z]+)?(\\.h)?>")
                     set(first "${CMAKE_MATCH_1}")

@@ -1,8 +1,8 @@
 #include "live/server/LiveServer.h"
 
-#include "live/PageAddresses.h"
 #include "live/server/LiveConnection.h"
 #include "live/server/WebSocketFrames.h"
+#include "support/net/PageAddresses.h"
 
 #include <QFile>
 
@@ -101,7 +101,7 @@ bool LiveServer::IsOwnHost(const QByteArray &host)
     // The venue's network may have given this machine another address.
     if (m_hostsRead.isValid() && m_hostsRead.elapsed() < kHostsRefreshMilliseconds)
         return false;
-    m_hosts = OwnHosts(m_port);
+    m_hosts = support::OwnHosts(m_port);
     m_hostsRead.start();
     return m_hosts.contains(host);
 }

@@ -354,5 +354,23 @@ TEST(LiveJson, ColoursAreCssAndHiddenLinesAreLeftOut)
     EXPECT_EQ(board["unshownOtherPages"].toInt(), 1);
 }
 
+// A place shown alone across the board comes as the spotlight, beside the
+// lines that still keep it out; once it is in its line there is none.
+TEST(LiveJson, ASpotlightComesApartFromTheLinesAndOnlyWhileShown)
+{
+    render::BoardSnapshot snapshot = Board(4);
+    snapshot.Spotlight = {snapshot.Lines[2]};
+    snapshot.Spotlight[0].Hidden = false;
+    const QJsonObject board = Json(BoardJson(snapshot));
+    const QJsonArray spotlight = board["spotlight"].toArray();
+    ASSERT_EQ(spotlight.size(), 1);
+    EXPECT_EQ(spotlight[0]["name"].toString(), QStringLiteral("Secret 3"));
+    EXPECT_EQ(spotlight[0]["place"].toString(), QStringLiteral("3"));
+    EXPECT_EQ(board["lines"].toArray().size(), 7);
+
+    snapshot.Spotlight.clear();
+    EXPECT_FALSE(BoardJson(snapshot).contains("\"spotlight\""));
+}
+
 } // namespace
 } // namespace rankery::live

@@ -11,8 +11,6 @@
 
 #include "data/DBObject.h"
 #include "data/ResultDAO.h"
-#include "live/LiveService.h"
-#include "live/QrCode.h"
 #include "render/Contrast.h"
 #include "render/Render.h"
 #include "support/ColourChooser.h"
@@ -23,6 +21,8 @@
 #include "support/MessageBox.h"
 #include "support/SettingsTable.h"
 #include "support/Twips.h"
+#include "support/net/PageAddresses.h"
+#include "support/net/QrCode.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -198,7 +198,7 @@ std::optional<qint32> PortNumber(const QString &text)
 
 // The code drawn black on white with the quiet zone of four modules that
 // scanners need around it; grey while the page is off.
-QPixmap QrPixmap(const live::QrCode &code, int pixels, bool on)
+QPixmap QrPixmap(const support::QrCode &code, int pixels, bool on)
 {
     QPixmap picture(pixels, pixels);
     picture.fill(Qt::white);
@@ -881,7 +881,7 @@ void frmOptions::showLiveAddress()
 {
     const std::optional<qint32> port = PortNumber(txtLivePort->text());
     const QStringList addresses
-        = port ? live::PageAddresses(static_cast<quint16>(*port)) : QStringList();
+        = port ? support::PageAddresses(static_cast<quint16>(*port)) : QStringList();
     const bool on = chkLivePage->isChecked();
     lblLiveAddress->setEnabled(on);
     imgLiveCode->setEnabled(on);
@@ -896,7 +896,7 @@ void frmOptions::showLiveAddress()
                                 : QStringLiteral("Once ticked and saved, phones open:\n"))
                             + addresses.join(QLatin1Char('\n')));
     imgLiveCode->setPixmap(
-        QrPixmap(live::EncodeQr(addresses.front().toUtf8()), LiveCodePixels, on));
+        QrPixmap(support::EncodeQr(addresses.front().toUtf8()), LiveCodePixels, on));
 }
 
 void frmOptions::cmdClose_Click()

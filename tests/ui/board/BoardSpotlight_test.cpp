@@ -2,7 +2,6 @@
 #include "ui/board/frmSummary.h"
 #include "ui/widgets/Form.h"
 
-#include "live/LiveJson.h"
 #include "render/BoardSnapshot.h"
 #include "render/Render.h"
 #include "support/Globals.h"
@@ -100,7 +99,6 @@ TEST_F(SpotlightTest, APlaceShowsAloneFirstAndTheNextKeyPutsItIntoItsLine)
     EXPECT_FALSE(shownNames(board).contains("Smarty Pants")); // not in its line yet
     EXPECT_EQ(spotlightNames(), QStringList{"Smarty Pants"});
     EXPECT_FALSE(liveNames().contains("Smarty Pants"));
-    EXPECT_TRUE(live::BoardJson(*published()).contains("\"spotlight\""));
     QTest::qWait(BoardSpotlight::FadeMs + 150);
     const QImage shot = board.grab().toImage();
     EXPECT_EQ(shot.pixelColor(4, 4), QColor(0, 64, 0)); // place 3's green, corner to corner
@@ -111,7 +109,6 @@ TEST_F(SpotlightTest, APlaceShowsAloneFirstAndTheNextKeyPutsItIntoItsLine)
     EXPECT_TRUE(shownNames(board).contains("Smarty Pants"));
     EXPECT_TRUE(liveNames().contains("Smarty Pants"));
     EXPECT_TRUE(published()->Spotlight.isEmpty());
-    EXPECT_FALSE(live::BoardJson(*published()).contains("\"spotlight\""));
     EXPECT_FALSE(liveNames().contains("Brainiacs")); // never a later place early
     EXPECT_TRUE(messages.boxes().empty());
 }

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-namespace rankery::live {
+namespace rankery::support {
 
 // The page's addresses on this machine, http://<address>:<port>/, one for
 // each address of a network interface that is up, IPv4 ones first; loopback
@@ -17,4 +17,4 @@ QStringList PageAddresses(quint16 port);
 // "localhost", each with ":<port>", and also bare when the port is 80.
 QList<QByteArray> OwnHosts(quint16 port);
 
-} // namespace rankery::live
+} // namespace rankery::support

@@ -1,8 +1,8 @@
-#include "live/QrCode.h"
+#include "support/net/QrCode.h"
 
 #include <gtest/gtest.h>
 
-namespace rankery::live {
+namespace rankery::support {
 namespace {
 
 // The three finder squares (a dark ring, a light ring, a dark centre) sit in
@@ -34,4 +34,4 @@ TEST(QrCode, AnAddressGivesASquareWithItsFinders)
 }
 
 } // namespace
-} // namespace rankery::live
+} // namespace rankery::support

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace rankery::live {
+namespace rankery::support {
 
 // A QR code as a square of modules, row by row, true for dark.
 struct QrCode
@@ -23,4 +23,4 @@ struct QrCode
 // Encodes the text (an address) at medium error correction.
 QrCode EncodeQr(const QByteArray &text);
 
-} // namespace rankery::live
+} // namespace rankery::support

@@ -1,10 +1,10 @@
-#include "live/QrCode.h"
+#include "support/net/QrCode.h"
 
 #include <qrencode.h>
 
 #include <memory>
 
-namespace rankery::live {
+namespace rankery::support {
 
 QrCode EncodeQr(const QByteArray &text)
 {
@@ -22,4 +22,4 @@ QrCode EncodeQr(const QByteArray &text)
     return code;
 }
 
-} // namespace rankery::live
+} // namespace rankery::support

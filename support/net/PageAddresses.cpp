@@ -1,4 +1,4 @@
-#include "live/PageAddresses.h"
+#include "support/net/PageAddresses.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
@@ -6,7 +6,7 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
-namespace rankery::live {
+namespace rankery::support {
 
 namespace {
 
@@ -93,4 +93,4 @@ QList<QByteArray> OwnHosts(quint16 port)
     return hosts;
 }
 
-} // namespace rankery::live
+} // namespace rankery::support
