@@ -49,8 +49,8 @@ int importTeams(const QString &file)
         return fail(reason.startsWith(file)
                         ? reason
                         : QStringLiteral("cannot read %1: %2").arg(file, reason));
-    const auto plan = data::TeamImport::PlanImport(*names);
-    const auto added = plan ? data::TeamImport::AddTeams(plan->New) : std::nullopt;
+    const auto plan = data::TeamImport::PlanImport(AppDatabase(), *names);
+    const auto added = plan ? data::TeamImport::AddTeams(AppDatabase(), plan->New) : std::nullopt;
     if (!added)
         return fail(QStringLiteral("cannot add the teams: %1")
                         .arg(AppDatabase().LastFailureCause().isEmpty()
@@ -65,8 +65,9 @@ int importTeams(const QString &file)
 int exportCsv(const QString &file, const QString &round)
 {
     QString reason;
-    const auto written = round.isEmpty() ? data::CsvExport::ExportQuiz(file, &reason)
-                                         : data::CsvExport::ExportRound(file, round, &reason);
+    const auto written = round.isEmpty()
+                             ? data::CsvExport::ExportQuiz(AppDatabase(), file, &reason)
+                             : data::CsvExport::ExportRound(AppDatabase(), file, round, &reason);
     if (!written)
         return fail(QStringLiteral("cannot export to %1: %2").arg(file, reason));
     print(stdout, data::CsvExport::WrittenText(*written, round) + QLatin1Char('\n'));

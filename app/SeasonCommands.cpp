@@ -2,6 +2,7 @@
 
 #include "app/ProgramFolder.h"
 
+#include "data/DBObject.h"
 #include "data/Evening.h"
 #include "data/SeasonReport.h"
 #include "support/Failure.h"
@@ -36,7 +37,7 @@ int RunNewEvening(const QString &programFolder)
         return 1;
     }
     try {
-        const data::NewEvening done = data::StartNewEvening({});
+        const data::NewEvening done = data::StartNewEvening(AppDatabase(), {});
         print(stdout, QStringLiteral("%1 archived as %2 (%3 results); the new evening has %4 "
                                      "teams and %5 rounds.\n")
                           .arg(done.FoundArchived ? QStringLiteral("The evening was already")
@@ -55,7 +56,7 @@ int RunNewEvening(const QString &programFolder)
 int RunSeasonCsv(const QString &file)
 {
     try {
-        const qint32 teams = data::ExportSeasonCsv(file);
+        const qint32 teams = data::ExportSeasonCsv(AppDatabase(), file);
         print(stdout, QStringLiteral("%1 teams of the season written.\n").arg(teams));
         return 0;
     } catch (const support::Failure &failure) {

@@ -5,6 +5,7 @@
 #include "ui/results/frmViewResults.h"
 #include "ui/widgets/Form.h"
 
+#include "data/DBObject.h"
 #include "data/RoundDAO.h"
 #include "data/SummaryDAO.h"
 #include "render/Render.h"
@@ -102,22 +103,23 @@ bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundI
         support::ObjectListRef<data::Summary> lines;
         QString title;
         if (mode == 1 || mode == 3) {
-            const std::shared_ptr<data::Round> round = data::RoundDAO().GetRound(roundId);
+            const std::shared_ptr<data::Round> round
+                = data::RoundDAO(AppDatabase()).GetRound(roundId);
             if (!round)
                 return false;
             title = round->RoundName + QStringLiteral(" Results");
             if (round->TieBreak) {
                 // The answers, nearest first, with the right one in the heading.
-                lines = data::SummaryDAO().GetTieBreakSummary(*round);
+                lines = data::SummaryDAO(AppDatabase()).GetTieBreakSummary(*round);
                 if (round->MaxScore != 0)
                     title += QStringLiteral(" \u2013 right answer %1")
                                  .arg(support::ScoreText(
                                      support::CheckedMul(round->MaxScore, support::ScoreScale())));
             } else {
-                lines = data::SummaryDAO().GetSummaryForRound(roundId, kSortOrder);
+                lines = data::SummaryDAO(AppDatabase()).GetSummaryForRound(roundId, kSortOrder);
             }
         } else {
-            lines = data::SummaryDAO().GetOverallSummary(kSortOrder);
+            lines = data::SummaryDAO(AppDatabase()).GetOverallSummary(kSortOrder);
             title = (QuizTitle.isEmpty() ? QStringLiteral("Rankery") : QuizTitle)
                     + QStringLiteral(" Results");
         }

@@ -8,6 +8,7 @@
 #include "ui/widgets/ImageCombo.h"
 #include "ui/widgets/ListView.h"
 
+#include "data/DBObject.h"
 #include "data/RoundDAO.h"
 #include "data/TeamDAO.h"
 #include "support/Convert.h"
@@ -27,7 +28,7 @@ bool RoundEntry()
     return support::trap({"RoundEntry", Component}, false, [] {
         ui::frmRoundEntry &window = ui::form<ui::frmRoundEntry>().load();
         window.lvRounds->listItems().Clear();
-        const auto rounds = data::RoundDAO().GetRoundList();
+        const auto rounds = data::RoundDAO(AppDatabase()).GetRoundList();
         if (!rounds)
             return false;
         for (const auto &round : rounds->elements())
@@ -44,7 +45,7 @@ bool TeamEntry()
     return support::trap({"TeamEntry", Component}, false, [] {
         ui::frmTeamEntry &window = ui::form<ui::frmTeamEntry>().load();
         window.lvTeams->listItems().Clear();
-        const auto teams = data::TeamDAO().GetTeamList();
+        const auto teams = data::TeamDAO(AppDatabase()).GetTeamList();
         if (!teams)
             return false;
         for (const auto &team : teams->elements())
@@ -61,7 +62,7 @@ bool ResultEntry(const QString &roundId)
         window.cboRounds->comboItems().Clear();
         window.lvTeams->listItems().Clear();
 
-        const auto teams = data::TeamDAO().GetTeamList();
+        const auto teams = data::TeamDAO(AppDatabase()).GetTeamList();
         if (!teams)
             return false;
         for (const auto &team : teams->elements()) {
@@ -71,7 +72,7 @@ bool ResultEntry(const QString &roundId)
         }
         window.txtOutOf->setText(QString::number(window.lvTeams->listItems().Count()));
 
-        const auto rounds = data::RoundDAO().GetRoundList();
+        const auto rounds = data::RoundDAO(AppDatabase()).GetRoundList();
         if (!rounds)
             return false;
         for (const auto &round : rounds->elements()) {

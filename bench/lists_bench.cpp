@@ -110,7 +110,7 @@ void BM_ImportStore(benchmark::State &state)
         state.PauseTiming();
         Exec("DELETE FROM Teams");
         state.ResumeTiming();
-        if (!data::TeamImport::AddTeams(names))
+        if (!data::TeamImport::AddTeams(AppDatabase(), names))
             state.SkipWithError("AddTeams failed");
     }
 }
@@ -147,7 +147,7 @@ void BM_ExportStore(benchmark::State &state)
     Evening(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const QString file = Folder().file(QStringLiteral("quiz.csv"));
     for (auto _ : state) {
-        if (!data::CsvExport::ExportQuiz(file))
+        if (!data::CsvExport::ExportQuiz(AppDatabase(), file))
             state.SkipWithError("ExportQuiz failed");
     }
     state.counters["bytes"] = static_cast<double>(QFileInfo(file).size());
@@ -157,7 +157,7 @@ void BM_ExportQuery(benchmark::State &state)
 {
     Evening(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     Exec("BEGIN");
-    if (!data::CsvExport::ExportQuiz(Folder().file(QStringLiteral("size.csv"))))
+    if (!data::CsvExport::ExportQuiz(AppDatabase(), Folder().file(QStringLiteral("size.csv"))))
         std::abort();
     Exec("COMMIT");
     const QByteArray bytes(QFileInfo(Folder().file(QStringLiteral("size.csv"))).size(), 'x');
@@ -180,7 +180,7 @@ void BM_ExportQuery(benchmark::State &state)
 void BM_ScoresheetPrint(benchmark::State &state)
 {
     Evening(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    const auto sheet = data::ScoresheetDAO().GetScoresheet();
+    const auto sheet = data::ScoresheetDAO(AppDatabase()).GetScoresheet();
     if (!sheet)
         std::abort();
     for (auto _ : state) {
@@ -195,7 +195,7 @@ void BM_ScoresheetPrint(benchmark::State &state)
 void BM_ReportPrint(benchmark::State &state)
 {
     Evening(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    const auto sheet = data::ScoresheetDAO().GetScoresheet();
+    const auto sheet = data::ScoresheetDAO(AppDatabase()).GetScoresheet();
     if (!sheet)
         std::abort();
     std::vector<ui::ReportRow> rows;

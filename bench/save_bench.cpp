@@ -66,7 +66,7 @@ void SaveThroughStore(benchmark::State &state, const char *synchronous)
         result.RoundID = QStringLiteral("store-%1").arg(team / TeamsPerRound);
         result.TeamID = QStringLiteral("%1").arg(team);
         result.Score = 7;
-        if (!data::ResultDAO().Save(result)) {
+        if (!data::ResultDAO(AppDatabase()).Save(result)) {
             state.SkipWithError(AppDatabase().LastFailureCause().toStdString().c_str());
             break;
         }

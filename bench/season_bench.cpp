@@ -104,7 +104,7 @@ void BM_SeasonStandings(benchmark::State &state)
     rules.Rule = data::SeasonRule::LeaguePoints;
     for (auto _ : state) {
         data::SeasonReport season;
-        season.Load();
+        season.Load(AppDatabase());
         const auto lines = season.Standings(rules);
         if (lines.size() != Teams)
             state.SkipWithError("the season's standings are not whole");

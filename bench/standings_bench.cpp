@@ -172,7 +172,7 @@ void BM_OverallStore(benchmark::State &state, Size size)
 {
     Evening::For(size);
     for (auto _ : state) {
-        auto table = data::SummaryDAO().GetOverallSummary(2);
+        auto table = data::SummaryDAO(AppDatabase()).GetOverallSummary(2);
         if (!table || table->Count() + 1 != size.teams)
             state.SkipWithError("GetOverallSummary failed");
         benchmark::DoNotOptimize(table);
@@ -198,7 +198,7 @@ void BM_RoundStore(benchmark::State &state, Size size)
 {
     const Evening &evening = Evening::For(size);
     for (auto _ : state) {
-        auto table = data::SummaryDAO().GetSummaryForRound(evening.roundId(), 2);
+        auto table = data::SummaryDAO(AppDatabase()).GetSummaryForRound(evening.roundId(), 2);
         if (!table || table->Count() + 1 != size.teams)
             state.SkipWithError("GetSummaryForRound failed");
         benchmark::DoNotOptimize(table);

@@ -41,7 +41,8 @@ public:
             round.RoundName = QStringLiteral("Round number %1").arg(i);
             data::Team team;
             team.TeamName = QStringLiteral("Team number %1").arg(i);
-            m_ok = data::RoundDAO().Save(round) && data::TeamDAO().Save(team);
+            m_ok = data::RoundDAO(AppDatabase()).Save(round)
+                   && data::TeamDAO(AppDatabase()).Save(team);
         }
         AppDatabase().CloseDatabase();
         support::ResetProgramState();

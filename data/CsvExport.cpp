@@ -25,12 +25,11 @@ struct Reason
     }
 };
 
-void storeFailed(QString *reason)
+void storeFailed(const DBObject &db, QString *reason)
 {
     if (reason)
-        *reason = AppDatabase().LastFailureCause().isEmpty()
-                      ? QStringLiteral("The results could not be read")
-                      : AppDatabase().LastFailureCause();
+        *reason = db.LastFailureCause().isEmpty() ? QStringLiteral("The results could not be read")
+                                                  : db.LastFailureCause();
 }
 
 QString jokerMark(bool joker)
@@ -84,14 +83,15 @@ std::vector<QStringList> CsvExport::RoundRecords(const support::ObjectList<Summa
     return records;
 }
 
-std::optional<CsvExport::Written> CsvExport::ExportQuiz(const QString &fileName, QString *reason)
+std::optional<CsvExport::Written> CsvExport::ExportQuiz(DBObject &db, const QString &fileName,
+                                                        QString *reason)
 {
     return support::trap(
         {"ExportQuiz", Component}, std::optional<Written>(),
         [&] {
-            const auto sheet = ScoresheetDAO().GetScoresheet();
+            const auto sheet = ScoresheetDAO(db).GetScoresheet();
             if (!sheet) {
-                storeFailed(reason);
+                storeFailed(db, reason);
                 return std::optional<Written>();
             }
             support::SaveWholeFile(fileName, support::csv::Document(QuizRecords(*sheet)));
@@ -101,23 +101,23 @@ std::optional<CsvExport::Written> CsvExport::ExportQuiz(const QString &fileName,
         Reason{reason});
 }
 
-std::optional<CsvExport::Written> CsvExport::ExportRound(const QString &fileName,
+std::optional<CsvExport::Written> CsvExport::ExportRound(DBObject &db, const QString &fileName,
                                                          const QString &roundName, QString *reason)
 {
     return support::trap(
         {"ExportRound", Component}, std::optional<Written>(),
         [&] {
-            const auto rounds = ScoresheetDAO().FindRounds(roundName);
+            const auto rounds = ScoresheetDAO(db).FindRounds(roundName);
             if (!rounds) {
-                storeFailed(reason);
+                storeFailed(db, reason);
                 return std::optional<Written>();
             }
             if (rounds->empty())
                 support::raise(support::err::SubscriptOutOfRange,
                                QStringLiteral("There is no round named %1").arg(roundName));
-            const auto lines = SummaryDAO().GetSummaryForRound(rounds->front().RoundID, 2);
+            const auto lines = SummaryDAO(db).GetSummaryForRound(rounds->front().RoundID, 2);
             if (!lines) {
-                storeFailed(reason);
+                storeFailed(db, reason);
                 return std::optional<Written>();
             }
             support::SaveWholeFile(fileName, support::csv::Document(RoundRecords(*lines)));

@@ -13,6 +13,8 @@
 
 namespace rankery::data {
 
+class DBObject;
+
 // The evening's results as a spreadsheet file (support/Csv.h).
 class CsvExport
 {
@@ -35,9 +37,10 @@ public:
     // to fileName, complete or not at all. Nothing (reported, the reason in
     // words in reason) on failure; a round that does not exist fails with
     // "There is no round named ...".
-    static std::optional<Written> ExportQuiz(const QString &fileName, QString *reason = nullptr);
-    static std::optional<Written> ExportRound(const QString &fileName, const QString &roundName,
-                                              QString *reason = nullptr);
+    static std::optional<Written> ExportQuiz(DBObject &db, const QString &fileName,
+                                             QString *reason = nullptr);
+    static std::optional<Written> ExportRound(DBObject &db, const QString &fileName,
+                                              const QString &roundName, QString *reason = nullptr);
 
     // "30 teams and 8 rounds written.", or for one round "30 teams of round
     // Music written."

@@ -1,6 +1,5 @@
 #include "data/DBObject.h"
 
-#include "data/DBEngine.h"
 #include "data/Database.h"
 #include "data/Field.h"
 #include "data/FileCheck.h"
@@ -205,8 +204,7 @@ bool DBObject::OpenDatabase()
 {
     return support::trap({"OpenDatabase", Component}, false, [&] {
         // The database in hand is replaced (and closed) only by one that opened.
-        auto database
-            = DBEngine::Instance().Workspaces(0).OpenDatabase(DatabasePath(), m_busyTimeoutMs);
+        auto database = m_workspace.OpenDatabase(DatabasePath(), m_busyTimeoutMs);
         const qint64 version = CheckQuizFile(*database);
         // A copy cut short by a kill is of no use; only this program makes them.
         SafetyCopy::RemoveStale(QFileInfo(DatabasePath()).absolutePath());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Workspace.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -49,7 +51,7 @@ public:
     bool Run(Statement &statement);
     bool OpenDatabase();
     QString SetField(const Field &field);
-    QString SQLTextField(const QVariant &value); // doubles single quotes; null gives ""
+    static QString SQLTextField(const QVariant &value); // doubles single quotes; null gives ""
     bool CloseDatabase();
 
     // For the few operations that must change all or nothing (or read many
@@ -86,6 +88,7 @@ private:
 
     bool execute(const QString &sql, const support::Failure *whenNone);
 
+    Workspace m_workspace; // the engine's session the file is opened in
     std::unique_ptr<Database> m_database;
     QString m_lastFailureCause;
     int m_busyTimeoutMs = DefaultBusyTimeoutMs;

@@ -190,10 +190,9 @@ QString ArchiveFileName(const QDate &date, const QString &title)
            + QStringLiteral(".MDB");
 }
 
-QDate LiveEveningDate()
+QDate LiveEveningDate(DBObject &db)
 {
-    const auto rows
-        = AppDatabase().GetRecordSet(QStringLiteral("SELECT min(ResultID) FROM Results"));
+    const auto rows = db.GetRecordSet(QStringLiteral("SELECT min(ResultID) FROM Results"));
     if (!rows)
         support::raise(support::err::ObjectNotSet);
     const QDate first = rows->IsEOF()
@@ -209,9 +208,9 @@ EveningCounts ReadEveningCounts(const QString &path)
     return countsOf(rowsOf(archive));
 }
 
-NewEvening StartNewEvening(const NewEveningChoice &choice)
+NewEvening StartNewEvening(DBObject &db, const NewEveningChoice &choice)
 {
-    Database *live = AppDatabase().database();
+    Database *live = db.database();
     if (!live || !live->IsOpen())
         support::raise(support::err::ObjectNotSet, QStringLiteral("The database is not open."));
 
@@ -237,7 +236,7 @@ NewEvening StartNewEvening(const NewEveningChoice &choice)
     // The same date and title again: an interrupted New Evening may have
     // archived this very evening already, else the name gets a number.
     const QByteArray liveDigest = digestOf(rowsOf(*live));
-    const QString name = ArchiveFileName(LiveEveningDate(), QuizTitle);
+    const QString name = ArchiveFileName(LiveEveningDate(db), QuizTitle);
     const QString stem = name.chopped(4);
     for (int number = 1;; ++number) {
         const QString candidate

@@ -9,6 +9,8 @@
 // live file.
 namespace rankery::data {
 
+class DBObject;
+
 // What the fresh evening keeps of the one just archived.
 struct NewEveningChoice
 {
@@ -37,7 +39,7 @@ QString ArchiveFileName(const QDate &date, const QString &title);
 
 // The date of the live evening: that of its first result, or today's when
 // it has none. A result's identifier begins with the date it was made.
-QDate LiveEveningDate();
+QDate LiveEveningDate(DBObject &db);
 
 // What StartNewEvening did.
 struct NewEvening
@@ -56,7 +58,7 @@ struct NewEvening
 // that, in one transaction. Raises, with the cause in words, when anything
 // fails before the live file is emptied: the evening is then as it was. An
 // evening with no results has nothing to archive and is refused.
-NewEvening StartNewEvening(const NewEveningChoice &choice);
+NewEvening StartNewEvening(DBObject &db, const NewEveningChoice &choice);
 
 // The three tables of a database file, read through a read-only
 // connection; raises when the file is not a whole quiz database.

@@ -31,9 +31,8 @@ support::ObjectListRef<Result> ResultDAO::GetResultList(const QString &roundId,
             filter += QStringLiteral(" TeamID='%1'").arg(Quoted(teamId));
         }
 
-        DBObject &db = AppDatabase();
         auto list = std::make_shared<support::ObjectList<Result>>();
-        auto rows = Rows(QStringLiteral("SELECT * FROM Results") + filter);
+        auto rows = Rows(m_db, QStringLiteral("SELECT * FROM Results") + filter);
         // The standings read every team's results: find the columns once.
         const qint32 resultColumn = rows->Ordinal(QStringLiteral("ResultID"));
         const qint32 roundColumn = rows->Ordinal(QStringLiteral("RoundID"));
@@ -42,11 +41,11 @@ support::ObjectListRef<Result> ResultDAO::GetResultList(const QString &roundId,
         const qint32 jokerColumn = rows->Ordinal(QStringLiteral("Joker"));
         for (; !rows->IsEOF(); rows->MoveNext()) {
             auto result = store::LoadedRecord<Result>();
-            result->ResultID = db.SetField(rows->Fields(resultColumn));
-            if (db.IsSetAside(result->ResultID))
+            result->ResultID = m_db.SetField(rows->Fields(resultColumn));
+            if (m_db.IsSetAside(result->ResultID))
                 continue; // before its score is read: it may not be readable
-            result->RoundID = db.SetField(rows->Fields(roundColumn));
-            result->TeamID = db.SetField(rows->Fields(teamColumn));
+            result->RoundID = m_db.SetField(rows->Fields(roundColumn));
+            result->TeamID = m_db.SetField(rows->Fields(teamColumn));
             result->Score = rows->Fields(scoreColumn).ToScore();
             result->Joker = rows->Fields(jokerColumn).ToJoker() ? 1 : 0;
             result->IsSerial = true;
@@ -61,14 +60,14 @@ std::shared_ptr<Result> ResultDAO::GetResult(const QString &resultId)
 {
     return support::trap({"GetResult", Component}, std::shared_ptr<Result>(), [&] {
         auto rows = Rows(
+            m_db,
             QStringLiteral("SELECT * FROM Results WHERE ResultID='%1'").arg(Quoted(resultId)));
         if (rows->IsEOF())
             return std::shared_ptr<Result>();
-        DBObject &db = AppDatabase();
         auto result = store::LoadedRecord<Result>();
-        result->ResultID = db.SetField(rows->Fields(QStringLiteral("ResultID")));
-        result->RoundID = db.SetField(rows->Fields(QStringLiteral("RoundID")));
-        result->TeamID = db.SetField(rows->Fields(QStringLiteral("TeamID")));
+        result->ResultID = m_db.SetField(rows->Fields(QStringLiteral("ResultID")));
+        result->RoundID = m_db.SetField(rows->Fields(QStringLiteral("RoundID")));
+        result->TeamID = m_db.SetField(rows->Fields(QStringLiteral("TeamID")));
         result->Score = rows->Fields(QStringLiteral("Score")).ToScore();
         result->Joker = rows->Fields(QStringLiteral("Joker")).ToJoker() ? 1 : 0;
         result->IsSerial = true;
@@ -81,7 +80,7 @@ bool ResultDAO::Delete(const QString &resultId)
     return support::trap({"Delete", Component}, false, [&] {
         if (!GetResult(resultId))
             return false;
-        return AppDatabase().ExecuteSQL(
+        return m_db.ExecuteSQL(
             QStringLiteral("DELETE FROM Results WHERE ResultID='%1'").arg(Quoted(resultId)));
     });
 }
@@ -89,9 +88,8 @@ bool ResultDAO::Delete(const QString &resultId)
 bool ResultDAO::Save(Result &result)
 {
     return support::trap({"Save", Component}, false, [&] {
-        DBObject &db = AppDatabase();
         if (result.IsSerial) {
-            return db.ExecuteSQL(
+            return m_db.ExecuteSQL(
                 QStringLiteral(
                     "UPDATE Results SET RoundID='%1',TeamID='%2',Score=%3,Joker=%4 WHERE "
                     "ResultID='%5'")
@@ -103,7 +101,7 @@ bool ResultDAO::Save(Result &result)
         // One result per team and round, even with a second program saving
         // into the same file: the check and the insert are one statement, so
         // no other save can come between them.
-        return db.ExecuteSQL(
+        return m_db.ExecuteSQL(
             QStringLiteral("INSERT INTO Results (ResultID,RoundID,TeamID,Score,Joker) SELECT "
                            "'%1','%2','%3',%4,%5 WHERE NOT EXISTS (SELECT 1 FROM Results WHERE "
                            "RoundID='%2' AND TeamID='%3')")
@@ -117,13 +115,12 @@ bool ResultDAO::Save(Result &result)
 bool ResultDAO::ReplaceUnreadable(Result &result)
 {
     return support::trap({"ReplaceUnreadable", Component}, false, [&] {
-        DBObject &db = AppDatabase();
-        if (!db.MakeSafetyCopy())
+        if (!m_db.MakeSafetyCopy())
             return false;
         result.IsSerial = true;
         if (!Save(result))
             return false;
-        db.CountAgain(result.ResultID);
+        m_db.CountAgain(result.ResultID);
         return true;
     });
 }
@@ -131,19 +128,19 @@ bool ResultDAO::ReplaceUnreadable(Result &result)
 std::optional<bool> ResultDAO::HoldsHalfPoints()
 {
     return support::trap({"HoldsHalfPoints", Component}, std::optional<bool>(), [&] {
-        DBObject &db = AppDatabase();
-        if (db.HoldsSetAside()) {
+        if (m_db.HoldsSetAside()) {
             // A score set aside (1e308 among them) holds no half point that shows.
-            for (auto rows = Rows(QStringLiteral("SELECT ResultID FROM Results WHERE "
-                                                 "typeof(Score)='real' AND "
-                                                 "Score<>CAST(Score AS INTEGER)"));
+            for (auto rows = Rows(m_db, QStringLiteral("SELECT ResultID FROM Results WHERE "
+                                                       "typeof(Score)='real' AND "
+                                                       "Score<>CAST(Score AS INTEGER)"));
                  !rows->IsEOF(); rows->MoveNext()) {
-                if (!db.IsSetAside(db.SetField(rows->Fields(0))))
+                if (!m_db.IsSetAside(m_db.SetField(rows->Fields(0))))
                     return std::optional<bool>(true);
             }
             return std::optional<bool>(false);
         }
-        auto rows = Rows(QStringLiteral("SELECT COUNT(*) FROM Results WHERE typeof(Score)='real' "
+        auto rows
+            = Rows(m_db, QStringLiteral("SELECT COUNT(*) FROM Results WHERE typeof(Score)='real' "
                                         "AND Score<>CAST(Score AS INTEGER)"));
         return std::optional<bool>(!rows->IsEOF() && rows->Fields(0).ToLong() > 0);
     });

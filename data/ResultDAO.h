@@ -7,10 +7,17 @@
 
 namespace rankery::data {
 
-// The Results table. Holds no state: create one for each use.
+class DBObject;
+
+// The Results table. Holds only its connection: create one for each use.
 class ResultDAO
 {
 public:
+    explicit ResultDAO(DBObject &db)
+        : m_db(db)
+    {
+    }
+
     // An empty identifier means no condition on that column.
     support::ObjectListRef<Result> GetResultList(const QString &roundId, const QString &teamId);
     std::shared_ptr<Result> GetResult(const QString &resultId);
@@ -23,6 +30,9 @@ public:
     // Whether some stored score is not a whole number; nothing (reported)
     // when it cannot be read.
     std::optional<bool> HoldsHalfPoints();
+
+private:
+    DBObject &m_db;
 };
 
 } // namespace rankery::data

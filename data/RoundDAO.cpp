@@ -30,12 +30,12 @@ support::ObjectListRef<Round> RoundDAO::GetRoundList()
 {
     return support::trap({"GetRoundList", Component}, support::ObjectListRef<Round>(), [&] {
         auto list = std::make_shared<support::ObjectList<Round>>();
-        DBObject &db = AppDatabase();
-        auto rows = Rows(QStringLiteral("SELECT * FROM Rounds ORDER BY RoundNumber, RoundName "));
+        auto rows
+            = Rows(m_db, QStringLiteral("SELECT * FROM Rounds ORDER BY RoundNumber, RoundName "));
         for (; !rows->IsEOF(); rows->MoveNext()) {
             auto round = store::LoadedRecord<Round>();
-            round->RoundID = db.SetField(rows->Fields(QStringLiteral("RoundID")));
-            round->RoundName = db.SetField(rows->Fields(QStringLiteral("RoundName")));
+            round->RoundID = m_db.SetField(rows->Fields(QStringLiteral("RoundID")));
+            round->RoundName = m_db.SetField(rows->Fields(QStringLiteral("RoundName")));
             round->RoundNumber = rows->Fields(QStringLiteral("RoundNumber")).ToLong();
             round->MaxScore = rows->Fields(QStringLiteral("MaxScore")).ToLong();
             round->TieBreak = readTieBreak(*rows);
@@ -50,17 +50,16 @@ support::ObjectListRef<Round> RoundDAO::GetRoundList()
 std::shared_ptr<Round> RoundDAO::GetRound(const QString &roundId)
 {
     return support::trap({"GetRound", Component}, std::shared_ptr<Round>(), [&] {
-        DBObject &db = AppDatabase();
-        auto rows
-            = Rows(QStringLiteral("SELECT * FROM Rounds WHERE RoundID='%1'").arg(Quoted(roundId)));
+        auto rows = Rows(
+            m_db, QStringLiteral("SELECT * FROM Rounds WHERE RoundID='%1'").arg(Quoted(roundId)));
         if (rows->IsEOF())
             return std::shared_ptr<Round>();
         auto round = store::LoadedRecord<Round>();
-        round->RoundID = db.SetField(rows->Fields(QStringLiteral("RoundID")));
-        round->RoundName = db.SetField(rows->Fields(QStringLiteral("RoundName")));
+        round->RoundID = m_db.SetField(rows->Fields(QStringLiteral("RoundID")));
+        round->RoundName = m_db.SetField(rows->Fields(QStringLiteral("RoundName")));
         round->RoundNumber
-            = support::ToLong(db.SetField(rows->Fields(QStringLiteral("RoundNumber"))));
-        round->MaxScore = support::ToLong(db.SetField(rows->Fields(QStringLiteral("MaxScore"))));
+            = support::ToLong(m_db.SetField(rows->Fields(QStringLiteral("RoundNumber"))));
+        round->MaxScore = support::ToLong(m_db.SetField(rows->Fields(QStringLiteral("MaxScore"))));
         round->TieBreak = readTieBreak(*rows);
         round->IsSerial = true;
         return round;
@@ -73,7 +72,7 @@ bool RoundDAO::Delete(const QString &roundId)
         if (!GetRound(roundId))
             return false;
         // The round's results stay; the overall standings skip them.
-        return AppDatabase().ExecuteSQL(
+        return m_db.ExecuteSQL(
             QStringLiteral("DELETE FROM Rounds WHERE RoundID='%1'").arg(Quoted(roundId)));
     });
 }
@@ -96,8 +95,8 @@ bool RoundDAO::Save(Round &round)
                            QString::number(round.RoundNumber), QString::number(round.MaxScore));
         }
         if (round.IsSerial) // a round deleted meanwhile is not saved
-            return AppDatabase().ExecuteSQL(sql, support::Failure(support::err::NoCurrentRecord));
-        return AppDatabase().ExecuteSQL(sql);
+            return m_db.ExecuteSQL(sql, support::Failure(support::err::NoCurrentRecord));
+        return m_db.ExecuteSQL(sql);
     });
 }
 
@@ -105,18 +104,18 @@ bool RoundDAO::SetTieBreak(const QString &roundId, bool tieBreak)
 {
     return support::trap({"SetTieBreak", Component}, false, [&] {
         // A quiz has at most one tie-break round: ticking one unticks the others.
-        auto transaction = AppDatabase().BeginTransaction();
+        auto transaction = m_db.BeginTransaction();
         if (!transaction)
             return false;
         if (tieBreak
-            && !AppDatabase().ExecuteSQL(
+            && !m_db.ExecuteSQL(
                 QStringLiteral("UPDATE Rounds SET TieBreak=0 WHERE TieBreak<>0 AND RoundID<>'%1'")
                     .arg(Quoted(roundId))))
             return false;
-        if (!AppDatabase().ExecuteSQL(QStringLiteral("UPDATE Rounds SET TieBreak=%1 WHERE "
-                                                     "RoundID='%2'")
-                                          .arg(QString::number(tieBreak ? 1 : 0), Quoted(roundId)),
-                                      support::Failure(support::err::NoCurrentRecord)))
+        if (!m_db.ExecuteSQL(QStringLiteral("UPDATE Rounds SET TieBreak=%1 WHERE "
+                                            "RoundID='%2'")
+                                 .arg(QString::number(tieBreak ? 1 : 0), Quoted(roundId)),
+                             support::Failure(support::err::NoCurrentRecord)))
             return false;
         transaction->Commit();
         return true;
@@ -127,7 +126,7 @@ bool RoundDAO::Reorder(const QString &roundId, qint32 direction)
 {
     return support::trap({"Reorder", Component}, false, [&] {
         // Every round is renumbered: all of it happens, or none of it.
-        auto transaction = AppDatabase().BeginTransaction();
+        auto transaction = m_db.BeginTransaction();
         if (!transaction)
             return false;
         // Without the list nothing can be renumbered; that is a failure, not
@@ -171,10 +170,10 @@ qint32 RoundDAO::GetNextRound()
 {
     return support::trap({"GetNextRound", Component}, qint32(1), [&] {
         qint32 next = 1;
-        auto rows = Rows(QStringLiteral("SELECT MAX(RoundNumber) FROM Rounds"));
+        auto rows = Rows(m_db, QStringLiteral("SELECT MAX(RoundNumber) FROM Rounds"));
         if (!rows->IsEOF()) {
             const Field highest = rows->Fields(0);
-            const QString text = AppDatabase().SetField(highest);
+            const QString text = m_db.SetField(highest);
             // The sum becomes the round number, so a fraction is rounded
             // after the 1 is added, not before.
             if (highest.IsNumber() || support::IsNumeric(text))

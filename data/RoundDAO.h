@@ -5,10 +5,17 @@
 
 namespace rankery::data {
 
-// The Rounds table. Holds no state: create one for each use.
+class DBObject;
+
+// The Rounds table. Holds only its connection: create one for each use.
 class RoundDAO
 {
 public:
+    explicit RoundDAO(DBObject &db)
+        : m_db(db)
+    {
+    }
+
     support::ObjectListRef<Round> GetRoundList(); // by number, then name; null on failure
     std::shared_ptr<Round> GetRound(const QString &roundId); // null when none or on failure
     bool Delete(const QString &roundId);
@@ -19,6 +26,7 @@ public:
     bool SetTieBreak(const QString &roundId, bool tieBreak);
 
 private:
+    DBObject &m_db;
     qint32 GetNextRound();
 };
 

@@ -22,10 +22,10 @@ std::optional<Scoresheet> ScoresheetDAO::GetScoresheet()
     return support::trap({"GetScoresheet", Component}, std::optional<Scoresheet>(), [&] {
         // The rounds and the results from one view of the file, so that the
         // totals add up to the cells beside them.
-        const auto snapshot = AppDatabase().BeginTransaction(true);
+        const auto snapshot = m_db.BeginTransaction(true);
         if (!snapshot)
             return std::optional<Scoresheet>();
-        const auto rounds = RoundDAO().GetRoundList();
+        const auto rounds = RoundDAO(m_db).GetRoundList();
         if (!rounds)
             return std::optional<Scoresheet>();
 
@@ -48,31 +48,31 @@ std::optional<Scoresheet> ScoresheetDAO::GetScoresheet()
         std::vector<std::shared_ptr<Summary>> lines;
         std::vector<ScoresheetLine> rows;
         QHash<const Summary *, std::size_t> rowOf;
-        DBObject &db = AppDatabase();
         // Results that count nowhere are found by their identifier, which
         // only a file holding such results needs.
-        const bool setAside = db.HoldsSetAside();
+        const bool setAside = m_db.HoldsSetAside();
         auto results = store::Rows(
+            m_db,
             QStringLiteral("SELECT T.TeamID,T.TeamName,R.RoundID,R.Score,R.Joker%1 FROM Teams T "
                            "LEFT JOIN Results R ON R.TeamID=T.TeamID ORDER BY T.TeamName,T.rowid")
                 .arg(setAside ? QStringLiteral(",R.ResultID") : QString()));
         QString teamId;
         for (; !results->IsEOF(); results->MoveNext()) {
-            const QString id = db.SetField(results->Fields(0));
+            const QString id = m_db.SetField(results->Fields(0));
             if (lines.empty() || id != teamId) {
                 teamId = id;
                 auto line = std::make_shared<Summary>();
                 line->TeamID = id;
-                line->TeamName = db.SetField(results->Fields(1));
+                line->TeamName = m_db.SetField(results->Fields(1));
                 rowOf.insert(line.get(), rows.size());
                 rows.push_back(
                     {0, line->TeamName, std::vector<ScoresheetCell>(sheet.Rounds.size()), 0});
                 lines.push_back(std::move(line));
             }
-            const auto column = columns.constFind(db.SetField(results->Fields(2)));
+            const auto column = columns.constFind(m_db.SetField(results->Fields(2)));
             if (column == columns.cend())
                 continue;
-            if (setAside && db.IsSetAside(db.SetField(results->Fields(5))))
+            if (setAside && m_db.IsSetAside(m_db.SetField(results->Fields(5))))
                 continue; // before its score is read: it may not be readable
             Summary &line = *lines.back();
             const ScoresheetCell cell{true, results->Fields(3).ToScore(),
@@ -102,7 +102,7 @@ std::optional<std::vector<Round>> ScoresheetDAO::FindRounds(const QString &round
 {
     using Found = std::optional<std::vector<Round>>;
     return support::trap({"FindRounds", Component}, Found(), [&] {
-        const auto rounds = RoundDAO().GetRoundList();
+        const auto rounds = RoundDAO(m_db).GetRoundList();
         if (!rounds)
             return Found();
         std::vector<Round> found;

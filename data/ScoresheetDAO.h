@@ -10,6 +10,8 @@
 
 namespace rankery::data {
 
+class DBObject;
+
 // One team's score in one round, as stored: the Joker doubles it in the total.
 struct ScoresheetCell
 {
@@ -40,16 +42,24 @@ struct Scoresheet
 
 // Reads the grid of the whole quiz: the rounds, then every team's results in
 // one query, with the totals and places made from those rows by the
-// standings' own rules (data/Standings.h). Holds no state: create one for
-// each use.
+// standings' own rules (data/Standings.h). Holds only its connection: create
+// one for each use.
 class ScoresheetDAO
 {
 public:
+    explicit ScoresheetDAO(DBObject &db)
+        : m_db(db)
+    {
+    }
+
     // Nothing (reported) on failure.
     std::optional<Scoresheet> GetScoresheet();
     // The rounds named so, ignoring letter case, in round order; the first
     // is the one meant. Nothing (reported) on failure.
     std::optional<std::vector<Round>> FindRounds(const QString &roundName);
+
+private:
+    DBObject &m_db;
 };
 
 } // namespace rankery::data

@@ -147,13 +147,13 @@ std::vector<SeasonEvening> ListEvenings(const QString &folder)
     return evenings;
 }
 
-SeasonEvening Tonight()
+SeasonEvening Tonight(DBObject &db)
 {
     SeasonEvening evening;
     evening.Path = AppPath + QStringLiteral("Rankery.MDB");
     evening.Tonight = true;
     evening.Title = QuizTitle.isEmpty() ? QStringLiteral("Rankery") : QuizTitle;
-    evening.Date = support::quietly(QDate::currentDate(), [] { return LiveEveningDate(); });
+    evening.Date = support::quietly(QDate::currentDate(), [&db] { return LiveEveningDate(db); });
     return evening;
 }
 

@@ -14,6 +14,8 @@
 // that keeps it out.
 namespace rankery::data {
 
+class DBObject;
+
 struct SeasonEvening
 {
     QString Path;
@@ -40,7 +42,7 @@ std::vector<SeasonEvening> ListEvenings(const QString &folder);
 
 // The live evening of the program folder, as tonight: the quiz title, the
 // date of its first result (today's without one).
-SeasonEvening Tonight();
+SeasonEvening Tonight(DBObject &db);
 
 // Reads each evening's standings: every file opened read-only (attached in
 // batches to one connection in memory), checked, then one query per

@@ -20,10 +20,10 @@ QString nameOf(const SeasonEvening &evening)
 
 } // namespace
 
-void SeasonReport::Load()
+void SeasonReport::Load(DBObject &db)
 {
     m_evenings = ListEvenings(EveningsFolder());
-    m_evenings.push_back(Tonight());
+    m_evenings.push_back(Tonight(db));
     ReadEvenings(m_evenings);
     reloadDecisions();
 }
@@ -130,10 +130,10 @@ std::vector<QStringList> SeasonReport::CsvRecords(const std::vector<SeasonLine> 
     return records;
 }
 
-qint32 ExportSeasonCsv(const QString &fileName)
+qint32 ExportSeasonCsv(DBObject &db, const QString &fileName)
 {
     SeasonReport season;
-    season.Load();
+    season.Load(db);
     const SeasonRules rules = SeasonRulesFromSettings();
     const std::vector<SeasonLine> lines = season.Standings(rules);
     support::SaveWholeFile(fileName,

@@ -14,12 +14,14 @@
 // evenings read, the host's decisions, and the standings they make.
 namespace rankery::data {
 
+class DBObject;
+
 class SeasonReport
 {
 public:
     // Reads Evenings/ and the live evening, and Season.db. A Season.db that
     // cannot be read leaves every name apart and says so in StoreProblem.
-    void Load();
+    void Load(DBObject &db);
 
     const std::vector<SeasonEvening> &Evenings() const { return m_evenings; }
     const QString &StoreProblem() const { return m_storeProblem; }
@@ -57,6 +59,6 @@ private:
 
 // Writes the season's standings, by the settings' rules, to fileName as CSV,
 // complete or not at all; gives the number of teams. Raises on failure.
-qint32 ExportSeasonCsv(const QString &fileName);
+qint32 ExportSeasonCsv(DBObject &db, const QString &fileName);
 
 } // namespace rankery::data

@@ -8,15 +8,15 @@
 
 #include <memory>
 
-// What every store does with the shared database: open rows and put texts
+// What every store does with its connection: open rows and put texts
 // between single quotes.
 namespace rankery::data::store {
 
 // The database reports its own failure; a missing record set then fails the
 // store as the use of an empty object would.
-inline std::unique_ptr<Recordset> Rows(const QString &sql)
+inline std::unique_ptr<Recordset> Rows(DBObject &db, const QString &sql)
 {
-    auto rows = AppDatabase().GetRecordSet(sql);
+    auto rows = db.GetRecordSet(sql);
     if (!rows)
         support::raise(support::err::ObjectNotSet);
     return rows;
@@ -26,7 +26,7 @@ inline std::unique_ptr<Recordset> Rows(const QString &sql)
 // literal early.
 inline QString Quoted(const QString &text)
 {
-    return AppDatabase().SQLTextField(text);
+    return DBObject::SQLTextField(text);
 }
 
 // A record about to be filled from a row. The row gives every field, so it

@@ -25,10 +25,9 @@ support::ObjectListRef<Summary> SummaryDAO::GetSummaryForRound(const QString &ro
                                                                qint32 sortOrder)
 {
     return support::trap({"GetSummaryForRound", Component}, support::ObjectListRef<Summary>(), [&] {
-        DBObject &db = AppDatabase();
         // Results that count nowhere are found by their identifier, which
         // only a file holding such results needs.
-        const bool setAside = db.HoldsSetAside();
+        const bool setAside = m_db.HoldsSetAside();
         QString sql = QStringLiteral("SELECT A.TeamName,B.Score,B.Joker%1 FROM Teams A  INNER JOIN "
                                      "Results B ON A.TeamID=B.TeamID  WHERE B.RoundID='%2' ")
                           .arg(setAside ? QStringLiteral(",B.ResultID") : QString(),
@@ -39,12 +38,12 @@ support::ObjectListRef<Summary> SummaryDAO::GetSummaryForRound(const QString &ro
             sql += QStringLiteral(" ORDER BY B.Score, A.TeamName ");
 
         auto lines = std::make_shared<support::ObjectList<Summary>>();
-        auto rows = store::Rows(sql);
+        auto rows = store::Rows(m_db, sql);
         for (; !rows->IsEOF(); rows->MoveNext()) {
-            if (setAside && db.IsSetAside(db.SetField(rows->Fields(3))))
+            if (setAside && m_db.IsSetAside(m_db.SetField(rows->Fields(3))))
                 continue;
             auto line = std::make_shared<Summary>();
-            line->TeamName = db.SetField(rows->Fields(0));
+            line->TeamName = m_db.SetField(rows->Fields(0));
             CountResult(*line, rows->Fields(1).ToScore(), rows->Fields(2).ToJoker());
             if (!lines->Add(line))
                 return support::ObjectListRef<Summary>();
@@ -59,15 +58,15 @@ support::ObjectListRef<Summary> SummaryDAO::GetOverallSummary(qint32 /*sortOrder
         // One view of the database for all the queries below: no save by
         // another program can land between two teams, and the file is locked
         // once instead of once per team.
-        const auto snapshot = AppDatabase().BeginTransaction(true);
+        const auto snapshot = m_db.BeginTransaction(true);
         if (!snapshot)
             return support::ObjectListRef<Summary>();
-        auto teams = TeamDAO().GetTeamList();
+        auto teams = TeamDAO(m_db).GetTeamList();
         if (!teams)
             return support::ObjectListRef<Summary>();
         // A deleted round's results stay in the table, but the board must add
         // up to the rounds the operator can still see.
-        auto rounds = RoundDAO().GetRoundList();
+        auto rounds = RoundDAO(m_db).GetRoundList();
         if (!rounds)
             return support::ObjectListRef<Summary>();
         QSet<QString> liveRounds;
@@ -83,7 +82,7 @@ support::ObjectListRef<Summary> SummaryDAO::GetOverallSummary(qint32 /*sortOrder
         // One query per team below: the cache keeps them all, with room for
         // the rounds' and the windows' own, so that every evening size is
         // parsed once and not again each time the board is shown.
-        if (Database *database = AppDatabase().database())
+        if (Database *database = m_db.database())
             database->ReserveQueries(teams->elements().size() + rounds->elements().size()
                                      + QueryMargin);
 
@@ -94,7 +93,7 @@ support::ObjectListRef<Summary> SummaryDAO::GetOverallSummary(qint32 /*sortOrder
             line->TeamID = team->TeamID;
             // A team whose results cannot be read must not be shown with 0:
             // the whole table fails instead.
-            auto results = ResultDAO().GetResultList(QString(), team->TeamID);
+            auto results = ResultDAO(m_db).GetResultList(QString(), team->TeamID);
             if (!results)
                 return support::ObjectListRef<Summary>();
             for (const auto &result : results->elements()) {
@@ -117,8 +116,7 @@ support::ObjectListRef<Summary> SummaryDAO::GetOverallSummary(qint32 /*sortOrder
 support::ObjectListRef<Summary> SummaryDAO::GetTieBreakSummary(const Round &round)
 {
     return support::trap({"GetTieBreakSummary", Component}, support::ObjectListRef<Summary>(), [&] {
-        DBObject &db = AppDatabase();
-        const bool setAside = db.HoldsSetAside();
+        const bool setAside = m_db.HoldsSetAside();
         const QString sql
             = QStringLiteral("SELECT A.TeamName,B.Score%1 FROM Teams A INNER JOIN Results B ON "
                              "A.TeamID=B.TeamID WHERE B.RoundID='%2' ORDER BY A.TeamName")
@@ -127,11 +125,11 @@ support::ObjectListRef<Summary> SummaryDAO::GetTieBreakSummary(const Round &roun
         const qint32 right = support::CheckedMul(round.MaxScore, support::ScoreScale());
         auto lines = std::make_shared<support::ObjectList<Summary>>();
         std::vector<qint32> answers;
-        for (auto rows = store::Rows(sql); !rows->IsEOF(); rows->MoveNext()) {
-            if (setAside && db.IsSetAside(db.SetField(rows->Fields(2))))
+        for (auto rows = store::Rows(m_db, sql); !rows->IsEOF(); rows->MoveNext()) {
+            if (setAside && m_db.IsSetAside(m_db.SetField(rows->Fields(2))))
                 continue;
             auto line = std::make_shared<Summary>();
-            line->TeamName = db.SetField(rows->Fields(0));
+            line->TeamName = m_db.SetField(rows->Fields(0));
             answers.push_back(rows->Fields(1).ToScore());
             line->TieBreak = TieBreakStanding(answers.back(), right);
             if (!lines->Add(line))

@@ -5,11 +5,18 @@
 
 namespace rankery::data {
 
+class DBObject;
+
 // The standings: one round's table and the whole quiz's, best first, with
-// positions. Holds no state: create one for each use.
+// positions. Holds only its connection: create one for each use.
 class SummaryDAO
 {
 public:
+    explicit SummaryDAO(DBObject &db)
+        : m_db(db)
+    {
+    }
+
     support::ObjectListRef<Summary> GetSummaryForRound(const QString &roundId, qint32 sortOrder);
     support::ObjectListRef<Summary> GetOverallSummary(qint32 sortOrder);
     // A tie-break round's own table: each team's answer as typed (a Joker
@@ -18,6 +25,7 @@ public:
     support::ObjectListRef<Summary> GetTieBreakSummary(const Round &round);
 
 private:
+    DBObject &m_db;
     support::ObjectListRef<Summary> SortSummaryList(support::ObjectListRef<Summary> lines);
 };
 

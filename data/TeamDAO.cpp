@@ -11,9 +11,8 @@ namespace {
 
 constexpr const char *Component = "TeamDAO";
 
-std::shared_ptr<Team> ReadTeam(const Recordset &rows)
+std::shared_ptr<Team> ReadTeam(DBObject &db, const Recordset &rows)
 {
-    DBObject &db = AppDatabase();
     auto team = store::LoadedRecord<Team>();
     team->TeamID = db.SetField(rows.Fields(QStringLiteral("TeamID")));
     team->TeamName = db.SetField(rows.Fields(QStringLiteral("TeamName")));
@@ -30,9 +29,9 @@ support::ObjectListRef<Team> TeamDAO::GetTeamList()
 {
     return support::trap({"GetTeamList", Component}, support::ObjectListRef<Team>(), [&] {
         auto list = std::make_shared<support::ObjectList<Team>>();
-        auto rows = Rows(QStringLiteral("SELECT * FROM Teams ORDER BY TeamName "));
+        auto rows = Rows(m_db, QStringLiteral("SELECT * FROM Teams ORDER BY TeamName "));
         for (; !rows->IsEOF(); rows->MoveNext()) {
-            if (!list->Add(ReadTeam(*rows)))
+            if (!list->Add(ReadTeam(m_db, *rows)))
                 return support::ObjectListRef<Team>();
         }
         return list;
@@ -42,9 +41,9 @@ support::ObjectListRef<Team> TeamDAO::GetTeamList()
 std::shared_ptr<Team> TeamDAO::GetTeam(const QString &teamId)
 {
     return support::trap({"GetTeam", Component}, std::shared_ptr<Team>(), [&] {
-        auto rows
-            = Rows(QStringLiteral("SELECT * FROM Teams WHERE TeamID='%1'").arg(Quoted(teamId)));
-        return rows->IsEOF() ? std::shared_ptr<Team>() : ReadTeam(*rows);
+        auto rows = Rows(
+            m_db, QStringLiteral("SELECT * FROM Teams WHERE TeamID='%1'").arg(Quoted(teamId)));
+        return rows->IsEOF() ? std::shared_ptr<Team>() : ReadTeam(m_db, *rows);
     });
 }
 
@@ -54,7 +53,7 @@ bool TeamDAO::Delete(const QString &teamId)
         if (!GetTeam(teamId))
             return false;
         // The team's results stay in Results; no standings count them.
-        return AppDatabase().ExecuteSQL(
+        return m_db.ExecuteSQL(
             QStringLiteral("DELETE FROM Teams WHERE TeamID='%1'").arg(Quoted(teamId)));
     });
 }
@@ -64,12 +63,12 @@ bool TeamDAO::Save(Team &team)
     return support::trap({"Save", Component}, false, [&] {
         if (team.IsSerial) {
             // A team deleted meanwhile (by another program) is not saved.
-            return AppDatabase().ExecuteSQL(
+            return m_db.ExecuteSQL(
                 QStringLiteral("UPDATE Teams SET TeamName='%1' WHERE TeamID='%2'")
                     .arg(Quoted(team.TeamName), Quoted(team.TeamID)),
                 support::Failure(support::err::NoCurrentRecord));
         }
-        return AppDatabase().ExecuteSQL(
+        return m_db.ExecuteSQL(
             QStringLiteral("INSERT INTO Teams (TeamID,TeamName) VALUES ('%1','%2')")
                 .arg(Quoted(team.TeamID), Quoted(team.TeamName)));
     });

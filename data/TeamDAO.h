@@ -5,14 +5,24 @@
 
 namespace rankery::data {
 
-// The Teams table. Holds no state: create one for each use.
+class DBObject;
+
+// The Teams table. Holds only its connection: create one for each use.
 class TeamDAO
 {
 public:
+    explicit TeamDAO(DBObject &db)
+        : m_db(db)
+    {
+    }
+
     support::ObjectListRef<Team> GetTeamList(); // by name; null on failure
     std::shared_ptr<Team> GetTeam(const QString &teamId);
     bool Delete(const QString &teamId);
     bool Save(Team &team);
+
+private:
+    DBObject &m_db;
 };
 
 } // namespace rankery::data

@@ -35,10 +35,10 @@ std::optional<QStringList> TeamImport::ReadNames(const QString &fileName, QStrin
         });
 }
 
-std::optional<TeamImport::Plan> TeamImport::PlanImport(const QStringList &names)
+std::optional<TeamImport::Plan> TeamImport::PlanImport(DBObject &db, const QStringList &names)
 {
     return support::trap({"PlanImport", Component}, std::optional<Plan>(), [&] {
-        const auto teams = TeamDAO().GetTeamList();
+        const auto teams = TeamDAO(db).GetTeamList();
         if (!teams)
             return std::optional<Plan>();
         QSet<QString> known;
@@ -58,18 +58,17 @@ std::optional<TeamImport::Plan> TeamImport::PlanImport(const QStringList &names)
     });
 }
 
-std::optional<std::vector<Team>> TeamImport::AddTeams(const QStringList &names)
+std::optional<std::vector<Team>> TeamImport::AddTeams(DBObject &db, const QStringList &names)
 {
     using Added = std::optional<std::vector<Team>>;
     return support::trap({"AddTeams", Component}, Added(), [&] {
         // One transaction: a file of many names is added at once, and a
         // failure half-way leaves no part of it behind.
-        const auto transaction = AppDatabase().BeginTransaction();
+        const auto transaction = db.BeginTransaction();
         if (!transaction)
             return Added();
         // One statement for every name: parsing the text once per team cost
         // more than the insert itself.
-        DBObject &db = AppDatabase();
         const auto insert = db.PrepareStatement(
             QStringLiteral("INSERT INTO Teams (TeamID,TeamName) VALUES (?1,?2)"));
         if (!insert)

@@ -10,6 +10,8 @@
 
 namespace rankery::data {
 
+class DBObject;
+
 // Many teams in one step, from a paste or a file.
 class TeamImport
 {
@@ -26,11 +28,11 @@ public:
         QStringList Present;
     };
     // Nothing (reported) when the teams cannot be read.
-    static std::optional<Plan> PlanImport(const QStringList &names);
+    static std::optional<Plan> PlanImport(DBObject &db, const QStringList &names);
 
     // Adds a team for every name, all or none: nothing (reported, and no
     // team added) on failure.
-    static std::optional<std::vector<Team>> AddTeams(const QStringList &names);
+    static std::optional<std::vector<Team>> AddTeams(DBObject &db, const QStringList &names);
 
     // "3 teams added, 1 skipped.": what the window and the command line say.
     static QString CountsText(qint32 added, qint32 skipped);

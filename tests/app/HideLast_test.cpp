@@ -9,6 +9,7 @@
 #include "ui/widgets/Form.h"
 #include "ui/widgets/ListView.h"
 
+#include "data/DBObject.h"
 #include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
 #include "data/TeamDAO.h"
@@ -47,16 +48,16 @@ protected:
         DebugMode = QStringLiteral("1"); // every failure shows a box, so boxes count them
         data::Round round;
         round.RoundName = QStringLiteral("General");
-        ASSERT_TRUE(data::RoundDAO().Save(round));
+        ASSERT_TRUE(data::RoundDAO(AppDatabase()).Save(round));
         for (int i = 1; i <= Teams; ++i) {
             data::Team team;
             team.TeamName = TeamName(i);
-            ASSERT_TRUE(data::TeamDAO().Save(team));
+            ASSERT_TRUE(data::TeamDAO(AppDatabase()).Save(team));
             data::Result result;
             result.RoundID = round.RoundID;
             result.TeamID = team.TeamID;
             result.Score = 100 - i; // team i comes i-th
-            ASSERT_TRUE(data::ResultDAO().Save(result));
+            ASSERT_TRUE(data::ResultDAO(AppDatabase()).Save(result));
         }
         qputenv("RANKERY_LIVE_ADDRESS", "127.0.0.1");
     }

@@ -96,7 +96,7 @@ protected:
         for (const char *name : {"Music", "Sport"}) {
             data::Round round;
             round.RoundName = QString::fromLatin1(name);
-            ASSERT_TRUE(data::RoundDAO().Save(round));
+            ASSERT_TRUE(data::RoundDAO(AppDatabase()).Save(round));
         }
         ASSERT_TRUE(AppDatabase().CloseDatabase());
         support::ResetProgramState();
@@ -339,23 +339,23 @@ TEST_F(StartupTest, EndToEndFromTheBuildsEmptyDatabaseToTheBoard)
     ASSERT_TRUE(AppDatabase().OpenDatabase());
     data::Round music;
     music.RoundName = QStringLiteral("Music");
-    ASSERT_TRUE(data::RoundDAO().Save(music));
+    ASSERT_TRUE(data::RoundDAO(AppDatabase()).Save(music));
     data::Round sport;
     sport.RoundName = QStringLiteral("Sport");
-    ASSERT_TRUE(data::RoundDAO().Save(sport));
+    ASSERT_TRUE(data::RoundDAO(AppDatabase()).Save(sport));
     const std::pair<const char *, std::pair<qint32, qint32>> scores[]
         = {{"Owls", {9, 1}}, {"Foxes", {7, 8}}, {"Bears", {5, 2}}, {"Hares", {3, 3}}};
     for (const auto &[name, score] : scores) {
         data::Team team;
         team.TeamName = QString::fromLatin1(name);
-        ASSERT_TRUE(data::TeamDAO().Save(team));
+        ASSERT_TRUE(data::TeamDAO(AppDatabase()).Save(team));
         for (const auto &[round, points] :
              {std::pair{music.RoundID, score.first}, std::pair{sport.RoundID, score.second}}) {
             data::Result result;
             result.RoundID = round;
             result.TeamID = team.TeamID;
             result.Score = points;
-            ASSERT_TRUE(data::ResultDAO().Save(result));
+            ASSERT_TRUE(data::ResultDAO(AppDatabase()).Save(result));
         }
     }
     ASSERT_TRUE(AppDatabase().CloseDatabase());

@@ -813,12 +813,12 @@ TEST_F(MainWindowTest, ExitAsksFirstAndEndsOnlyOnYes)
     EXPECT_EQ(box.icon, MsgIcon::None);
     EXPECT_EQ(exits, 0);
     EXPECT_TRUE(main.isVisible());
-    EXPECT_NE(data::RoundDAO().GetRoundList(), nullptr); // the database is still open
+    EXPECT_NE(data::RoundDAO(AppDatabase()).GetRoundList(), nullptr); // the database is still open
 
     messages.answerNext(MsgAnswer::Yes);
     main.cmdExit->click();
     EXPECT_EQ(exits, 1);
-    EXPECT_EQ(data::RoundDAO().GetRoundList(), nullptr); // closed on the way out
+    EXPECT_EQ(data::RoundDAO(AppDatabase()).GetRoundList(), nullptr); // closed on the way out
 }
 
 TEST_F(MainWindowTest, RefusesToBeClosed)

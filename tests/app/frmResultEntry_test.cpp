@@ -664,7 +664,7 @@ TEST_F(KeyboardRound, ATieBreakRoundsRightAnswerIsNoMaximum)
     ASSERT_TRUE(test::ExecOn(
         databasePath(),
         QStringLiteral("UPDATE Rounds SET MaxScore=1234 WHERE RoundID='%1'").arg(music.RoundID)));
-    ASSERT_TRUE(data::RoundDAO().SetTieBreak(music.RoundID, true));
+    ASSERT_TRUE(data::RoundDAO(AppDatabase()).SetTieBreak(music.RoundID, true));
     WithWindow(music.RoundID, [&](frmResultEntry &window) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         TypeScore(window, QStringLiteral("2000"));
@@ -817,7 +817,7 @@ TEST_F(KeyboardRound, AnUnreadableResultIsWrittenOverOnlyOnYesAfterASafetyCopy)
                             QStringLiteral("SELECT quote(Score) FROM Results")),
               QStringLiteral("'abc'"));
     // From now on it counts like any other.
-    const auto table = data::SummaryDAO().GetSummaryForRound(music.RoundID, 2);
+    const auto table = data::SummaryDAO(AppDatabase()).GetSummaryForRound(music.RoundID, 2);
     ASSERT_TRUE(table);
     ASSERT_EQ(table->elements().size(), 1u);
     EXPECT_EQ(table->elements().front()->Score, 7);

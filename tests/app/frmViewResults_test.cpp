@@ -4,6 +4,7 @@
 #include "ui/widgets/Form.h"
 #include "ui/widgets/Screen.h"
 
+#include "data/DBObject.h"
 #include "data/SummaryDAO.h"
 #include "render/Render.h"
 #include "support/Failure.h"
@@ -167,7 +168,7 @@ TEST_F(ViewResultsTest, ShowsRoundStandingsWithTiesAndJoker)
     AddResult(round.RoundID, AddTeam(QStringLiteral("Bravo")).TeamID, 20, 0);
     AddResult(round.RoundID, AddTeam(QStringLiteral("Charlie")).TeamID, 15, 0);
     AddResult(round.RoundID, AddTeam(QStringLiteral("Delta")).TeamID, 3, 1);
-    const auto lines = data::SummaryDAO().GetSummaryForRound(round.RoundID, 2);
+    const auto lines = data::SummaryDAO(AppDatabase()).GetSummaryForRound(round.RoundID, 2);
     ASSERT_TRUE(lines);
 
     QString caption;

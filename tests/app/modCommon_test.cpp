@@ -21,10 +21,10 @@ TEST_F(ExitAppTest, ClosesTheDatabaseThenEnds)
 {
     bool databaseOpenAtExit = true;
     app::SetExitHandler([&] {
-        databaseOpenAtExit = data::RoundDAO().GetRoundList() != nullptr;
+        databaseOpenAtExit = data::RoundDAO(AppDatabase()).GetRoundList() != nullptr;
         throw app::ExitRequested();
     });
-    ASSERT_NE(data::RoundDAO().GetRoundList(), nullptr);
+    ASSERT_NE(data::RoundDAO(AppDatabase()).GetRoundList(), nullptr);
     EXPECT_THROW(app::ExitApp(), app::ExitRequested);
     EXPECT_FALSE(databaseOpenAtExit);
 }

@@ -355,7 +355,7 @@ TEST_F(EntryLaunchers, WholeEveningFromTheMainWindowWithTheKeyboardOnly)
     EXPECT_TRUE(overall.contains(QStringLiteral("Rankery Results")));
     EXPECT_TRUE(overall.contains(QStringLiteral("Aces")));
     // What the board was given: Aces first, its 8 doubled by the Joker.
-    const auto standings = data::SummaryDAO().GetOverallSummary(2);
+    const auto standings = data::SummaryDAO(AppDatabase()).GetOverallSummary(2);
     ASSERT_TRUE(standings);
     ASSERT_EQ(standings->Count(), 1);
     EXPECT_EQ(standings->Items(0)->TeamName, QStringLiteral("Aces"));

@@ -5,6 +5,7 @@
 #include "ui/widgets/Form.h"
 #include "ui/widgets/ListView.h"
 
+#include "data/DBObject.h"
 #include "data/RoundDAO.h"
 #include "support/Globals.h"
 #include "support/Logging.h"
@@ -185,7 +186,7 @@ TEST_F(AboutAndStandingsLauncherTest,
     ASSERT_TRUE(test::ExecOn(
         databasePath(),
         QStringLiteral("UPDATE Rounds SET MaxScore=324 WHERE RoundID='%1'").arg(eiffel)));
-    ASSERT_TRUE(data::RoundDAO().SetTieBreak(eiffel, true));
+    ASSERT_TRUE(data::RoundDAO(AppDatabase()).SetTieBreak(eiffel, true));
 
     EXPECT_TRUE(app::ViewResults(3, 0, eiffel));
     EXPECT_EQ(boardHeading(), QStringLiteral("Eiffel Tower Results \u2013 right answer 324"));
@@ -256,7 +257,7 @@ TEST_F(AboutAndStandingsLauncherTest, WindowModesFillTheResultsWindow)
 TEST_F(AboutAndStandingsLauncherTest, UnknownModesAndMissingRoundsShowNothing)
 {
     const QString music = roundWithScores(QStringLiteral("Music"), {5});
-    ASSERT_TRUE(data::RoundDAO().Delete(music));
+    ASSERT_TRUE(data::RoundDAO(AppDatabase()).Delete(music));
 
     struct Case
     {

@@ -94,7 +94,7 @@ data::Round ProgramFixture::AddRound(const QString &name)
 {
     data::Round round;
     round.RoundName = name;
-    EXPECT_TRUE(data::RoundDAO().Save(round)) << qPrintable(name);
+    EXPECT_TRUE(data::RoundDAO(AppDatabase()).Save(round)) << qPrintable(name);
     return round;
 }
 
@@ -102,7 +102,7 @@ data::Team ProgramFixture::AddTeam(const QString &name)
 {
     data::Team team;
     team.TeamName = name;
-    EXPECT_TRUE(data::TeamDAO().Save(team)) << qPrintable(name);
+    EXPECT_TRUE(data::TeamDAO(AppDatabase()).Save(team)) << qPrintable(name);
     return team;
 }
 
@@ -114,7 +114,7 @@ data::Result ProgramFixture::AddResult(const QString &roundId, const QString &te
     result.TeamID = teamId;
     result.Score = score;
     result.Joker = joker;
-    EXPECT_TRUE(data::ResultDAO().Save(result));
+    EXPECT_TRUE(data::ResultDAO(AppDatabase()).Save(result));
     return result;
 }
 

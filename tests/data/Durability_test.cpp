@@ -61,7 +61,7 @@ TEST_F(DurabilityTest, KilledInTheMiddleOfABurstOfSavesKeepsEverySaveThatReturne
             result.RoundID = QStringLiteral("R1");
             result.TeamID = QStringLiteral("T%1").arg(i);
             result.Score = i;
-            if (data::ResultDAO().Save(result)) {
+            if (data::ResultDAO(AppDatabase()).Save(result)) {
                 const QByteArray line = result.ResultID.toLatin1() + '\n';
                 if (write(fds[1], line.constData(), static_cast<size_t>(line.size())) < 0)
                     _exit(4);
@@ -93,7 +93,7 @@ TEST_F(DurabilityTest, KilledInTheMiddleOfABurstOfSavesKeepsEverySaveThatReturne
     EXPECT_EQ(QueryOn(databasePath(), QStringLiteral("PRAGMA integrity_check")),
               QStringLiteral("ok"));
     ASSERT_TRUE(AppDatabase().OpenDatabase());
-    const auto stored = data::ResultDAO().GetResultList(QString(), QString());
+    const auto stored = data::ResultDAO(AppDatabase()).GetResultList(QString(), QString());
     ASSERT_TRUE(stored);
     QSet<QString> ids;
     for (const auto &result : stored->elements())
@@ -173,7 +173,7 @@ TEST_F(DurabilityTest, AFullDiskFailsTheSaveCleanlyAndSavingResumesWhenSpaceRetu
     for (int i = 0; i < 2000 && !failed; ++i) {
         data::Team team;
         team.TeamName = QStringLiteral("%1 %2").arg(i).arg(longName);
-        if (data::TeamDAO().Save(team))
+        if (data::TeamDAO(AppDatabase()).Save(team))
             saved << team.TeamID;
         else
             failed = true;
@@ -186,7 +186,7 @@ TEST_F(DurabilityTest, AFullDiskFailsTheSaveCleanlyAndSavingResumesWhenSpaceRetu
     result.TeamID = saved.value(0);
     result.Score = 7;
     result.TeamID += QString(3000, QLatin1Char('t')); // more than the few bytes left
-    EXPECT_FALSE(data::ResultDAO().Save(result));
+    EXPECT_FALSE(data::ResultDAO(AppDatabase()).Save(result));
     EXPECT_EQ(AppDatabase().LastFailureCause(), QStringLiteral("The disk is full."));
     EXPECT_EQ(QueryOn(database, QStringLiteral("SELECT COUNT(*) FROM Results")),
               QStringLiteral("0"));
@@ -198,7 +198,7 @@ TEST_F(DurabilityTest, AFullDiskFailsTheSaveCleanlyAndSavingResumesWhenSpaceRetu
     ASSERT_TRUE(QFile::remove(AppPath + QStringLiteral("filler")));
     data::Team after;
     after.TeamName = QStringLiteral("After the clean-up");
-    EXPECT_TRUE(data::TeamDAO().Save(after));
+    EXPECT_TRUE(data::TeamDAO(AppDatabase()).Save(after));
     EXPECT_EQ(QueryOn(database, QStringLiteral("SELECT COUNT(*) FROM Teams")),
               QString::number(saved.size() + 1));
     AppDatabase().CloseDatabase();

@@ -112,7 +112,8 @@ TEST_F(EveningTest, TheFreshEveningKeepsWhatTheHostChose)
                                                           "DELETE FROM Results")));
         arrange(databasePath());
 
-        const data::NewEvening done = data::StartNewEvening({c.keepTeams, c.keepRounds});
+        const data::NewEvening done
+            = data::StartNewEvening(AppDatabase(), {c.keepTeams, c.keepRounds});
         EXPECT_EQ(done.ArchivePath, archive(QStringLiteral("2026-12-04 Pub Quiz.MDB")));
         EXPECT_FALSE(done.FoundArchived);
         EXPECT_EQ(done.Archived, (data::EveningCounts{2, 2, 3}));
@@ -124,11 +125,11 @@ TEST_F(EveningTest, TheFreshEveningKeepsWhatTheHostChose)
 
 TEST_F(EveningTest, AnEveningWithoutResultsIsTodaysAndHasNothingToArchive)
 {
-    EXPECT_EQ(data::LiveEveningDate(), QDate(2026, 12, 4));
+    EXPECT_EQ(data::LiveEveningDate(AppDatabase()), QDate(2026, 12, 4));
     ASSERT_TRUE(ExecOn(databasePath(), QStringLiteral("DELETE FROM Results")));
-    EXPECT_EQ(data::LiveEveningDate(), QDate::currentDate());
+    EXPECT_EQ(data::LiveEveningDate(AppDatabase()), QDate::currentDate());
     try {
-        data::StartNewEvening({});
+        data::StartNewEvening(AppDatabase(), {});
         ADD_FAILURE() << "an evening without results was archived";
     } catch (const support::Failure &failure) {
         EXPECT_TRUE(failure.description().contains(QStringLiteral("no results")));
@@ -153,7 +154,7 @@ TEST_F(EveningTest, TheSameEveningIsArchivedOnceAndAnotherGetsANumber)
     stale.write("half");
     stale.close();
 
-    const data::NewEvening again = data::StartNewEvening({});
+    const data::NewEvening again = data::StartNewEvening(AppDatabase(), {});
     EXPECT_TRUE(again.FoundArchived);
     EXPECT_EQ(again.ArchivePath, archive(QStringLiteral("2026-12-04 Pub Quiz.MDB")));
     EXPECT_EQ(evenings(), QStringList{QStringLiteral("2026-12-04 Pub Quiz.MDB")});
@@ -162,7 +163,7 @@ TEST_F(EveningTest, TheSameEveningIsArchivedOnceAndAnotherGetsANumber)
     ASSERT_TRUE(
         ExecOn(databasePath(), QStringLiteral("INSERT INTO Results VALUES "
                                               "('20261204200000000000000009','r1','t1',3,0)")));
-    const data::NewEvening other = data::StartNewEvening({});
+    const data::NewEvening other = data::StartNewEvening(AppDatabase(), {});
     EXPECT_FALSE(other.FoundArchived);
     EXPECT_EQ(other.ArchivePath, archive(QStringLiteral("2026-12-04 Pub Quiz (2).MDB")));
     EXPECT_EQ(evenings(), (QStringList{QStringLiteral("2026-12-04 Pub Quiz (2).MDB"),
@@ -176,7 +177,7 @@ TEST_F(EveningTest, AnArchiveThatCannotBeWrittenLeavesTheEveningAsItWas)
     QFile blocker(folder.file(QStringLiteral("Evenings")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_THROW(data::StartNewEvening({false, false}), support::Failure);
+    EXPECT_THROW(data::StartNewEvening(AppDatabase(), {false, false}), support::Failure);
     EXPECT_EQ(tables(databasePath()), QStringLiteral("Music:10:0,Tie:42:1|Owls,Bears|3"));
 }
 
@@ -198,7 +199,7 @@ TEST_F(EveningTest, AFullDiskLeavesTheEveningAsItWasAndNoPartOfAnArchive)
     const QString before = tables(disk.file(QStringLiteral("Rankery.MDB")));
     ASSERT_TRUE(disk.fill(16 * 1024));
 
-    EXPECT_THROW(data::StartNewEvening({}), support::Failure);
+    EXPECT_THROW(data::StartNewEvening(AppDatabase(), {}), support::Failure);
     EXPECT_EQ(tables(disk.file(QStringLiteral("Rankery.MDB"))), before);
     EXPECT_TRUE(QDir(disk.file(QStringLiteral("Evenings")))
                     .entryList(QDir::Files | QDir::Hidden)

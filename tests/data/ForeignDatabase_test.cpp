@@ -68,7 +68,7 @@ protected:
     {
         const QString file = folder.file(QStringLiteral("quiz.csv"));
         QString reason;
-        if (!data::CsvExport::ExportQuiz(file, &reason))
+        if (!data::CsvExport::ExportQuiz(AppDatabase(), file, &reason))
             return QStringLiteral("failed: ") + reason;
         QFile csv(file);
         return csv.open(QIODevice::ReadOnly) ? QString::fromUtf8(csv.readAll().mid(3)) : QString();
@@ -79,7 +79,7 @@ protected:
     // added when it shows none.
     static bool confirmScore(const QString &roundId, const QString &teamId, qint32 score)
     {
-        const auto shown = ResultDAO().GetResultList(roundId, QString());
+        const auto shown = ResultDAO(AppDatabase()).GetResultList(roundId, QString());
         if (!shown)
             return false;
         std::shared_ptr<data::Result> match;
@@ -91,7 +91,7 @@ protected:
         result.RoundID = roundId;
         result.TeamID = teamId;
         result.Score = score;
-        return ResultDAO().Save(result);
+        return ResultDAO(AppDatabase()).Save(result);
     }
 };
 
@@ -254,11 +254,12 @@ TEST_F(ForeignDatabaseTest, ResultsThatCannotCountAreReportedOnceLeftOutAndLeftI
         EXPECT_EQ(AppDatabase().FileVersion(), data::FileCheck::SchemaVersion);
         ASSERT_EQ(messages.prompts(), c.report.isEmpty() ? QStringList() : QStringList{c.report});
         for (int again = 0; again < 2; ++again) {
-            EXPECT_EQ(lines(SummaryDAO().GetSummaryForRound(QStringLiteral("R1"), 2)), c.music);
-            EXPECT_EQ(lines(SummaryDAO().GetOverallSummary(2)), c.overall);
+            EXPECT_EQ(lines(SummaryDAO(AppDatabase()).GetSummaryForRound(QStringLiteral("R1"), 2)),
+                      c.music);
+            EXPECT_EQ(lines(SummaryDAO(AppDatabase()).GetOverallSummary(2)), c.overall);
             EXPECT_EQ(exported(), c.csv);
         }
-        EXPECT_EQ(ResultDAO().HoldsHalfPoints(), std::optional<bool>(false));
+        EXPECT_EQ(ResultDAO(AppDatabase()).HoldsHalfPoints(), std::optional<bool>(false));
         EXPECT_EQ(messages.boxes().size(), c.report.isEmpty() ? 0u : 1u) << "reported once";
         EXPECT_EQ(reported.entries(), QStringList());
         EXPECT_EQ(query(QStringLiteral("SELECT group_concat(ResultID || quote(Score) || "
@@ -277,8 +278,10 @@ TEST_F(ForeignDatabaseTest, ResultsThatCannotCountAreReportedOnceLeftOutAndLeftI
         music.replaceInStrings(QRegularExpression(QStringLiteral("^Owls .*")),
                                QStringLiteral("Owls 7"));
         music.insert(1, QStringLiteral("Bears 6"));
-        EXPECT_EQ(lines(SummaryDAO().GetSummaryForRound(QStringLiteral("R1"), 2)), music);
-        const auto shown = ResultDAO().GetResultList(QStringLiteral("R1"), QStringLiteral("T1"));
+        EXPECT_EQ(lines(SummaryDAO(AppDatabase()).GetSummaryForRound(QStringLiteral("R1"), 2)),
+                  music);
+        const auto shown
+            = ResultDAO(AppDatabase()).GetResultList(QStringLiteral("R1"), QStringLiteral("T1"));
         ASSERT_TRUE(shown);
         ASSERT_EQ(shown->elements().size(), 1u) << "the window shows one result for Owls";
         EXPECT_EQ(shown->elements().front()->Score, 7);
@@ -288,7 +291,8 @@ TEST_F(ForeignDatabaseTest, ResultsThatCannotCountAreReportedOnceLeftOutAndLeftI
         EXPECT_EQ(QueryOn(databasePath(), QStringLiteral("PRAGMA integrity_check")),
                   QStringLiteral("ok"));
         ASSERT_TRUE(AppDatabase().OpenDatabase());
-        EXPECT_EQ(lines(SummaryDAO().GetSummaryForRound(QStringLiteral("R1"), 2)), music);
+        EXPECT_EQ(lines(SummaryDAO(AppDatabase()).GetSummaryForRound(QStringLiteral("R1"), 2)),
+                  music);
     }
 }
 

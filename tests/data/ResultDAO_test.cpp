@@ -18,7 +18,7 @@ protected:
     QStringList idsOf(const QString &roundId, const QString &teamId)
     {
         QStringList result;
-        const auto list = ResultDAO().GetResultList(roundId, teamId);
+        const auto list = ResultDAO(AppDatabase()).GetResultList(roundId, teamId);
         EXPECT_TRUE(list);
         if (list) {
             for (const auto &item : list->elements())
@@ -76,9 +76,9 @@ TEST_F(ResultDAOTest, ResultsOfADeletedTeamOrRoundAreStillListedByTheOtherIdenti
     const QString round = addRound(QStringLiteral("History"));
     const QString team = addTeam(QStringLiteral("Owls"));
     const QString id = addResult(round, team, 6);
-    ASSERT_TRUE(data::TeamDAO().Delete(team));
+    ASSERT_TRUE(data::TeamDAO(AppDatabase()).Delete(team));
     EXPECT_EQ(idsOf(round, QString()), QStringList{id});
-    ASSERT_TRUE(data::RoundDAO().Delete(round));
+    ASSERT_TRUE(data::RoundDAO(AppDatabase()).Delete(round));
     EXPECT_EQ(idsOf(QString(), team), QStringList{id});
 }
 
@@ -90,9 +90,9 @@ TEST_F(ResultDAOTest, ANegativeScoreAndAJokerAreWrittenAsPlainDecimalsAndReadBac
     result.Score = -3;
     result.Joker = 1;
     StatementTrace trace;
-    ASSERT_TRUE(ResultDAO().Save(result));
+    ASSERT_TRUE(ResultDAO(AppDatabase()).Save(result));
 
-    auto loaded = ResultDAO().GetResult(result.ResultID);
+    auto loaded = ResultDAO(AppDatabase()).GetResult(result.ResultID);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->Score, -3);
     EXPECT_EQ(loaded->Joker, 1);
@@ -102,7 +102,7 @@ TEST_F(ResultDAOTest, ANegativeScoreAndAJokerAreWrittenAsPlainDecimalsAndReadBac
 
     loaded->Score = -12;
     loaded->Joker = 0;
-    ASSERT_TRUE(ResultDAO().Save(*loaded));
+    ASSERT_TRUE(ResultDAO(AppDatabase()).Save(*loaded));
     EXPECT_EQ(
         trace.writes(),
         (QStringList{QStringLiteral("INSERT INTO Results (ResultID,RoundID,TeamID,Score,Joker) "
@@ -112,8 +112,8 @@ TEST_F(ResultDAOTest, ANegativeScoreAndAJokerAreWrittenAsPlainDecimalsAndReadBac
                      QStringLiteral("UPDATE Results SET RoundID='R1',TeamID='T1',Score=-12,Joker=0 "
                                     "WHERE ResultID='%1'")
                          .arg(result.ResultID)}));
-    EXPECT_EQ(ResultDAO().GetResult(result.ResultID)->Score, -12);
-    EXPECT_FALSE(ResultDAO().GetResult(QStringLiteral("missing")));
+    EXPECT_EQ(ResultDAO(AppDatabase()).GetResult(result.ResultID)->Score, -12);
+    EXPECT_FALSE(ResultDAO(AppDatabase()).GetResult(QStringLiteral("missing")));
 }
 
 TEST_F(ResultDAOTest, DeleteRemovesOneKnownResultAndNothingForAnUnknownOne)
@@ -121,9 +121,9 @@ TEST_F(ResultDAOTest, DeleteRemovesOneKnownResultAndNothingForAnUnknownOne)
     const QString keep = addResult(QStringLiteral("R1"), QStringLiteral("T1"), 1);
     const QString drop = addResult(QStringLiteral("R1"), QStringLiteral("T2"), 2);
     StatementTrace trace;
-    EXPECT_FALSE(ResultDAO().Delete(QStringLiteral("' OR ''='")));
+    EXPECT_FALSE(ResultDAO(AppDatabase()).Delete(QStringLiteral("' OR ''='")));
     EXPECT_EQ(trace.writes(), QStringList());
-    EXPECT_TRUE(ResultDAO().Delete(drop));
+    EXPECT_TRUE(ResultDAO(AppDatabase()).Delete(drop));
     EXPECT_EQ(trace.writes(),
               QStringList{QStringLiteral("DELETE FROM Results WHERE ResultID='%1'").arg(drop)});
     EXPECT_EQ(idsOf(QString(), QString()), QStringList{keep});
@@ -153,12 +153,12 @@ TEST_F(ResultDAOTest, AnUnreadableRowFailsTheListAndTheResult)
         ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Results VALUES ('ok','R','U',1,0)")));
         ASSERT_TRUE(
             exec(QStringLiteral("INSERT INTO Results VALUES %1").arg(QLatin1String(c.row))));
-        EXPECT_FALSE(ResultDAO().GetResultList(QStringLiteral("R"), QString()));
+        EXPECT_FALSE(ResultDAO(AppDatabase()).GetResultList(QStringLiteral("R"), QString()));
         EXPECT_EQ(AppLog().MessageText().section(QLatin1Char(']'), 0, 0),
                   QStringLiteral("[%1").arg(c.number));
         EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("GetResultList"));
         EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("ResultDAO"));
-        EXPECT_FALSE(ResultDAO().GetResult(QStringLiteral("x")));
+        EXPECT_FALSE(ResultDAO(AppDatabase()).GetResult(QStringLiteral("x")));
         EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("GetResult"));
     }
 }
@@ -179,11 +179,11 @@ TEST_F(ResultDAOTest, AStoredJokerCountsOnlyAsOneAndANullOneAsNone)
         SCOPED_TRACE(c.stored);
         ASSERT_TRUE(
             exec(QStringLiteral("UPDATE Results SET Joker=%1").arg(QLatin1String(c.stored))));
-        const auto list = ResultDAO().GetResultList(QStringLiteral("R1"), QString());
+        const auto list = ResultDAO(AppDatabase()).GetResultList(QStringLiteral("R1"), QString());
         ASSERT_TRUE(list);
         ASSERT_EQ(list->Count(), 0);
         EXPECT_EQ(list->Items(0)->Joker, c.read);
-        const auto one = ResultDAO().GetResult(id);
+        const auto one = ResultDAO(AppDatabase()).GetResult(id);
         ASSERT_TRUE(one);
         EXPECT_EQ(one->Joker, c.read);
     }

@@ -43,9 +43,10 @@ protected:
     static Saves storedRows()
     {
         Saves s;
-        s.round = *RoundDAO().GetRound(AddRound(QStringLiteral("Music")).RoundID);
-        s.team = *TeamDAO().GetTeam(AddTeam(QStringLiteral("Owls")).TeamID);
-        s.result = *ResultDAO().GetResult(AddResult(s.round.RoundID, s.team.TeamID, 5).ResultID);
+        s.round = *RoundDAO(AppDatabase()).GetRound(AddRound(QStringLiteral("Music")).RoundID);
+        s.team = *TeamDAO(AppDatabase()).GetTeam(AddTeam(QStringLiteral("Owls")).TeamID);
+        s.result = *ResultDAO(AppDatabase())
+                        .GetResult(AddResult(s.round.RoundID, s.team.TeamID, 5).ResultID);
         return s;
     }
     // The rows of every table, to show that a failed save changed nothing.
@@ -72,23 +73,23 @@ const SaveCase saveCases[] = {
      [](Saves &) {
          data::Team team;
          team.TeamName = QStringLiteral("Late");
-         return TeamDAO().Save(team);
+         return TeamDAO(AppDatabase()).Save(team);
      }},
     {"a renamed team",
      [](Saves &s) {
          s.team.TeamName = QStringLiteral("Renamed");
-         return TeamDAO().Save(s.team);
+         return TeamDAO(AppDatabase()).Save(s.team);
      }},
     {"a new round",
      [](Saves &) {
          data::Round round;
          round.RoundName = QStringLiteral("Late");
-         return RoundDAO().Save(round);
+         return RoundDAO(AppDatabase()).Save(round);
      }},
     {"a renamed round",
      [](Saves &s) {
          s.round.RoundName = QStringLiteral("Renamed");
-         return RoundDAO().Save(s.round);
+         return RoundDAO(AppDatabase()).Save(s.round);
      }},
     {"a new result",
      [](Saves &s) {
@@ -96,12 +97,12 @@ const SaveCase saveCases[] = {
          result.RoundID = s.round.RoundID;
          result.TeamID = QStringLiteral("other team");
          result.Score = 4;
-         return ResultDAO().Save(result);
+         return ResultDAO(AppDatabase()).Save(result);
      }},
     {"a changed result",
      [](Saves &s) {
          s.result.Score = 9;
-         return ResultDAO().Save(s.result);
+         return ResultDAO(AppDatabase()).Save(s.result);
      }},
 };
 
@@ -209,7 +210,7 @@ TEST_F(SaveFailureTest, OneTeamAndRoundNeverGetASecondResult)
     mine.RoundID = round;
     mine.TeamID = team;
     mine.Score = 8;
-    EXPECT_FALSE(ResultDAO().Save(mine));
+    EXPECT_FALSE(ResultDAO(AppDatabase()).Save(mine));
     EXPECT_EQ(AppDatabase().LastFailureCause(),
               QStringLiteral("This team already has a result in this round."));
     EXPECT_EQ(count(QStringLiteral("Results")), QStringLiteral("1"));
@@ -217,11 +218,11 @@ TEST_F(SaveFailureTest, OneTeamAndRoundNeverGetASecondResult)
 
     // The same team in another round, and another team in this one, are new.
     mine.RoundID = addRound(QStringLiteral("Film"));
-    EXPECT_TRUE(ResultDAO().Save(mine));
+    EXPECT_TRUE(ResultDAO(AppDatabase()).Save(mine));
     data::Result other;
     other.RoundID = round;
     other.TeamID = addTeam(QStringLiteral("Beta"));
-    EXPECT_TRUE(ResultDAO().Save(other));
+    EXPECT_TRUE(ResultDAO(AppDatabase()).Save(other));
     EXPECT_EQ(count(QStringLiteral("Results")), QStringLiteral("3"));
 }
 

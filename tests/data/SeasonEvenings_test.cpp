@@ -1,6 +1,7 @@
 // Reading the evenings of a season: every file read-only, in batches, and a
 // file that is not a whole quiz database listed with its problem, unchanged.
 
+#include "data/DBObject.h"
 #include "data/Evening.h"
 #include "data/SeasonEvenings.h"
 #include "data/SeasonReport.h"
@@ -175,7 +176,7 @@ TEST_F(SeasonEveningsTest, MergesAndTheEveningsLeftOutAreKeptInSeasonDb)
     const QString first = archive(QStringLiteral("2026-12-04 Quiz.MDB"), OneEvening);
     const QByteArray before = bytesOf(first);
     data::SeasonReport season;
-    season.Load();
+    season.Load(AppDatabase());
     ASSERT_EQ(season.Evenings().size(), 2u); // the archive and tonight
     EXPECT_TRUE(season.Evenings()[1].Tonight);
     season.Decide({data::TeamDecision::Kind::Merge, QStringLiteral("foxes"),
@@ -183,7 +184,7 @@ TEST_F(SeasonEveningsTest, MergesAndTheEveningsLeftOutAreKeptInSeasonDb)
     season.SetLeftOut(season.Evenings()[1], true);
 
     data::SeasonReport again;
-    again.Load();
+    again.Load(AppDatabase());
     EXPECT_EQ(again.Aliases().Resolve(QStringLiteral("owls")), QStringLiteral("foxes"));
     EXPECT_TRUE(again.LeftOut(again.Evenings()[1]));
     EXPECT_FALSE(again.LeftOut(again.Evenings()[0]));

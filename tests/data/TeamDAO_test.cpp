@@ -17,7 +17,7 @@ protected:
     QStringList names()
     {
         QStringList result;
-        const auto teams = TeamDAO().GetTeamList();
+        const auto teams = TeamDAO(AppDatabase()).GetTeamList();
         EXPECT_TRUE(teams);
         if (teams) {
             for (const auto &team : teams->elements())
@@ -38,7 +38,7 @@ TEST(TeamRecord, TeamsMadeOneAfterTheOtherCarryDifferentIdentifiers)
 
 TEST_F(TeamDAOTest, ListsTeamsByNameWithoutRegardToCaseAndKeepsDuplicates)
 {
-    const auto empty = TeamDAO().GetTeamList();
+    const auto empty = TeamDAO(AppDatabase()).GetTeamList();
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->Count(), -1);
 
@@ -63,17 +63,17 @@ TEST_F(TeamDAOTest, SaveInsertsANewTeamAndUpdatesALoadedOne)
     Team team;
     team.TeamName = QStringLiteral("O'Neil's");
     StatementTrace trace;
-    ASSERT_TRUE(TeamDAO().Save(team));
+    ASSERT_TRUE(TeamDAO(AppDatabase()).Save(team));
     EXPECT_FALSE(team.IsSerial);
 
-    auto loaded = TeamDAO().GetTeam(team.TeamID);
+    auto loaded = TeamDAO(AppDatabase()).GetTeam(team.TeamID);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->TeamName, QStringLiteral("O'Neil's"));
     EXPECT_EQ(loaded->TeamID, team.TeamID);
     EXPECT_TRUE(loaded->IsSerial);
 
     loaded->TeamName = QStringLiteral("Owls");
-    ASSERT_TRUE(TeamDAO().Save(*loaded));
+    ASSERT_TRUE(TeamDAO(AppDatabase()).Save(*loaded));
     EXPECT_EQ(trace.statements(),
               (QStringList{
                   QStringLiteral("INSERT INTO Teams (TeamID,TeamName) VALUES ('%1','O''Neil''s')")
@@ -84,7 +84,7 @@ TEST_F(TeamDAOTest, SaveInsertsANewTeamAndUpdatesALoadedOne)
     EXPECT_EQ(names(), QStringList{QStringLiteral("Owls")});
 
     // Saving the unloaded record a second time inserts again and fails on the key.
-    EXPECT_FALSE(TeamDAO().Save(team));
+    EXPECT_FALSE(TeamDAO(AppDatabase()).Save(team));
 }
 
 // Names come back with every character they were stored with, invisible ones
@@ -103,8 +103,8 @@ TEST_F(TeamDAOTest, NamesReadBackWithEveryStoredCharacter)
     for (const QString &name : stored) {
         Team team;
         team.TeamName = name;
-        ASSERT_TRUE(TeamDAO().Save(team));
-        const auto loaded = TeamDAO().GetTeam(team.TeamID);
+        ASSERT_TRUE(TeamDAO(AppDatabase()).Save(team));
+        const auto loaded = TeamDAO(AppDatabase()).GetTeam(team.TeamID);
         ASSERT_TRUE(loaded);
         EXPECT_EQ(loaded->TeamName, name) << qPrintable(QString::number(name.size()));
     }
@@ -120,16 +120,16 @@ TEST_F(TeamDAOTest, DeleteOfAnUnknownTeamRunsNoStatementAndKeepsTheTeamsResults)
     addResult(addRound(QStringLiteral("History")), owls, 4);
 
     StatementTrace trace;
-    EXPECT_FALSE(TeamDAO().Delete(QStringLiteral("unknown")));
-    EXPECT_FALSE(TeamDAO().Delete(QStringLiteral("' OR 1=1 OR '")));
+    EXPECT_FALSE(TeamDAO(AppDatabase()).Delete(QStringLiteral("unknown")));
+    EXPECT_FALSE(TeamDAO(AppDatabase()).Delete(QStringLiteral("' OR 1=1 OR '")));
     EXPECT_EQ(trace.writes(), QStringList());
     EXPECT_EQ(names().size(), 2);
 
-    EXPECT_TRUE(TeamDAO().Delete(owls));
+    EXPECT_TRUE(TeamDAO(AppDatabase()).Delete(owls));
     EXPECT_EQ(trace.writes(),
               QStringList{QStringLiteral("DELETE FROM Teams WHERE TeamID='%1'").arg(owls)});
     EXPECT_EQ(names(), QStringList{QStringLiteral("Larks")});
-    EXPECT_FALSE(TeamDAO().GetTeam(owls));
+    EXPECT_FALSE(TeamDAO(AppDatabase()).GetTeam(owls));
     EXPECT_EQ(count(QStringLiteral("Results")), QStringLiteral("1"));
 }
 
@@ -138,9 +138,9 @@ TEST_F(TeamDAOTest, FailuresAreReportedUnderTheStoresName)
     ReportedFailures reported(folder.path());
     ASSERT_TRUE(exec(QStringLiteral("DROP TABLE Teams")));
     Team team;
-    EXPECT_FALSE(TeamDAO().GetTeamList());
-    EXPECT_FALSE(TeamDAO().GetTeam(team.TeamID));
-    EXPECT_FALSE(TeamDAO().Save(team));
+    EXPECT_FALSE(TeamDAO(AppDatabase()).GetTeamList());
+    EXPECT_FALSE(TeamDAO(AppDatabase()).GetTeam(team.TeamID));
+    EXPECT_FALSE(TeamDAO(AppDatabase()).Save(team));
     EXPECT_TRUE(reported.has(QStringLiteral("GetTeamList/TeamDAO [91]")));
     EXPECT_TRUE(reported.has(QStringLiteral("GetTeam/TeamDAO [91]")));
     EXPECT_TRUE(reported.has(QStringLiteral("ExecuteSQL/DBObject [1] no such table: Teams")));

@@ -80,22 +80,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     data::DBObject &db = AppDatabase();
     db.SetBusyTimeout(0);
     if (db.OpenDatabase()) {
-        const auto rounds = data::RoundDAO().GetRoundList();
-        data::TeamDAO().GetTeamList();
-        const auto results = data::ResultDAO().GetResultList(QString(), QString());
+        const auto rounds = data::RoundDAO(AppDatabase()).GetRoundList();
+        data::TeamDAO(AppDatabase()).GetTeamList();
+        const auto results = data::ResultDAO(AppDatabase()).GetResultList(QString(), QString());
         if (results) {
             for (const auto &result : results->elements()) {
                 check(result->Joker == 0 || result->Joker == 1, "a Joker read as neither 0 nor 1");
-                data::ResultDAO().GetResult(result->ResultID);
+                data::ResultDAO(AppDatabase()).GetResult(result->ResultID);
             }
         }
         if (rounds) {
             for (const auto &round : rounds->elements()) {
-                checkTable(data::SummaryDAO().GetSummaryForRound(round->RoundID, 1));
-                checkTable(data::SummaryDAO().GetSummaryForRound(round->RoundID, 2));
+                checkTable(data::SummaryDAO(AppDatabase()).GetSummaryForRound(round->RoundID, 1));
+                checkTable(data::SummaryDAO(AppDatabase()).GetSummaryForRound(round->RoundID, 2));
             }
         }
-        checkTable(data::SummaryDAO().GetOverallSummary(2));
+        checkTable(data::SummaryDAO(AppDatabase()).GetOverallSummary(2));
     }
     db.CloseDatabase();
     return 0;

@@ -1,5 +1,6 @@
 #include "ui/entry/EntryHistory.h"
 
+#include "data/DBObject.h"
 #include "data/ResultDAO.h"
 
 #include <QKeyEvent>
@@ -11,7 +12,7 @@ namespace {
 // Puts values into the stored result; an absent side means no result at all.
 bool Store(const ResultChange &change, const std::optional<ScoreAndJoker> &values)
 {
-    data::ResultDAO store;
+    data::ResultDAO store(AppDatabase());
     std::shared_ptr<data::Result> result = store.GetResult(change.ResultID);
     if (!values)
         return result && store.Delete(change.ResultID);

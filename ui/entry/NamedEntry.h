@@ -4,6 +4,7 @@
 #include "ui/entry/SaveFailure.h"
 #include "ui/widgets/ListView.h"
 
+#include "data/DBObject.h"
 #include "support/Failure.h"
 
 #include <QLineEdit>
@@ -68,8 +69,8 @@ bool Apply(qint32 operation, const QString &id, const QString &name, ListView &l
         if (!ConfirmDelete(Rows::Noun))
             return true;
         // Kept as it was, so that Ctrl+Z can bring it back.
-        const std::shared_ptr<Record> before = (Store().*Rows::Get)(id);
-        if (!before || !Store().Delete(id))
+        const std::shared_ptr<Record> before = (Store(AppDatabase()).*Rows::Get)(id);
+        if (!before || !Store(AppDatabase()).Delete(id))
             return false;
         Rows::Steps().Add(Change{Change::Kind::Deleted, *before});
     }
@@ -79,7 +80,7 @@ bool Apply(qint32 operation, const QString &id, const QString &name, ListView &l
     if (operation == OperationAdd) {
         record = std::make_shared<Record>();
     } else if (operation == OperationEdit) {
-        record = (Store().*Rows::Get)(id);
+        record = (Store(AppDatabase()).*Rows::Get)(id);
         if (!record)
             return false;
         before = *record;
@@ -87,7 +88,7 @@ bool Apply(qint32 operation, const QString &id, const QString &name, ListView &l
     if (record) {
         (*record).*Rows::Name = name;
         fill(*record);
-        if (!Store().Save(*record))
+        if (!Store(AppDatabase()).Save(*record))
             return false;
         if (before)
             Rows::Steps().Add(Change{Change::Kind::Renamed, *before, *record});
@@ -126,13 +127,15 @@ template<typename Rows> bool StoreStep(const SetupChange<typename Rows::Record> 
 
     switch (step.kind) {
     case Change::Kind::Deleted:
-        return undo ? Rows::Restore(step.before) : Store().Delete(step.before.*Rows::IdOf);
+        return undo ? Rows::Restore(step.before)
+                    : Store(AppDatabase()).Delete(step.before.*Rows::IdOf);
     case Change::Kind::Renamed: {
-        const std::shared_ptr<Record> current = (Store().*Rows::Get)(step.before.*Rows::IdOf);
+        const std::shared_ptr<Record> current
+            = (Store(AppDatabase()).*Rows::Get)(step.before.*Rows::IdOf);
         if (!current)
             return false;
         Rows::TakeBack(*current, undo ? step.before : step.after);
-        return Store().Save(*current);
+        return Store(AppDatabase()).Save(*current);
     }
     case Change::Kind::TieBreak:
         if constexpr (requires { Rows::MoveTieBreak(step.before, step.after); })

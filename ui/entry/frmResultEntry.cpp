@@ -63,8 +63,8 @@ void ShowResult(ListItem row, const data::Result *result)
 // the standings count it: a stored 1.
 QString JokerPlayedIn(const QString &teamId, const QString &exceptRoundId)
 {
-    const auto results = data::ResultDAO().GetResultList(QString(), teamId);
-    const auto rounds = data::RoundDAO().GetRoundList();
+    const auto results = data::ResultDAO(AppDatabase()).GetResultList(QString(), teamId);
+    const auto rounds = data::RoundDAO(AppDatabase()).GetRoundList();
     if (!results || !rounds)
         return QString();
     for (const auto &round : rounds->elements()) {
@@ -169,7 +169,7 @@ frmResultEntry::frmResultEntry(QWidget *parent)
 bool frmResultEntry::GetResultsForRound(const QString &roundId)
 {
     return support::trap({"GetResultsForRound", Component}, false, [&] {
-        const auto results = data::ResultDAO().GetResultList(roundId, QString());
+        const auto results = data::ResultDAO(AppDatabase()).GetResultList(roundId, QString());
         if (!results)
             return false;
         ListItems &rows = lvTeams->listItems();
@@ -217,7 +217,7 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
         request.teamName = row.Text();
         request.roundName = cboRounds->SelectedItem().Text();
         request.typed = typed;
-        if (const auto round = data::RoundDAO().GetRound(roundId)) {
+        if (const auto round = data::RoundDAO(AppDatabase()).GetRound(roundId)) {
             request.maxScore = round->MaxScore;
             request.tieBreak = round->TieBreak;
         }
@@ -226,7 +226,7 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
         std::shared_ptr<data::Result> saved;
         request.save = [&](qint32 entered, bool played) {
             const qint64 errors = AppLog().ErrorCount();
-            data::ResultDAO store;
+            data::ResultDAO store(AppDatabase());
             std::shared_ptr<data::Result> result
                 = resultId.isEmpty() ? std::make_shared<data::Result>() : store.GetResult(resultId);
             if (!result) {

@@ -8,6 +8,7 @@
 #include "ui/widgets/Screen.h"
 #include "ui/widgets/Shell.h"
 
+#include "data/DBObject.h"
 #include "data/RoundDAO.h"
 #include "support/Failure.h"
 #include "support/MessageBox.h"
@@ -63,7 +64,7 @@ struct RoundRows
     // other round has taken that since.
     static bool Restore(const data::Round &before)
     {
-        data::RoundDAO store;
+        data::RoundDAO store(AppDatabase());
         data::Round round = before;
         round.IsSerial = false;
         if (!store.Save(round))
@@ -95,8 +96,9 @@ struct RoundRows
     static bool MoveTieBreak(const data::Round &from, const data::Round &to)
     {
         if (!to.RoundID.isEmpty())
-            return data::RoundDAO().SetTieBreak(to.RoundID, true);
-        return from.RoundID.isEmpty() || data::RoundDAO().SetTieBreak(from.RoundID, false);
+            return data::RoundDAO(AppDatabase()).SetTieBreak(to.RoundID, true);
+        return from.RoundID.isEmpty()
+               || data::RoundDAO(AppDatabase()).SetTieBreak(from.RoundID, false);
     }
 };
 
@@ -327,14 +329,14 @@ void frmRoundEntry::cmdMove_Click(qint16 index)
         if (index == 0 && count > 1) {
             const ListItem selected = lvRounds->SelectedItem();
             if (selected.Index() > 1) {
-                if (!data::RoundDAO().Reorder(selected.Key(), 1))
+                if (!data::RoundDAO(AppDatabase()).Reorder(selected.Key(), 1))
                     return;
                 newPosition = selected.Index() - 1;
             }
         } else if (index == 1 && count > 1) {
             const ListItem selected = lvRounds->SelectedItem();
             if (selected.Index() < count) {
-                if (!data::RoundDAO().Reorder(selected.Key(), 2))
+                if (!data::RoundDAO(AppDatabase()).Reorder(selected.Key(), 2))
                     return;
                 newPosition = selected.Index() + 1;
             }
@@ -445,7 +447,7 @@ bool frmRoundEntry::SetTieBreak(const QString &roundId, bool wanted)
     const QString after = wanted ? roundId : QString();
     if (before == after)
         return true;
-    if (!data::RoundDAO().SetTieBreak(roundId, wanted)) {
+    if (!data::RoundDAO(AppDatabase()).SetTieBreak(roundId, wanted)) {
         ShowSaveFailure(QStringLiteral("The tie-break round was not changed"));
         return false;
     }

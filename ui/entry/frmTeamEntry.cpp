@@ -51,7 +51,7 @@ struct TeamRows
     {
         data::Team team = before;
         team.IsSerial = false;
-        return data::TeamDAO().Save(team);
+        return data::TeamDAO(AppDatabase()).Save(team);
     }
 
     static void TakeBack(data::Team &current, const data::Team &before)
@@ -175,7 +175,7 @@ bool frmTeamEntry::EntryIsUsable(qint32 operation)
     const QString renamed = operation == named::OperationEdit && lvTeams->listItems().Count() > 0
                                 ? lvTeams->SelectedItem().Key()
                                 : QString();
-    const auto teams = data::TeamDAO().GetTeamList();
+    const auto teams = data::TeamDAO(AppDatabase()).GetTeamList();
     if (!teams)
         return true; // the save then says what is wrong
     for (const auto &team : teams->elements()) {
@@ -252,7 +252,7 @@ void frmTeamEntry::cmdDelete_Click()
 qint32 frmTeamEntry::AddTeams(const QStringList &names, bool tellCounts)
 {
     return support::trap({"AddTeams", Component}, qint32(-1), [&] {
-        const auto plan = data::TeamImport::PlanImport(names);
+        const auto plan = data::TeamImport::PlanImport(AppDatabase(), names);
         if (!plan) {
             named::OperationFailed();
             return qint32(-1);
@@ -273,7 +273,7 @@ qint32 frmTeamEntry::AddTeams(const QStringList &names, bool tellCounts)
             if (answer != support::MsgAnswer::OK)
                 return qint32(-1);
         }
-        const auto added = data::TeamImport::AddTeams(plan->New);
+        const auto added = data::TeamImport::AddTeams(AppDatabase(), plan->New);
         if (!added) {
             named::OperationFailed();
             return qint32(-1);

@@ -13,6 +13,7 @@
 #include "ui/widgets/Shell.h"
 #include "ui/widgets/Window.h"
 
+#include "data/DBObject.h"
 #include "data/RoundDAO.h"
 #include "support/Failure.h"
 #include "support/Globals.h"
@@ -210,7 +211,8 @@ bool frmMain::ListRounds(qint32 position)
     return support::trap({"ListRounds", Component}, false, [&] {
         ComboItems &items = cboRounds->comboItems();
         items.Clear();
-        const support::ObjectListRef<data::Round> rounds = data::RoundDAO().GetRoundList();
+        const support::ObjectListRef<data::Round> rounds
+            = data::RoundDAO(AppDatabase()).GetRoundList();
         if (!rounds)
             return false;
         for (const auto &round : rounds->elements()) {

@@ -223,7 +223,7 @@ void frmViewResults::cmdPrint_Click()
 
 void frmViewResults::cmdScoresheet_Click()
 {
-    const auto sheet = data::ScoresheetDAO().GetScoresheet();
+    const auto sheet = data::ScoresheetDAO(AppDatabase()).GetScoresheet();
     if (!sheet) {
         tell(QStringLiteral("The scoresheet could not be printed: %1")
                  .arg(AppDatabase().LastFailureCause().isEmpty()
@@ -248,7 +248,7 @@ void frmViewResults::cmdExport_Click()
     if (fileName.isEmpty())
         return;
     QString reason;
-    const auto written = data::CsvExport::ExportQuiz(fileName, &reason);
+    const auto written = data::CsvExport::ExportQuiz(AppDatabase(), fileName, &reason);
     if (!written) {
         lblStatus->clear();
         tell(QStringLiteral("The results could not be exported to\n%1\n\n%2.")

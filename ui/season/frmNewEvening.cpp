@@ -1,5 +1,6 @@
 #include "ui/season/frmNewEvening.h"
 
+#include "data/DBObject.h"
 #include "data/Evening.h"
 #include "support/Failure.h"
 #include "support/Globals.h"
@@ -32,8 +33,8 @@ frmNewEvening::frmNewEvening(QWidget *parent)
         QStringLiteral("This evening (%1) is kept for the season in the folder Evenings, and a "
                        "new evening starts with no results.")
             .arg(support::quietly(QString(), [&] {
-                return data::LiveEveningDate().toString(QStringLiteral("yyyy-MM-dd")) + u' '
-                       + title;
+                return data::LiveEveningDate(AppDatabase()).toString(QStringLiteral("yyyy-MM-dd"))
+                       + u' ' + title;
             })));
     chkKeepTeams = new QCheckBox(QStringLiteral("Keep the teams"), this);
     chkKeepTeams->setObjectName(QStringLiteral("chkKeepTeams"));
@@ -79,8 +80,9 @@ void frmNewEvening::cmdStart_Click()
     choice.KeepTeams = chkKeepTeams->isChecked();
     choice.KeepRounds = chkKeepRounds->isChecked();
     const std::optional<data::NewEvening> done
-        = support::trap({"cmdStart_Click", Component}, std::optional<data::NewEvening>(),
-                        [&] { return std::optional(data::StartNewEvening(choice)); });
+        = support::trap({"cmdStart_Click", Component}, std::optional<data::NewEvening>(), [&] {
+              return std::optional(data::StartNewEvening(AppDatabase(), choice));
+          });
     if (!done) {
         support::MsgBox(QStringLiteral("No new evening was started, and this evening is as it "
                                        "was.\n\n")

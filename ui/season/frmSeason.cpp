@@ -9,6 +9,7 @@
 #include "ui/widgets/Shell.h"
 #include "ui/widgets/Window.h"
 
+#include "data/DBObject.h"
 #include "render/Render.h"
 #include "support/Convert.h"
 #include "support/Csv.h"
@@ -191,7 +192,7 @@ void frmSeason::Form_Load()
         txtPoints->setText(SeasonPoints);
         spnBest->setValue(rules.Best);
         m_filling = false;
-        m_season.Load();
+        m_season.Load(AppDatabase());
         ListEvenings();
         ListSameTeams();
         ListStandings();

@@ -669,7 +669,7 @@ bool frmOptions::halfPointsMayGo()
         return true;
     // Without half points a stored 7.5 is shown as 8 (6.5 as 6); the file
     // keeps what was typed, so turning them on again brings the halves back.
-    const std::optional<bool> halves = data::ResultDAO().HoldsHalfPoints();
+    const std::optional<bool> halves = data::ResultDAO(AppDatabase()).HoldsHalfPoints();
     if (halves && !*halves)
         return true;
     return support::MsgBox(QStringLiteral("Some scores hold half points. Without half points "

@@ -1,5 +1,6 @@
 #include "ui/board/MissingScores.h"
 
+#include "data/DBObject.h"
 #include "data/RoundDAO.h"
 #include "data/TeamDAO.h"
 
@@ -38,7 +39,7 @@ TEST_F(MissingScoresTest, OnlyRoundsInPlayListTheirTeamsWithoutAResult)
     const data::Round film = AddRound(QStringLiteral("Film")); // set up, not played yet
     const data::Round art = AddRound(QStringLiteral("Art"));
     const data::Round tie = AddRound(QStringLiteral("Tie-break"));
-    ASSERT_TRUE(data::RoundDAO().SetTieBreak(tie.RoundID, true));
+    ASSERT_TRUE(data::RoundDAO(AppDatabase()).SetTieBreak(tie.RoundID, true));
     const data::Round gone = AddRound(QStringLiteral("Gone"));
     std::vector<QString> teams;
     for (const char *name : {"Eels", "Aces", "Dogs", "Brains", "Cats"})
@@ -56,8 +57,8 @@ TEST_F(MissingScoresTest, OnlyRoundsInPlayListTheirTeamsWithoutAResult)
     AddResult(art.RoundID, deleted.TeamID, 2); // and does not put Art in play
     AddResult(tie.RoundID, aces, 300);
     AddResult(gone.RoundID, eels, 2);
-    ASSERT_TRUE(data::TeamDAO().Delete(deleted.TeamID));
-    ASSERT_TRUE(data::RoundDAO().Delete(gone.RoundID));
+    ASSERT_TRUE(data::TeamDAO(AppDatabase()).Delete(deleted.TeamID));
+    ASSERT_TRUE(data::RoundDAO(AppDatabase()).Delete(gone.RoundID));
 
     struct Case
     {

@@ -2,6 +2,7 @@
 #include "ui/board/frmSummary.h"
 #include "ui/widgets/Form.h"
 
+#include "data/DBObject.h"
 #include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
 #include "data/SummaryDAO.h"
@@ -54,18 +55,18 @@ protected:
 
         data::Round round;
         round.RoundName = QStringLiteral("Music");
-        ASSERT_TRUE(data::RoundDAO().Save(round));
+        ASSERT_TRUE(data::RoundDAO(AppDatabase()).Save(round));
         roundId = round.RoundID;
         for (const Entry &e : Evening) {
             data::Team team;
             team.TeamName = QString::fromLatin1(e.team);
-            ASSERT_TRUE(data::TeamDAO().Save(team));
+            ASSERT_TRUE(data::TeamDAO(AppDatabase()).Save(team));
             data::Result result;
             result.RoundID = roundId;
             result.TeamID = team.TeamID;
             result.Score = e.score;
             result.Joker = e.joker ? 1 : 0;
-            ASSERT_TRUE(data::ResultDAO().Save(result));
+            ASSERT_TRUE(data::ResultDAO(AppDatabase()).Save(result));
         }
         QImage joker(32, 32, QImage::Format_RGB32);
         joker.fill(Qt::red);
@@ -76,7 +77,7 @@ protected:
 
     support::ObjectListRef<data::Summary> standings()
     {
-        return data::SummaryDAO().GetSummaryForRound(roundId, 2);
+        return data::SummaryDAO(AppDatabase()).GetSummaryForRound(roundId, 2);
     }
 
     frmSummary &drawBoard(qint32 firstVisible, bool expectSuccess = true)

@@ -211,7 +211,8 @@ TEST_F(TeamImportWindow, EverySkippedTeamIsNamedUpToTwenty)
             names << QStringLiteral("Squad %1").arg(i);
         }
         const QString file = WriteFile(QStringLiteral("teams.txt"), bytes);
-        const auto added = data::TeamImport::AddTeams(*data::TeamImport::ReadNames(file));
+        const auto added
+            = data::TeamImport::AddTeams(AppDatabase(), *data::TeamImport::ReadNames(file));
         ASSERT_TRUE(added);
         frmTeamEntry &window = Open();
         messages.clear();

@@ -401,7 +401,7 @@ TEST_F(TeamNames, UndoBringsBackDeletedTeamsAndOldNames)
     window.cmdDelete->click();
     ASSERT_EQ(Rows(window), QStringList{"Big Brains"});
     const auto standings = [] {
-        const auto lines = data::SummaryDAO().GetOverallSummary(2);
+        const auto lines = data::SummaryDAO(AppDatabase()).GetOverallSummary(2);
         QStringList shown;
         for (const auto &line : lines->elements())
             shown << QStringLiteral("%1 %2").arg(line->TeamName).arg(line->Score);
