@@ -23,11 +23,11 @@ QString listenAddress()
 bool ApplyLivePage()
 {
     live::LiveService &service = live::LiveService::instance();
-    if (LivePage != 1) {
+    if (AppSettings().LivePage != 1) {
         service.Stop();
         return true;
     }
-    if (service.IsRunning() && service.Port() == LivePort)
+    if (service.IsRunning() && service.Port() == AppSettings().LivePort)
         return true;
 
     static const bool stopsAtQuit = [] {
@@ -40,11 +40,11 @@ bool ApplyLivePage()
     Q_UNUSED(stopsAtQuit);
 
     QString reason;
-    if (service.Start(listenAddress(), static_cast<quint16>(LivePort), &reason))
+    if (service.Start(listenAddress(), static_cast<quint16>(AppSettings().LivePort), &reason))
         return true;
     support::MsgBox(QStringLiteral("The live page cannot use port %1: %2.\n\nRankery goes on "
                                    "without it. Choose another port in the settings.")
-                        .arg(LivePort)
+                        .arg(AppSettings().LivePort)
                         .arg(reason),
                     support::MsgButtons::OK, support::MsgIcon::Exclamation,
                     QStringLiteral("Live page"));

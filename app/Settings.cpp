@@ -31,12 +31,12 @@ void readSettings(const QString &file, const QStringList *keys)
     adjustments().clear();
     for (const support::Setting &setting : support::SettingsTable()) {
         if (keys && !keys->contains(setting.name(), Qt::CaseInsensitive)) {
-            support::StoreSetting(setting, setting.defaultText());
+            support::StoreSetting(AppSettings(), setting, setting.defaultText());
             continue;
         }
         const QString value
             = utilities.ReadINIValue(file, Section, setting.name(), setting.defaultText());
-        if (auto adjusted = support::StoreNearestSetting(setting, value))
+        if (auto adjusted = support::StoreNearestSetting(AppSettings(), setting, value))
             adjustments().push_back(std::move(*adjusted));
     }
 }
@@ -47,7 +47,8 @@ bool writeSettings(const QString &file)
 {
     auto &utilities = AppUtilities();
     for (const support::Setting *setting : support::SettingsInWriteOrder()) {
-        if (!utilities.WriteINIValue(file, Section, setting->name(), setting->currentText()))
+        if (!utilities.WriteINIValue(file, Section, setting->name(),
+                                     setting->textIn(AppSettings())))
             return false;
     }
     return true;

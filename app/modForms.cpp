@@ -120,7 +120,8 @@ bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundI
             }
         } else {
             lines = data::SummaryDAO(AppDatabase()).GetOverallSummary(kSortOrder);
-            title = (QuizTitle.isEmpty() ? QStringLiteral("Rankery") : QuizTitle)
+            title = (AppSettings().QuizTitle.isEmpty() ? QStringLiteral("Rankery")
+                                                       : AppSettings().QuizTitle)
                     + QStringLiteral(" Results");
         }
         if (!lines)

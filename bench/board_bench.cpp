@@ -162,7 +162,7 @@ void BoardFill(benchmark::State &state)
     bench::BenchProgram program;
     const auto lines = Standings(150);
     const auto draw = [&](const char *fit) {
-        BoardFit = QString::fromLatin1(fit);
+        AppSettings().BoardFit = QString::fromLatin1(fit);
         test::BoardDouble board;
         board.finalWidth = board.screenWidth = 3840 * 15;
         board.finalHeight = 2160 * 15;
@@ -228,7 +228,7 @@ private:
 void SpotlightKey(benchmark::State &state)
 {
     bench::BenchProgram program;
-    RevealStyle = QStringLiteral("spotlight");
+    AppSettings().RevealStyle = QStringLiteral("spotlight");
     const auto lines = Standings(30);
     double boardSeconds = 0, boundSeconds = 0;
     for (auto _ : state) {
@@ -255,7 +255,7 @@ void SpotlightKey(benchmark::State &state)
         board.reset();
         QCoreApplication::processEvents();
 
-        QFont font(FontName);
+        QFont font(AppSettings().FontName);
         font.setBold(true);
         font.setPixelSize(geometry.height() / 9);
         PlainSpotlight plain({QStringLiteral("3rd place"), lines.Items(2)->TeamName,

@@ -236,7 +236,7 @@ NewEvening StartNewEvening(DBObject &db, const NewEveningChoice &choice)
     // The same date and title again: an interrupted New Evening may have
     // archived this very evening already, else the name gets a number.
     const QByteArray liveDigest = digestOf(rowsOf(*live));
-    const QString name = ArchiveFileName(LiveEveningDate(db), QuizTitle);
+    const QString name = ArchiveFileName(LiveEveningDate(db), AppSettings().QuizTitle);
     const QString stem = name.chopped(4);
     for (int number = 1;; ++number) {
         const QString candidate

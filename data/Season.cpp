@@ -68,12 +68,12 @@ QString PointsTableText(const std::vector<qint32> &points)
 SeasonRules SeasonRulesFromSettings()
 {
     SeasonRules rules;
-    if (::rankery::SeasonRule.compare(QLatin1String("league"), Qt::CaseInsensitive) == 0)
+    if (AppSettings().SeasonRule.compare(QLatin1String("league"), Qt::CaseInsensitive) == 0)
         rules.Rule = SeasonRule::LeaguePoints;
-    const auto points = ParsePointsTable(SeasonPoints);
+    const auto points = ParsePointsTable(AppSettings().SeasonPoints);
     if (points && !points->empty())
         rules.Points = *points;
-    rules.Best = std::max(0, SeasonBest);
+    rules.Best = std::max(0, AppSettings().SeasonBest);
     return rules;
 }
 
@@ -192,7 +192,7 @@ std::vector<SeasonLine> SeasonStandings(const std::vector<const SeasonEvening *>
         return a.TeamName.compare(b.TeamName, Qt::CaseInsensitive) < 0;
     });
     const bool standard
-        = ::rankery::Ranking.compare(QLatin1String("standard"), Qt::CaseInsensitive) == 0;
+        = AppSettings().Ranking.compare(QLatin1String("standard"), Qt::CaseInsensitive) == 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i == 0)
             lines[i].Place = 1;

@@ -152,7 +152,8 @@ SeasonEvening Tonight(DBObject &db)
     SeasonEvening evening;
     evening.Path = AppPath + QStringLiteral("Rankery.MDB");
     evening.Tonight = true;
-    evening.Title = QuizTitle.isEmpty() ? QStringLiteral("Rankery") : QuizTitle;
+    evening.Title
+        = AppSettings().QuizTitle.isEmpty() ? QStringLiteral("Rankery") : AppSettings().QuizTitle;
     evening.Date = support::quietly(QDate::currentDate(), [&db] { return LiveEveningDate(db); });
     return evening;
 }

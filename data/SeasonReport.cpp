@@ -111,9 +111,10 @@ std::vector<SameTeamSuggestion> SeasonReport::Suggestions() const
 
 QString SeasonReport::Heading()
 {
-    const QString name = !SeasonName.trimmed().isEmpty() ? SeasonName.trimmed()
-                         : !QuizTitle.isEmpty()          ? QuizTitle
-                                                         : QStringLiteral("Rankery");
+    const QString name = !AppSettings().SeasonName.trimmed().isEmpty()
+                             ? AppSettings().SeasonName.trimmed()
+                         : !AppSettings().QuizTitle.isEmpty() ? AppSettings().QuizTitle
+                                                              : QStringLiteral("Rankery");
     return name + QStringLiteral(" Season");
 }
 

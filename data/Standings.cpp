@@ -72,7 +72,7 @@ void RankSummaries(std::vector<std::shared_ptr<Summary>> &lines, const Standings
 StandingsRules RulesFromSettings()
 {
     StandingsRules rules;
-    if (::rankery::Ranking.compare(QLatin1String("standard"), Qt::CaseInsensitive) == 0)
+    if (AppSettings().Ranking.compare(QLatin1String("standard"), Qt::CaseInsensitive) == 0)
         rules.ranking = Ranking::Standard;
     return rules;
 }

@@ -65,30 +65,30 @@ namespace {
 // divisor that no board can be drawn with fails here, naming the setting.
 BoardSettings CheckedSettings()
 {
-    if (!support::IsNumeric(FontSize))
+    if (!support::IsNumeric(AppSettings().FontSize))
         support::raise(support::err::TypeMismatch,
                        QStringLiteral("The board's font size (FontSize) is not a number: \"%1\"")
-                           .arg(FontSize));
+                           .arg(AppSettings().FontSize));
     BoardSettings s;
-    s.fontName = FontName;
-    s.fontSize = support::ToDouble(FontSize);
+    s.fontName = AppSettings().FontName;
+    s.fontSize = support::ToDouble(AppSettings().FontSize);
     if (!(s.fontSize >= 6 && s.fontSize <= 200))
         support::raise(support::err::InvalidPropertyValue,
                        QStringLiteral("The board's font size (FontSize) must be from 6 to 200, "
                                       "not %1")
-                           .arg(FontSize));
-    if (LabelWidth < 1)
+                           .arg(AppSettings().FontSize));
+    if (AppSettings().LabelWidth < 1)
         support::raise(support::err::InvalidPropertyValue,
                        QStringLiteral("The board's cell width divisor (LabelWidth) must be at "
                                       "least 1, not %1")
-                           .arg(LabelWidth));
-    s.cellPadX = CellPadX;
-    s.cellPadY = CellPadY;
-    s.leftMargin = LeftMargin;
-    s.rightMargin = RightMargin;
-    s.labelWidth = LabelWidth;
-    s.footer = Footer;
-    s.fit = BoardFit == QLatin1String("fit");
+                           .arg(AppSettings().LabelWidth));
+    s.cellPadX = AppSettings().CellPadX;
+    s.cellPadY = AppSettings().CellPadY;
+    s.leftMargin = AppSettings().LeftMargin;
+    s.rightMargin = AppSettings().RightMargin;
+    s.labelWidth = AppSettings().LabelWidth;
+    s.footer = AppSettings().Footer;
+    s.fit = AppSettings().BoardFit == QLatin1String("fit");
     return s;
 }
 
@@ -116,7 +116,7 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
         m_BoardForm = &board;
         board.ShowBoard();
         board.PassEvents(); // the window reaches its final size before it is measured
-        board.SetBackColor(BackGround);
+        board.SetBackColor(AppSettings().BackGround);
 
         const BoardSettings settings = CheckedSettings();
         std::vector<BoardText> texts;
@@ -124,7 +124,7 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
             if (!lines.Items(i))
                 support::raise(support::err::ObjectNotSet);
         }
-        const qint32 shown = LinesShown(lines, HideLast);
+        const qint32 shown = LinesShown(lines, AppSettings().HideLast);
         texts.reserve(static_cast<std::size_t>(shown));
         for (qint32 i = 0; i < shown; ++i) {
             const auto line = lines.Items(i);
@@ -139,8 +139,8 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
         RenderObject heading;
         heading.setName(QStringLiteral("lblHeading"));
         heading.setAlign(AlignCentre);
-        heading.setBackColor(BackGround);
-        heading.setForeColor(FColorA);
+        heading.setBackColor(AppSettings().BackGround);
+        heading.setForeColor(AppSettings().FColorA);
         heading.setOHeight(m_Layout.heading.height);
         heading.setOWidth(m_Layout.heading.width);
         heading.setOLeft(m_Layout.heading.left);
@@ -172,17 +172,17 @@ bool Render::RenderLine(const data::Summary &line, bool visible, const LineLayou
 
         RenderObject cell;
         cell.setName(QStringLiteral("lblLabel") + Decimal(m_LabelCount));
-        cell.setForeColor(FColorA);
+        cell.setForeColor(AppSettings().FColorA);
         switch (line.Position) {
         case 1: cell.setBackColor(FirstPlaceColour); break;
         case 2: cell.setBackColor(SecondPlaceColour); break;
         case 3: cell.setBackColor(ThirdPlaceColour); break;
         default:
             if (line.Position % 2 != 0) {
-                cell.setBackColor(BColorA);
+                cell.setBackColor(AppSettings().BColorA);
             } else {
-                cell.setBackColor(BColorB);
-                cell.setForeColor(FColorB);
+                cell.setBackColor(AppSettings().BColorB);
+                cell.setForeColor(AppSettings().FColorB);
             }
             break;
         }

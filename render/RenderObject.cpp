@@ -13,9 +13,9 @@ qint32 BoardFontSize()
 {
     thread_local QString read;
     thread_local qint32 points = 0;
-    if (read.isNull() || rankery::FontSize != read) {
-        points = support::ToLong(rankery::FontSize); // fails before anything is kept
-        read = rankery::FontSize;
+    if (read.isNull() || AppSettings().FontSize != read) {
+        points = support::ToLong(AppSettings().FontSize); // fails before anything is kept
+        read = AppSettings().FontSize;
     }
     return points;
 }
@@ -24,7 +24,7 @@ qint32 BoardFontSize()
 
 RenderObject::RenderObject()
     : m_fontSize(BoardFontSize())
-    , m_fontName(rankery::FontName)
+    , m_fontName(AppSettings().FontName)
 {
 }
 

@@ -109,7 +109,7 @@ qint32 RgbToColour(int red, int green, int blue)
 
 qint32 ScoreScale()
 {
-    return HalfPoints == 1 ? 2 : 1;
+    return AppSettings().HalfPoints == 1 ? 2 : 1;
 }
 
 namespace {

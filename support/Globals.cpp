@@ -4,7 +4,7 @@
 #include "support/Logging.h"
 #include "support/MessageBox.h"
 #include "support/Session.h"
-#include "support/SettingsTable.h"
+#include "support/Settings.h"
 #include "support/Utilities.h"
 
 #include <map>
@@ -21,6 +21,7 @@ struct SharedInstances
     std::unique_ptr<support::Utilities> utilities;
     std::unique_ptr<support::Logging> log;
     std::unique_ptr<support::Session> session;
+    support::Settings settings;
     // The session while its end is being recorded: the record's own session
     // columns come from it instead of a new session.
     support::Session *endingSession = nullptr;
@@ -51,6 +52,11 @@ std::map<std::string, std::function<void()>> &putBacks()
 }
 
 } // namespace
+
+support::Settings &AppSettings()
+{
+    return instances().settings;
+}
 
 support::Utilities &AppUtilities()
 {
@@ -96,7 +102,7 @@ void ResetProgramState()
     instances().drop();
     AppPath.clear();
     AppSharedPath.clear();
-    ClearSettings();
+    instances().settings = {};
 }
 
 } // namespace support

@@ -91,7 +91,7 @@ void Logging::ProgramError(qint32 number, const QString &message, const QString 
     quietly(false, [&] {
         Record(4, 9700, u'[' + QString::number(number) + QStringLiteral("] ") + message, procedure,
                component);
-        if (DebugMode == QStringLiteral("1")) {
+        if (AppSettings().DebugMode == QStringLiteral("1")) {
             const QString prompt = QString::number(MessageNumber()) + QStringLiteral(" : ")
                                    + MessageText() + QStringLiteral(" [") + FunctionName() + u'/'
                                    + ObjectName() + u']';

@@ -2,7 +2,6 @@
 
 #include "support/Convert.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 
 #include <QStringList>
 
@@ -17,40 +16,42 @@ using enum SettingKind;
 // The first fourteen keys are the program's original ones, in their original
 // read and write orders; later keys come after them in both.
 const Setting Table[] = {
-    {"FontName", Text, &FontName, nullptr, "Arial", 0, 0, 0, nullptr},
-    {"FontSize", NumberText, &FontSize, nullptr, "32", 1, 6, 200, nullptr},
-    {"DebugMode", Text, &DebugMode, nullptr, "0", 2, 0, 0, nullptr},
-    {"BackGround", Colour, nullptr, &BackGround, "0", 3, 0, 0, nullptr},
-    {"BColorA", Colour, nullptr, &BColorA, "16576", 5, 0, 0, nullptr},
-    {"BColorB", Colour, nullptr, &BColorB, "16512", 7, 0, 0, nullptr},
-    {"FColorA", Colour, nullptr, &FColorA, "8454143", 4, 0, 0, nullptr},
-    {"FColorB", Colour, nullptr, &FColorB, "8454143", 6, 0, 0, nullptr},
-    {"CellPadX", Number, nullptr, &CellPadX, "40", 8, 0, 1000000, nullptr},
-    {"CellPadY", Number, nullptr, &CellPadY, "80", 9, 0, 1000000, nullptr},
-    {"LeftMargin", Number, nullptr, &LeftMargin, "200", 10, 0, 1000000, nullptr},
-    {"RightMargin", Number, nullptr, &RightMargin, "200", 11, 0, 1000000, nullptr},
-    {"LabelWidth", Number, nullptr, &LabelWidth, "7", 12, 1, 1000, nullptr},
-    {"Footer", Number, nullptr, &Footer, "500", 13, 0, 1000000, nullptr},
-    {"QuizTitle", Text, &QuizTitle, nullptr, "", 14, 0, 0, nullptr},
-    {"LivePage", Number, nullptr, &LivePage, "0", 15, 0, 1, nullptr},
-    {"LivePort", Number, nullptr, &LivePort, "8765", 16, 1, 65535, nullptr},
-    {"HalfPoints", Number, nullptr, &HalfPoints, "0", 17, 0, 1, nullptr},
-    {"Ranking", Choice, &Ranking, nullptr, "dense", 18, 0, 0, "dense|standard"},
-    {"HideLast", Number, nullptr, &HideLast, "0", 19, 0, 1000000, nullptr},
-    {"PageOrder", Choice, &PageOrder, nullptr, "top", 20, 0, 0, "top|bottom"},
-    {"SeasonName", Text, &SeasonName, nullptr, "", 21, 0, 0, nullptr},
-    {"SeasonRule", Choice, &SeasonRule, nullptr, "total", 22, 0, 0, "total|league"},
-    {"SeasonPoints", Text, &SeasonPoints, nullptr, "10, 8, 6, 5, 4, 3, 2, 1", 23, 0, 0, nullptr},
-    {"SeasonBest", Number, nullptr, &SeasonBest, "0", 24, 0, 1000, nullptr},
-    {"BoardFit", Choice, &BoardFit, nullptr, "set", 25, 0, 0, "set|fit"},
-    {"RevealStyle", Choice, &RevealStyle, nullptr, "inplace", 26, 0, 0, "inplace|spotlight"},
+    {"FontName", Text, &Settings::FontName, nullptr, "Arial", 0, 0, 0, nullptr},
+    {"FontSize", NumberText, &Settings::FontSize, nullptr, "32", 1, 6, 200, nullptr},
+    {"DebugMode", Text, &Settings::DebugMode, nullptr, "0", 2, 0, 0, nullptr},
+    {"BackGround", Colour, nullptr, &Settings::BackGround, "0", 3, 0, 0, nullptr},
+    {"BColorA", Colour, nullptr, &Settings::BColorA, "16576", 5, 0, 0, nullptr},
+    {"BColorB", Colour, nullptr, &Settings::BColorB, "16512", 7, 0, 0, nullptr},
+    {"FColorA", Colour, nullptr, &Settings::FColorA, "8454143", 4, 0, 0, nullptr},
+    {"FColorB", Colour, nullptr, &Settings::FColorB, "8454143", 6, 0, 0, nullptr},
+    {"CellPadX", Number, nullptr, &Settings::CellPadX, "40", 8, 0, 1000000, nullptr},
+    {"CellPadY", Number, nullptr, &Settings::CellPadY, "80", 9, 0, 1000000, nullptr},
+    {"LeftMargin", Number, nullptr, &Settings::LeftMargin, "200", 10, 0, 1000000, nullptr},
+    {"RightMargin", Number, nullptr, &Settings::RightMargin, "200", 11, 0, 1000000, nullptr},
+    {"LabelWidth", Number, nullptr, &Settings::LabelWidth, "7", 12, 1, 1000, nullptr},
+    {"Footer", Number, nullptr, &Settings::Footer, "500", 13, 0, 1000000, nullptr},
+    {"QuizTitle", Text, &Settings::QuizTitle, nullptr, "", 14, 0, 0, nullptr},
+    {"LivePage", Number, nullptr, &Settings::LivePage, "0", 15, 0, 1, nullptr},
+    {"LivePort", Number, nullptr, &Settings::LivePort, "8765", 16, 1, 65535, nullptr},
+    {"HalfPoints", Number, nullptr, &Settings::HalfPoints, "0", 17, 0, 1, nullptr},
+    {"Ranking", Choice, &Settings::Ranking, nullptr, "dense", 18, 0, 0, "dense|standard"},
+    {"HideLast", Number, nullptr, &Settings::HideLast, "0", 19, 0, 1000000, nullptr},
+    {"PageOrder", Choice, &Settings::PageOrder, nullptr, "top", 20, 0, 0, "top|bottom"},
+    {"SeasonName", Text, &Settings::SeasonName, nullptr, "", 21, 0, 0, nullptr},
+    {"SeasonRule", Choice, &Settings::SeasonRule, nullptr, "total", 22, 0, 0, "total|league"},
+    {"SeasonPoints", Text, &Settings::SeasonPoints, nullptr, "10, 8, 6, 5, 4, 3, 2, 1", 23, 0, 0,
+     nullptr},
+    {"SeasonBest", Number, nullptr, &Settings::SeasonBest, "0", 24, 0, 1000, nullptr},
+    {"BoardFit", Choice, &Settings::BoardFit, nullptr, "set", 25, 0, 0, "set|fit"},
+    {"RevealStyle", Choice, &Settings::RevealStyle, nullptr, "inplace", 26, 0, 0,
+     "inplace|spotlight"},
 };
 
 } // namespace
 
-QString Setting::currentText() const
+QString Setting::textIn(const Settings &settings) const
 {
-    return holdsText() ? *text : QString::number(*number);
+    return holdsText() ? settings.*text : QString::number(settings.*number);
 }
 
 std::span<const Setting> SettingsTable()
@@ -127,13 +128,13 @@ QString SettingProblem(const Setting &setting, const QString &value)
     return {};
 }
 
-void StoreSetting(const Setting &setting, const QString &value)
+void StoreSetting(Settings &settings, const Setting &setting, const QString &value)
 {
     const auto refuse = [&](int number, const QString &description) {
         raise(number, setting.name() + u' ' + description);
     };
     if (setting.kind == Text) {
-        *setting.text = value;
+        settings.*setting.text = value;
         return;
     }
     if (setting.kind == Choice) {
@@ -142,7 +143,7 @@ void StoreSetting(const Setting &setting, const QString &value)
             refuse(err::InvalidPropertyValue, problem);
         for (const QString &choice : choicesOf(setting)) {
             if (choice.compare(value.trimmed(), Qt::CaseInsensitive) == 0)
-                *setting.text = choice;
+                settings.*setting.text = choice;
         }
         return;
     }
@@ -151,16 +152,17 @@ void StoreSetting(const Setting &setting, const QString &value)
     if (!problem.isEmpty())
         refuse(err::InvalidPropertyValue, problem);
     if (setting.kind == NumberText)
-        *setting.text = value;
+        settings.*setting.text = value;
     else
-        *setting.number = number;
+        settings.*setting.number = number;
 }
 
-std::optional<SettingAdjustment> StoreNearestSetting(const Setting &setting, const QString &value)
+std::optional<SettingAdjustment> StoreNearestSetting(Settings &settings, const Setting &setting,
+                                                     const QString &value)
 {
     if (setting.kind == Text || setting.kind == Colour
         || SettingProblem(setting, value).isEmpty()) {
-        StoreSetting(setting, value);
+        StoreSetting(settings, setting, value);
         return std::nullopt;
     }
     QString used = setting.defaultText();
@@ -169,44 +171,16 @@ std::optional<SettingAdjustment> StoreNearestSetting(const Setting &setting, con
         const double number = setting.kind == Number ? whole : ToDouble(value);
         used = QString::number(number < setting.minimum ? setting.minimum : setting.maximum);
     }
-    StoreSetting(setting, used);
+    StoreSetting(settings, setting, used);
     return SettingAdjustment{setting.name(), value.trimmed(), used};
 }
 
-SettingsKeeper::SettingsKeeper()
+Settings DefaultSettings()
 {
-    for (const Setting &setting : Table) {
-        m_texts.push_back(setting.holdsText() ? *setting.text : QString());
-        m_numbers.push_back(setting.holdsText() ? 0 : *setting.number);
-    }
-}
-
-SettingsKeeper::~SettingsKeeper()
-{
-    std::size_t i = 0;
-    for (const Setting &setting : Table) {
-        if (setting.holdsText())
-            *setting.text = m_texts[i];
-        else
-            *setting.number = m_numbers[i];
-        ++i;
-    }
-}
-
-void ClearSettings()
-{
-    for (const Setting &setting : Table) {
-        if (setting.holdsText())
-            setting.text->clear();
-        else
-            *setting.number = 0;
-    }
-}
-
-void UseDefaultSettings()
-{
+    Settings settings;
     for (const Setting &setting : Table)
-        StoreSetting(setting, setting.defaultText());
+        StoreSetting(settings, setting, setting.defaultText());
+    return settings;
 }
 
 } // namespace rankery::support

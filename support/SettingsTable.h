@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Settings.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -7,10 +9,9 @@
 #include <span>
 #include <vector>
 
-// The one list of the keys of Rankery.INI: each key's global, its default, the
-// place it takes in a newly written file and what values it may hold.
-// Reading, writing, the program reset, the settings window and the tests all
-// work from it.
+// The one list of the keys of Rankery.INI: each key's field of Settings, its
+// default, the place it takes in a newly written file and what values it may
+// hold. Reading, writing, the settings window and the tests all work from it.
 namespace rankery::support {
 
 enum class SettingKind {
@@ -25,8 +26,8 @@ struct Setting
 {
     const char *key;
     SettingKind kind;
-    QString *text; // the global of Text, NumberText and Choice keys
-    qint32 *number; // the global of Number and Colour keys
+    QString Settings::*text; // the field of Text, NumberText and Choice keys
+    qint32 Settings::*number; // the field of Number and Colour keys
     const char *defaultValue; // as the file would hold it
     int writeOrder; // where a newly written file lists the key, from 0
     qint32 minimum;
@@ -36,8 +37,8 @@ struct Setting
     QString name() const { return QString::fromLatin1(key); }
     QString defaultText() const { return QString::fromUtf8(defaultValue); }
     bool holdsText() const { return text != nullptr; }
-    // The global's value as the file holds it.
-    QString currentText() const;
+    // The field's value in settings as the file holds it.
+    QString textIn(const Settings &settings) const;
 };
 
 // Every key, in the order the file is read: a bad value stops the reading
@@ -56,10 +57,10 @@ const Setting *FindSetting(const QString &key);
 // except the font size.
 QString SettingProblem(const Setting &setting, const QString &value);
 
-// Stores text as the key's value, a Choice in the table's spelling. Fails
-// naming the key: 13 for text that is not a number, 6 beyond 32 bits, 380
-// outside the key's range; the global then keeps what it held.
-void StoreSetting(const Setting &setting, const QString &value);
+// Stores text as the key's value in settings, a Choice in the table's
+// spelling. Fails naming the key: 13 for text that is not a number, 6 beyond
+// 32 bits, 380 outside the key's range; the field then keeps what it held.
+void StoreSetting(Settings &settings, const Setting &setting, const QString &value);
 
 // A value of the settings file outside what its key may hold, and the value
 // used in its place.
@@ -74,27 +75,10 @@ struct SettingAdjustment
 // nearest allowed one, and a choice that is not one of the key's as the
 // default; the value used is returned. Text that is no number, or one beyond
 // 32 bits, still fails.
-std::optional<SettingAdjustment> StoreNearestSetting(const Setting &setting, const QString &value);
+std::optional<SettingAdjustment> StoreNearestSetting(Settings &settings, const Setting &setting,
+                                                     const QString &value);
 
-// Keeps every setting's value and puts them all back when it ends: for
-// drawing with values that are not saved yet.
-class SettingsKeeper
-{
-public:
-    SettingsKeeper();
-    ~SettingsKeeper();
-    SettingsKeeper(const SettingsKeeper &) = delete;
-    SettingsKeeper &operator=(const SettingsKeeper &) = delete;
-
-private:
-    std::vector<QString> m_texts;
-    std::vector<qint32> m_numbers;
-};
-
-// Every global empty or zero, as before the settings file is read.
-void ClearSettings();
-
-// Every global at its default, as a missing settings file gives them.
-void UseDefaultSettings();
+// Every key at its default, as a missing settings file gives them.
+Settings DefaultSettings();
 
 } // namespace rankery::support

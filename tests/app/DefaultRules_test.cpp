@@ -79,8 +79,8 @@ protected:
 TEST_F(DefaultRules, AFileFromBeforeGivesTheSameRowsReportAndBoard)
 {
     test::UseDefaultDisplaySettings();
-    ASSERT_EQ(HalfPoints, 0);
-    ASSERT_EQ(Ranking, QStringLiteral("dense"));
+    ASSERT_EQ(AppSettings().HalfPoints, 0);
+    ASSERT_EQ(AppSettings().Ranking, QStringLiteral("dense"));
     ASSERT_NO_FATAL_FAILURE(makeFileFromBefore());
     const QString before = rows();
     ASSERT_TRUE(AppDatabase().OpenDatabase());

@@ -45,7 +45,8 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
         test::UseDefaultDisplaySettings();
-        DebugMode = QStringLiteral("1"); // every failure shows a box, so boxes count them
+        AppSettings().DebugMode
+            = QStringLiteral("1"); // every failure shows a box, so boxes count them
         data::Round round;
         round.RoundName = QStringLiteral("General");
         ASSERT_TRUE(data::RoundDAO(AppDatabase()).Save(round));
@@ -88,9 +89,9 @@ protected:
 
 TEST_F(HideLastBoard, TheLastLinesAreOffTheBoardAndTheLivePageButInTheListAndTheReport)
 {
-    rankery::HideLast = 3;
-    LivePage = 1;
-    LivePort = FreePort();
+    AppSettings().HideLast = 3;
+    AppSettings().LivePage = 1;
+    AppSettings().LivePort = FreePort();
     ASSERT_TRUE(app::ApplyLivePage());
 
     ASSERT_TRUE(app::ViewResults(4, 0, QString()));
@@ -106,9 +107,9 @@ TEST_F(HideLastBoard, TheLastLinesAreOffTheBoardAndTheLivePageButInTheListAndThe
     // The server takes the snapshot on its own thread: ask until it has it.
     live::test::Answer answer;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        live::test::LiveClient client(LivePort);
-        client.Send("GET /board.json HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(LivePort)
-                    + "\r\n\r\n");
+        live::test::LiveClient client(AppSettings().LivePort);
+        client.Send("GET /board.json HTTP/1.1\r\nHost: 127.0.0.1:"
+                    + QByteArray::number(AppSettings().LivePort) + "\r\n\r\n");
         answer = client.Read();
         if (answer.Status == 200 && answer.Body.contains(TeamName(1).toUtf8()))
             break;

@@ -101,8 +101,8 @@ TEST_F(LivePageSetting, SavingTheTickServesThePageAtOnceAndUntickingStopsIt)
     window.txtLivePort->setText(QString::number(port));
     window.cmdSave->click();
 
-    EXPECT_EQ(LivePage, 1);
-    EXPECT_EQ(LivePort, port);
+    EXPECT_EQ(AppSettings().LivePage, 1);
+    EXPECT_EQ(AppSettings().LivePort, port);
     EXPECT_TRUE(messages.prompts().isEmpty());
     ASSERT_TRUE(live::LiveService::instance().IsRunning());
     EXPECT_EQ(StatusOf(port, "/"), 200);
@@ -112,7 +112,7 @@ TEST_F(LivePageSetting, SavingTheTickServesThePageAtOnceAndUntickingStopsIt)
     EXPECT_EQ(again.txtLivePort->text(), QString::number(port));
     again.chkLivePage->setChecked(false);
     again.cmdSave->click();
-    EXPECT_EQ(LivePage, 0);
+    EXPECT_EQ(AppSettings().LivePage, 0);
     EXPECT_FALSE(live::LiveService::instance().IsRunning());
     EXPECT_EQ(StatusOf(port, "/"), 0);
 }
@@ -121,11 +121,11 @@ TEST_F(LivePageSetting, APortOutsideTheRangeKeepsThePortInUse)
 {
     for (const char *text : {"0", "65536", "abc", "", "80.5", "-1"}) {
         SCOPED_TRACE(text);
-        LivePort = 8765;
+        AppSettings().LivePort = 8765;
         frmOptions &window = open();
         window.txtLivePort->setText(QString::fromLatin1(text));
         window.cmdSave->click();
-        EXPECT_EQ(LivePort, 8765);
+        EXPECT_EQ(AppSettings().LivePort, 8765);
     }
 }
 
@@ -134,14 +134,14 @@ TEST_F(LivePageSetting, ATakenPortGivesOneMessageAndNothingIsServed)
 {
     QTcpServer taken;
     ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, 0));
-    LivePage = 1;
-    LivePort = taken.serverPort();
+    AppSettings().LivePage = 1;
+    AppSettings().LivePort = taken.serverPort();
 
     EXPECT_FALSE(app::ApplyLivePage());
     ASSERT_EQ(messages.boxes().size(), 1u);
     EXPECT_EQ(messages.boxes()[0].title, "Live page");
     EXPECT_TRUE(messages.boxes()[0].prompt.startsWith(
-        QStringLiteral("The live page cannot use port %1: ").arg(LivePort)));
+        QStringLiteral("The live page cannot use port %1: ").arg(AppSettings().LivePort)));
     EXPECT_EQ(messages.boxes()[0].icon, support::MsgIcon::Exclamation);
     EXPECT_FALSE(live::LiveService::instance().IsRunning());
 
@@ -156,10 +156,10 @@ TEST_F(LivePageSetting, ATakenPortGivesOneMessageAndNothingIsServed)
 
 TEST_F(LivePageSetting, TheSamePortKeepsTheRunningPage)
 {
-    LivePage = 1;
-    LivePort = FreePort();
+    AppSettings().LivePage = 1;
+    AppSettings().LivePort = FreePort();
     ASSERT_TRUE(app::ApplyLivePage());
-    live::test::LiveClient push(static_cast<quint16>(LivePort));
+    live::test::LiveClient push(static_cast<quint16>(AppSettings().LivePort));
     ASSERT_TRUE(push.OpenPush());
     ASSERT_TRUE(push.NextMessage());
 

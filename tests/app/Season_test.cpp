@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[Application]\nQuizTitle=Friday Quiz\n");
         ini.close();
-        QuizTitle = QStringLiteral("Friday Quiz");
+        AppSettings().QuizTitle = QStringLiteral("Friday Quiz");
         ASSERT_TRUE(
             ExecOn(databasePath(),
                    QStringLiteral("INSERT INTO Rounds VALUES ('r1','Music',1,10,0);"

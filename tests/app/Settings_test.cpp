@@ -30,10 +30,14 @@ struct Values
 
     static Values current()
     {
-        return {FontName,   FontSize,   DebugMode,  BackGround,   BColorA,    BColorB,
-                FColorA,    FColorB,    CellPadX,   CellPadY,     LeftMargin, RightMargin,
-                LabelWidth, Footer,     QuizTitle,  LivePage,     LivePort,   HalfPoints,
-                Ranking,    SeasonName, SeasonRule, SeasonPoints, SeasonBest};
+        return {AppSettings().FontName,     AppSettings().FontSize,   AppSettings().DebugMode,
+                AppSettings().BackGround,   AppSettings().BColorA,    AppSettings().BColorB,
+                AppSettings().FColorA,      AppSettings().FColorB,    AppSettings().CellPadX,
+                AppSettings().CellPadY,     AppSettings().LeftMargin, AppSettings().RightMargin,
+                AppSettings().LabelWidth,   AppSettings().Footer,     AppSettings().QuizTitle,
+                AppSettings().LivePage,     AppSettings().LivePort,   AppSettings().HalfPoints,
+                AppSettings().Ranking,      AppSettings().SeasonName, AppSettings().SeasonRule,
+                AppSettings().SeasonPoints, AppSettings().SeasonBest};
     }
 };
 
@@ -170,9 +174,9 @@ TEST_F(SettingsTest, JunkAndOverlongLinesDoNotStopTheReading)
     writeIni(junk + "\n[Application]\nFontName=" + QByteArray(10000, 'F') + "\nFooter=250\n"
              + junk);
     ASSERT_TRUE(app::Settings(1));
-    EXPECT_EQ(FontName, QString(254, u'F'));
-    EXPECT_EQ(Footer, 250);
-    EXPECT_EQ(CellPadX, 40);
+    EXPECT_EQ(AppSettings().FontName, QString(254, u'F'));
+    EXPECT_EQ(AppSettings().Footer, 250);
+    EXPECT_EQ(AppSettings().CellPadX, 40);
 }
 
 TEST_F(SettingsTest, ABadNumberStopsTheReadingAtItsKey)
@@ -185,14 +189,22 @@ TEST_F(SettingsTest, ABadNumberStopsTheReadingAtItsKey)
         qint32 *next;
     };
     const Case cases[] = {
-        {"BColorA=abc", "[13] Type mismatch in BColorA", &BColorA, &BColorB},
-        {"BColorB=16512x", "[13] Type mismatch in BColorB", &BColorB, &FColorA},
-        {"FColorB=99999999999", "[6] Overflow in FColorB", &FColorB, &CellPadX},
-        {"CellPadX=12,5", "[13] Type mismatch in CellPadX", &CellPadX, &CellPadY},
-        {"LeftMargin=-2147483649", "[6] Overflow in LeftMargin", &LeftMargin, &RightMargin},
-        {"LabelWidth=1e10", "[6] Overflow in LabelWidth", &LabelWidth, &Footer},
-        {"LivePort=abc", "[13] Type mismatch in LivePort", &LivePort, &HalfPoints},
-        {"Footer=\xff\xfe", "[13] Type mismatch in Footer", &Footer, &Footer},
+        {"BColorA=abc", "[13] Type mismatch in BColorA", &AppSettings().BColorA,
+         &AppSettings().BColorB},
+        {"BColorB=16512x", "[13] Type mismatch in BColorB", &AppSettings().BColorB,
+         &AppSettings().FColorA},
+        {"FColorB=99999999999", "[6] Overflow in FColorB", &AppSettings().FColorB,
+         &AppSettings().CellPadX},
+        {"CellPadX=12,5", "[13] Type mismatch in CellPadX", &AppSettings().CellPadX,
+         &AppSettings().CellPadY},
+        {"LeftMargin=-2147483649", "[6] Overflow in LeftMargin", &AppSettings().LeftMargin,
+         &AppSettings().RightMargin},
+        {"LabelWidth=1e10", "[6] Overflow in LabelWidth", &AppSettings().LabelWidth,
+         &AppSettings().Footer},
+        {"LivePort=abc", "[13] Type mismatch in LivePort", &AppSettings().LivePort,
+         &AppSettings().HalfPoints},
+        {"Footer=\xff\xfe", "[13] Type mismatch in Footer", &AppSettings().Footer,
+         &AppSettings().Footer},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
@@ -201,8 +213,11 @@ TEST_F(SettingsTest, ABadNumberStopsTheReadingAtItsKey)
         AppPath = folder.path();
         // Sentinels show which globals the reading reached.
         for (qint32 *global :
-             {&BColorA, &BColorB, &FColorA, &FColorB, &CellPadX, &CellPadY, &LeftMargin,
-              &RightMargin, &LabelWidth, &Footer, &LivePage, &LivePort, &HalfPoints})
+             {&AppSettings().BColorA, &AppSettings().BColorB, &AppSettings().FColorA,
+              &AppSettings().FColorB, &AppSettings().CellPadX, &AppSettings().CellPadY,
+              &AppSettings().LeftMargin, &AppSettings().RightMargin, &AppSettings().LabelWidth,
+              &AppSettings().Footer, &AppSettings().LivePage, &AppSettings().LivePort,
+              &AppSettings().HalfPoints})
             *global = -99;
         writeIni(QByteArray("[Application]\nFontName=Verdana\nBackGround=5\n") + c.line + "\n");
 
@@ -210,8 +225,8 @@ TEST_F(SettingsTest, ABadNumberStopsTheReadingAtItsKey)
         EXPECT_EQ(AppLog().MessageText(), QString::fromLatin1(c.text));
         EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("Settings"));
         EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("modMain"));
-        EXPECT_EQ(FontName, QStringLiteral("Verdana"));
-        EXPECT_EQ(BackGround, 5);
+        EXPECT_EQ(AppSettings().FontName, QStringLiteral("Verdana"));
+        EXPECT_EQ(AppSettings().BackGround, 5);
         EXPECT_EQ(*c.failing, -99);
         EXPECT_EQ(*c.next, -99);
     }
@@ -278,10 +293,11 @@ TEST_F(SettingsTest, AValueOutOfRangeIsReadAsTheNearestAllowedOne)
         const QString key = QString::fromLatin1(line.left(line.indexOf('=')));
         const support::Setting *setting = support::FindSetting(key);
         ASSERT_NE(setting, nullptr);
-        EXPECT_EQ(setting->currentText(), QString::fromLatin1(c.used));
+        EXPECT_EQ(setting->textIn(AppSettings()), QString::fromLatin1(c.used));
         // The keys after it are read too.
-        EXPECT_EQ(Ranking, key == QStringLiteral("Ranking") ? QString::fromLatin1(c.used)
-                                                            : QStringLiteral("dense"));
+        EXPECT_EQ(AppSettings().Ranking, key == QStringLiteral("Ranking")
+                                             ? QString::fromLatin1(c.used)
+                                             : QStringLiteral("dense"));
         if (c.adjusted) {
             ASSERT_EQ(app::AdjustedSettings().size(), 1u);
             EXPECT_EQ(app::AdjustedSettings()[0].key, key);
@@ -308,13 +324,13 @@ TEST_F(SettingsTest, AValueOutOfRangeIsReadAsTheNearestAllowedOne)
     ASSERT_TRUE(app::Settings(2));
     ASSERT_TRUE(app::Settings(1));
     EXPECT_TRUE(app::AdjustedSettings().empty());
-    EXPECT_EQ(CellPadX, 0);
+    EXPECT_EQ(AppSettings().CellPadX, 0);
     EXPECT_TRUE(readIni().contains("CellPadX=0\n"));
 
     // A choice is kept in its own spelling.
     writeIni("[Application]\nRanking= STANDARD \n");
     ASSERT_TRUE(app::Settings(1));
-    EXPECT_EQ(Ranking, QStringLiteral("standard"));
+    EXPECT_EQ(AppSettings().Ranking, QStringLiteral("standard"));
 }
 
 // The command-line actions read only the keys they use: a bad value in any
@@ -323,10 +339,10 @@ TEST_F(SettingsTest, ReadingSomeKeysLeavesTheOthersAtTheirDefaults)
 {
     writeIni("[Application]\nBColorA=abc\nFooter=99999999999\nRanking=standard\nHalfPoints=1\n");
     ASSERT_TRUE(app::ReadSettings({QStringLiteral("HalfPoints"), QStringLiteral("Ranking")}));
-    EXPECT_EQ(Ranking, QStringLiteral("standard"));
-    EXPECT_EQ(HalfPoints, 1);
-    EXPECT_EQ(BColorA, 16576);
-    EXPECT_EQ(Footer, 500);
+    EXPECT_EQ(AppSettings().Ranking, QStringLiteral("standard"));
+    EXPECT_EQ(AppSettings().HalfPoints, 1);
+    EXPECT_EQ(AppSettings().BColorA, 16576);
+    EXPECT_EQ(AppSettings().Footer, 500);
 
     writeIni("[Application]\nBColorA=abc\nHalfPoints=x\n");
     EXPECT_FALSE(app::ReadSettings({QStringLiteral("HalfPoints")}));
@@ -343,11 +359,11 @@ TEST_F(SettingsTest, EachLineEndReadsAndAWriteKeepsTheFilesOwn)
                                   + end + "LabelWidth=9" + end;
         writeIni(before);
         ASSERT_TRUE(app::Settings(1));
-        EXPECT_EQ(FontName, QStringLiteral("Verdana"));
-        EXPECT_EQ(Footer, 250);
-        EXPECT_EQ(LabelWidth, 9);
+        EXPECT_EQ(AppSettings().FontName, QStringLiteral("Verdana"));
+        EXPECT_EQ(AppSettings().Footer, 250);
+        EXPECT_EQ(AppSettings().LabelWidth, 9);
 
-        Footer = 300;
+        AppSettings().Footer = 300;
         ASSERT_TRUE(app::Settings(2));
         const QByteArray after = readIni();
         EXPECT_TRUE(after.startsWith("[Application]" + end + "FontName=Verdana" + end + "Footer=300"
@@ -374,7 +390,7 @@ TEST_F(SettingsTest, ASaveOnAFullDiskFailsAndLeavesTheFileAsItWas)
     ASSERT_TRUE(app::Settings(1));
     ASSERT_TRUE(disk.fill());
 
-    Footer = 300;
+    AppSettings().Footer = 300;
     EXPECT_FALSE(app::Settings(2));
     EXPECT_EQ(AppLog().MessageText(), QStringLiteral("[61] Disk full"));
     EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("WriteINIValue"));
@@ -385,21 +401,21 @@ TEST_F(SettingsTest, ASaveOnAFullDiskFailsAndLeavesTheFileAsItWas)
 
 TEST_F(SettingsTest, OtherModesDoNothing)
 {
-    FontName = QStringLiteral("Keep");
+    AppSettings().FontName = QStringLiteral("Keep");
     for (const qint32 mode : {0, 3, -1, 4}) {
         SCOPED_TRACE(mode);
         EXPECT_TRUE(app::Settings(mode));
     }
-    EXPECT_EQ(FontName, QStringLiteral("Keep"));
-    EXPECT_EQ(Footer, 0);
+    EXPECT_EQ(AppSettings().FontName, QStringLiteral("Keep"));
+    EXPECT_EQ(AppSettings().Footer, 0);
     EXPECT_FALSE(QFile::exists(ini()));
 }
 
 TEST_F(SettingsTest, WritingANewFileLaysTheKeysOutInWriteOrder)
 {
     ASSERT_TRUE(app::Settings(1));
-    Footer = 300;
-    BackGround = -1;
+    AppSettings().Footer = 300;
+    AppSettings().BackGround = -1;
     ASSERT_TRUE(app::Settings(2));
     EXPECT_EQ(readIni(), QByteArray("[Application]\n"
                                     "FontName=Arial\n"
@@ -429,10 +445,10 @@ TEST_F(SettingsTest, WritingANewFileLaysTheKeysOutInWriteOrder)
                                     "SeasonBest=0\n"
                                     "BoardFit=set\n"
                                     "RevealStyle=inplace\n"));
-    Footer = 0;
+    AppSettings().Footer = 0;
     ASSERT_TRUE(app::Settings(1));
-    EXPECT_EQ(Footer, 300);
-    EXPECT_EQ(BackGround, -1);
+    EXPECT_EQ(AppSettings().Footer, 300);
+    EXPECT_EQ(AppSettings().BackGround, -1);
 }
 
 TEST_F(SettingsTest, WritingAnExistingFileKeepsItsOrderAndItsOtherLines)
@@ -446,8 +462,8 @@ TEST_F(SettingsTest, WritingAnExistingFileKeepsItsOrderAndItsOtherLines)
              "[Printer]\r\n"
              "Name=Office\r\n");
     ASSERT_TRUE(app::Settings(1));
-    FontName = QStringLiteral("Verdana");
-    Footer = 300;
+    AppSettings().FontName = QStringLiteral("Verdana");
+    AppSettings().Footer = 300;
     ASSERT_TRUE(app::Settings(2));
     const QByteArray text = readIni();
     EXPECT_TRUE(text.startsWith("; Rankery display settings\r\n[Application]\r\nFooter=300\r\n"
@@ -469,13 +485,13 @@ TEST_F(SettingsTest, TextSettingsSurviveAWriteAndARead)
     };
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());
-        FontName = name;
-        FontSize = QStringLiteral("12.5");
+        AppSettings().FontName = name;
+        AppSettings().FontSize = QStringLiteral("12.5");
         ASSERT_TRUE(app::Settings(2));
-        FontName.clear();
+        AppSettings().FontName.clear();
         ASSERT_TRUE(app::Settings(1));
-        EXPECT_EQ(FontName, name);
-        EXPECT_EQ(FontSize, QStringLiteral("12.5"));
+        EXPECT_EQ(AppSettings().FontName, name);
+        EXPECT_EQ(AppSettings().FontSize, QStringLiteral("12.5"));
     }
 }
 
@@ -486,7 +502,7 @@ TEST_F(SettingsTest, AFailedWriteIsReportedOnceAndEndsTheSaveAsFailed)
     blocker.close();
     ASSERT_TRUE(app::Settings(1));
     AppPath = folder.file(QStringLiteral("afile/sub/"));
-    DebugMode = QStringLiteral("1");
+    AppSettings().DebugMode = QStringLiteral("1");
 
     EXPECT_FALSE(app::Settings(2));
     EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("WriteINIValue"));
@@ -507,7 +523,7 @@ TEST_F(SettingsTest, AReadOnlyFileIsNotWrittenAndTheFailureSaysSo)
     ASSERT_TRUE(
         QFile::setPermissions(ini(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     ASSERT_TRUE(app::Settings(1));
-    Footer = 250;
+    AppSettings().Footer = 250;
     EXPECT_FALSE(app::Settings(2));
     EXPECT_EQ(AppLog().MessageText(),
               QStringLiteral("[70] Rankery.INI cannot be written: the file is read-only"));
@@ -518,7 +534,7 @@ TEST_F(SettingsTest, AReadOnlyFileIsNotWrittenAndTheFailureSaysSo)
 TEST_F(SettingsTest, AValueTheFileCannotHoldStopsTheWriteAtItsKey)
 {
     ASSERT_TRUE(app::Settings(1));
-    FontSize = QStringLiteral("32\n[Evil]");
+    AppSettings().FontSize = QStringLiteral("32\n[Evil]");
     EXPECT_FALSE(app::Settings(2));
     EXPECT_EQ(readIni(), QByteArray("[Application]\nFontName=Arial\n"));
 }

@@ -136,13 +136,13 @@ TEST_F(StartupTest, ABadSettingsValueEndsWithoutAWindowAndSaysWhy)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
-        FontName.clear();
+        AppSettings().FontName.clear();
         messages.clear();
         ASSERT_NO_FATAL_FAILURE(
             writeSettings(QByteArray("[Application]\nFontName=Tahoma\n") + c.line + "\n"));
         bool started = true;
         const QString said = startCapturingStderr(started, true);
-        EXPECT_EQ(FontName, QStringLiteral("Tahoma")); // read up to the bad key
+        EXPECT_EQ(AppSettings().FontName, QStringLiteral("Tahoma")); // read up to the bad key
         if (!c.said) {
             EXPECT_TRUE(started);
             EXPECT_TRUE(messages.boxes().empty());
@@ -196,8 +196,9 @@ TEST_F(StartupTest, ValuesOutOfRangeStartOnTheNearestAllowedOnesAndSaySo)
             QStringLiteral("\n\n%1: %2 found, %3 used")
                 .arg(QLatin1String(c.key), QLatin1String(c.found), QLatin1String(c.used))))
             << messages.boxes()[0].prompt.toStdString();
-        EXPECT_EQ(support::FindSetting(QLatin1String(c.key))->currentText(), QLatin1String(c.used));
-        EXPECT_EQ(FontName, QStringLiteral("Tahoma"));
+        EXPECT_EQ(support::FindSetting(QLatin1String(c.key))->textIn(AppSettings()),
+                  QLatin1String(c.used));
+        EXPECT_EQ(AppSettings().FontName, QStringLiteral("Tahoma"));
         QFile written(folder.file(QStringLiteral("Rankery.INI")));
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         EXPECT_EQ(written.readAll(), file);
@@ -218,8 +219,8 @@ TEST_F(StartupTest, AGoodStartShowsOnlyTheMainWindowOnTheDefaults)
     EXPECT_EQ(VisibleWindows(), QList<QWidget *>{main});
     EXPECT_FALSE(main->isModal());
     EXPECT_EQ(AppPath, folder.path());
-    EXPECT_EQ(FontName, QStringLiteral("Arial"));
-    EXPECT_EQ(BColorA, 16576);
+    EXPECT_EQ(AppSettings().FontName, QStringLiteral("Arial"));
+    EXPECT_EQ(AppSettings().BColorA, 16576);
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Rankery.INI"))));
     EXPECT_FALSE(QApplication::windowIcon().isNull());
     EXPECT_TRUE(QTest::qWaitFor(

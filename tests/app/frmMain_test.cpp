@@ -679,7 +679,7 @@ TEST_F(MainWindowTest, PresenterKeysOnTheBoardShowTheOtherViews)
         AddResult(sport, id, 20 - score);
         AddResult(music, id, 3 * score--); // the quiz: Owls first
     }
-    QuizTitle = QStringLiteral("The Crown Quiz");
+    AppSettings().QuizTitle = QStringLiteral("The Crown Quiz");
     frmMain &main = openMain();
     main.ListRounds(-1);
     press(main, Qt::Key_F7);
@@ -731,9 +731,9 @@ TEST_F(MainWindowTest, ABoardThatCannotBeShownSaysWhyOnce)
         const char *cause; // in the box
     };
     const Case cases[] = {
-        {"LabelWidth 0", [] { LabelWidth = 0; }, "LabelWidth"},
-        {"FontSize abc", [] { FontSize = QStringLiteral("abc"); }, "FontSize"},
-        {"FontSize 1e8", [] { FontSize = QStringLiteral("1e8"); }, "FontSize"},
+        {"LabelWidth 0", [] { AppSettings().LabelWidth = 0; }, "LabelWidth"},
+        {"FontSize abc", [] { AppSettings().FontSize = QStringLiteral("abc"); }, "FontSize"},
+        {"FontSize 1e8", [] { AppSettings().FontSize = QStringLiteral("1e8"); }, "FontSize"},
         {"no Joker picture", [&] { QFile::remove(joker); }, "JOKER.BMP"},
         {"an empty Joker picture",
          [&] {

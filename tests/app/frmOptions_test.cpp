@@ -255,19 +255,19 @@ TEST_F(OptionsWindow, OpensWithTheCurrentSettings)
 {
     const QStringList families = frmOptions::FontFamilies();
     ASSERT_GE(families.size(), 2);
-    FontName = families.at(1).toLower();
-    FColorA = 255;
-    BColorA = 65280;
-    FColorB = 16711680;
-    BColorB = 8421504;
-    BackGround = 16777215;
-    CellPadX = 41;
-    CellPadY = 82;
-    LeftMargin = 203;
-    RightMargin = 204;
-    LabelWidth = 0;
-    Footer = -5;
-    QuizTitle = QStringLiteral("Friday Quiz");
+    AppSettings().FontName = families.at(1).toLower();
+    AppSettings().FColorA = 255;
+    AppSettings().BColorA = 65280;
+    AppSettings().FColorB = 16711680;
+    AppSettings().BColorB = 8421504;
+    AppSettings().BackGround = 16777215;
+    AppSettings().CellPadX = 41;
+    AppSettings().CellPadY = 82;
+    AppSettings().LeftMargin = 203;
+    AppSettings().RightMargin = 204;
+    AppSettings().LabelWidth = 0;
+    AppSettings().Footer = -5;
+    AppSettings().QuizTitle = QStringLiteral("Friday Quiz");
 
     const struct Case
     {
@@ -283,8 +283,8 @@ TEST_F(OptionsWindow, OpensWithTheCurrentSettings)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.fontSize);
-        FontSize = QString::fromLatin1(c.fontSize);
-        DebugMode = QString::fromLatin1(c.debugMode);
+        AppSettings().FontSize = QString::fromLatin1(c.fontSize);
+        AppSettings().DebugMode = QString::fromLatin1(c.debugMode);
         frmOptions &window = form<frmOptions>().load();
 
         EXPECT_EQ(window.cboDisplayFont->currentIndex(), 1);
@@ -348,21 +348,21 @@ TEST_F(OptionsWindow, SaveStoresTheEditsWritesANewFileInOrderAndCloses)
                                                       "SeasonBest=0",
                                                       "BoardFit=set",
                                                       "RevealStyle=inplace"}));
-    EXPECT_EQ(FontName, font);
-    EXPECT_EQ(FontSize, "24");
-    EXPECT_EQ(DebugMode, "1");
-    EXPECT_EQ(BackGround, 5);
-    EXPECT_EQ(FColorA, 1);
-    EXPECT_EQ(BColorA, 2);
-    EXPECT_EQ(FColorB, 3);
-    EXPECT_EQ(BColorB, 4);
-    EXPECT_EQ(CellPadX, 11);
-    EXPECT_EQ(CellPadY, 12);
-    EXPECT_EQ(LeftMargin, 13);
-    EXPECT_EQ(RightMargin, 14);
-    EXPECT_EQ(LabelWidth, 15);
-    EXPECT_EQ(Footer, 300);
-    EXPECT_EQ(QuizTitle, "Crown & Anchor, 3 March");
+    EXPECT_EQ(AppSettings().FontName, font);
+    EXPECT_EQ(AppSettings().FontSize, "24");
+    EXPECT_EQ(AppSettings().DebugMode, "1");
+    EXPECT_EQ(AppSettings().BackGround, 5);
+    EXPECT_EQ(AppSettings().FColorA, 1);
+    EXPECT_EQ(AppSettings().BColorA, 2);
+    EXPECT_EQ(AppSettings().FColorB, 3);
+    EXPECT_EQ(AppSettings().BColorB, 4);
+    EXPECT_EQ(AppSettings().CellPadX, 11);
+    EXPECT_EQ(AppSettings().CellPadY, 12);
+    EXPECT_EQ(AppSettings().LeftMargin, 13);
+    EXPECT_EQ(AppSettings().RightMargin, 14);
+    EXPECT_EQ(AppSettings().LabelWidth, 15);
+    EXPECT_EQ(AppSettings().Footer, 300);
+    EXPECT_EQ(AppSettings().QuizTitle, "Crown & Anchor, 3 March");
 }
 
 TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
@@ -426,8 +426,8 @@ TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
                                                       "RevealStyle=inplace",
                                                       "[Other]",
                                                       "Footer=7"}));
-    EXPECT_EQ(Footer, 300);
-    EXPECT_EQ(LeftMargin, 250);
+    EXPECT_EQ(AppSettings().Footer, 300);
+    EXPECT_EQ(AppSettings().LeftMargin, 250);
 }
 
 TEST_F(OptionsWindow, AStoredFontThatIsNotInstalledStaysWithTheFaceShownForIt)
@@ -453,7 +453,7 @@ TEST_F(OptionsWindow, AStoredFontThatIsNotInstalledStaysWithTheFaceShownForIt)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        FontName = QString::fromUtf8(c.stored);
+        AppSettings().FontName = QString::fromUtf8(c.stored);
         frmOptions &window = open();
         EXPECT_EQ(window.cboDisplayFont->currentText(), c.shown);
         EXPECT_EQ(window.ChosenFontName(), c.saved);
@@ -462,20 +462,20 @@ TEST_F(OptionsWindow, AStoredFontThatIsNotInstalledStaysWithTheFaceShownForIt)
 
         EXPECT_FALSE(form<frmOptions>().isLoaded());
         EXPECT_TRUE(FileLines(settingsPath()).contains(QStringLiteral("FontName=") + c.saved));
-        EXPECT_EQ(FontName, c.saved);
+        EXPECT_EQ(AppSettings().FontName, c.saved);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Picking another family saves that one; a size not in the list stays.
-    FontName = QStringLiteral("Arial");
-    FontSize = QStringLiteral("13");
+    AppSettings().FontName = QStringLiteral("Arial");
+    AppSettings().FontSize = QStringLiteral("13");
     frmOptions &window = open();
     EXPECT_EQ(window.cboDisplaySize->currentIndex(), -1);
     EXPECT_EQ(window.cboDisplaySize->currentText(), "13");
     window.cboDisplayFont->setCurrentIndex(window.cboDisplayFont->findText("Liberation Mono"));
     window.cmdSave_Click();
-    EXPECT_EQ(FontName, "Liberation Mono");
-    EXPECT_EQ(FontSize, "13");
+    EXPECT_EQ(AppSettings().FontName, "Liberation Mono");
+    EXPECT_EQ(AppSettings().FontSize, "13");
     EXPECT_TRUE(FileLines(settingsPath()).contains("FontSize=13"));
 }
 
@@ -502,12 +502,12 @@ TEST_F(OptionsWindow, ThePreviewIsRedrawnAsValuesChangeWithoutTouchingTheSetting
     colours.chooseNext(0x00FF00);
     window.cmdBackColourA->click();
     EXPECT_EQ(colourAt(nameCell()), 0x00FF00);
-    EXPECT_EQ(BColorA, 16576); // nothing is saved until Save
+    EXPECT_EQ(AppSettings().BColorA, 16576); // nothing is saved until Save
 
     const int height = nameCell().height();
     window.cboDisplaySize->setCurrentText(QStringLiteral("52"));
     EXPECT_GT(nameCell().height(), height * 5 / 4);
-    EXPECT_EQ(FontSize, "32");
+    EXPECT_EQ(AppSettings().FontSize, "32");
 
     // A value that cannot be drawn leaves the last good picture, says why
     // beside its box and under the preview, and shows no box.
@@ -562,7 +562,7 @@ TEST_F(OptionsWindow, SaysBesideThePreviewWhichPlacesLookAlikeInGreyscale)
         EXPECT_EQ(frmOptions::SwatchColour(*window.lblBackColorB) & 0xFFFFFF,
                   s.button == window.cmdBackColourB ? s.colour : 16512);
     }
-    EXPECT_EQ(BColorA, 16576); // nothing is saved until Save
+    EXPECT_EQ(AppSettings().BColorA, 16576); // nothing is saved until Save
     EXPECT_TRUE(messages.boxes().empty());
 }
 
@@ -582,22 +582,22 @@ TEST_F(OptionsWindow, ThePreviewShowsTheTextAsLargeAsFits)
     ASSERT_GT(set, 0) << window.lblPreviewNote->text().toStdString();
     window.cboBoardFit->setCurrentIndex(window.cboBoardFit->findText("as large as fits"));
     EXPECT_GT(lineHeight(), set);
-    EXPECT_EQ(BoardFit, "set");
+    EXPECT_EQ(AppSettings().BoardFit, "set");
     window.cmdSave->click();
-    EXPECT_EQ(BoardFit, "fit");
+    EXPECT_EQ(AppSettings().BoardFit, "fit");
 }
 
 TEST_F(OptionsWindow, APreviewThatCannotBeDrawnSaysWhyBesideIt)
 {
     // The sample's Joker line needs the Joker picture, as the board does.
-    DebugMode = QStringLiteral("1");
+    AppSettings().DebugMode = QStringLiteral("1");
     frmOptions &window = open();
     EXPECT_TRUE(window.PreviewImage().isNull());
     EXPECT_TRUE(window.lblPreviewNote->text().startsWith("The Joker picture "))
         << window.lblPreviewNote->text().toStdString();
     EXPECT_TRUE(window.lblPreviewNote->text().endsWith("JOKER.BMP is missing"));
     EXPECT_TRUE(messages.boxes().empty());
-    EXPECT_EQ(DebugMode, "1");
+    EXPECT_EQ(AppSettings().DebugMode, "1");
 }
 
 TEST_F(OptionsWindow, EachSizeBoxShowsItsUnitAndItsPixelsAsTyped)
@@ -648,12 +648,12 @@ TEST_F(OptionsWindow, NumberBoxesKeepTheirSettingUnlessNumericAndRoundHalvesToEv
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        LeftMargin = 200;
+        AppSettings().LeftMargin = 200;
         frmOptions &window = open();
         window.txtLMargin->setText(QString::fromLatin1(c.text));
         window.cmdSave_Click();
         EXPECT_FALSE(form<frmOptions>().isLoaded());
-        EXPECT_EQ(LeftMargin, c.margin);
+        EXPECT_EQ(AppSettings().LeftMargin, c.margin);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -709,10 +709,10 @@ TEST_F(OptionsWindow, AValueOutOfRangeIsNamedAndNothingIsSaved)
         EXPECT_FALSE(window.isHidden());
         EXPECT_FALSE(saved());
         // Nothing is taken from the window, not even the values before the bad one.
-        EXPECT_EQ(BackGround, 0);
-        EXPECT_EQ(Footer, 500);
-        EXPECT_EQ(DebugMode, "0");
-        EXPECT_EQ(LabelWidth, 7);
+        EXPECT_EQ(AppSettings().BackGround, 0);
+        EXPECT_EQ(AppSettings().Footer, 500);
+        EXPECT_EQ(AppSettings().DebugMode, "0");
+        EXPECT_EQ(AppSettings().LabelWidth, 7);
         EXPECT_EQ(messages.prompts(), QStringList{QString::fromLatin1(c.message)});
         EXPECT_EQ(messages.boxes().at(0).title, "Rankery Invalid Entry");
         EXPECT_EQ(QApplication::focusWidget(), c.box(window));
@@ -763,7 +763,7 @@ TEST_F(OptionsWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen)
 
     EXPECT_TRUE(form<frmOptions>().isLoaded());
     EXPECT_FALSE(window.isHidden());
-    EXPECT_EQ(Footer, 300); // in use at once, even unsaved
+    EXPECT_EQ(AppSettings().Footer, 300); // in use at once, even unsaved
     EXPECT_EQ(messages.prompts(), QStringList{"The settings were not saved: Path not found"});
 }
 
@@ -813,7 +813,7 @@ TEST_F(OptionsWindow, EnterSavesAndEscapeDiscardsFromAnyElement)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(settingsPath());
-        Footer = 500;
+        AppSettings().Footer = 500;
         frmOptions &window = open();
         window.txtFooter->setText(QStringLiteral("300"));
         QSignalSpy boxSawEnter(window.txtFooter, &QLineEdit::returnPressed);
@@ -823,7 +823,7 @@ TEST_F(OptionsWindow, EnterSavesAndEscapeDiscardsFromAnyElement)
         EXPECT_EQ(boxSawEnter.count(), 0); // the window takes the key first
         EXPECT_FALSE(form<frmOptions>().isLoaded());
         EXPECT_EQ(saved(), c.saves);
-        EXPECT_EQ(Footer, c.saves ? 300 : 500);
+        EXPECT_EQ(AppSettings().Footer, c.saves ? 300 : 500);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -844,7 +844,7 @@ TEST_F(OptionsWindow, OpenedModallyTakesTheKeyboardAndEnterEndsIt)
 
     EXPECT_EQ(focused, window.cboDisplayFont);
     EXPECT_FALSE(form<frmOptions>().isLoaded());
-    EXPECT_EQ(CellPadY, 90);
+    EXPECT_EQ(AppSettings().CellPadY, 90);
     EXPECT_TRUE(saved());
 }
 
@@ -858,11 +858,11 @@ TEST_F(OptionsWindow, EachColourButtonOpensAtItsColourSetsItsOwnSwatchAndCancelK
         QLabel *swatch;
         qint32 *setting;
     } cases[] = {
-        {"fore A", window.cmdForeColourA, window.lblForeColorA, &FColorA},
-        {"back A", window.cmdBackColourA, window.lblBackColorA, &BColorA},
-        {"fore B", window.cmdForeColourB, window.lblForeColorB, &FColorB},
-        {"back B", window.cmdBackColourB, window.lblBackColorB, &BColorB},
-        {"board", window.cmdBackground, window.lblBackground, &BackGround},
+        {"fore A", window.cmdForeColourA, window.lblForeColorA, &AppSettings().FColorA},
+        {"back A", window.cmdBackColourA, window.lblBackColorA, &AppSettings().BColorA},
+        {"fore B", window.cmdForeColourB, window.lblForeColorB, &AppSettings().FColorB},
+        {"back B", window.cmdBackColourB, window.lblBackColorB, &AppSettings().BColorB},
+        {"board", window.cmdBackground, window.lblBackground, &AppSettings().BackGround},
     };
     qint32 colour = 0x102030;
     std::vector<qint32> opened;
@@ -1081,8 +1081,8 @@ TEST_F(OptionsScoringRules, HalfPointsAndTheRankingAreSavedAndShown)
     EXPECT_FALSE(ui::form<frmOptions>().isLoaded());
     EXPECT_EQ(savedLine(QStringLiteral("HalfPoints")), QStringLiteral("HalfPoints=1"));
     EXPECT_EQ(savedLine(QStringLiteral("Ranking")), QStringLiteral("Ranking=standard"));
-    EXPECT_EQ(HalfPoints, 1);
-    EXPECT_EQ(Ranking, QStringLiteral("standard"));
+    EXPECT_EQ(AppSettings().HalfPoints, 1);
+    EXPECT_EQ(AppSettings().Ranking, QStringLiteral("standard"));
 
     frmOptions &again = open();
     EXPECT_TRUE(again.chkHalfPoints->isChecked());
@@ -1092,7 +1092,7 @@ TEST_F(OptionsScoringRules, HalfPointsAndTheRankingAreSavedAndShown)
 
 TEST_F(OptionsScoringRules, TurningHalfPointsOffWhileHalvesAreStoredAsksFirst)
 {
-    HalfPoints = 1;
+    AppSettings().HalfPoints = 1;
     const data::Round round = AddRound(QStringLiteral("Music"));
     AddResult(round.RoundID, AddTeam(QStringLiteral("Owls")).TeamID, 15); // 7½
     struct Case
@@ -1113,7 +1113,7 @@ TEST_F(OptionsScoringRules, TurningHalfPointsOffWhileHalvesAreStoredAsksFirst)
         EXPECT_TRUE(messages.boxes().back().prompt.startsWith(
             QStringLiteral("Some scores hold half points.")));
         EXPECT_EQ(ui::form<frmOptions>().isLoaded(), !c.closed);
-        EXPECT_EQ(HalfPoints, c.halfPoints);
+        EXPECT_EQ(AppSettings().HalfPoints, c.halfPoints);
         ui::form<frmOptions>().unload();
     }
     EXPECT_EQ(test::QueryOn(databasePath(), QStringLiteral("SELECT Score FROM Results")),
@@ -1122,7 +1122,7 @@ TEST_F(OptionsScoringRules, TurningHalfPointsOffWhileHalvesAreStoredAsksFirst)
 
     // Without halves in the file nothing is asked.
     ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("UPDATE Results SET Score=7")));
-    HalfPoints = 1;
+    AppSettings().HalfPoints = 1;
     frmOptions &window = open();
     window.chkHalfPoints->setChecked(false);
     const std::size_t before = messages.boxes().size();

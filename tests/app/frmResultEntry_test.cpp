@@ -191,7 +191,7 @@ TEST_F(ResultEntryWindow, ConfirmedScoresAreRoundedAndStoredExactly)
 
 TEST_F(ResultEntryWindow, WithHalfPointsAHalfIsTypedShownAndStoredAsTyped)
 {
-    HalfPoints = 1;
+    AppSettings().HalfPoints = 1;
     struct Case
     {
         const char *typed;
@@ -224,7 +224,7 @@ TEST_F(ResultEntryWindow, WithHalfPointsAHalfIsTypedShownAndStoredAsTyped)
     });
     EXPECT_EQ(Stored(music.RoundID, aces.TeamID), QStringLiteral("4.5/0"))
         << "7.3 was refused and the dialog cancelled";
-    HalfPoints = 0;
+    AppSettings().HalfPoints = 0;
 }
 
 TEST_F(ResultEntryWindow, ScoreBeyond32BitsIsRefusedWithTheDialogStillOpen)

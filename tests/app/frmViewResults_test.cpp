@@ -510,7 +510,7 @@ TEST_F(ViewResultsTest, ReportHeadsARoundsScoresScore)
 
 TEST_F(ViewResultsTest, PrintScoresheetPrintsTheWholeQuizOnTheChosenPrinter)
 {
-    QuizTitle = QStringLiteral("Friday Quiz");
+    AppSettings().QuizTitle = QStringLiteral("Friday Quiz");
     const data::Round music = AddRound(QStringLiteral("Music"));
     const data::Round art = AddRound(QStringLiteral("Art"));
     const QString alpha = AddTeam(QStringLiteral("Alpha")).TeamID;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Globals.h"
 #include "support/SettingsTable.h"
 
 namespace rankery::test {
@@ -7,7 +8,7 @@ namespace rankery::test {
 // The board's settings as a fresh settings file gives them.
 inline void UseDefaultDisplaySettings()
 {
-    support::UseDefaultSettings();
+    AppSettings() = support::DefaultSettings();
 }
 
 } // namespace rankery::test

@@ -79,7 +79,7 @@ void ProgramFixture::SetUp()
     AppPath = folder.path();
     // What a missing settings file gives.
     UseDefaultDisplaySettings();
-    DebugMode = QStringLiteral("0");
+    AppSettings().DebugMode = QStringLiteral("0");
     ASSERT_TRUE(CreateDatabase(databasePath()));
     ASSERT_TRUE(AppDatabase().OpenDatabase());
 }

@@ -148,7 +148,7 @@ class RandomQuizExport : public DataFixture
 protected:
     void TearDown() override
     {
-        Ranking = QStringLiteral("dense");
+        AppSettings().Ranking = QStringLiteral("dense");
         DataFixture::TearDown();
     }
 };
@@ -185,7 +185,7 @@ TEST_F(RandomQuizExport, PlacesAreTheStandingsAndRoundsAddUpToTheTotal)
 
     for (const char *ranking : {"dense", "standard"}) {
         SCOPED_TRACE(ranking);
-        Ranking = QString::fromLatin1(ranking);
+        AppSettings().Ranking = QString::fromLatin1(ranking);
         const auto standings = data::SummaryDAO(AppDatabase()).GetOverallSummary(2);
         const auto sheet = data::ScoresheetDAO(AppDatabase()).GetScoresheet();
         ASSERT_TRUE(standings && sheet);

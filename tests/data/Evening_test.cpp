@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        QuizTitle = QStringLiteral("Pub Quiz");
+        AppSettings().QuizTitle = QStringLiteral("Pub Quiz");
         arrange(databasePath());
     }
 

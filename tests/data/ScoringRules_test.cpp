@@ -29,8 +29,8 @@ class ScoringRulesTest : public DataFixture
 protected:
     void TearDown() override
     {
-        HalfPoints = 0;
-        Ranking = QStringLiteral("dense");
+        AppSettings().HalfPoints = 0;
+        AppSettings().Ranking = QStringLiteral("dense");
         DataFixture::TearDown();
     }
 
@@ -97,7 +97,7 @@ protected:
 
 TEST_F(ScoringRulesTest, AHalfPointIsStoredAsTypedAndReadBackExactly)
 {
-    HalfPoints = 1;
+    AppSettings().HalfPoints = 1;
     const QString round = addRound(QStringLiteral("Music"));
     const QString team = addTeam(QStringLiteral("Owls"));
     data::Result result;
@@ -123,14 +123,14 @@ TEST_F(ScoringRulesTest, AHalfPointIsStoredAsTypedAndReadBackExactly)
     // With half points off again a stored half is rounded when read (to
     // even, as every number is), and the file keeps it.
     ASSERT_TRUE(exec(QStringLiteral("UPDATE Results SET Score=6.5")));
-    HalfPoints = 0;
+    AppSettings().HalfPoints = 0;
     EXPECT_EQ(ResultDAO(AppDatabase()).GetResult(result.ResultID)->Score, 6);
     EXPECT_EQ(query(QStringLiteral("SELECT Score FROM Results")), QStringLiteral("6.5"));
 }
 
 TEST_F(ScoringRulesTest, HalfPointStandingsAddUpAndAJokerDoublesThem)
 {
-    HalfPoints = 1;
+    AppSettings().HalfPoints = 1;
     const QString one = addRound(QStringLiteral("One"));
     const QString two = addRound(QStringLiteral("Two"));
     const QString owls = addTeam(QStringLiteral("Owls"));
@@ -148,7 +148,7 @@ TEST_F(ScoringRulesTest, HalfPointStandingsAddUpAndAJokerDoublesThem)
 
 TEST_F(ScoringRulesTest, TheExportedFileWritesHalvesAsDecimals)
 {
-    HalfPoints = 1;
+    AppSettings().HalfPoints = 1;
     const QString music = addRound(QStringLiteral("Music"));
     const QString owls = addTeam(QStringLiteral("Owls"));
     const QString art = addRound(QStringLiteral("Art"));
@@ -177,7 +177,7 @@ TEST_F(ScoringRulesTest, StandardRankingSkipsThePlacesATieFills)
          std::vector<std::pair<QString, qint32>>{{"A", 9}, {"B", 9}, {"C", 9}, {"D", 4}})
         addResult(round, addTeam(name), score);
     EXPECT_EQ(overallTable(), (QStringList{"1 A 9", "1 B 9", "1 C 9", "2 D 4"}));
-    Ranking = QStringLiteral("standard");
+    AppSettings().Ranking = QStringLiteral("standard");
     EXPECT_EQ(overallTable(), (QStringList{"1 A 9", "1 B 9", "1 C 9", "4 D 4"}));
 }
 

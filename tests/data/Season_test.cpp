@@ -153,8 +153,8 @@ TEST(SeasonPoints, ThePointsTableReadsWholeNumbers)
 class SeasonStandingsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { Ranking = QStringLiteral("dense"); }
-    void TearDown() override { Ranking.clear(); }
+    void SetUp() override { AppSettings().Ranking = QStringLiteral("dense"); }
+    void TearDown() override { AppSettings().Ranking.clear(); }
 
     SeasonEvening first
         = evening({{"Quizzly Bears", 9}, {"Owls", 7}, {"Quiz Team Aguilera", 7}, {"Foxes", 4}});
@@ -220,7 +220,7 @@ TEST_F(SeasonStandingsTest, AMergeAddsTheEveningsUpAndEqualPointsSharePlaces)
     EXPECT_EQ(table(data::SeasonStandings(all, bestTwo, merged)),
               (QStringList{"Owls:19:3:1:1", "Quizteama Aguilera:16:2:1:2", "Quizzly Bears:16:3:1:2",
                            "Foxes:13.5:3:2:3"}));
-    Ranking = QStringLiteral("standard");
+    AppSettings().Ranking = QStringLiteral("standard");
     EXPECT_EQ(table(data::SeasonStandings(all, bestTwo, merged)).last(),
               QStringLiteral("Foxes:13.5:3:2:4"));
 

@@ -42,14 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FuzzedDataProvider in(data, size);
     support::ResetProgramState();
     test::UseDefaultDisplaySettings();
-    CellPadX = anyInt(in);
-    CellPadY = anyInt(in);
-    LeftMargin = anyInt(in);
-    RightMargin = anyInt(in);
-    LabelWidth = anyInt(in);
-    Footer = anyInt(in);
-    FontSize = in.ConsumeBool() ? QString::number(in.ConsumeFloatingPoint<double>())
-                                : QString::fromUtf8(in.ConsumeRandomLengthString(8));
+    AppSettings().CellPadX = anyInt(in);
+    AppSettings().CellPadY = anyInt(in);
+    AppSettings().LeftMargin = anyInt(in);
+    AppSettings().RightMargin = anyInt(in);
+    AppSettings().LabelWidth = anyInt(in);
+    AppSettings().Footer = anyInt(in);
+    AppSettings().FontSize = in.ConsumeBool() ? QString::number(in.ConsumeFloatingPoint<double>())
+                                              : QString::fromUtf8(in.ConsumeRandomLengthString(8));
 
     const bool realScreen = in.ConsumeBool();
     test::BoardDouble board;
@@ -77,10 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } catch (...) {
         check(false, "the renderer traps its own failures");
     }
-    const bool numeric = support::IsNumeric(FontSize);
+    const bool numeric = support::IsNumeric(AppSettings().FontSize);
     const double fontSize
-        = numeric ? support::quietly(0.0, [] { return support::ToDouble(FontSize); }) : 0;
-    const bool drawable = numeric && fontSize >= 6 && fontSize <= 200 && LabelWidth >= 1;
+        = numeric ? support::quietly(0.0, [] { return support::ToDouble(AppSettings().FontSize); })
+                  : 0;
+    const bool drawable
+        = numeric && fontSize >= 6 && fontSize <= 200 && AppSettings().LabelWidth >= 1;
     check(drawn == drawable, "the board is drawn exactly when its font and cells can be");
     if (!drawn) {
         check(board.size() == 0, "a refused board draws nothing");

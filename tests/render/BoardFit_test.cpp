@@ -41,7 +41,7 @@ class BoardFitTest : public test::RenderFixture
 protected:
     BoardDouble draw(int widthPx, int heightPx, int teams, const char *fit)
     {
-        BoardFit = QString::fromLatin1(fit);
+        AppSettings().BoardFit = QString::fromLatin1(fit);
         BoardDouble board;
         board.finalWidth = board.screenWidth = widthPx * 15;
         board.finalHeight = heightPx * 15;
@@ -101,7 +101,7 @@ TEST_F(BoardFitTest, AsLargeAsFitsIsNeverSmallerAndKeepsEveryTextWholeOnTheWindo
 // one line of the footer, where "as set" leaves the bottom empty.
 TEST_F(BoardFitTest, SixteenTeamsFillTheFullHdScreenDownToTheFooter)
 {
-    const qint32 bottom = 1080 * 15 - Footer;
+    const qint32 bottom = 1080 * 15 - AppSettings().Footer;
     const BoardDouble set = draw(1920, 1080, 16, "set");
     const BoardDouble fit = draw(1920, 1080, 16, "fit");
     const Recorded &lastSet = set.cell(15, 0), &lastFit = fit.cell(15, 0);

@@ -96,7 +96,7 @@ TEST_F(BoardLayoutTest, EveryQuizFitsEveryScreen)
                          .arg(c.nameLength)
                          .arg(c.score)
                          .toStdString());
-        FontSize = QString::fromLatin1(c.fontSize);
+        AppSettings().FontSize = QString::fromLatin1(c.fontSize);
         const qint32 width = c.widthPx * TwipsPerPixel, height = c.heightPx * TwipsPerPixel;
         BoardDouble board;
         board.finalWidth = board.screenWidth = width;
@@ -111,11 +111,13 @@ TEST_F(BoardLayoutTest, EveryQuizFitsEveryScreen)
         for (const auto &line : lines.elements())
             texts.push_back({QString::number(line->Position), line->TeamName,
                              QString::number(line->Score), line->Joker});
-        BoardSettings settings{FontName,   FontSize.toDouble(), CellPadX,   CellPadY,
-                               LeftMargin, RightMargin,         LabelWidth, Footer};
+        BoardSettings settings{AppSettings().FontName,   AppSettings().FontSize.toDouble(),
+                               AppSettings().CellPadX,   AppSettings().CellPadY,
+                               AppSettings().LeftMargin, AppSettings().RightMargin,
+                               AppSettings().LabelWidth, AppSettings().Footer};
         const BoardLayout layout = LayOutBoard(board, width, height, width, title, texts, settings);
         EXPECT_EQ(board.pages, layout.pages);
-        EXPECT_LE(layout.fontSize, qRound(FontSize.toDouble()));
+        EXPECT_LE(layout.fontSize, qRound(AppSettings().FontSize.toDouble()));
 
         // Every glyph's ink inside its cell; where the board fits itself to
         // the quiz, the font's whole line as well.
@@ -291,11 +293,15 @@ TEST_F(BoardLayoutTest, ExtremeSettingsStayOnTheWindow)
         qint32 value;
     };
     const Case cases[] = {
-        {"CellPadY", &CellPadY, 2147483647},     {"CellPadY", &CellPadY, -2147483647 - 1},
-        {"CellPadX", &CellPadX, 2147483647},     {"CellPadX", &CellPadX, -2147483647 - 1},
-        {"LeftMargin", &LeftMargin, 2147483647}, {"RightMargin", &RightMargin, -2147483647 - 1},
-        {"Footer", &Footer, 2147483647},         {"Footer", &Footer, -2147483647 - 1},
-        {"LabelWidth", &LabelWidth, 2147483647},
+        {"CellPadY", &AppSettings().CellPadY, 2147483647},
+        {"CellPadY", &AppSettings().CellPadY, -2147483647 - 1},
+        {"CellPadX", &AppSettings().CellPadX, 2147483647},
+        {"CellPadX", &AppSettings().CellPadX, -2147483647 - 1},
+        {"LeftMargin", &AppSettings().LeftMargin, 2147483647},
+        {"RightMargin", &AppSettings().RightMargin, -2147483647 - 1},
+        {"Footer", &AppSettings().Footer, 2147483647},
+        {"Footer", &AppSettings().Footer, -2147483647 - 1},
+        {"LabelWidth", &AppSettings().LabelWidth, 2147483647},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.name) + " = " + std::to_string(c.value));
@@ -351,9 +357,9 @@ TEST_F(BoardLayoutTest, SettingsTakeEffectOnAFittedBoard)
         return lines;
     };
     const Case cases[] = {
-        {"LeftMargin", &LeftMargin, 2000,
+        {"LeftMargin", &AppSettings().LeftMargin, 2000,
          [](const BoardDouble &b) { EXPECT_EQ(b.cell(0, 0).left, 2000); }},
-        {"RightMargin", &RightMargin, 1500,
+        {"RightMargin", &AppSettings().RightMargin, 1500,
          [&](const BoardDouble &b) {
              qint32 right = 0;
              for (std::size_t i = 0; i < 40; ++i)
@@ -361,14 +367,14 @@ TEST_F(BoardLayoutTest, SettingsTakeEffectOnAFittedBoard)
              EXPECT_LE(right, width - 1500);
              EXPECT_GE(right, width - 1500 - 8); // what dividing by the columns leaves over
          }},
-        {"CellPadX", &CellPadX, 300,
+        {"CellPadX", &AppSettings().CellPadX, 300,
          [](const BoardDouble &b) {
              EXPECT_EQ(b.cell(0, 1).left - b.cell(0, 0).right(), 300);
              EXPECT_EQ(b.cell(0, 3).left - b.cell(0, 1).right(), 300);
          }},
-        {"CellPadY", &CellPadY, 200,
+        {"CellPadY", &AppSettings().CellPadY, 200,
          [](const BoardDouble &b) { EXPECT_EQ(b.cell(1, 0).top - b.cell(0, 0).bottom(), 200); }},
-        {"Footer", &Footer, 3000,
+        {"Footer", &AppSettings().Footer, 3000,
          [&](const BoardDouble &b) {
              const std::vector<std::size_t> column = firstColumn(b);
              const Recorded &last = b.cell(column.back(), 0);
@@ -383,8 +389,10 @@ TEST_F(BoardLayoutTest, SettingsTakeEffectOnAFittedBoard)
         *c.setting = c.value;
         BoardDouble board;
         ASSERT_NO_FATAL_FAILURE(draw(board));
-        BoardSettings settings{FontName,   FontSize.toDouble(), CellPadX,   CellPadY,
-                               LeftMargin, RightMargin,         LabelWidth, Footer};
+        BoardSettings settings{AppSettings().FontName,   AppSettings().FontSize.toDouble(),
+                               AppSettings().CellPadX,   AppSettings().CellPadY,
+                               AppSettings().LeftMargin, AppSettings().RightMargin,
+                               AppSettings().LabelWidth, AppSettings().Footer};
         std::vector<BoardText> texts;
         const auto lines = Teams(40, 14, 108);
         for (const auto &line : lines.elements())
@@ -403,11 +411,11 @@ TEST_F(BoardLayoutTest, SettingsTakeEffectOnAFittedBoard)
     for (const qint32 labelWidth : {7, 12, 20, 200}) {
         SCOPED_TRACE(labelWidth);
         test::UseDefaultDisplaySettings();
-        LabelWidth = labelWidth;
+        AppSettings().LabelWidth = labelWidth;
         BoardDouble board;
         ASSERT_NO_FATAL_FAILURE(draw(board, 6));
         const Recorded &position = board.cell(0, 0), &score = board.cell(0, 3);
-        const qint32 share = width / (2 * labelWidth) - RightMargin;
+        const qint32 share = width / (2 * labelWidth) - AppSettings().RightMargin;
         const qint32 pad = TextInset(position.height);
         const qint32 need
             = BoardDouble::Measure(position.fontSize, false, QStringLiteral("40")).width + 2 * pad;

@@ -45,7 +45,7 @@ TEST_F(HideLastTest, KeepsTheLastLinesOffWithoutSplittingATieOrTouchingTheTopThr
             line->Score = 90 - static_cast<qint32>(i);
             lines.Add(line);
         }
-        HideLast = c.hideLast;
+        AppSettings().HideLast = c.hideLast;
         test::BoardDouble board;
         ASSERT_TRUE(Render().RenderResults(board, lines, QStringLiteral("Rankery Results"), 0));
         ASSERT_EQ(board.size(), 1 + 4 * c.drawn); // the heading and four elements a line

@@ -20,7 +20,7 @@ protected:
         support::ResetProgramState();
         UseDefaultDisplaySettings();
         AppPath = QStringLiteral("/board/");
-        DebugMode = QStringLiteral("1");
+        AppSettings().DebugMode = QStringLiteral("1");
         messages.install();
     }
 

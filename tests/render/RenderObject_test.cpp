@@ -46,7 +46,7 @@ TEST_F(RenderObjectTest, FontSizeRoundsHalvesToEven)
     };
     for (const Case &c : {Case{"10.5", 10}, Case{"11.5", 12}, Case{" 12 ", 12}, Case{"9.4", 9}}) {
         SCOPED_TRACE(c.setting);
-        FontSize = QString::fromLatin1(c.setting);
+        AppSettings().FontSize = QString::fromLatin1(c.setting);
         EXPECT_EQ(RenderObject().FontSize(), c.points);
     }
 }
@@ -54,8 +54,8 @@ TEST_F(RenderObjectTest, FontSizeRoundsHalvesToEven)
 TEST_F(RenderObjectTest, TakesTheSettingsOfTheMomentItIsMade)
 {
     const RenderObject before;
-    FontName = QStringLiteral("Courier New");
-    FontSize = QStringLiteral("20");
+    AppSettings().FontName = QStringLiteral("Courier New");
+    AppSettings().FontSize = QStringLiteral("20");
     const RenderObject after;
     EXPECT_EQ(before.FontName(), QStringLiteral("Arial"));
     EXPECT_EQ(before.FontSize(), 32);
@@ -65,7 +65,7 @@ TEST_F(RenderObjectTest, TakesTheSettingsOfTheMomentItIsMade)
 
 TEST_F(RenderObjectTest, ANonNumericFontSizeIsATypeMismatch)
 {
-    FontSize = QStringLiteral("large");
+    AppSettings().FontSize = QStringLiteral("large");
     try {
         RenderObject element;
         FAIL() << "made an object without a font size";

@@ -88,7 +88,7 @@ TEST_F(RenderTest, HeadingSpansTheScreenAndIsHalfAgainTheFont)
         SCOPED_TRACE(std::string(c.fontSize) + " " + c.title);
         board = BoardDouble();
         board.screenWidth = c.screenWidth;
-        FontSize = QString::fromLatin1(c.fontSize);
+        AppSettings().FontSize = QString::fromLatin1(c.fontSize);
         ASSERT_TRUE(Render().RenderResults(board, Standings(1), QString::fromLatin1(c.title), 0));
 
         const Recorded &heading = board.at(0);
@@ -102,8 +102,8 @@ TEST_F(RenderTest, HeadingSpansTheScreenAndIsHalfAgainTheFont)
         EXPECT_TRUE(heading.bold);
         EXPECT_EQ(heading.alignment, 2);
         EXPECT_EQ(heading.caption, QString::fromLatin1(c.title));
-        EXPECT_EQ(heading.back, BackGround);
-        EXPECT_EQ(heading.fore, FColorA);
+        EXPECT_EQ(heading.back, AppSettings().BackGround);
+        EXPECT_EQ(heading.fore, AppSettings().FColorA);
         EXPECT_TRUE(heading.tag.isEmpty());
         EXPECT_TRUE(heading.visible);
         EXPECT_EQ(board.cell(0, 0).height, c.lineHeight);
@@ -242,7 +242,7 @@ TEST(LinesPerColumn, BreaksAtTheFooterAndAtTheBottomEdge)
 
 TEST_F(RenderTest, ColoursFollowThePlaceAndTiesShareThem)
 {
-    FColorB = 255; // apart from FColorA, to tell the schemes apart
+    AppSettings().FColorB = 255; // apart from FColorA, to tell the schemes apart
     struct Expected
     {
         qint32 position;
@@ -353,8 +353,8 @@ TEST_F(RenderTest, SettingsNoBoardCanBeDrawnWithFailOnceNamingTheSetting)
         SCOPED_TRACE(std::string(c.fontSize) + " / " + std::to_string(c.labelWidth));
         messages.clear();
         board = BoardDouble();
-        FontSize = QString::fromLatin1(c.fontSize);
-        LabelWidth = c.labelWidth;
+        AppSettings().FontSize = QString::fromLatin1(c.fontSize);
+        AppSettings().LabelWidth = c.labelWidth;
         EXPECT_FALSE(draw(Standings(3)));
         expectOneReport(c.number, "RenderResults");
         EXPECT_TRUE(AppLog().MessageText().contains(QLatin1String(c.named)))
@@ -366,8 +366,8 @@ TEST_F(RenderTest, SettingsNoBoardCanBeDrawnWithFailOnceNamingTheSetting)
         SCOPED_TRACE(fontSize);
         messages.clear();
         board = BoardDouble();
-        FontSize = QString::fromLatin1(fontSize);
-        LabelWidth = 1;
+        AppSettings().FontSize = QString::fromLatin1(fontSize);
+        AppSettings().LabelWidth = 1;
         EXPECT_TRUE(draw(Standings(3)));
         EXPECT_TRUE(messages.boxes().empty());
     }

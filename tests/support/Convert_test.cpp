@@ -8,6 +8,7 @@
 #include <optional>
 
 using namespace rankery::support;
+using rankery::AppSettings;
 
 namespace {
 
@@ -154,8 +155,8 @@ namespace {
 // Half points on for as long as it exists.
 struct WithHalfPoints
 {
-    explicit WithHalfPoints(qint32 on) { rankery::HalfPoints = on; }
-    ~WithHalfPoints() { rankery::HalfPoints = 0; }
+    explicit WithHalfPoints(qint32 on) { AppSettings().HalfPoints = on; }
+    ~WithHalfPoints() { AppSettings().HalfPoints = 0; }
 };
 
 } // namespace
@@ -185,7 +186,7 @@ TEST(ConvertTest, ScoresShowHalvesAsTheSignAndAreWrittenAsDecimals)
         EXPECT_EQ(ScoreText(c.units), QString::fromUtf8(c.shown));
         EXPECT_EQ(ScoreDecimal(c.units), QString::fromUtf8(c.decimal));
     }
-    rankery::HalfPoints = 0; // as today: units are points
+    AppSettings().HalfPoints = 0; // as today: units are points
     for (const qint32 units : {15, -1, 0, std::numeric_limits<qint32>::min()}) {
         EXPECT_EQ(ScoreText(units), QString::number(units));
         EXPECT_EQ(ScoreDecimal(units), QString::number(units));
@@ -241,7 +242,7 @@ TEST(ConvertTest, ATypedScoreTakesHalvesOnlyWithHalfPoints)
         {"2147483648", ScoreEntry::OutOfRange, 0},
         {"-2147483649", ScoreEntry::OutOfRange, 0},
     };
-    rankery::HalfPoints = 0;
+    AppSettings().HalfPoints = 0;
     for (const Case &c : whole) {
         SCOPED_TRACE(c.typed);
         qint32 units = 0;

@@ -226,7 +226,7 @@ TEST_F(LoggingTest, ARecordForAFolderThatCannotBeWrittenIsLostSilently)
     writeBytes(folder.file(QStringLiteral("afile")), "x");
     AppLog().setLogPath(folder.file(QStringLiteral("afile/sub/")));
     AppLog().setDebugLevel(32);
-    DebugMode = QStringLiteral("1");
+    AppSettings().DebugMode = QStringLiteral("1");
     AppLog().ProgramError(53, QStringLiteral("File not found"), QStringLiteral("P"),
                           QStringLiteral("C"));
     AppLog().Record(32, 1, QStringLiteral("t"), QStringLiteral("P"), QStringLiteral("C"));
@@ -241,7 +241,7 @@ TEST_F(LoggingTest, DebugModeOtherThanOneShowsNothing)
 {
     for (const QString &mode :
          {QStringLiteral("0"), QString(), QStringLiteral("yes"), QStringLiteral(" 1")}) {
-        DebugMode = mode;
+        AppSettings().DebugMode = mode;
         AppLog().ProgramError(5, QStringLiteral("x"), QStringLiteral("P"), QStringLiteral("C"));
     }
     EXPECT_TRUE(messages.boxes().empty());

@@ -81,10 +81,10 @@ TEST_F(SessionTest, EndingTheSessionRecordsClassTerminateUnderItsOwnIdentity)
 TEST_F(SessionTest, ResetStartsAFreshProgram)
 {
     AppPath = QStringLiteral("/somewhere/");
-    FontName = QStringLiteral("Arial");
-    DebugMode = QStringLiteral("1");
-    Footer = 500;
-    BColorA = 16576;
+    AppSettings().FontName = QStringLiteral("Arial");
+    AppSettings().DebugMode = QStringLiteral("1");
+    AppSettings().Footer = 500;
+    AppSettings().BColorA = 16576;
     AppUtilities().GenerateUnique();
     AppLog().setDebugLevel(4);
     Session *before = &AppSession();
@@ -92,10 +92,10 @@ TEST_F(SessionTest, ResetStartsAFreshProgram)
 
     ResetProgramState();
     EXPECT_TRUE(AppPath.isEmpty());
-    EXPECT_TRUE(FontName.isEmpty());
-    EXPECT_TRUE(DebugMode.isEmpty());
-    EXPECT_EQ(Footer, 0);
-    EXPECT_EQ(BColorA, 0);
+    EXPECT_TRUE(AppSettings().FontName.isEmpty());
+    EXPECT_TRUE(AppSettings().DebugMode.isEmpty());
+    EXPECT_EQ(AppSettings().Footer, 0);
+    EXPECT_EQ(AppSettings().BColorA, 0);
     EXPECT_EQ(AppLog().DebugLevel(), 0);
     EXPECT_EQ(AppUtilities().GenerateUnique().mid(16, 5), QStringLiteral("00001"));
     EXPECT_EQ(AppSession().SessionID.mid(16, 5), QStringLiteral("00002"));

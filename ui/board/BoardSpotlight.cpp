@@ -45,7 +45,7 @@ BoardSpotlight::BoardSpotlight(QObject *parent)
 
 bool BoardSpotlight::Wanted()
 {
-    return RevealStyle == QLatin1String("spotlight");
+    return AppSettings().RevealStyle == QLatin1String("spotlight");
 }
 
 bool BoardSpotlight::ReducedMotion()

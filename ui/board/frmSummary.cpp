@@ -332,7 +332,8 @@ bool frmSummary::SetLineVisible(qint32 position)
         // Under dense ranking no place is skipped.
         static const char *const ordinals[] = {"1st", "2nd", "3rd"};
         const QString note
-            = held || position < 1 || position > 3 || Ranking != QLatin1String("standard")
+            = held || position < 1 || position > 3
+                      || AppSettings().Ranking != QLatin1String("standard")
                   ? QString()
                   : QStringLiteral("No %1 place").arg(QLatin1String(ordinals[position - 1]));
         const bool noted = note != m_cornerNote || (revealed && !m_cornerHint.isEmpty());
@@ -411,7 +412,7 @@ void frmSummary::present(std::initializer_list<qint32> operations)
 
 bool frmSummary::FromTheBottom()
 {
-    return PageOrder == QLatin1String("bottom");
+    return AppSettings().PageOrder == QLatin1String("bottom");
 }
 
 qint32 frmSummary::firstPage() const

@@ -235,7 +235,7 @@ void frmMain::ShowBoard(qint32 mode, const QString &roundId)
         return;
     // A board that cannot be shown says why, once: in debug mode the report
     // has shown its own box already.
-    if (AppLog().ErrorCount() == reports || DebugMode == QStringLiteral("1"))
+    if (AppLog().ErrorCount() == reports || AppSettings().DebugMode == QStringLiteral("1"))
         return;
     support::MsgBox(QStringLiteral("The board cannot be shown.\n\n") + AppLog().MessageText(),
                     support::MsgButtons::OK, support::MsgIcon::Exclamation,

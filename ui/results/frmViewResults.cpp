@@ -232,7 +232,7 @@ void frmViewResults::cmdScoresheet_Click()
         return;
     }
     printOnChosen("cmdScoresheet_Click", QStringLiteral("scoresheet"), [&](QPrinter &printer) {
-        ScoresheetPrinter::Print(printer, *sheet, QuizTitle, QDate::currentDate());
+        ScoresheetPrinter::Print(printer, *sheet, AppSettings().QuizTitle, QDate::currentDate());
     });
 }
 

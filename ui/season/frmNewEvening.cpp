@@ -28,7 +28,8 @@ frmNewEvening::frmNewEvening(QWidget *parent)
     lblWhat = new QLabel(this);
     lblWhat->setTextFormat(Qt::PlainText);
     lblWhat->setWordWrap(true);
-    const QString title = QuizTitle.isEmpty() ? QStringLiteral("Rankery") : QuizTitle;
+    const QString title
+        = AppSettings().QuizTitle.isEmpty() ? QStringLiteral("Rankery") : AppSettings().QuizTitle;
     lblWhat->setText(
         QStringLiteral("This evening (%1) is kept for the season in the folder Evenings, and a "
                        "new evening starts with no results.")

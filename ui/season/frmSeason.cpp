@@ -64,7 +64,8 @@ frmSeason::frmSeason(QWidget *parent)
 
     txtSeasonName = new QLineEdit(this);
     txtSeasonName->setObjectName(QStringLiteral("txtSeasonName"));
-    txtSeasonName->setPlaceholderText(QuizTitle.isEmpty() ? QStringLiteral("Rankery") : QuizTitle);
+    txtSeasonName->setPlaceholderText(AppSettings().QuizTitle.isEmpty() ? QStringLiteral("Rankery")
+                                                                        : AppSettings().QuizTitle);
 
     lvEvenings = new ListView(this);
     lvEvenings->setObjectName(QStringLiteral("lvEvenings"));
@@ -186,10 +187,10 @@ void frmSeason::Form_Load()
 {
     support::trapVoid({"Form_Load", Component}, [&] {
         m_filling = true;
-        txtSeasonName->setText(SeasonName);
+        txtSeasonName->setText(AppSettings().SeasonName);
         const data::SeasonRules rules = data::SeasonRulesFromSettings();
         cboRule->setCurrentIndex(rules.Rule == data::SeasonRule::LeaguePoints ? 1 : 0);
-        txtPoints->setText(SeasonPoints);
+        txtPoints->setText(AppSettings().SeasonPoints);
         spnBest->setValue(rules.Best);
         m_filling = false;
         m_season.Load(AppDatabase());
@@ -312,11 +313,12 @@ void frmSeason::rulesChanged()
     if (!rules)
         return;
     lblStatus->clear();
-    SeasonName = txtSeasonName->text().trimmed();
-    SeasonRule = rules->Rule == data::SeasonRule::LeaguePoints ? QStringLiteral("league")
-                                                               : QStringLiteral("total");
-    SeasonPoints = data::PointsTableText(rules->Points);
-    SeasonBest = rules->Best;
+    AppSettings().SeasonName = txtSeasonName->text().trimmed();
+    AppSettings().SeasonRule = rules->Rule == data::SeasonRule::LeaguePoints
+                                   ? QStringLiteral("league")
+                                   : QStringLiteral("total");
+    AppSettings().SeasonPoints = data::PointsTableText(rules->Points);
+    AppSettings().SeasonBest = rules->Best;
     if (!AppShell()->Settings(2))
         tell(QStringLiteral("The season's settings could not be saved in Rankery.INI: %1")
                  .arg(AppLog().MessageText()));

@@ -64,6 +64,16 @@ const support::Setting &setting(const char *key)
     return *found;
 }
 
+// Puts every setting back as it was when it ends: for drawing with values
+// that are not saved yet.
+struct KeepSettings
+{
+    KeepSettings() = default;
+    ~KeepSettings() { AppSettings() = kept; }
+    Q_DISABLE_COPY_MOVE(KeepSettings)
+    const support::Settings kept = AppSettings();
+};
+
 // A logged failure ("[61] Disk full") as a sentence's end: "Disk full".
 QString failureText(const QString &logged)
 {
@@ -573,36 +583,39 @@ void frmOptions::Form_Load()
         cboDisplaySize->setCurrentIndex(-1);
         // A family that is not installed stays chosen under its own name, with
         // the face that is drawn in its place; the box never opens empty.
-        const QString family = FontName.isEmpty() ? setting("FontName").defaultText() : FontName;
+        const QString family = AppSettings().FontName.isEmpty() ? setting("FontName").defaultText()
+                                                                : AppSettings().FontName;
         if (!SelectComboText(*cboDisplayFont, family)) {
             const QString shown = QFontInfo(QFont(family)).family();
             cboDisplayFont->insertItem(
                 0, QStringLiteral("%1 \u2014 shown as %2").arg(family, shown), family);
             cboDisplayFont->setCurrentIndex(0);
         }
-        if (!SelectComboText(*cboDisplaySize, FontSize))
-            cboDisplaySize->setEditText(FontSize);
+        if (!SelectComboText(*cboDisplaySize, AppSettings().FontSize))
+            cboDisplaySize->setEditText(AppSettings().FontSize);
 
-        SetSwatchColour(*lblForeColorA, FColorA);
-        SetSwatchColour(*lblBackColorA, BColorA);
-        SetSwatchColour(*lblForeColorB, FColorB);
-        SetSwatchColour(*lblBackColorB, BColorB);
-        SetSwatchColour(*lblBackground, BackGround);
+        SetSwatchColour(*lblForeColorA, AppSettings().FColorA);
+        SetSwatchColour(*lblBackColorA, AppSettings().BColorA);
+        SetSwatchColour(*lblForeColorB, AppSettings().FColorB);
+        SetSwatchColour(*lblBackColorB, AppSettings().BColorB);
+        SetSwatchColour(*lblBackground, AppSettings().BackGround);
 
         for (const NumberBox &number : numberBoxes())
-            number.box->setText(setting(number.key).currentText());
-        txtQuizTitle->setText(QuizTitle);
-        chkHalfPoints->setChecked(HalfPoints == 1);
-        txtHideLast->setText(QString::number(HideLast));
-        chkPageOrder->setChecked(PageOrder == QLatin1String("bottom"));
-        cboBoardFit->setCurrentIndex(BoardFit == QLatin1String("fit") ? 1 : 0);
-        cboRevealStyle->setCurrentIndex(RevealStyle == QLatin1String("spotlight") ? 1 : 0);
+            number.box->setText(setting(number.key).textIn(AppSettings()));
+        txtQuizTitle->setText(AppSettings().QuizTitle);
+        chkHalfPoints->setChecked(AppSettings().HalfPoints == 1);
+        txtHideLast->setText(QString::number(AppSettings().HideLast));
+        chkPageOrder->setChecked(AppSettings().PageOrder == QLatin1String("bottom"));
+        cboBoardFit->setCurrentIndex(AppSettings().BoardFit == QLatin1String("fit") ? 1 : 0);
+        cboRevealStyle->setCurrentIndex(
+            AppSettings().RevealStyle == QLatin1String("spotlight") ? 1 : 0);
         cboRanking->setCurrentIndex(
-            Ranking.compare(QLatin1String("standard"), Qt::CaseInsensitive) == 0 ? 1 : 0);
+            AppSettings().Ranking.compare(QLatin1String("standard"), Qt::CaseInsensitive) == 0 ? 1
+                                                                                               : 0);
 
-        chkDebugMode->setChecked(DebugMode == QLatin1String("1"));
-        chkLivePage->setChecked(LivePage == 1);
-        txtLivePort->setText(QString::number(LivePort));
+        chkDebugMode->setChecked(AppSettings().DebugMode == QLatin1String("1"));
+        chkLivePage->setChecked(AppSettings().LivePage == 1);
+        txtLivePort->setText(QString::number(AppSettings().LivePort));
         showLiveAddress();
         m_loading = false;
         valuesChanged();
@@ -640,13 +653,13 @@ void frmOptions::cmdSave_Click()
             return;
         for (const Edit &edit : edited.values)
             store(edit);
-        HalfPoints = chkHalfPoints->isChecked() ? 1 : 0;
-        Ranking = cboRanking->currentData().toString();
+        AppSettings().HalfPoints = chkHalfPoints->isChecked() ? 1 : 0;
+        AppSettings().Ranking = cboRanking->currentData().toString();
 
-        LivePage = chkLivePage->isChecked() ? 1 : 0;
+        AppSettings().LivePage = chkLivePage->isChecked() ? 1 : 0;
         // A port outside 1 to 65535 keeps the one in use.
         if (const std::optional<qint32> port = PortNumber(txtLivePort->text()))
-            LivePort = *port;
+            AppSettings().LivePort = *port;
 
         // Read back at once, so the globals hold what the file now says. A
         // failed write has left the file as it was; the window stays open.
@@ -665,7 +678,7 @@ void frmOptions::cmdSave_Click()
 
 bool frmOptions::halfPointsMayGo()
 {
-    if (HalfPoints != 1 || chkHalfPoints->isChecked())
+    if (AppSettings().HalfPoints != 1 || chkHalfPoints->isChecked())
         return true;
     // Without half points a stored 7.5 is shown as 8 (6.5 as 6); the file
     // keeps what was typed, so turning them on again brings the halves back.
@@ -730,9 +743,9 @@ frmOptions::Edits frmOptions::edits() const
 void frmOptions::store(const Edit &edit)
 {
     if (edit.setting->holdsText() && edit.value.isEmpty())
-        *edit.setting->text = edit.value;
+        AppSettings().*edit.setting->text = edit.value;
     else
-        support::StoreSetting(*edit.setting, edit.value);
+        support::StoreSetting(AppSettings(), *edit.setting, edit.value);
 }
 
 void frmOptions::valuesChanged()
@@ -769,7 +782,8 @@ void frmOptions::showHints()
         QString problem;
         QString said;
         if (!support::IsDecimal(text)) {
-            said = QStringLiteral("not a number: keeps %1").arg(setting(number.key).currentText());
+            said = QStringLiteral("not a number: keeps %1")
+                       .arg(setting(number.key).textIn(AppSettings()));
         } else {
             problem = support::SettingProblem(setting(number.key), text);
             if (!problem.isEmpty())
@@ -838,12 +852,12 @@ void frmOptions::RedrawPreview()
         {
             // The board's renderer reads the settings; it draws with the
             // window's values, and the saved ones come back afterwards.
-            const support::SettingsKeeper keep;
+            const KeepSettings keep;
             for (const Edit &edit : edited.values)
                 store(edit);
-            if (FontSize.isEmpty())
-                FontSize = setting("FontSize").defaultText();
-            DebugMode = QStringLiteral("0"); // a failure shows here, not in a box
+            if (AppSettings().FontSize.isEmpty())
+                AppSettings().FontSize = setting("FontSize").defaultText();
+            AppSettings().DebugMode = QStringLiteral("0"); // a failure shows here, not in a box
             m_preview->Clear();
             render::Render render;
             drawn = render.RenderResults(*m_preview, SampleLines(),

@@ -63,8 +63,11 @@ TEST_F(BoardGeometry, DISABLED_TwelveShortNamesAtTheDefaults)
     // The layout the board was drawn with, in twips.
     ASSERT_EQ(board.OuterWidth(), 15360);
     ASSERT_EQ(board.OuterHeight(), 11520);
-    const render::BoardSettings settings{FontName,   FontSize.toDouble(), CellPadX,   CellPadY,
-                                         LeftMargin, RightMargin,         LabelWidth, Footer};
+    const render::BoardSettings settings{
+        AppSettings().FontName,   AppSettings().FontSize.toDouble(),
+        AppSettings().CellPadX,   AppSettings().CellPadY,
+        AppSettings().LeftMargin, AppSettings().RightMargin,
+        AppSettings().LabelWidth, AppSettings().Footer};
     const render::BoardLayout layout
         = render::LayOutBoard(board, 15360, 11520, 15360, title, texts, settings);
     EXPECT_TRUE(layout.classic);

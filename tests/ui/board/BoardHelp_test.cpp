@@ -38,7 +38,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
         test::UseDefaultDisplaySettings();
-        DebugMode = QStringLiteral("1"); // a failure would show a box
+        AppSettings().DebugMode = QStringLiteral("1"); // a failure would show a box
     }
 
     frmSummary &drawBoard()
@@ -60,7 +60,7 @@ protected:
     // help goes and otherwise the lines are.
     static int backgroundInTheMiddle(const QImage &image)
     {
-        const QRgb text = ToQColor(BackGround).rgb();
+        const QRgb text = ToQColor(AppSettings().BackGround).rgb();
         int count = 0;
         for (int y = image.height() / 3; y < image.height() * 2 / 3; ++y) {
             for (int x = image.width() / 3; x < image.width() * 2 / 3; ++x)

@@ -45,7 +45,7 @@ protected:
         test::UseDefaultDisplaySettings();
         ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96.0)
             << "the double is a board of 96 dots per inch";
-        ASSERT_EQ(QFontInfo(board.BoardFont(FontName, 32, false)).family(),
+        ASSERT_EQ(QFontInfo(board.BoardFont(AppSettings().FontName, 32, false)).family(),
                   QStringLiteral("Liberation Sans"))
             << "the board's default face is not the one the program installs";
     }
@@ -83,7 +83,8 @@ TEST_F(BoardMetrics, TheDoubleMeasuresTextsLikeTheRealFace)
                              .arg(size.points)
                              .arg(size.bold ? QStringLiteral(" bold") : QString())
                              .toStdString());
-            const render::TextExtent real = board.MeasureText(FontName, size.points, size.bold, t);
+            const render::TextExtent real
+                = board.MeasureText(AppSettings().FontName, size.points, size.bold, t);
             const render::TextExtent doubled = BoardDouble::Measure(size.points, size.bold, t);
             EXPECT_TRUE(Near(real.width, doubled.width, real.width)) << "width";
             EXPECT_TRUE(Near(real.height, doubled.height, real.height)) << "line height";
@@ -91,13 +92,13 @@ TEST_F(BoardMetrics, TheDoubleMeasuresTextsLikeTheRealFace)
             for (const qint32 cell : {size.points * 22, size.points * 30}) {
                 SCOPED_TRACE(cell);
                 const render::TextInk realInk
-                    = board.MeasureInk(FontName, size.points, size.bold, t, cell);
+                    = board.MeasureInk(AppSettings().FontName, size.points, size.bold, t, cell);
                 const render::TextInk doubledInk
                     = BoardDouble::Ink(size.points, size.bold, t, cell);
                 EXPECT_TRUE(Near(realInk.top, doubledInk.top, cell)) << "ink top";
                 EXPECT_TRUE(Near(realInk.bottom, doubledInk.bottom, cell)) << "ink bottom";
                 // Each character's ink, put together, is the whole text's.
-                const QFont font = board.BoardFont(FontName, size.points, size.bold);
+                const QFont font = board.BoardFont(AppSettings().FontName, size.points, size.bold);
                 const int cellPx = board.Px(cell);
                 const InkRows pieces = TextInk(font, t, cellPx, 96);
                 const InkRows whole = PaintedInk(font, t, cellPx, 96);
@@ -142,9 +143,12 @@ TEST_F(BoardMetrics, TheLayoutDecidesAlikeOnTheDoubleAndTheRealFace)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        FontSize = QString::fromLatin1(c.fontSize);
-        const render::BoardSettings settings{FontName,   FontSize.toDouble(), CellPadX,   CellPadY,
-                                             LeftMargin, RightMargin,         LabelWidth, Footer};
+        AppSettings().FontSize = QString::fromLatin1(c.fontSize);
+        const render::BoardSettings settings{
+            AppSettings().FontName,   AppSettings().FontSize.toDouble(),
+            AppSettings().CellPadX,   AppSettings().CellPadY,
+            AppSettings().LeftMargin, AppSettings().RightMargin,
+            AppSettings().LabelWidth, AppSettings().Footer};
         const qint32 width = c.widthPx * 15, height = c.heightPx * 15;
         const QString title = QStringLiteral("Rankery Results");
         const render::BoardLayout real

@@ -46,7 +46,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
         test::UseDefaultDisplaySettings();
-        DebugMode = QStringLiteral("1"); // a failure would show a box
+        AppSettings().DebugMode = QStringLiteral("1"); // a failure would show a box
     }
 
     frmSummary &drawBoard(int teams)
@@ -63,7 +63,7 @@ protected:
 // 1 to 3; no page follows it. What the live page gets follows each step.
 TEST_F(BoardPagesTest, FromTheBottomOpensOnTheLastPlacesAndPageDownEndsOnTheFirstThree)
 {
-    PageOrder = QStringLiteral("bottom");
+    AppSettings().PageOrder = QStringLiteral("bottom");
     frmSummary &board = drawBoard(100);
     ASSERT_GE(board.PageCount(), 2);
     const qint32 pages = board.PageCount();
@@ -104,7 +104,7 @@ TEST_F(BoardPagesTest, HomeAndEndGoToTheFirstAndTheLastPageInEitherOrder)
     for (const Case &c : cases) {
         SCOPED_TRACE(
             QStringLiteral("%1, key %2").arg(QLatin1String(c.order)).arg(c.key).toStdString());
-        PageOrder = QString::fromLatin1(c.order);
+        AppSettings().PageOrder = QString::fromLatin1(c.order);
         frmSummary &board = drawBoard(150);
         ASSERT_GE(board.PageCount(), 3);
         QTest::keyClick(&board, Qt::Key_PageDown); // away from where it opened

@@ -87,8 +87,8 @@ TEST_F(BoardSnapshotTest, ADrawnBoardPublishesItsVisibleLinesInItsColours)
     const render::BoardSnapshotRef shown = Shown();
     ASSERT_EQ(shown->BoardState, render::BoardSnapshot::State::Open);
     EXPECT_EQ(shown->Heading, QStringLiteral("Music Results"));
-    EXPECT_EQ(shown->BackColour, BackGround);
-    EXPECT_EQ(shown->FontName, FontName);
+    EXPECT_EQ(shown->BackColour, AppSettings().BackGround);
+    EXPECT_EQ(shown->FontName, AppSettings().FontName);
     EXPECT_TRUE(shown->PageMark.isEmpty());
     EXPECT_EQ(names(shown), (QStringList{"Team 5", "Team 6", "Team 7"}));
     const render::BoardSnapshotLine &fourth = shown->Lines[0];
@@ -97,8 +97,8 @@ TEST_F(BoardSnapshotTest, ADrawnBoardPublishesItsVisibleLinesInItsColours)
     EXPECT_EQ(fourth.Total, QStringLiteral("896"));
     EXPECT_TRUE(fourth.Joker);
     EXPECT_FALSE(shown->Lines[1].Joker);
-    EXPECT_EQ(fourth.BackColour, BColorB); // even places take the second scheme
-    EXPECT_EQ(fourth.ForeColour, FColorB);
+    EXPECT_EQ(fourth.BackColour, AppSettings().BColorB); // even places take the second scheme
+    EXPECT_EQ(fourth.ForeColour, AppSettings().FColorB);
 
     // Each reveal publishes the place it shows, tied lines together.
     const quint64 before = shown->Serial;
@@ -122,7 +122,7 @@ TEST_F(BoardSnapshotTest, ADrawnBoardPublishesItsVisibleLinesInItsColours)
 // corner, and so does the page.
 TEST_F(BoardSnapshotTest, TheCornerNoteIsPublishedWithTheBoard)
 {
-    Ranking = QStringLiteral("standard"); // which skips the places after a tie
+    AppSettings().Ranking = QStringLiteral("standard"); // which skips the places after a tie
     frmSummary &board = draw(Teams({1, 1, 1, 4, 5}), 4);
     EXPECT_TRUE(Shown()->Note.isEmpty());
     QTest::keyClick(&board, '3');

@@ -44,8 +44,8 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
         test::UseDefaultDisplaySettings();
-        DebugMode = QStringLiteral("1"); // a failure would show a box
-        RevealStyle = QStringLiteral("spotlight");
+        AppSettings().DebugMode = QStringLiteral("1"); // a failure would show a box
+        AppSettings().RevealStyle = QStringLiteral("spotlight");
     }
 
     frmSummary &drawBoard()

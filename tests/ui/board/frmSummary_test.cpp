@@ -51,7 +51,8 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
         test::UseDefaultDisplaySettings();
-        DebugMode = QStringLiteral("1"); // every report shows a box, so boxes count them
+        AppSettings().DebugMode
+            = QStringLiteral("1"); // every report shows a box, so boxes count them
 
         data::Round round;
         round.RoundName = QStringLiteral("Music");
@@ -230,7 +231,7 @@ TEST_F(BoardTest, UnderStandardRankingThreeRevealsNobodyAfterAThreeWayTie)
     // next team is fourth.
     ASSERT_TRUE(test::ExecOn(
         databasePath(), QStringLiteral("UPDATE Results SET Score=50, Joker=0 WHERE Score>=30")));
-    Ranking = QStringLiteral("standard");
+    AppSettings().Ranking = QStringLiteral("standard");
     frmSummary &board = drawBoard(4);
     EXPECT_EQ(shownPositions(board), (QList<qint32>{4, 5, 6}));
     struct Step
@@ -253,7 +254,7 @@ TEST_F(BoardTest, UnderStandardRankingThreeRevealsNobodyAfterAThreeWayTie)
     }
     const QImage shot = board.grab().toImage();
     EXPECT_FALSE(shot.isNull());
-    Ranking = QStringLiteral("dense");
+    AppSettings().Ranking = QStringLiteral("dense");
 }
 
 // Under dense ranking no place is skipped: a key for a place nobody holds
@@ -263,7 +264,7 @@ TEST_F(BoardTest, UnderDenseRankingAMissingPlaceIsNotNoted)
     ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("DELETE FROM Results WHERE Score<50")));
     ASSERT_TRUE(
         test::ExecOn(databasePath(), QStringLiteral("UPDATE Results SET Score=40 WHERE Score=20")));
-    ASSERT_EQ(Ranking, QStringLiteral("dense"));
+    ASSERT_EQ(AppSettings().Ranking, QStringLiteral("dense"));
     frmSummary &board = drawBoard(4);
     for (const char key : {'3', '2', '1'}) {
         SCOPED_TRACE(key);
@@ -278,7 +279,7 @@ TEST_F(BoardTest, TheCornerNeverCoversTheHeadingOrALine)
 {
     ASSERT_TRUE(test::ExecOn(
         databasePath(), QStringLiteral("UPDATE Results SET Score=50, Joker=0 WHERE Score>=30")));
-    Ranking = QStringLiteral("standard");
+    AppSettings().Ranking = QStringLiteral("standard");
     const auto lines = standings();
     ASSERT_TRUE(lines);
     frmSummary &board = form<frmSummary>().load();
@@ -307,7 +308,7 @@ TEST_F(BoardTest, TheCornerNeverCoversTheHeadingOrALine)
     }
     EXPECT_GT(changed, 0) << "the note was not painted";
     EXPECT_EQ(outside, 0);
-    Ranking = QStringLiteral("dense");
+    AppSettings().Ranking = QStringLiteral("dense");
 }
 
 // A board whose every line starts hidden (a tie-break round of three, say)
@@ -351,7 +352,7 @@ TEST_F(BoardTest, WhileEveryLineIsHiddenTheCornerShowsTheKeys)
 
 TEST_F(BoardTest, ALinePlacedByTheTieBreakCarriesATBMarkAndHalvesShowAsHalves)
 {
-    HalfPoints = 1;
+    AppSettings().HalfPoints = 1;
     support::ObjectList<data::Summary> lines;
     const struct
     {
@@ -379,7 +380,7 @@ TEST_F(BoardTest, ALinePlacedByTheTieBreakCarriesATBMarkAndHalvesShowAsHalves)
     }
     EXPECT_EQ(scores, (QStringList{QStringLiteral("TB 8\u00bd"), QStringLiteral("TB 8\u00bd"),
                                    QStringLiteral("4\u00bd")}));
-    HalfPoints = 0;
+    AppSettings().HalfPoints = 0;
 }
 
 support::ObjectList<data::Summary> ManyTeams(int count)
@@ -528,7 +529,7 @@ TEST_F(BoardTest, WhatTheBoardShowsIsPublishedWithoutHiddenPlaces)
     const render::BoardSnapshotLine &fourth = published()->Lines.first();
     EXPECT_EQ(fourth.TeamName, QStringLiteral("Quiz Team Aguilera Number 4"));
     EXPECT_EQ(fourth.Total, QStringLiteral("247"));
-    EXPECT_EQ(fourth.BackColour, BColorB);
+    EXPECT_EQ(fourth.BackColour, AppSettings().BColorB);
 
     QTest::keyClick(&board, '3');
     EXPECT_GT(published()->Serial, drawn);

@@ -405,11 +405,11 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(ScoreDialog::SetUp());
-        HalfPoints = 1;
+        AppSettings().HalfPoints = 1;
     }
     void TearDown() override
     {
-        HalfPoints = 0;
+        AppSettings().HalfPoints = 0;
         ScoreDialog::TearDown();
     }
 
