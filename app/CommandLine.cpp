@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/Program.h"
 #include "app/ProgramStart.h"
 #include "app/SeasonCommands.h"
 
@@ -194,7 +195,7 @@ QString VersionText()
         .arg(QLatin1String(version::LegalCopyright));
 }
 
-int RunCommandLine(const CommandLine &line)
+int RunCommandLine(Program &program, const CommandLine &line)
 {
     switch (line.action) {
     case Action::Help: print(stdout, UsageText()); return 0;
@@ -219,12 +220,11 @@ int RunCommandLine(const CommandLine &line)
     if (line.action == Action::SeasonCsv)
         settings << QStringLiteral("SeasonName") << QStringLiteral("SeasonRule")
                  << QStringLiteral("SeasonPoints") << QStringLiteral("SeasonBest");
-    QString folder;
-    if (!FindProgramFolder(folder) || !OpenProgramFolder(folder, settings))
+    if (!FindProgramFolder(program) || !OpenProgramFolder(program.folder(), settings))
         return 1;
     switch (line.action) {
     case Action::ImportTeams: return importTeams(line.file);
-    case Action::NewEvening: return RunNewEvening(folder);
+    case Action::NewEvening: return RunNewEvening(program.folder());
     case Action::SeasonCsv: return RunSeasonCsv(line.file);
     default: return exportCsv(line.file, line.round);
     }

@@ -7,6 +7,8 @@
 // options import teams or export the results without any window or display.
 namespace rankery::app {
 
+class Program;
+
 struct CommandLine
 {
     enum class Action {
@@ -37,6 +39,6 @@ QString VersionText();
 // 1 failed (one line on standard error), 2 a wrong command line. Import,
 // export and the new evening need a QCoreApplication and no display; the
 // help, the version and a wrong command line need neither.
-int RunCommandLine(const CommandLine &line);
+int RunCommandLine(Program &program, const CommandLine &line);
 
 } // namespace rankery::app

@@ -1,5 +1,6 @@
 #include "app/ProgramStart.h"
 
+#include "app/Program.h"
 #include "app/ProgramFolder.h"
 #include "app/Settings.h"
 
@@ -70,7 +71,7 @@ void TellAdjustedSettingsLines()
     std::fflush(stderr);
 }
 
-bool FindProgramFolder(QString &programFolder)
+bool FindProgramFolder(Program &program)
 {
     const ProgramFolders folders = ChooseProgramFolders(
         QCoreApplication::applicationDirPath() + QLatin1Char('/'), UserDataFolder());
@@ -86,8 +87,7 @@ bool FindProgramFolder(QString &programFolder)
         TellStartFailure("use program folder", folders.program);
         return false;
     }
-    programFolder = folders.program;
-    AppSharedPath = folders.shared;
+    program.setFolders(folders.program, folders.shared);
     return true;
 }
 

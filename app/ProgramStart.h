@@ -7,13 +7,16 @@
 // with QtCore and the data only: the command-line actions run on it alone.
 namespace rankery::app {
 
+class Program;
+
 // Where the program keeps its database and settings, ending in "/": its own
 // folder when that can be written, else the user's data folder
 // (app/ProgramFolder.h), made ready: a user data folder is created and given
 // the empty database and the Joker picture on first use, and the guide's
-// folder is set. Every start goes through it, with or without windows. False
-// (with the line on standard error) when the folder cannot be used.
-bool FindProgramFolder(QString &programFolder);
+// folder is set, both in program. Every start goes through it, with or
+// without windows. False (with the line on standard error) when the folder
+// cannot be used.
+bool FindProgramFolder(Program &program);
 // The program folder, the settings and the database. False (with the line on
 // standard error) when the program cannot go on. The windows read every
 // setting; a command-line action reads only the keys it uses, the others at

@@ -1,5 +1,6 @@
 #include "app/WindowedProgram.h"
 
+#include "app/Program.h"
 #include "app/modCommon.h"
 #include "ui/widgets/QtColourChooser.h"
 #include "ui/widgets/QtMessageBoxService.h"
@@ -22,7 +23,9 @@ extern "C" __attribute__((visibility("default"))) int RankeryWindowedMain(int ar
     rankery::support::InstallMessageBoxService(
         std::make_shared<rankery::ui::QtMessageBoxService>());
     rankery::support::InstallColourChooserService(std::make_shared<rankery::ui::QtColourChooser>());
-    if (!rankery::app::Main())
+    // The program outlives the event loop, which its windows run in.
+    rankery::app::Program program;
+    if (!rankery::app::Main(program))
         return 1;
     return QApplication::exec();
 }

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/Program.h"
 #include "app/WindowedProgram.h"
 
 #include <QCoreApplication>
@@ -49,15 +50,16 @@ int main(int argc, char **argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     const rankery::app::CommandLine line = rankery::app::ParseCommandLine(arguments);
     using Action = rankery::app::CommandLine::Action;
+    rankery::app::Program program;
     switch (line.action) {
     case Action::Windows: return runWindows(argc, argv);
     // Only words to print: no application object to build.
     case Action::Help:
     case Action::Version:
-    case Action::Wrong: return rankery::app::RunCommandLine(line);
+    case Action::Wrong: return rankery::app::RunCommandLine(program, line);
     default: break;
     }
     // No window and no display: the import and the export run anywhere.
     QCoreApplication app(argc, argv);
-    return rankery::app::RunCommandLine(line);
+    return rankery::app::RunCommandLine(program, line);
 }

@@ -3,6 +3,7 @@
 #include "app/BringForward.h"
 #include "app/FolderServer.h"
 #include "app/LivePage.h"
+#include "app/Program.h"
 #include "app/ProgramFolder.h"
 #include "app/ProgramShell.h"
 #include "app/ProgramStart.h"
@@ -91,12 +92,11 @@ void tellAdjustedSettings()
 
 } // namespace
 
-bool Main()
+bool Main(Program &program)
 {
-    QString folder;
-    if (!FindProgramFolder(folder))
+    if (!FindProgramFolder(program))
         return showStartFailure();
-    return Main(folder, true);
+    return Main(program.folder(), true);
 }
 
 bool Main(const QString &programFolder, bool showSplash)

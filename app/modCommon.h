@@ -12,6 +12,8 @@
 // Start-up and shutdown of the program.
 namespace rankery::app {
 
+class Program;
+
 // The entry point's work: program folder, settings, database, splash, main
 // window. Returns false when the program must end without a window; then one
 // line on standard error names the file that failed and why, and a box titled
@@ -19,7 +21,7 @@ namespace rankery::app {
 // returns while the splash is up: the event loop shows the main window,
 // already built and filled, two seconds later. Values of the settings file
 // out of range are told in a box once the main window shows.
-bool Main();
+bool Main(Program &program);
 // The same from a given program folder (ending in "/"), with or without the
 // splash: for tests and the start-up benchmark. Without it the main window is
 // shown before Main returns. Only one program runs on a program folder: when

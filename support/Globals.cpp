@@ -21,7 +21,8 @@ struct SharedInstances
     std::unique_ptr<support::Utilities> utilities;
     std::unique_ptr<support::Logging> log;
     std::unique_ptr<support::Session> session;
-    support::Settings settings;
+    support::Settings ownSettings;
+    support::Settings *settings = &ownSettings;
     // The session while its end is being recorded: the record's own session
     // columns come from it instead of a new session.
     support::Session *endingSession = nullptr;
@@ -55,7 +56,7 @@ std::map<std::string, std::function<void()>> &putBacks()
 
 support::Settings &AppSettings()
 {
-    return instances().settings;
+    return *instances().settings;
 }
 
 support::Utilities &AppUtilities()
@@ -91,6 +92,11 @@ void OnProgramReset(const char *name, std::function<void()> putBack)
     putBacks()[name] = std::move(putBack);
 }
 
+void InstallSettings(Settings *settings)
+{
+    instances().settings = settings ? settings : &instances().ownSettings;
+}
+
 void ResetProgramState()
 {
     // The layers above first: a window may still use a service while it goes.
@@ -102,7 +108,7 @@ void ResetProgramState()
     instances().drop();
     AppPath.clear();
     AppSharedPath.clear();
-    instances().settings = {};
+    *instances().settings = {};
 }
 
 } // namespace support

@@ -24,8 +24,8 @@ inline QString AppPath;
 // empty, the installed files for an installed copy.
 inline QString AppSharedPath;
 
-// The settings of Rankery.INI while the program runs; empty or zero until the
-// settings file has been read.
+// The settings of Rankery.INI while the program runs (the program's own once
+// it has installed them); empty or zero until the settings file has been read.
 support::Settings &AppSettings();
 
 support::Utilities &AppUtilities();
@@ -41,6 +41,9 @@ void ResetProgramState();
 // back; ResetProgramState runs it once. A second registration under the same
 // name replaces the first.
 void OnProgramReset(const char *name, std::function<void()> putBack);
+// The settings AppSettings gives from now on; null puts back the ones of
+// the support layer itself.
+void InstallSettings(Settings *settings);
 } // namespace support
 
 } // namespace rankery

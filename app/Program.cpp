@@ -1,0 +1,41 @@
+#include "app/Program.h"
+
+#include "support/Globals.h"
+
+namespace rankery::app {
+
+Program::Program()
+{
+    support::InstallSettings(&m_settings);
+}
+
+Program::~Program()
+{
+    support::InstallSettings(nullptr);
+}
+
+void Program::setSettings(const support::Settings &settings)
+{
+    if (settings == m_settings)
+        return;
+    m_settings = settings;
+    emit settingsChanged();
+}
+
+const QString &Program::folder() const
+{
+    return AppPath;
+}
+
+const QString &Program::sharedFolder() const
+{
+    return AppSharedPath;
+}
+
+void Program::setFolders(const QString &program, const QString &shared)
+{
+    AppPath = program;
+    AppSharedPath = shared;
+}
+
+} // namespace rankery::app
