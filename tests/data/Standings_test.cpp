@@ -51,7 +51,7 @@ QStringList shown(const std::vector<std::shared_ptr<Summary>> &lines)
     return result;
 }
 
-QStringList ranked(const std::vector<Scored> &teams, AppSettings().Ranking ranking = Ranking::Dense)
+QStringList ranked(const std::vector<Scored> &teams, Ranking ranking = Ranking::Dense)
 {
     auto lines = linesOf(teams);
     RankSummaries(lines, {ranking});
@@ -260,7 +260,7 @@ TEST(Standings, ATieBreakOrdersOnlyEqualTotalsAndMarksTheLinesItSeparated)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        for (const AppSettings().Ranking ranking : {Ranking::Dense, Ranking::Standard}) {
+        for (const Ranking ranking : {Ranking::Dense, Ranking::Standard}) {
             std::vector<std::shared_ptr<Summary>> lines;
             for (const Team &team : c.teams) {
                 auto line = std::make_shared<Summary>();
