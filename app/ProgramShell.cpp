@@ -22,11 +22,6 @@ bool ProgramShell::ResultEntry(const QString &roundId)
     return app::ResultEntry(roundId);
 }
 
-bool ProgramShell::GetEntry(qint32 &score, bool &joker, const ui::ScoreRequest &request)
-{
-    return app::GetEntry(score, joker, request);
-}
-
 bool ProgramShell::ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundId)
 {
     return app::ViewResults(mode, firstVisiblePosition, roundId);

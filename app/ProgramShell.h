@@ -13,7 +13,6 @@ public:
     bool RoundEntry() override;
     bool TeamEntry() override;
     bool ResultEntry(const QString &roundId) override;
-    bool GetEntry(qint32 &score, bool &joker, const ui::ScoreRequest &request) override;
     bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundId) override;
     bool ShowAbout() override;
     bool Settings(qint32 mode) override;

@@ -11,10 +11,8 @@
 #include "data/DBObject.h"
 #include "data/RoundDAO.h"
 #include "data/TeamDAO.h"
-#include "support/Convert.h"
 #include "support/Failure.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 
 namespace rankery::app {
@@ -103,24 +101,8 @@ bool GetEntry(qint32 &score, bool &joker)
 
 bool GetEntry(qint32 &score, bool &joker, const ui::ScoreRequest &request)
 {
-    return support::trap({"GetEntry", Component}, false, [&] {
-        ui::frmEntry &dialog = ui::form<ui::frmEntry>().load();
-        dialog.txtScore->setText(support::ScoreText(score));
-        dialog.chkJoker->setChecked(joker);
-        dialog.setRequest(request);
-        dialog.exec();
-
-        bool confirmed = false;
-        if (dialog.Tag == QLatin1String("OK")) {
-            // The dialog took only what converts, so this cannot fail.
-            if (support::ParseScore(dialog.txtScore->text(), score) != support::ScoreEntry::Ok)
-                support::raise(support::err::TypeMismatch);
-            joker = dialog.chkJoker->isChecked();
-            confirmed = true;
-        }
-        ui::form<ui::frmEntry>().unload();
-        return confirmed;
-    });
+    return support::trap({"GetEntry", Component}, false,
+                         [&] { return ui::AskScore(score, joker, request); });
 }
 
 } // namespace rankery::app

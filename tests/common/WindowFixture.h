@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ui/entry/EntryHistory.h"
 #include "ui/widgets/Form.h"
+
+#include "data/EveningHistory.h"
 
 #include "tests/common/Modal.h"
 #include "tests/common/ProgramFixture.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(ProgramFixture::SetUp());
-        ui::EveningHistory().Clear(); // what the entry windows can take back
+        data::EveningHistory().Clear(); // what the entry windows can take back
         if (installShell)
             installShell();
     }

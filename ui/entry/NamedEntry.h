@@ -63,7 +63,7 @@ bool Apply(qint32 operation, const QString &id, const QString &name, ListView &l
 {
     using Record = typename Rows::Record;
     using Store = typename Rows::Store;
-    using Change = SetupChange<Record>;
+    using Change = data::SetupChange<Record>;
 
     if (operation == OperationDelete) {
         if (!ConfirmDelete(Rows::Noun))
@@ -119,11 +119,12 @@ bool Apply(qint32 operation, const QString &id, const QString &name, ListView &l
 // side (Rows::TakeBack(current, side)), a tie-break move goes to that side
 // (Rows::MoveTieBreak(from, to)). False when the store refused (reported
 // by the store) or the record is gone.
-template<typename Rows> bool StoreStep(const SetupChange<typename Rows::Record> &step, bool undo)
+template<typename Rows>
+bool StoreStep(const data::SetupChange<typename Rows::Record> &step, bool undo)
 {
     using Record = typename Rows::Record;
     using Store = typename Rows::Store;
-    using Change = SetupChange<Record>;
+    using Change = data::SetupChange<Record>;
 
     switch (step.kind) {
     case Change::Kind::Deleted:
@@ -151,9 +152,9 @@ template<typename Rows> bool StoreStep(const SetupChange<typename Rows::Record> 
 // again. The step, or nothing when there was none or the store refused
 // (the step then stays for another try, and failed tells which).
 template<typename Rows>
-std::optional<SetupChange<typename Rows::Record>> StepLast(bool undo, bool &failed)
+std::optional<data::SetupChange<typename Rows::Record>> StepLast(bool undo, bool &failed)
 {
-    using Change = SetupChange<typename Rows::Record>;
+    using Change = data::SetupChange<typename Rows::Record>;
 
     failed = false;
     auto &steps = Rows::Steps();
@@ -174,12 +175,12 @@ std::optional<SetupChange<typename Rows::Record>> StepLast(bool undo, bool &fail
 // window's UndoChange or RedoChange, and the operator told when the store
 // refused the step.
 template<typename Rows>
-std::optional<SetupChange<typename Rows::Record>> TakeBackLast(const char *component,
-                                                               bool undo = true)
+std::optional<data::SetupChange<typename Rows::Record>> TakeBackLast(const char *component,
+                                                                     bool undo = true)
 {
     bool failed = false;
     auto step = support::trap({undo ? "UndoChange" : "RedoChange", component},
-                              std::optional<SetupChange<typename Rows::Record>>(),
+                              std::optional<data::SetupChange<typename Rows::Record>>(),
                               [&] { return StepLast<Rows>(undo, failed); });
     if (failed)
         ShowSaveFailure(undo ? QStringLiteral("The change was not taken back")

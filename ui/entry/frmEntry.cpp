@@ -1,7 +1,9 @@
 #include "ui/entry/frmEntry.h"
 
+#include "ui/widgets/Form.h"
 #include "ui/widgets/Screen.h"
 
+#include "data/ScoreEntry.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
 #include "support/MessageBox.h"
@@ -14,9 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <limits>
-#include <optional>
 
 namespace rankery::ui {
 
@@ -112,36 +111,15 @@ void frmEntry::Refuse(const QString &why)
 
 void frmEntry::cmdOK_Click()
 {
-    qint32 score = 0;
-    switch (support::ParseScore(txtScore->text(), score)) {
-    case support::ScoreEntry::Ok: break;
-    case support::ScoreEntry::NotANumber:
-        Refuse(QStringLiteral("Score must be a numeric value"));
-        return;
-    case support::ScoreEntry::NotAHalf:
-        Refuse(QStringLiteral("Score must be a whole number or a half, such as 7.5, 7,5 or "
-                              "7\u00bd"));
-        return;
-    case support::ScoreEntry::OutOfRange:
-        Refuse(support::ScoreScale() == 2
-                   ? QStringLiteral("Score must be from %1 to %2")
-                         .arg(support::ScoreText(std::numeric_limits<qint32>::min()),
-                              support::ScoreText(std::numeric_limits<qint32>::max()))
-                   : QStringLiteral("Score must be a whole number from -2147483648 to "
-                                    "2147483647"));
+    const data::CheckedScore checked = data::ScoreEntry::Check(
+        txtScore->text(), data::ScoreRules{m_request.maxScore, m_request.tieBreak});
+    if (!checked.accepted()) {
+        Refuse(checked.refusal);
         return;
     }
-    // The maximum is what the team can answer; the Joker's doubling comes on
-    // top. A tie-break answer may miss the right one either way.
-    const qint64 most = static_cast<qint64>(m_request.maxScore) * support::ScoreScale();
-    if (!m_request.tieBreak && m_request.maxScore > 0 && score > most) {
-        Refuse(QStringLiteral("Score must not be more than %1, the most a team can score in this "
-                              "round (before its Joker doubles it)")
-                   .arg(m_request.maxScore));
-        return;
-    }
-    if (m_request.save && !m_request.save(score, chkJoker->isChecked()))
+    if (m_request.save && !m_request.save(checked.units, chkJoker->isChecked()))
         return; // the save has said why; the operator may try again
+    m_score = checked.units;
     Tag = QStringLiteral("OK");
     hide();
 }
@@ -156,11 +134,11 @@ void frmEntry::chkJoker_Click()
 {
     if (!chkJoker->isChecked() || m_request.jokerPlayedIn.isEmpty())
         return;
-    const support::MsgAnswer answer
-        = support::MsgBox(QStringLiteral("%1 already played its Joker in %2. Play it again here?")
-                              .arg(m_request.teamName, m_request.jokerPlayedIn),
-                          support::MsgButtons::YesNo, support::MsgIcon::Question,
-                          QStringLiteral("Joker"), support::MsgDefault::Second);
+    const support::MsgAnswer answer = support::MsgBox(
+        data::ScoreEntry::JokerPlayedText(m_request.teamName, m_request.jokerPlayedIn)
+            + QStringLiteral(" Play it again here?"),
+        support::MsgButtons::YesNo, support::MsgIcon::Question, QStringLiteral("Joker"),
+        support::MsgDefault::Second);
     if (answer != support::MsgAnswer::Yes)
         chkJoker->setChecked(false);
 }
@@ -215,6 +193,22 @@ void frmEntry::reject()
     // The close box counts as Cancel, so a Tag left from an earlier showing
     // can never read as a confirmation.
     cmdCancel_Click();
+}
+
+bool AskScore(qint32 &score, bool &joker, const ScoreRequest &request)
+{
+    frmEntry &dialog = form<frmEntry>().load();
+    dialog.txtScore->setText(support::ScoreText(score));
+    dialog.chkJoker->setChecked(joker);
+    dialog.setRequest(request);
+    dialog.exec();
+    const bool confirmed = dialog.Tag == QLatin1String("OK");
+    if (confirmed) {
+        score = dialog.confirmedScore();
+        joker = dialog.chkJoker->isChecked();
+    }
+    form<frmEntry>().unload();
+    return confirmed;
 }
 
 } // namespace rankery::ui

@@ -43,6 +43,8 @@ public:
 
     // Shows the request's team and round; its save runs on each confirmation.
     void setRequest(ScoreRequest request);
+    // The score last confirmed, in the quiz's units.
+    qint32 confirmedScore() const { return m_score; }
 
     QLabel *lblFor; // which team and round the score is for
     QLabel *lblRule; // what wins a tie-break round; hidden for any other
@@ -69,7 +71,13 @@ private:
     void Refuse(const QString &why);
 
     ScoreRequest m_request;
+    qint32 m_score = 0;
     bool m_keepTyped = false; // the focus leaves the typed key in place
 };
+
+// Shows the score dialog modally with the score and Joker given: true when
+// the operator confirmed (and the request's save took) a score, which is then
+// in score and joker; cancelled, both keep their values.
+bool AskScore(qint32 &score, bool &joker, const ScoreRequest &request);
 
 } // namespace rankery::ui

@@ -7,11 +7,11 @@
 #include "ui/widgets/ListView.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/Screen.h"
-#include "ui/widgets/Shell.h"
 
 #include "data/DBObject.h"
 #include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
+#include "data/ScoreEntry.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
 #include "support/Globals.h"
@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 namespace rankery::ui {
 
@@ -38,6 +39,7 @@ constexpr int ScoreColumn = 1;
 constexpr int JokerColumn = 2;
 constexpr int ResultIdColumn = 3;
 constexpr QRgb MissingScoreColour = 0xff808080; // mid grey, still readable on white
+constexpr int UnitsRole = Qt::UserRole; // the score column's score in units, beside its text
 
 QString JokerText(bool joker)
 {
@@ -48,34 +50,15 @@ QString JokerText(bool joker)
 // not pass for a real zero.
 void ShowResult(ListItem row, const data::Result *result)
 {
-    row.setSubItems(ScoreColumn,
-                    result ? support::ScoreText(result->Score) : support::ScoreText(0));
+    const qint32 units = result ? result->Score : 0;
+    row.setSubItems(ScoreColumn, support::ScoreText(units));
+    row.item()->setData(ScoreColumn, UnitsRole, units);
     row.setSubItems(JokerColumn, JokerText(result && result->Joker != 0));
     row.setSubItems(ResultIdColumn, result ? result->ResultID : QString());
     row.setSmallIcon(result ? 1 : 0);
     const QBrush text = result ? QBrush() : QBrush(QColor::fromRgb(MissingScoreColour));
     for (int column = 0; column < row.item()->columnCount(); ++column)
         row.item()->setForeground(column, text);
-}
-
-// The first round, in the rounds' order, in which the team played its Joker,
-// other than the round given; empty when there is none. A Joker counts where
-// the standings count it: a stored 1.
-QString JokerPlayedIn(const QString &teamId, const QString &exceptRoundId)
-{
-    const auto results = data::ResultDAO(AppDatabase()).GetResultList(QString(), teamId);
-    const auto rounds = data::RoundDAO(AppDatabase()).GetRoundList();
-    if (!results || !rounds)
-        return QString();
-    for (const auto &round : rounds->elements()) {
-        if (round->RoundID == exceptRoundId)
-            continue;
-        for (const auto &result : results->elements()) {
-            if (result->RoundID == round->RoundID && result->Joker == 1)
-                return round->RoundName;
-        }
-    }
-    return QString();
 }
 
 // Asks before an unreadable result is written over, with No the answer
@@ -207,9 +190,7 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
 {
     return support::trap({"UpdateResult", Component}, false, [&] {
         ListItem row = lvTeams->SelectedItem();
-        qint32 score = 0; // the list shows it as ScoreText does
-        if (support::ParseScore(row.SubItems(ScoreColumn), score) != support::ScoreEntry::Ok)
-            score = 0;
+        qint32 score = row.item()->data(ScoreColumn, UnitsRole).toInt(); // 0 in a new row
         bool joker = row.SubItems(JokerColumn) == QLatin1String("Y");
         const QString resultId = row.SubItems(ResultIdColumn);
 
@@ -221,50 +202,28 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
             request.maxScore = round->MaxScore;
             request.tieBreak = round->TieBreak;
         }
-        request.jokerPlayedIn = JokerPlayedIn(teamId, roundId);
+        data::ScoreEntry entry;
+        request.jokerPlayedIn = entry.JokerPlayedIn(teamId, roundId);
         // Saved while the dialog is open, so that a refused save can be tried again.
-        std::shared_ptr<data::Result> saved;
+        std::optional<data::Result> saved;
         request.save = [&](qint32 entered, bool played) {
             const qint64 errors = AppLog().ErrorCount();
-            data::ResultDAO store(AppDatabase());
-            std::shared_ptr<data::Result> result
-                = resultId.isEmpty() ? std::make_shared<data::Result>() : store.GetResult(resultId);
-            if (!result) {
-                ShowSaveFailure(QStringLiteral("The score was not saved"), errors);
-                return false;
+            data::Result stored;
+            switch (entry.Save(
+                {roundId, teamId, resultId}, entered, played,
+                [&] { return HostAllowsReplacing(request.teamName, request.roundName, entered); },
+                &stored)) {
+            case data::ScoreEntry::Outcome::Saved: saved = stored; return true;
+            case data::ScoreEntry::Outcome::Declined: return false;
+            case data::ScoreEntry::Outcome::Failed: break;
             }
-            // A result stored by another tool that cannot be read is written
-            // over only with the host's Yes, and after a safety copy.
-            const QString unreadable
-                = resultId.isEmpty() ? AppDatabase().UnreadableResult(teamId, roundId) : QString();
-            if (!unreadable.isEmpty()) {
-                if (!HostAllowsReplacing(request.teamName, request.roundName, entered))
-                    return false;
-                result->ResultID = unreadable;
-            }
-            ResultChange change{
-                result->ResultID, roundId, teamId, std::nullopt, {entered, played ? 1 : 0}};
-            if (result->IsSerial)
-                change.Before = ScoreAndJoker{result->Score, result->Joker};
-            result->Joker = change.After.Joker;
-            result->Score = entered;
-            result->RoundID = roundId;
-            result->TeamID = teamId;
-            if (!(unreadable.isEmpty() ? store.Save(*result) : store.ReplaceUnreadable(*result))) {
-                ShowSaveFailure(QStringLiteral("The score was not saved"), errors);
-                return false;
-            }
-            Evening &evening = EveningHistory();
-            evening.results.Add(std::move(change));
-            evening.lastScoredRound = roundId;
-            ++evening.scoresSaved;
-            saved = result;
-            return true;
+            ShowSaveFailure(QStringLiteral("The score was not saved"), errors);
+            return false;
         };
-        AppShell()->GetEntry(score, joker, request);
+        AskScore(score, joker, request);
         if (!saved)
             return false;
-        ShowResult(row, saved.get());
+        ShowResult(row, &*saved);
         return true;
     });
 }
@@ -303,32 +262,22 @@ void frmResultEntry::SelectNextTeam()
 
 void frmResultEntry::UndoEntry()
 {
-    History<ResultChange> &history = EveningHistory().results;
-    if (!history.CanUndo())
-        return;
-    const ResultChange change = history.NextUndo();
     const qint64 errors = AppLog().ErrorCount();
-    if (!UndoResultChange(change)) {
+    bool failed = false;
+    if (const auto change = data::ScoreEntry().Undo(failed))
+        ShowRound(change->RoundID, change->TeamID);
+    else if (failed)
         ShowSaveFailure(QStringLiteral("The entry was not taken back"), errors);
-        return;
-    }
-    history.Undone();
-    ShowRound(change.RoundID, change.TeamID);
 }
 
 void frmResultEntry::RedoEntry()
 {
-    History<ResultChange> &history = EveningHistory().results;
-    if (!history.CanRedo())
-        return;
-    const ResultChange change = history.NextRedo();
     const qint64 errors = AppLog().ErrorCount();
-    if (!RedoResultChange(change)) {
+    bool failed = false;
+    if (const auto change = data::ScoreEntry().Redo(failed))
+        ShowRound(change->RoundID, change->TeamID);
+    else if (failed)
         ShowSaveFailure(QStringLiteral("The entry was not done again"), errors);
-        return;
-    }
-    history.Redone();
-    ShowRound(change.RoundID, change.TeamID);
 }
 
 void frmResultEntry::ShowRound(const QString &roundId, const QString &teamId)

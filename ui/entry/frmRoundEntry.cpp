@@ -42,7 +42,10 @@ struct RoundRows
     static constexpr int MaxColumn = 2;
     static constexpr int TieBreakColumn = 3;
 
-    static History<SetupChange<data::Round>> &Steps() { return EveningHistory().rounds; }
+    static data::History<data::SetupChange<data::Round>> &Steps()
+    {
+        return data::EveningHistory().rounds;
+    }
 
     static QString MaxText(const data::Round &round)
     {
@@ -275,7 +278,7 @@ void frmRoundEntry::RedoChange()
 
 void frmRoundEntry::StepChange(bool undo)
 {
-    using Kind = SetupChange<data::Round>::Kind;
+    using Kind = data::SetupChange<data::Round>::Kind;
     const auto step = named::TakeBackLast<RoundRows>(Component, undo);
     if (!step)
         return;
@@ -451,7 +454,7 @@ bool frmRoundEntry::SetTieBreak(const QString &roundId, bool wanted)
         ShowSaveFailure(QStringLiteral("The tie-break round was not changed"));
         return false;
     }
-    using Change = SetupChange<data::Round>;
+    using Change = data::SetupChange<data::Round>;
     Change step{Change::Kind::TieBreak, data::Round{}, data::Round{}};
     step.before.RoundID = before;
     step.after.RoundID = after;

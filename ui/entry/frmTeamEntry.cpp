@@ -42,7 +42,10 @@ struct TeamRows
     static constexpr auto IdOf = &data::Team::TeamID;
     static constexpr int NameColumn = 0;
 
-    static History<SetupChange<data::Team>> &Steps() { return EveningHistory().teams; }
+    static data::History<data::SetupChange<data::Team>> &Steps()
+    {
+        return data::EveningHistory().teams;
+    }
 
     static void ShowChanged(ListItem row, const data::Team &team) { row.setText(team.TeamName); }
 
@@ -212,7 +215,7 @@ void frmTeamEntry::UndoChange()
 
 void frmTeamEntry::RedoChange()
 {
-    using Kind = SetupChange<data::Team>::Kind;
+    using Kind = data::SetupChange<data::Team>::Kind;
     const auto step = named::TakeBackLast<TeamRows>(Component, false);
     if (!step)
         return;

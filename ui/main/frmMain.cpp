@@ -1,7 +1,6 @@
 #include "ui/main/frmMain.h"
 
 #include "ui/board/MissingScores.h"
-#include "ui/entry/EntryHistory.h"
 #include "ui/main/frmAbout.h"
 #include "ui/season/frmNewEvening.h"
 #include "ui/season/frmSeason.h"
@@ -14,6 +13,7 @@
 #include "ui/widgets/Window.h"
 
 #include "data/DBObject.h"
+#include "data/EveningHistory.h"
 #include "data/RoundDAO.h"
 #include "support/Failure.h"
 #include "support/Globals.h"
@@ -164,10 +164,10 @@ void frmMain::FormOperation(qint32 operation)
         case 4:
             if (NeedsSelectedRound()) {
                 // Afterwards the selector shows the round last scored there.
-                const quint64 saved = EveningHistory().scoresSaved;
+                const quint64 saved = data::EveningHistory().scoresSaved;
                 AppShell()->ResultEntry(SelectedRoundId());
-                if (EveningHistory().scoresSaved != saved)
-                    SelectRound(EveningHistory().lastScoredRound);
+                if (data::EveningHistory().scoresSaved != saved)
+                    SelectRound(data::EveningHistory().lastScoredRound);
             }
             break;
         case 5:

@@ -13,7 +13,6 @@ public:
     bool RoundEntry() override { return false; }
     bool TeamEntry() override { return false; }
     bool ResultEntry(const QString &) override { return false; }
-    bool GetEntry(qint32 &, bool &, const ScoreRequest &) override { return false; }
     bool ViewResults(qint32, qint32, const QString &) override { return false; }
     bool ShowAbout() override { return false; }
     bool Settings(qint32) override { return false; }

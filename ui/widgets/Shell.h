@@ -7,8 +7,6 @@
 
 namespace rankery::ui {
 
-struct ScoreRequest;
-
 // What the windows ask of the program around them: the other windows, filled
 // from the stores, the settings file and the program's end. The program
 // installs its own at start-up; until then every call does nothing and
@@ -24,10 +22,6 @@ public:
     virtual bool RoundEntry() = 0;
     virtual bool TeamEntry() = 0;
     virtual bool ResultEntry(const QString &roundId) = 0;
-    // The score dialog: true when the operator confirmed a score, which is
-    // then in score and joker. The request names the team and round, may
-    // start the score with a typed key, and saves it before the dialog closes.
-    virtual bool GetEntry(qint32 &score, bool &joker, const ScoreRequest &request) = 0;
     // Modes: 1 a round in the results window, 2 the whole quiz there,
     // 3 a round on the board, 4 the whole quiz on the board.
     virtual bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundId) = 0;

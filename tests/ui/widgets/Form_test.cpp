@@ -49,7 +49,6 @@ public:
     bool RoundEntry() override { return true; }
     bool TeamEntry() override { return true; }
     bool ResultEntry(const QString &) override { return true; }
-    bool GetEntry(qint32 &, bool &, const ui::ScoreRequest &) override { return true; }
     bool ViewResults(qint32, qint32, const QString &) override { return true; }
     bool ShowAbout() override { return true; }
     bool Settings(qint32) override { return true; }

@@ -1,10 +1,10 @@
-#include "ui/entry/EntryHistory.h"
+#include "data/EveningHistory.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace rankery::ui {
+namespace rankery::data {
 namespace {
 
 // What undo would take back and redo would do again, newest first.
@@ -49,4 +49,4 @@ TEST(HistoryTest, StepsGoBackAndForwardNewestFirstAndANewStepEndsTheRedo)
 }
 
 } // namespace
-} // namespace rankery::ui
+} // namespace rankery::data
