@@ -62,7 +62,7 @@ TEST_F(ScoreEntryTest, ChecksTheTextAgainstTheRangeTheHalvesAndTheRoundsMaximum)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        HalfPoints = c.halfPoints;
+        AppSettings().HalfPoints = c.halfPoints;
         const data::CheckedScore checked = ScoreEntry::Check(QString::fromUtf8(c.typed), c.rules);
         EXPECT_EQ(checked.refusal, c.refusal);
         EXPECT_EQ(checked.accepted(), c.refusal.isEmpty());
@@ -70,7 +70,7 @@ TEST_F(ScoreEntryTest, ChecksTheTextAgainstTheRangeTheHalvesAndTheRoundsMaximum)
             EXPECT_EQ(checked.units, c.units);
         }
     }
-    HalfPoints = 0;
+    AppSettings().HalfPoints = 0;
 }
 
 TEST_F(ScoreEntryTest, EachSaveIsAStepThatUndoAndRedoWalkInTheFile)
