@@ -10,7 +10,7 @@ namespace {
 
 using Member = std::variant<qint32 LiveLimits::*, qint64 LiveLimits::*>;
 
-constexpr std::array<std::pair<const char *, Member>, 8> kNames{{
+constexpr std::array<std::pair<const char *, Member>, 11> kNames{{
     {"--connections=", &LiveLimits::MaxConnections},
     {"--per-address=", &LiveLimits::MaxPerAddress},
     {"--line-bytes=", &LiveLimits::MaxLineBytes},
@@ -19,6 +19,9 @@ constexpr std::array<std::pair<const char *, Member>, 8> kNames{{
     {"--head-ms=", &LiveLimits::HeadMilliseconds},
     {"--unread-output=", &LiveLimits::MaxUnreadOutput},
     {"--ping-ms=", &LiveLimits::PingMilliseconds},
+    {"--answer-ms=", &LiveLimits::AnswerMilliseconds},
+    {"--waiting=", &LiveLimits::MaxWaiting},
+    {"--entries-per-second=", &LiveLimits::EntriesPerSecond},
 }};
 
 } // namespace

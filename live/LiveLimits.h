@@ -20,6 +20,11 @@ struct LiveLimits
     // Past it the connection is closed.
     qint64 MaxUnreadOutput = 1 << 20;
     qint32 PingMilliseconds = 20000; // how often push clients are asked to answer
+    // A marker's request waits this long for the program's answer, then is
+    // answered 503; at most MaxWaiting wait at once, from all markers.
+    qint32 AnswerMilliseconds = 5000;
+    qint32 MaxWaiting = 64;
+    qint32 EntriesPerSecond = 10; // score entries of one marker's token
 };
 
 // The limits as the page server's command line carries them, and back;

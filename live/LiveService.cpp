@@ -66,6 +66,9 @@ bool LiveService::Start(const QString &address, quint16 port, QString *error,
         context,
         [&] {
             process = new ServerProcess(program, listener, used, limits);
+            // Passed on from the server's thread: the receivers say where they run.
+            QObject::connect(process, &ServerProcess::MarkerRequested, &m_markers,
+                             &MarkerRequests::MarkerRequested, Qt::DirectConnection);
             process->Show(BoardJson(first ? *first : render::BoardSnapshot{}));
             process->Start();
             context->deleteLater();
@@ -74,6 +77,7 @@ bool LiveService::Start(const QString &address, quint16 port, QString *error,
     QObject::connect(thread.get(), &QThread::finished, process, &QObject::deleteLater);
     m_thread = std::move(thread);
     m_process = process;
+    m_markers.SetProcess(process);
     m_port = used;
 
     m_publisher = &publisher;
@@ -98,6 +102,7 @@ void LiveService::Stop()
         return;
     m_publisher->unsubscribe(m_subscription);
     m_subscription = 0;
+    m_markers.SetProcess(nullptr);
     m_thread->quit();
     m_thread->wait(); // the process is stopped and deleted as the thread finishes
     m_thread.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "live/LiveLimits.h"
+#include "live/MarkerRequest.h"
 #include "render/BoardSnapshot.h"
 
 #include <QString>
@@ -49,7 +50,11 @@ public:
     qint64 ServerProcessId() const;
     qint32 ServerStarts() const;
 
+    // The markers' requests of whichever server runs, and their answers.
+    MarkerRequests &Markers() { return m_markers; }
+
 private:
+    MarkerRequests m_markers;
     std::unique_ptr<QThread> m_thread;
     ServerProcess *m_process = nullptr; // lives and dies on m_thread
     render::BoardPublisher *m_publisher = nullptr;

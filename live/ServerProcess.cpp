@@ -4,7 +4,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QThread>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <csignal>
@@ -36,6 +39,22 @@ constexpr int kFirstRestartMilliseconds = 100;
 constexpr int kLongestRestartMilliseconds = 2000;
 constexpr qint64 kSteadyMilliseconds = 10000;
 constexpr int kAnswerMilliseconds = 1000;
+// Requests the program has not answered yet. The server has a smaller
+// bound of its own; past this one it is not keeping to it.
+constexpr qsizetype kMaxAsked = 256;
+
+// Ids of requests, never used twice while the program runs, whichever
+// server asked.
+std::atomic<quint64> LastRequestId = 0;
+
+bool IsToken(const QString &text)
+{
+    if (text.size() != kMarkerTokenChars)
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+    });
+}
 
 QString ListenError(int error)
 {
@@ -79,11 +98,7 @@ ServerProcess::ServerProcess(QString program, int listener, quint16 port, const 
             finished();
     });
     connect(&m_process, &QProcess::bytesWritten, this, &ServerProcess::flush);
-    // The server says nothing unasked; anything else it writes is dropped.
-    connect(&m_process, &QProcess::readyReadStandardOutput, this, [this] {
-        if (!m_counting)
-            m_process.readAllStandardOutput();
-    });
+    connect(&m_process, &QProcess::readyReadStandardOutput, this, &ServerProcess::readOutput);
     m_restart.setSingleShot(true);
     connect(&m_restart, &QTimer::timeout, this, &ServerProcess::Start);
 }
@@ -120,20 +135,96 @@ std::pair<qint32, qint32> ServerProcess::Counts()
 {
     if (m_process.state() != QProcess::Running)
         return {0, 0};
-    m_counting = true;
-    m_process.readAllStandardOutput();
+    m_counts.reset();
     m_process.write(LinkMessage(LinkKind::Count));
-    QByteArray answer;
     QElapsedTimer waited;
     waited.start();
-    while (!answer.contains('\n') && waited.elapsed() < kAnswerMilliseconds
+    // Requests that arrive meanwhile are passed on as they come.
+    while (!m_counts && waited.elapsed() < kAnswerMilliseconds
            && m_process.waitForReadyRead(static_cast<int>(kAnswerMilliseconds - waited.elapsed())))
-        answer += m_process.readAllStandardOutput();
-    m_counting = false;
-    const QList<QByteArray> parts = answer.trimmed().split(' ');
-    if (parts.size() != 3 || parts[0] != "counts")
-        return {0, 0};
-    return {parts[1].toInt(), parts[2].toInt()};
+        readOutput();
+    return m_counts.value_or(std::pair<qint32, qint32>{0, 0});
+}
+
+void ServerProcess::AnswerMarker(quint64 id, int status, const QJsonObject &body)
+{
+    if (QThread::currentThread() == thread()) {
+        answer(id, status, body);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, id, status, body] { answer(id, status, body); }, Qt::QueuedConnection);
+}
+
+void ServerProcess::answer(quint64 id, int status, const QJsonObject &body)
+{
+    const auto asked = m_asked.constFind(id);
+    if (asked == m_asked.cend())
+        return;
+    const QJsonObject message{{QStringLiteral("id"), *asked},
+                              {QStringLiteral("status"), status},
+                              {QStringLiteral("body"), body}};
+    m_asked.erase(asked);
+    if (m_process.state() == QProcess::Running)
+        m_process.write(
+            LinkMessage(LinkKind::Answer, QJsonDocument(message).toJson(QJsonDocument::Compact)));
+}
+
+void ServerProcess::readOutput()
+{
+    m_output += m_process.readAllStandardOutput();
+    LinkKind kind{};
+    QByteArray payload;
+    while (true) {
+        const LinkParse parsed = TakeLinkMessage(m_output, kMaxServerPayload, &kind, &payload);
+        if (parsed == LinkParse::Incomplete)
+            return;
+        if (parsed == LinkParse::Broken) {
+            // The server is not itself: it is ended, and started again.
+            m_output.clear();
+            m_process.kill();
+            return;
+        }
+        if (kind == LinkKind::Request) {
+            request(payload);
+        } else if (kind == LinkKind::Counts) {
+            const QList<QByteArray> parts = payload.split(' ');
+            if (parts.size() == 2)
+                m_counts = std::pair<qint32, qint32>{parts[0].toInt(), parts[1].toInt()};
+        }
+    }
+}
+
+void ServerProcess::request(const QByteArray &payload)
+{
+    const QJsonObject json = QJsonDocument::fromJson(payload).object();
+    const qint64 serverId = json.value(QLatin1StringView("id")).toInteger(-1);
+    if (serverId <= 0)
+        return; // nothing to answer it by
+    MarkerRequest request;
+    request.Id = ++LastRequestId;
+    m_asked.insert(request.Id, serverId);
+    const QString token = json.value(QLatin1StringView("token")).toString();
+    const QString method = json.value(QLatin1StringView("method")).toString();
+    const QString path = json.value(QLatin1StringView("path")).toString();
+    const QJsonValue body = json.value(QLatin1StringView("body"));
+    const bool quiz = method == u"GET" && path == u"/mark/api/quiz" && body.isNull();
+    const bool score = method == u"POST" && path == u"/mark/api/score" && body.isObject();
+    if (m_asked.size() > kMaxAsked) {
+        answer(request.Id, 503,
+               {{QStringLiteral("message"), QStringLiteral("The laptop is busy.")}});
+        return;
+    }
+    if (!IsToken(token) || !(quiz || score)) {
+        answer(request.Id, 400,
+               {{QStringLiteral("message"), QStringLiteral("Not a marker's call.")}});
+        return;
+    }
+    request.Token = token.toLatin1();
+    request.Method = method.toLatin1();
+    request.Path = path.toLatin1();
+    request.Body = body.toObject();
+    emit MarkerRequested(request);
 }
 
 void ServerProcess::started()
@@ -145,6 +236,10 @@ void ServerProcess::started()
 void ServerProcess::finished()
 {
     Pid = 0;
+    // The server that waited for these answers is gone; a new one starts
+    // with none waiting.
+    m_asked.clear();
+    m_output.clear();
     if (m_stopping)
         return;
     const bool early = m_since.isValid() && m_since.elapsed() < kSteadyMilliseconds;

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "live/LiveLimits.h"
+#include "live/MarkerRequest.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QProcess>
 #include <QTimer>
 
 #include <atomic>
+#include <optional>
 
 namespace rankery::live {
 
@@ -16,8 +19,11 @@ namespace rankery::live {
 // socket the program keeps, so visitors who arrive while it restarts wait
 // in the socket's queue instead of being refused. Only the newest board is
 // kept for it: a server that reads slowly holds up nothing and makes the
-// program keep no more than one board it has not taken. Lives on one
-// thread; create, use and destroy it there.
+// program keep no more than one board it has not taken. The markers'
+// requests come from it and their answers go back (live/ServerLink.h); a
+// server that sends what the link does not allow is ended and started
+// again. Lives on one thread; create, use and destroy it there, but for
+// AnswerMarker.
 class ServerProcess : public QObject
 {
     Q_OBJECT
@@ -33,14 +39,23 @@ public:
     void Show(const QByteArray &board);
     // Asks the server; {open connections, push clients}, or zeros.
     std::pair<qint32, qint32> Counts();
+    // The answer to a request; from any thread. One for a request the
+    // server no longer waits for is dropped.
+    void AnswerMarker(quint64 id, int status, const QJsonObject &body);
 
     std::atomic<qint64> Pid = 0;
     std::atomic<qint32> Starts = 0;
+
+signals:
+    void MarkerRequested(const rankery::live::MarkerRequest &request);
 
 private:
     void started();
     void finished();
     void flush();
+    void readOutput();
+    void request(const QByteArray &payload);
+    void answer(quint64 id, int status, const QJsonObject &body);
 
     QString m_program;
     int m_listener;
@@ -50,7 +65,9 @@ private:
     QByteArray m_board;
     bool m_unsent = true;
     bool m_stopping = false;
-    bool m_counting = false; // an answer is awaited on standard output
+    QByteArray m_output; // from the server, not read as messages yet
+    std::optional<std::pair<qint32, qint32>> m_counts; // the last counts it sent
+    QHash<quint64, qint64> m_asked; // the program's id of each open request: the server's
     QElapsedTimer m_since; // since the last start
     int m_restartDelay = 0;
     QTimer m_restart;

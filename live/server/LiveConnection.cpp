@@ -1,9 +1,13 @@
 #include "live/server/LiveConnection.h"
 
+#include "live/ServerLink.h"
 #include "live/server/HttpHead.h"
 #include "live/server/LiveHeaders.h"
 #include "live/server/LiveServer.h"
+#include "live/server/MarkerApi.h"
 #include "live/server/WebSocketFrames.h"
+
+#include <QJsonDocument>
 
 #include <sys/socket.h>
 
@@ -30,10 +34,26 @@ QByteArray Reason(int status)
     case 405: return "Method Not Allowed";
     case 408: return "Request Timeout";
     case 421: return "Misdirected Request";
+    case 409: return "Conflict";
+    case 413: return "Content Too Large";
+    case 415: return "Unsupported Media Type";
+    case 422: return "Unprocessable Content";
     case 426: return "Upgrade Required";
+    case 429: return "Too Many Requests";
     case 431: return "Request Header Fields Too Large";
+    case 500: return "Internal Server Error";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
     default: return "Error";
     }
+}
+
+// Whether the client wants the connection closed after this answer.
+bool WantsClose(const HttpHead &head)
+{
+    const QByteArray connection = head.Field("connection");
+    return head.Version == "HTTP/1.0" ? !HasToken(connection, "keep-alive")
+                                      : HasToken(connection, "close");
 }
 
 QByteArray SecurityHeaderLines()
@@ -76,6 +96,14 @@ LiveConnection::LiveConnection(LiveServer &server, qintptr descriptor, QByteArra
     m_head.setSingleShot(true);
     m_head.setInterval(m_server.Limits().HeadMilliseconds);
     connect(&m_head, &QTimer::timeout, this, [this] { refuse(408); });
+    m_answer.setSingleShot(true);
+    m_answer.setInterval(m_server.Limits().AnswerMilliseconds);
+    connect(&m_answer, &QTimer::timeout, this, [this] {
+        m_server.Withdraw(m_waiting);
+        m_waiting = 0;
+        answerJson(503, "The laptop did not answer. Try again.", m_closeAfterAnswer);
+        resume();
+    });
     if (!m_socket.setSocketDescriptor(descriptor)) {
         QMetaObject::invokeMethod(this, &QObject::deleteLater, Qt::QueuedConnection);
         return;
@@ -87,6 +115,8 @@ LiveConnection::LiveConnection(LiveServer &server, qintptr descriptor, QByteArra
 
 LiveConnection::~LiveConnection()
 {
+    if (m_waiting != 0)
+        m_server.Withdraw(m_waiting);
     m_server.Forget(this);
 }
 
@@ -118,6 +148,10 @@ void LiveConnection::readArrivals()
         return;
     }
     m_idle.start();
+    // While the program is asked, the next request waits unread in the
+    // socket's bounded buffer: answers leave in the order asked.
+    if (m_waiting != 0)
+        return;
     m_in += m_socket.readAll();
     if (!m_push)
         readRequests();
@@ -129,7 +163,20 @@ void LiveConnection::readRequests()
 {
     const LiveLimits &limits = m_server.Limits();
     qsizetype at = 0;
-    while (!m_closing && !m_push) {
+    while (!m_closing && !m_push && m_waiting == 0) {
+        if (m_bodyWanted > 0) {
+            if (m_in.size() - at < m_bodyWanted) {
+                if (!m_head.isActive())
+                    m_head.start(); // the body is due as a head is
+                break;
+            }
+            m_head.stop();
+            const QByteArray body = m_in.mid(at, m_bodyWanted);
+            at += m_bodyWanted;
+            m_bodyWanted = 0;
+            takeEntry(body);
+            continue;
+        }
         // Blank lines before a request are allowed.
         while (at < m_in.size() && (m_in[at] == '\r' || m_in[at] == '\n'))
             ++at;
@@ -171,8 +218,13 @@ void LiveConnection::readRequests()
 
 void LiveConnection::handle(const HttpHead &head)
 {
-    // A body is never read, so the connection cannot go on after one.
-    if (Body(head) != BodyKind::None || head.Count("host") != 1) {
+    // Only a score entry's body is read; after any other the connection
+    // cannot go on.
+    const BodyKind body = Body(head);
+    const QByteArray path = head.Path();
+    const bool entry = head.Method == "POST" && path == kScorePath;
+    if (body == BodyKind::BadLength || (body == BodyKind::Body && !entry)
+        || head.Count("host") != 1) {
         refuse(400);
         return;
     }
@@ -182,13 +234,17 @@ void LiveConnection::handle(const HttpHead &head)
         refuse(421);
         return;
     }
+    if (path.startsWith(kApiPrefix)) {
+        handleApi(head, path);
+        return;
+    }
     const bool bodyless = head.Method == "HEAD";
     if (head.Method != "GET" && !bodyless) {
-        answer(405, "text/plain; charset=utf-8", "Only GET and HEAD.\n", false, true);
+        answer(405, "text/plain; charset=utf-8", "Only GET and HEAD.\n", false, true,
+               "Allow: GET, HEAD\r\n");
         return;
     }
     // Exact paths only: nothing here maps a request to a file.
-    const QByteArray path = head.Path();
     if (path == "/push") {
         if (!bodyless && HasToken(head.Field("upgrade"), "websocket")) {
             acceptPush(head);
@@ -197,9 +253,7 @@ void LiveConnection::handle(const HttpHead &head)
         answer(426, "text/plain; charset=utf-8", "A WebSocket only.\n", bodyless, true);
         return;
     }
-    const QByteArray connection = head.Field("connection");
-    const bool close = head.Version == "HTTP/1.0" ? !HasToken(connection, "keep-alive")
-                                                  : HasToken(connection, "close");
+    const bool close = WantsClose(head);
     QByteArray type;
     if (const QByteArray *file = m_server.Resource(path, &type))
         answer(200, type, *file, bodyless, close);
@@ -207,6 +261,125 @@ void LiveConnection::handle(const HttpHead &head)
         answer(200, "application/json", m_server.Board(), bodyless, close);
     else
         answer(404, "text/plain; charset=utf-8", "Not found.\n", bodyless, close);
+}
+
+void LiveConnection::handleApi(const HttpHead &head, const QByteArray &path)
+{
+    const bool close = WantsClose(head);
+    if (path != kQuizPath && path != kScorePath) {
+        answerJson(404, "There is no such call.", close);
+        return;
+    }
+    const QByteArray allowed = path == kQuizPath ? "GET" : "POST";
+    if (head.Method != allowed) {
+        const QJsonObject body{{QStringLiteral("message"),
+                                QStringLiteral("Only %1.").arg(QLatin1StringView(allowed))}};
+        answer(405, "application/json", QJsonDocument(body).toJson(QJsonDocument::Compact),
+               head.Method == "HEAD", true, "Allow: " + allowed + "\r\n");
+        return;
+    }
+    // A page of another site may send a score on a marker's behalf: the
+    // browser says whose page it is, and only our own may.
+    if (head.Count("origin") > 1
+        || (head.Count("origin") == 1 && !m_server.IsOwnOrigin(head.Field("origin").toLower()))) {
+        answerJson(403, "Scores are entered from the marking page only.", true);
+        return;
+    }
+    const std::optional<QByteArray> token = BearerToken(head);
+    if (!token) {
+        answerJson(403, "This needs a marker's link from the laptop.", true);
+        return;
+    }
+    if (path == kQuizPath) {
+        forward(*token, "GET", path, nullptr, close);
+        return;
+    }
+    // What fails from here on leaves the body unread, so the line is cut.
+    if (!IsJsonType(head)) {
+        answerJson(415, "A score is sent as application/json.", true);
+        return;
+    }
+    const qint64 length = head.Field("content-length").toLongLong();
+    if (length <= 0) {
+        answerJson(400, "A score is sent as a JSON object.", true);
+        return;
+    }
+    if (length > kMaxMarkerBody) {
+        answerJson(413, "A score is at most 4096 bytes.", true);
+        return;
+    }
+    m_bodyWanted = length;
+    m_bodyToken = *token;
+    m_closeAfterAnswer = close;
+}
+
+void LiveConnection::takeEntry(const QByteArray &body)
+{
+    const std::optional<QJsonObject> entry = JsonObjectBody(body);
+    if (!entry) {
+        answerJson(400, "A score is sent as a JSON object.", m_closeAfterAnswer);
+        return;
+    }
+    if (!m_server.TakeEntry(m_bodyToken)) {
+        answerJson(429, "Too many scores at once. Wait a moment.", m_closeAfterAnswer,
+                   "Retry-After: 1\r\n");
+        return;
+    }
+    forward(m_bodyToken, "POST", kScorePath, &*entry, m_closeAfterAnswer);
+}
+
+void LiveConnection::forward(const QByteArray &token, QByteArrayView method, QByteArrayView path,
+                             const QJsonObject *body, bool close)
+{
+    const quint64 id = m_server.Forward(this, token, method, path, body);
+    if (id == 0) {
+        answerJson(503, "The laptop is busy. Try again.", close, "Retry-After: 1\r\n");
+        return;
+    }
+    m_waiting = id;
+    m_closeAfterAnswer = close;
+    m_idle.stop();
+    m_answer.start();
+}
+
+void LiveConnection::MarkerAnswer(int status, const QJsonObject &body)
+{
+    if (m_waiting == 0)
+        return;
+    m_waiting = 0;
+    m_answer.stop();
+    if (!IsOpen() || m_closing)
+        return;
+    // Whatever the program says goes out as an HTTP status the page knows.
+    answer(status >= 200 && status <= 599 ? status : 502, "application/json",
+           QJsonDocument(body).toJson(QJsonDocument::Compact), false, m_closeAfterAnswer);
+    resume();
+}
+
+void LiveConnection::resume()
+{
+    if (m_closing)
+        return;
+    m_idle.start();
+    // On the next turn of the event loop: the answer may arrive in the
+    // middle of the program's messages, which are read first.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_closing || m_waiting != 0)
+                return;
+            m_in += m_socket.readAll();
+            readRequests();
+        },
+        Qt::QueuedConnection);
+}
+
+void LiveConnection::answerJson(int status, const QByteArray &message, bool close,
+                                const QByteArray &extra)
+{
+    const QJsonObject body{{QStringLiteral("message"), QString::fromUtf8(message)}};
+    answer(status, "application/json", QJsonDocument(body).toJson(QJsonDocument::Compact), false,
+           close, extra);
 }
 
 void LiveConnection::acceptPush(const HttpHead &head)
@@ -274,15 +447,14 @@ void LiveConnection::readFrames()
 }
 
 void LiveConnection::answer(int status, const QByteArray &type, const QByteArray &body,
-                            bool bodyless, bool close)
+                            bool bodyless, bool close, const QByteArray &extra)
 {
     QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' + Reason(status)
                      + "\r\nContent-Type: " + type
                      + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
     static const QByteArray security = SecurityHeaderLines();
     out += security;
-    if (status == 405)
-        out += "Allow: GET, HEAD\r\n";
+    out += extra;
     if (close)
         out += "Connection: close\r\n";
     out += "\r\n";

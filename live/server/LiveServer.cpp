@@ -5,6 +5,7 @@
 #include "support/net/PageAddresses.h"
 
 #include <QFile>
+#include <QJsonDocument>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -55,7 +56,12 @@ LiveServer::LiveServer(const LiveLimits &limits, quint16 port, QObject *parent)
     , m_page(resource("index.html"))
     , m_style(resource("live.css"))
     , m_script(resource("live.js"))
+    , m_markPage(resource("mark.html"))
+    , m_markStyle(resource("mark.css"))
+    , m_markScript(resource("mark.js"))
+    , m_entries(limits.EntriesPerSecond)
 {
+    m_clock.start();
     m_ping.setInterval(m_limits.PingMilliseconds);
     connect(&m_ping, &QTimer::timeout, this, &LiveServer::pingAll);
     m_ping.start();
@@ -91,6 +97,18 @@ const QByteArray *LiveServer::Resource(const QByteArray &path, QByteArray *type)
         *type = "text/javascript; charset=utf-8";
         return &m_script;
     }
+    if (path == kMarkPage) {
+        *type = "text/html; charset=utf-8";
+        return &m_markPage;
+    }
+    if (path == "/mark.css") {
+        *type = "text/css; charset=utf-8";
+        return &m_markStyle;
+    }
+    if (path == "/mark.js") {
+        *type = "text/javascript; charset=utf-8";
+        return &m_markScript;
+    }
     return nullptr;
 }
 
@@ -125,6 +143,41 @@ void LiveServer::Forget(LiveConnection *connection)
     const auto count = m_perAddress.find(connection->Address());
     if (count != m_perAddress.end() && --*count <= 0)
         m_perAddress.erase(count);
+}
+
+quint64 LiveServer::Forward(LiveConnection *connection, const QByteArray &token,
+                            QByteArrayView method, QByteArrayView path, const QJsonObject *body)
+{
+    if (m_waiting.size() >= m_limits.MaxWaiting)
+        return 0;
+    const quint64 id = ++m_lastId;
+    m_waiting.insert(id, connection);
+    const QJsonObject request{
+        {QStringLiteral("id"), static_cast<qint64>(id)},
+        {QStringLiteral("token"), QString::fromLatin1(token)},
+        {QStringLiteral("method"), QString::fromLatin1(method)},
+        {QStringLiteral("path"), QString::fromLatin1(path)},
+        {QStringLiteral("body"), body ? QJsonValue(*body) : QJsonValue(QJsonValue::Null)},
+    };
+    emit MarkerRequest(QJsonDocument(request).toJson(QJsonDocument::Compact));
+    return id;
+}
+
+void LiveServer::Withdraw(quint64 id)
+{
+    m_waiting.remove(id);
+}
+
+void LiveServer::Answered(quint64 id, int status, const QJsonObject &body)
+{
+    LiveConnection *const connection = m_waiting.take(id);
+    if (connection)
+        connection->MarkerAnswer(status, body);
+}
+
+bool LiveServer::TakeEntry(const QByteArray &token)
+{
+    return m_entries.Take(token, m_clock.elapsed());
 }
 
 void LiveServer::incomingConnection(qintptr descriptor)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "live/LiveLimits.h"
+#include "live/server/MarkerApi.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -16,10 +17,13 @@ class LiveConnection;
 
 // Serves the live page: the page itself (built in), the board's data at
 // /board.json and a WebSocket at /push that sends the board's data each time
-// it changes. Only GET and HEAD without a body are answered, only for this
-// machine's own names, only those paths exist, and every answer comes from the
-// last board handed to Show(). Each visitor's connections are counted, per
-// address and in all, and so is every byte held for them (LiveConnection).
+// it changes; and the markers' page at /mark, whose API calls it passes on
+// to the program and answers with what the program says. Only GET and HEAD
+// without a body are answered, but for the one JSON body a score entry
+// takes; only for this machine's own names; only those paths exist; and
+// every answer comes from the last board handed to Show() or from the
+// program. Each visitor's connections are counted, per address and in all,
+// and so is every byte held for them (LiveConnection).
 class LiveServer : public QTcpServer
 {
     Q_OBJECT
@@ -40,12 +44,28 @@ public:
     const LiveLimits &Limits() const { return m_limits; }
     const QByteArray &Board() const { return m_board; }
     const QByteArray &BoardFrame() const { return m_boardFrame; }
-    // The built-in file for a path, or nullptr: "/", "/index.html", "/live.css", "/live.js".
+    // The built-in file for a path, or nullptr: "/", "/index.html", "/live.css",
+    // "/live.js", "/mark", "/mark.css", "/mark.js".
     const QByteArray *Resource(const QByteArray &path, QByteArray *type) const;
     bool IsOwnHost(const QByteArray &host);
     bool IsOwnOrigin(const QByteArray &origin);
     void BecamePush(LiveConnection *connection);
     void Forget(LiveConnection *connection);
+
+    // Passes a marker's request on to the program (MarkerRequest); its id,
+    // or 0 when too many wait already. body is null for a GET.
+    quint64 Forward(LiveConnection *connection, const QByteArray &token, QByteArrayView method,
+                    QByteArrayView path, const QJsonObject *body);
+    // The request no longer waits: its answer, should it come, is dropped.
+    void Withdraw(quint64 id);
+    // The program's answer to a request.
+    void Answered(quint64 id, int status, const QJsonObject &body);
+    // Counts a score entry of the token; false past the rate.
+    bool TakeEntry(const QByteArray &token);
+
+signals:
+    // {"id":..,"token":..,"method":..,"path":..,"body":..} for the program.
+    void MarkerRequest(const QByteArray &payload);
 
 protected:
     void incomingConnection(qintptr descriptor) override;
@@ -58,6 +78,9 @@ private:
     QByteArray m_page;
     QByteArray m_style;
     QByteArray m_script;
+    QByteArray m_markPage;
+    QByteArray m_markStyle;
+    QByteArray m_markScript;
     QByteArray m_board;
     QByteArray m_boardFrame; // the board's data as one WebSocket text frame
     QSet<LiveConnection *> m_connections;
@@ -66,6 +89,10 @@ private:
     QList<QByteArray> m_hosts;
     QElapsedTimer m_hostsRead;
     QTimer m_ping;
+    QHash<quint64, LiveConnection *> m_waiting;
+    quint64 m_lastId = 0;
+    EntryRate m_entries;
+    QElapsedTimer m_clock;
 };
 
 } // namespace rankery::live

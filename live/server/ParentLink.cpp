@@ -4,6 +4,8 @@
 #include "live/server/LiveServer.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -14,36 +16,6 @@ namespace rankery::live {
 namespace {
 
 constexpr int kInput = STDIN_FILENO;
-
-struct Message
-{
-    LinkKind Kind;
-    QByteArray Payload;
-};
-
-enum class Parsed {
-    Incomplete,
-    Message,
-    Broken,
-};
-
-// The first whole message of the bytes, which lose it.
-Parsed TakeMessage(QByteArray &in, Message *message)
-{
-    if (in.size() < kLinkHeaderBytes)
-        return Parsed::Incomplete;
-    quint32 size = 0;
-    for (qsizetype i = 1; i < kLinkHeaderBytes; ++i)
-        size = (size << 8) | static_cast<quint8>(in[i]);
-    if (size > kMaxLinkPayload)
-        return Parsed::Broken;
-    if (in.size() < kLinkHeaderBytes + static_cast<qsizetype>(size))
-        return Parsed::Incomplete;
-    message->Kind = static_cast<LinkKind>(in[0]);
-    message->Payload = in.mid(kLinkHeaderBytes, size);
-    in.remove(0, kLinkHeaderBytes + size);
-    return Parsed::Message;
-}
 
 void WriteAll(const QByteArray &bytes)
 {
@@ -69,6 +41,7 @@ ParentLink::ParentLink(LiveServer &server, QByteArray arrived, QObject *parent)
 {
     ::fcntl(kInput, F_SETFL, ::fcntl(kInput, F_GETFL) | O_NONBLOCK);
     connect(&m_notifier, &QSocketNotifier::activated, this, &ParentLink::readMessages);
+    connect(&m_server, &LiveServer::MarkerRequest, this, &ParentLink::request);
     QMetaObject::invokeMethod(this, &ParentLink::handleMessages, Qt::QueuedConnection);
 }
 
@@ -77,15 +50,16 @@ std::optional<QByteArray> ParentLink::FirstBoard(QByteArray *rest)
     QByteArray in;
     char chunk[65536];
     while (true) {
-        Message message;
-        const Parsed parsed = TakeMessage(in, &message);
-        if (parsed == Parsed::Broken)
+        LinkKind kind{};
+        QByteArray payload;
+        const LinkParse parsed = TakeLinkMessage(in, kMaxLinkPayload, &kind, &payload);
+        if (parsed == LinkParse::Broken)
             return std::nullopt;
-        if (parsed == Parsed::Message) {
-            if (message.Kind != LinkKind::Board)
+        if (parsed == LinkParse::Message) {
+            if (kind != LinkKind::Board)
                 continue;
             *rest = in;
-            return message.Payload;
+            return payload;
         }
         const ssize_t n = ::read(kInput, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
@@ -119,20 +93,42 @@ void ParentLink::readMessages()
 
 void ParentLink::handleMessages()
 {
-    Message message;
-    for (Parsed parsed = TakeMessage(m_in, &message); parsed != Parsed::Incomplete;
-         parsed = TakeMessage(m_in, &message)) {
-        if (parsed == Parsed::Broken) {
+    LinkKind kind{};
+    QByteArray payload;
+    for (LinkParse parsed = TakeLinkMessage(m_in, kMaxLinkPayload, &kind, &payload);
+         parsed != LinkParse::Incomplete;
+         parsed = TakeLinkMessage(m_in, kMaxLinkPayload, &kind, &payload)) {
+        if (parsed == LinkParse::Broken) {
             m_notifier.setEnabled(false);
             QCoreApplication::exit(1);
             return;
         }
-        if (message.Kind == LinkKind::Board)
-            m_server.Show(message.Payload);
-        else if (message.Kind == LinkKind::Count)
-            WriteAll("counts " + QByteArray::number(m_server.OpenConnections()) + ' '
-                     + QByteArray::number(m_server.PushClients()) + '\n');
+        switch (kind) {
+        case LinkKind::Board: m_server.Show(payload); break;
+        case LinkKind::Count:
+            WriteAll(
+                LinkMessage(LinkKind::Counts, QByteArray::number(m_server.OpenConnections()) + ' '
+                                                  + QByteArray::number(m_server.PushClients())));
+            break;
+        case LinkKind::Answer: answer(payload); break;
+        default: break; // a kind this server does not know is passed over
+        }
     }
+}
+
+void ParentLink::answer(const QByteArray &payload)
+{
+    const QJsonObject answer = QJsonDocument::fromJson(payload).object();
+    const qint64 id = answer.value(QLatin1StringView("id")).toInteger(-1);
+    if (id <= 0)
+        return;
+    m_server.Answered(static_cast<quint64>(id), answer.value(QLatin1StringView("status")).toInt(),
+                      answer.value(QLatin1StringView("body")).toObject());
+}
+
+void ParentLink::request(const QByteArray &payload)
+{
+    WriteAll(LinkMessage(LinkKind::Request, payload));
 }
 
 } // namespace rankery::live

@@ -11,8 +11,9 @@ namespace rankery::live {
 class LiveServer;
 
 // The page server's side of the link to the program: messages arrive on
-// standard input (live/ServerLink.h), answers leave on standard output. The
-// server ends when the program closes its end.
+// standard input (live/ServerLink.h); the counts and the markers' requests
+// leave on standard output, and the program's answers to those requests
+// come back in. The server ends when the program closes its end.
 class ParentLink : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,8 @@ public:
 private:
     void readMessages();
     void handleMessages();
+    void answer(const QByteArray &payload);
+    void request(const QByteArray &payload);
 
     LiveServer &m_server;
     QSocketNotifier m_notifier;
