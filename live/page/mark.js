@@ -264,6 +264,11 @@
         case 0:
             say("Not saved: the laptop cannot be reached. Save again.", "refused");
             return;
+        case 503:
+            // The laptop may have saved it and answered late: the list shows.
+            say("No answer from the laptop: look at the team's score, then Save again.", "refused");
+            load();
+            return;
         default:
             say("Not saved: " + (body.message || "the laptop refused it."), "refused");
         }
