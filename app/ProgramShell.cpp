@@ -37,6 +37,11 @@ bool ProgramShell::Settings(qint32 mode)
     return app::Settings(mode);
 }
 
+bool ProgramShell::SaveSettings(const support::Settings &settings)
+{
+    return app::SaveSettings(settings);
+}
+
 bool ProgramShell::LivePage()
 {
     return app::ApplyLivePage();

@@ -16,6 +16,7 @@ public:
     bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundId) override;
     bool ShowAbout() override;
     bool Settings(qint32 mode) override;
+    bool SaveSettings(const support::Settings &settings) override;
     bool LivePage() override;
     void ExitApp() override;
 };

@@ -68,6 +68,12 @@ bool Settings(qint32 mode)
     });
 }
 
+bool SaveSettings(const support::Settings &settings)
+{
+    AppSettings() = settings;
+    return Settings(2) && Settings(1);
+}
+
 bool ReadSettings(const QStringList &keys)
 {
     return support::trap({"Settings", Component}, false, [&] {

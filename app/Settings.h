@@ -17,6 +17,10 @@ namespace rankery::app {
 // default) and noted in AdjustedSettings; the file keeps it until a save.
 bool Settings(qint32 mode);
 
+// Takes settings as the program's own, writes them and reads them back at
+// once, so the program holds what the file now says. False as Settings is.
+bool SaveSettings(const support::Settings &settings);
+
 // Reads only the given keys of "Rankery.INI", every other setting at its
 // default: for the command-line actions, which a bad value in a key they do
 // not use must not stop. Fails as mode 1 of Settings does.

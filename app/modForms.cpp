@@ -139,7 +139,7 @@ bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundI
         // standings are drawn on an empty board.
         ui::form<ui::frmSummary>().unload();
         if (render.RenderResults(ui::form<ui::frmSummary>().load(), *lines, title,
-                                 firstVisiblePosition))
+                                 firstVisiblePosition, render::BoardLookOf(AppSettings(), AppPath)))
             return true;
         // The room never sees half a board.
         ui::form<ui::frmSummary>().unload();

@@ -107,7 +107,9 @@ void BoardWindow(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         auto board = std::make_unique<ui::frmSummary>();
-        if (!render::Render().RenderResults(*board, lines, QStringLiteral("Rankery Results"), 4))
+        if (!render::Render().RenderResults(
+                *board, lines, QStringLiteral("Rankery Results"), 4,
+                rankery::render::BoardLookOf(rankery::AppSettings(), rankery::AppPath)))
             state.SkipWithError("the board was not drawn");
         board->repaint(); // paints every shown element now
         const double boardTime = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
@@ -143,7 +145,9 @@ void BoardLayout(benchmark::State &state)
     const auto lines = Standings(state.range(0));
     for (auto _ : state) {
         test::BoardDouble board;
-        if (!render::Render().RenderResults(board, lines, QStringLiteral("Rankery Results"), 4))
+        if (!render::Render().RenderResults(
+                board, lines, QStringLiteral("Rankery Results"), 4,
+                rankery::render::BoardLookOf(rankery::AppSettings(), rankery::AppPath)))
             state.SkipWithError("the board was not drawn");
         benchmark::DoNotOptimize(board.size());
     }
@@ -168,7 +172,9 @@ void BoardFill(benchmark::State &state)
         board.finalHeight = 2160 * 15;
         QElapsedTimer timer;
         timer.start();
-        if (!render::Render().RenderResults(board, lines, QStringLiteral("Rankery Results"), 4))
+        if (!render::Render().RenderResults(
+                board, lines, QStringLiteral("Rankery Results"), 4,
+                rankery::render::BoardLookOf(rankery::AppSettings(), rankery::AppPath)))
             state.SkipWithError("the board was not drawn");
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         benchmark::DoNotOptimize(board.size());
@@ -233,7 +239,9 @@ void SpotlightKey(benchmark::State &state)
     double boardSeconds = 0, boundSeconds = 0;
     for (auto _ : state) {
         auto board = std::make_unique<ui::frmSummary>();
-        if (!render::Render().RenderResults(*board, lines, QStringLiteral("Rankery Results"), 4))
+        if (!render::Render().RenderResults(
+                *board, lines, QStringLiteral("Rankery Results"), 4,
+                rankery::render::BoardLookOf(rankery::AppSettings(), rankery::AppPath)))
             state.SkipWithError("the board was not drawn");
         board->repaint();
         // The key, then the spotlight painted whole: the frame after its fade

@@ -229,7 +229,9 @@ void RevealToPaint(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         auto board = std::make_unique<ui::frmSummary>();
-        render::Render().RenderResults(*board, lines, QStringLiteral("Rankery Results"), 4);
+        render::Render().RenderResults(
+            *board, lines, QStringLiteral("Rankery Results"), 4,
+            rankery::render::BoardLookOf(rankery::AppSettings(), rankery::AppPath));
         board->repaint();
         state.ResumeTiming();
 

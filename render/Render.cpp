@@ -6,7 +6,6 @@
 #include "render/ResultsSurface.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 
 namespace rankery::render {
 
@@ -61,37 +60,6 @@ bool Render::ViewResults(ResultsSurface &results, const support::ObjectList<data
 
 namespace {
 
-// The board's settings as the layout takes them. A font size or a cell
-// divisor that no board can be drawn with fails here, naming the setting.
-BoardSettings CheckedSettings()
-{
-    if (!support::IsNumeric(AppSettings().FontSize))
-        support::raise(support::err::TypeMismatch,
-                       QStringLiteral("The board's font size (FontSize) is not a number: \"%1\"")
-                           .arg(AppSettings().FontSize));
-    BoardSettings s;
-    s.fontName = AppSettings().FontName;
-    s.fontSize = support::ToDouble(AppSettings().FontSize);
-    if (!(s.fontSize >= 6 && s.fontSize <= 200))
-        support::raise(support::err::InvalidPropertyValue,
-                       QStringLiteral("The board's font size (FontSize) must be from 6 to 200, "
-                                      "not %1")
-                           .arg(AppSettings().FontSize));
-    if (AppSettings().LabelWidth < 1)
-        support::raise(support::err::InvalidPropertyValue,
-                       QStringLiteral("The board's cell width divisor (LabelWidth) must be at "
-                                      "least 1, not %1")
-                           .arg(AppSettings().LabelWidth));
-    s.cellPadX = AppSettings().CellPadX;
-    s.cellPadY = AppSettings().CellPadY;
-    s.leftMargin = AppSettings().LeftMargin;
-    s.rightMargin = AppSettings().RightMargin;
-    s.labelWidth = AppSettings().LabelWidth;
-    s.footer = AppSettings().Footer;
-    s.fit = AppSettings().BoardFit == QLatin1String("fit");
-    return s;
-}
-
 // How many lines, from the first, the board shows when the last hideLast are
 // kept off it. A tie is never split, so a team tied with a hidden one is
 // hidden too; places 1 to 3 always stay, for the reveal.
@@ -110,21 +78,23 @@ qint32 LinesShown(const support::ObjectList<data::Summary> &lines, qint32 hideLa
 } // namespace
 
 bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::Summary> &lines,
-                           const QString &title, qint32 firstVisiblePosition)
+                           const QString &title, qint32 firstVisiblePosition, const BoardLook &look)
 {
     return support::trap({"RenderResults", Component}, false, [&] {
         m_BoardForm = &board;
+        m_Look = &look;
         board.ShowBoard();
         board.PassEvents(); // the window reaches its final size before it is measured
-        board.SetBackColor(AppSettings().BackGround);
+        board.SetBackColor(look.background);
 
-        const BoardSettings settings = CheckedSettings();
+        if (!look.problem.isEmpty())
+            support::raise(look.problemNumber, look.problem);
         std::vector<BoardText> texts;
         for (qint32 i = 0; i <= lines.Count(); ++i) {
             if (!lines.Items(i))
                 support::raise(support::err::ObjectNotSet);
         }
-        const qint32 shown = LinesShown(lines, AppSettings().HideLast);
+        const qint32 shown = LinesShown(lines, look.hideLast);
         texts.reserve(static_cast<std::size_t>(shown));
         for (qint32 i = 0; i < shown; ++i) {
             const auto line = lines.Items(i);
@@ -132,15 +102,16 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
                 {Decimal(line->Position), line->TeamName, ScoreShown(*line), line->Joker});
         }
         m_Layout = LayOutBoard(board, board.OuterWidth(), board.OuterHeight(), board.ScreenWidth(),
-                               title, texts, settings);
+                               title, texts, look.layout);
         m_LabelCount = 0;
         board.ExpectElements(1 + 4 * static_cast<qint32>(texts.size())); // heading, 4 a line
 
         RenderObject heading;
         heading.setName(QStringLiteral("lblHeading"));
+        heading.setFontName(look.layout.fontName);
         heading.setAlign(AlignCentre);
-        heading.setBackColor(AppSettings().BackGround);
-        heading.setForeColor(AppSettings().FColorA);
+        heading.setBackColor(look.background);
+        heading.setForeColor(look.foreA);
         heading.setOHeight(m_Layout.heading.height);
         heading.setOWidth(m_Layout.heading.width);
         heading.setOLeft(m_Layout.heading.left);
@@ -172,17 +143,18 @@ bool Render::RenderLine(const data::Summary &line, bool visible, const LineLayou
 
         RenderObject cell;
         cell.setName(QStringLiteral("lblLabel") + Decimal(m_LabelCount));
-        cell.setForeColor(AppSettings().FColorA);
+        cell.setFontName(m_Look->layout.fontName);
+        cell.setForeColor(m_Look->foreA);
         switch (line.Position) {
         case 1: cell.setBackColor(FirstPlaceColour); break;
         case 2: cell.setBackColor(SecondPlaceColour); break;
         case 3: cell.setBackColor(ThirdPlaceColour); break;
         default:
             if (line.Position % 2 != 0) {
-                cell.setBackColor(AppSettings().BColorA);
+                cell.setBackColor(m_Look->backA);
             } else {
-                cell.setBackColor(AppSettings().BColorB);
-                cell.setForeColor(AppSettings().FColorB);
+                cell.setBackColor(m_Look->backB);
+                cell.setForeColor(m_Look->foreB);
             }
             break;
         }
@@ -207,6 +179,7 @@ bool Render::RenderLine(const data::Summary &line, bool visible, const LineLayou
 
         RenderObject team;
         team.setName(QStringLiteral("lblLabel") + Decimal(m_LabelCount));
+        team.setFontName(m_Look->layout.fontName);
         team.setOWidth(place.team.width);
         team.setOTop(place.team.top);
         team.setOLeft(place.team.left);
@@ -224,7 +197,7 @@ bool Render::RenderLine(const data::Summary &line, bool visible, const LineLayou
         RenderObject joker;
         joker.setName(QStringLiteral("lblLabel") + Decimal(m_LabelCount));
         if (line.Joker)
-            joker.setFileName(AppPath + QStringLiteral("JOKER.BMP"));
+            joker.setFileName(m_Look->jokerPicture);
         joker.setOWidth(place.picture.width);
         joker.setOHeight(place.picture.height);
         joker.setOLeft(place.picture.left); // at the team cell's right end
@@ -236,6 +209,7 @@ bool Render::RenderLine(const data::Summary &line, bool visible, const LineLayou
 
         RenderObject score;
         score.setName(QStringLiteral("lblLabel") + Decimal(m_LabelCount));
+        score.setFontName(m_Look->layout.fontName);
         score.setOWidth(place.score.width);
         score.setOTop(place.score.top);
         score.setOLeft(place.score.left);

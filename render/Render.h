@@ -2,6 +2,7 @@
 
 #include "data/Records.h"
 #include "render/BoardLayout.h"
+#include "render/BoardLook.h"
 #include "support/ObjectList.h"
 
 #include <QString>
@@ -23,13 +24,12 @@ public:
     Render() = default;
     Q_DISABLE_COPY_MOVE(Render)
 
-    // The last HideLast lines stay off the board (a tie with them too, places
-    // 1 to 3 never). Lines whose position is lower than firstVisiblePosition start hidden;
-    // 0 shows every line. False when anything failed (already reported, with
-    // a description that names the cause); what was drawn before the failure
-    // stays on the board.
+    // Draws as look says. Its last hideLast lines stay off the board (a tie
+    // with them too, places 1 to 3 never). Lines whose position is lower than firstVisiblePosition
+    // start hidden; 0 shows every line. False when anything failed (already reported, with a
+    // description that names the cause); what was drawn before the failure stays on the board.
     bool RenderResults(BoardSurface &board, const support::ObjectList<data::Summary> &lines,
-                       const QString &title, qint32 firstVisiblePosition);
+                       const QString &title, qint32 firstVisiblePosition, const BoardLook &look);
 
     // Fills the results list with one row per line and shows it modally.
     bool ViewResults(ResultsSurface &results, const support::ObjectList<data::Summary> &lines,
@@ -42,6 +42,7 @@ private:
     bool RenderImage(const RenderObject &element, qint32 page);
 
     BoardSurface *m_BoardForm = nullptr; // not owned
+    const BoardLook *m_Look = nullptr; // not owned, for one RenderResults
     BoardLayout m_Layout;
     qint32 m_LabelCount = 0;
 };

@@ -6,13 +6,10 @@
 namespace rankery::render {
 
 // The description of one board element (a label or a picture) before the
-// renderer creates it. Plain data; a new object takes the board font from the
-// display settings of that moment, and fails with 13 when FontSize is no number.
+// renderer creates it. Plain data; a new object has no font and no text.
 class RenderObject
 {
 public:
-    RenderObject();
-
     const QString &name() const { return m_name; }
     void setName(const QString &value) { m_name = value; }
     const QString &FileName() const { return m_fileName; }

@@ -118,14 +118,18 @@ QString SettingProblem(const Setting &setting, const QString &value)
     case NumberText:
     case Number: break;
     }
-    if (!IsNumeric(value))
-        return rangeProblem(setting);
-    double number = ToDouble(value);
-    if (setting.kind == Number)
-        number = RoundHalfEven(number);
-    if (number < setting.minimum || number > setting.maximum)
+    const std::optional<double> number = SettingNumber(setting, value);
+    if (!number || *number < setting.minimum || *number > setting.maximum)
         return rangeProblem(setting);
     return {};
+}
+
+std::optional<double> SettingNumber(const Setting &setting, const QString &value)
+{
+    if (!IsNumeric(value))
+        return std::nullopt;
+    const double number = ToDouble(value);
+    return setting.kind == Number ? RoundHalfEven(number) : number;
 }
 
 void StoreSetting(Settings &settings, const Setting &setting, const QString &value)

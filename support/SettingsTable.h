@@ -57,6 +57,11 @@ const Setting *FindSetting(const QString &key);
 // except the font size.
 QString SettingProblem(const Setting &setting, const QString &value);
 
+// The number text gives for a NumberText or Number key, as SettingProblem
+// reads it (a Number rounded to a whole one) and before its range is
+// checked; none when text is no number.
+std::optional<double> SettingNumber(const Setting &setting, const QString &value);
+
 // Stores text as the key's value in settings, a Choice in the table's
 // spelling. Fails naming the key: 13 for text that is not a number, 6 beyond
 // 32 bits, 380 outside the key's range; the field then keeps what it held.

@@ -15,6 +15,7 @@
 
 #include "tests/common/SmallDisk.h"
 #include "tests/common/WindowFixture.h"
+#include "tests/render/CurrentLook.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1013,7 +1014,8 @@ TEST_F(OptionsWindow, TheNextBoardUsesTheSavedLook)
         ASSERT_TRUE(lines.Add(line));
     }
     ui::frmSummary &board = form<ui::frmSummary>().load();
-    ASSERT_TRUE(render::Render().RenderResults(board, lines, QStringLiteral("Quiz Results"), 0));
+    ASSERT_TRUE(render::Render().RenderResults(board, lines, QStringLiteral("Quiz Results"), 0,
+                                               rankery::test::CurrentLook()));
 
     const auto background = [](const ui::BoardItem *label) {
         return ui::FromQColor(label->palette().color(QPalette::Window));

@@ -8,6 +8,7 @@
 #include "support/Globals.h"
 
 #include "tests/render/BoardDouble.h"
+#include "tests/render/CurrentLook.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -73,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     bool drawn = false;
     try {
-        drawn = render::Render().RenderResults(board, lines, title, firstVisible);
+        drawn = render::Render().RenderResults(board, lines, title, firstVisible,
+                                               rankery::test::CurrentLook());
     } catch (...) {
         check(false, "the renderer traps its own failures");
     }

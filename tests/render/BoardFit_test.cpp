@@ -3,6 +3,7 @@
 #include "support/Globals.h"
 
 #include "tests/render/BoardDouble.h"
+#include "tests/render/CurrentLook.h"
 #include "tests/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -45,8 +46,8 @@ protected:
         BoardDouble board;
         board.finalWidth = board.screenWidth = widthPx * 15;
         board.finalHeight = heightPx * 15;
-        EXPECT_TRUE(
-            Render().RenderResults(board, Teams(teams), QStringLiteral("Rankery Results"), 0));
+        EXPECT_TRUE(Render().RenderResults(board, Teams(teams), QStringLiteral("Rankery Results"),
+                                           0, rankery::test::CurrentLook()));
         return board;
     }
 };

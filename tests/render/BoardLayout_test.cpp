@@ -4,6 +4,7 @@
 #include "support/Globals.h"
 
 #include "tests/render/BoardDouble.h"
+#include "tests/render/CurrentLook.h"
 #include "tests/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ TEST_F(BoardLayoutTest, EveryQuizFitsEveryScreen)
         board.finalHeight = height;
         const auto lines = Teams(c.teams, c.nameLength, c.score);
         const QString title = QStringLiteral("Rankery Results");
-        ASSERT_TRUE(Render().RenderResults(board, lines, title, 0));
+        ASSERT_TRUE(Render().RenderResults(board, lines, title, 0, rankery::test::CurrentLook()));
         ASSERT_TRUE(messages.boxes().empty());
         ASSERT_EQ(board.size(), 1u + 4u * static_cast<std::size_t>(c.teams));
 
@@ -245,7 +246,8 @@ TEST_F(BoardLayoutTest, EveryQuizFitsEveryScreen)
 TEST_F(BoardLayoutTest, SixteenLinesInTwoColumnsAreEightAndEight)
 {
     BoardDouble board;
-    ASSERT_TRUE(Render().RenderResults(board, Teams(16, 12, 108), QStringLiteral("Quiz"), 0));
+    ASSERT_TRUE(Render().RenderResults(board, Teams(16, 12, 108), QStringLiteral("Quiz"), 0,
+                                       rankery::test::CurrentLook()));
     for (std::size_t i = 0; i < 16; ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(board.cell(i, 0).left, board.cell(i < 8 ? 0 : 8, 0).left);
@@ -261,7 +263,8 @@ TEST_F(BoardLayoutTest, TotalsOfThreeAndFourDigitsAndNegativeShowWhole)
     for (const qint32 score : {108, 1024, -120}) {
         SCOPED_TRACE(score);
         BoardDouble board;
-        ASSERT_TRUE(Render().RenderResults(board, Teams(12, 12, score), QStringLiteral("Quiz"), 0));
+        ASSERT_TRUE(Render().RenderResults(board, Teams(12, 12, score), QStringLiteral("Quiz"), 0,
+                                           rankery::test::CurrentLook()));
         const Recorded &cell = board.cell(0, 3);
         EXPECT_EQ(cell.caption, QString::number(score));
         EXPECT_LE(BoardDouble::Measure(cell.fontSize, false, cell.caption).width, cell.width);
@@ -273,7 +276,8 @@ TEST_F(BoardLayoutTest, AHeadingWiderThanTheScreenShrinks)
 {
     BoardDouble board;
     const QString title = QStringLiteral("The Really Rather Long Music and Movies Round Results");
-    ASSERT_TRUE(Render().RenderResults(board, Teams(6, 12, 42), title, 0));
+    ASSERT_TRUE(
+        Render().RenderResults(board, Teams(6, 12, 42), title, 0, rankery::test::CurrentLook()));
     const Recorded &heading = board.at(0);
     EXPECT_EQ(heading.caption, title);
     EXPECT_LT(heading.fontSize, 48);
@@ -308,7 +312,8 @@ TEST_F(BoardLayoutTest, ExtremeSettingsStayOnTheWindow)
         test::UseDefaultDisplaySettings();
         *c.setting = c.value;
         BoardDouble board;
-        ASSERT_TRUE(Render().RenderResults(board, Teams(20, 20, 108), QStringLiteral("Quiz"), 0));
+        ASSERT_TRUE(Render().RenderResults(board, Teams(20, 20, 108), QStringLiteral("Quiz"), 0,
+                                           rankery::test::CurrentLook()));
         ASSERT_EQ(board.size(), 1u + 4u * 20u);
         std::set<qint32> pages;
         for (std::size_t i = 0; i < board.size(); ++i) {
@@ -326,7 +331,8 @@ TEST_F(BoardLayoutTest, ExtremeSettingsStayOnTheWindow)
         for (const qint32 width : {board.finalWidth, 0, -15}) {
             BoardDouble empty;
             empty.finalWidth = width;
-            ASSERT_TRUE(Render().RenderResults(empty, Teams(0, 0, 0), QStringLiteral("Quiz"), 0));
+            ASSERT_TRUE(Render().RenderResults(empty, Teams(0, 0, 0), QStringLiteral("Quiz"), 0,
+                                               rankery::test::CurrentLook()));
             EXPECT_GE(empty.pages, 1) << "window width " << width;
         }
     }
@@ -339,8 +345,9 @@ TEST_F(BoardLayoutTest, SettingsTakeEffectOnAFittedBoard)
 {
     const qint32 width = 15360, height = 11520;
     const auto draw = [&](BoardDouble &board, int nameLength = 14) {
-        ASSERT_TRUE(
-            Render().RenderResults(board, Teams(40, nameLength, 108), QStringLiteral("Quiz"), 0));
+        ASSERT_TRUE(Render().RenderResults(board, Teams(40, nameLength, 108),
+                                           QStringLiteral("Quiz"), 0,
+                                           rankery::test::CurrentLook()));
         ASSERT_EQ(board.size(), 1u + 4u * 40u);
     };
     struct Case

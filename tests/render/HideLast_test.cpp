@@ -2,6 +2,7 @@
 #include "support/Globals.h"
 
 #include "tests/render/BoardDouble.h"
+#include "tests/render/CurrentLook.h"
 #include "tests/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,8 @@ TEST_F(HideLastTest, KeepsTheLastLinesOffWithoutSplittingATieOrTouchingTheTopThr
         }
         AppSettings().HideLast = c.hideLast;
         test::BoardDouble board;
-        ASSERT_TRUE(Render().RenderResults(board, lines, QStringLiteral("Rankery Results"), 0));
+        ASSERT_TRUE(Render().RenderResults(board, lines, QStringLiteral("Rankery Results"), 0,
+                                           rankery::test::CurrentLook()));
         ASSERT_EQ(board.size(), 1 + 4 * c.drawn); // the heading and four elements a line
         for (std::size_t i = 0; i < c.drawn; ++i)
             EXPECT_EQ(board.cell(i, 1).caption, QStringLiteral("Team %1").arg(i + 1));

@@ -3,6 +3,7 @@
 #include "support/Logging.h"
 
 #include "tests/render/BoardDouble.h"
+#include "tests/render/CurrentLook.h"
 #include "tests/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,8 @@ protected:
     bool draw(const support::ObjectList<data::Summary> &lines, qint32 firstVisible = 0)
     {
         Render render;
-        return render.RenderResults(board, lines, QStringLiteral("Rankery Results"), firstVisible);
+        return render.RenderResults(board, lines, QStringLiteral("Rankery Results"), firstVisible,
+                                    rankery::test::CurrentLook());
     }
 
     void expectOneReport(int number, const char *procedure)
@@ -89,7 +91,8 @@ TEST_F(RenderTest, HeadingSpansTheScreenAndIsHalfAgainTheFont)
         board = BoardDouble();
         board.screenWidth = c.screenWidth;
         AppSettings().FontSize = QString::fromLatin1(c.fontSize);
-        ASSERT_TRUE(Render().RenderResults(board, Standings(1), QString::fromLatin1(c.title), 0));
+        ASSERT_TRUE(Render().RenderResults(board, Standings(1), QString::fromLatin1(c.title), 0,
+                                           rankery::test::CurrentLook()));
 
         const Recorded &heading = board.at(0);
         EXPECT_EQ(heading.name, QStringLiteral("lblHeading"));

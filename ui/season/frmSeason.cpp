@@ -403,9 +403,9 @@ void frmSeason::cmdBoard_Click()
         // keys do for the evening's board.
         done(QDialog::Accepted);
         form<frmSummary>().unload();
-        if (render::Render().RenderResults(form<frmSummary>().load(), lines,
-                                           data::SeasonReport::Heading(),
-                                           chkShowAll->isChecked() ? 0 : 4))
+        if (render::Render().RenderResults(
+                form<frmSummary>().load(), lines, data::SeasonReport::Heading(),
+                chkShowAll->isChecked() ? 0 : 4, render::BoardLookOf(AppSettings(), AppPath)))
             return true;
         form<frmSummary>().unload();
         return false;

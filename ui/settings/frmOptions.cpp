@@ -64,16 +64,6 @@ const support::Setting &setting(const char *key)
     return *found;
 }
 
-// Puts every setting back as it was when it ends: for drawing with values
-// that are not saved yet.
-struct KeepSettings
-{
-    KeepSettings() = default;
-    ~KeepSettings() { AppSettings() = kept; }
-    Q_DISABLE_COPY_MOVE(KeepSettings)
-    const support::Settings kept = AppSettings();
-};
-
 // A logged failure ("[61] Disk full") as a sentence's end: "Disk full".
 QString failureText(const QString &logged)
 {
@@ -651,19 +641,19 @@ void frmOptions::cmdSave_Click()
         }
         if (!halfPointsMayGo())
             return;
+        support::Settings saved = AppSettings();
         for (const Edit &edit : edited.values)
-            store(edit);
-        AppSettings().HalfPoints = chkHalfPoints->isChecked() ? 1 : 0;
-        AppSettings().Ranking = cboRanking->currentData().toString();
+            store(saved, edit);
+        saved.HalfPoints = chkHalfPoints->isChecked() ? 1 : 0;
+        saved.Ranking = cboRanking->currentData().toString();
 
-        AppSettings().LivePage = chkLivePage->isChecked() ? 1 : 0;
+        saved.LivePage = chkLivePage->isChecked() ? 1 : 0;
         // A port outside 1 to 65535 keeps the one in use.
         if (const std::optional<qint32> port = PortNumber(txtLivePort->text()))
-            AppSettings().LivePort = *port;
+            saved.LivePort = *port;
 
-        // Read back at once, so the globals hold what the file now says. A
-        // failed write has left the file as it was; the window stays open.
-        if (!AppShell()->Settings(2) || !AppShell()->Settings(1)) {
+        // A failed write has left the file as it was; the window stays open.
+        if (!AppShell()->SaveSettings(saved)) {
             support::MsgBox(QStringLiteral("The settings were not saved: %1")
                                 .arg(failureText(AppLog().MessageText())),
                             support::MsgButtons::OK, support::MsgIcon::Exclamation,
@@ -740,12 +730,12 @@ frmOptions::Edits frmOptions::edits() const
     return edited;
 }
 
-void frmOptions::store(const Edit &edit)
+void frmOptions::store(support::Settings &settings, const Edit &edit)
 {
     if (edit.setting->holdsText() && edit.value.isEmpty())
-        AppSettings().*edit.setting->text = edit.value;
+        settings.*edit.setting->text = edit.value;
     else
-        support::StoreSetting(AppSettings(), *edit.setting, edit.value);
+        support::StoreSetting(settings, *edit.setting, edit.value);
 }
 
 void frmOptions::valuesChanged()
@@ -848,21 +838,19 @@ void frmOptions::RedrawPreview()
             markBad(*lblPreviewNote, true);
             return;
         }
-        bool drawn = false;
-        {
-            // The board's renderer reads the settings; it draws with the
-            // window's values, and the saved ones come back afterwards.
-            const KeepSettings keep;
-            for (const Edit &edit : edited.values)
-                store(edit);
-            if (AppSettings().FontSize.isEmpty())
-                AppSettings().FontSize = setting("FontSize").defaultText();
-            AppSettings().DebugMode = QStringLiteral("0"); // a failure shows here, not in a box
-            m_preview->Clear();
-            render::Render render;
-            drawn = render.RenderResults(*m_preview, SampleLines(),
-                                         QStringLiteral("Rankery Results"), 0);
-        }
+        // The board as the window's values would draw it, not yet saved.
+        support::Settings shown = AppSettings();
+        for (const Edit &edit : edited.values)
+            store(shown, edit);
+        if (shown.FontSize.isEmpty())
+            shown.FontSize = setting("FontSize").defaultText();
+        m_preview->Clear();
+        // A failure shows under the preview, not in a box.
+        const QString debugMode = std::exchange(AppSettings().DebugMode, QStringLiteral("0"));
+        const bool drawn = render::Render().RenderResults(*m_preview, SampleLines(),
+                                                          QStringLiteral("Rankery Results"), 0,
+                                                          render::BoardLookOf(shown, AppPath));
+        AppSettings().DebugMode = debugMode;
         if (!drawn) {
             lblPreviewNote->setText(failureText(AppLog().MessageText()));
             markBad(*lblPreviewNote, true);

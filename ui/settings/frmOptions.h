@@ -2,6 +2,8 @@
 
 #include "ui/widgets/EntryDialog.h"
 
+#include "support/Settings.h"
+
 #include <QImage>
 #include <QString>
 #include <QtGlobal>
@@ -201,7 +203,7 @@ private:
         QString problem;
     };
     Edits edits() const;
-    static void store(const Edit &edit);
+    static void store(support::Settings &settings, const Edit &edit);
 
     void valuesChanged();
     void showHints();

@@ -16,6 +16,7 @@ public:
     bool ViewResults(qint32, qint32, const QString &) override { return false; }
     bool ShowAbout() override { return false; }
     bool Settings(qint32) override { return false; }
+    bool SaveSettings(const support::Settings &) override { return false; }
     bool LivePage() override { return false; }
     void ExitApp() override { }
 };

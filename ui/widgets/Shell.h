@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace rankery::support {
+struct Settings;
+} // namespace rankery::support
+
 namespace rankery::ui {
 
 // What the windows ask of the program around them: the other windows, filled
@@ -26,8 +30,12 @@ public:
     // 3 a round on the board, 4 the whole quiz on the board.
     virtual bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundId) = 0;
     virtual bool ShowAbout() = 0;
-    // Mode 1 reads the settings file into the setting globals, mode 2 writes it.
+    // Mode 1 reads the settings file into the program's settings, mode 2 writes it.
     virtual bool Settings(qint32 mode) = 0;
+    // Takes settings as the program's own, writes them to the settings file
+    // and reads them back from it. False after a reported failure; a failed
+    // write leaves the file as it was.
+    virtual bool SaveSettings(const support::Settings &settings) = 0;
     // Serves the live page, or stops it, as the settings now say; a port that
     // cannot be used is reported there. False when the page is not served
     // though the settings ask for it.

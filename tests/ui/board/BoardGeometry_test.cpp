@@ -12,6 +12,7 @@
 #include "tests/common/DisplaySettings.h"
 #include "tests/common/TestFolder.h"
 #include "tests/common/WindowFixture.h"
+#include "tests/render/CurrentLook.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -56,7 +57,8 @@ TEST_F(BoardGeometry, DISABLED_TwelveShortNamesAtTheDefaults)
     }
     const QString title = QStringLiteral("Rankery Results");
     frmSummary &board = form<frmSummary>().load();
-    ASSERT_TRUE(render::Render().RenderResults(board, lines, title, 0));
+    ASSERT_TRUE(
+        render::Render().RenderResults(board, lines, title, 0, rankery::test::CurrentLook()));
     ASSERT_EQ(QFontInfo(board.Element(QStringLiteral("lblHeading"))->font()).family(),
               QStringLiteral("Liberation Sans"));
 

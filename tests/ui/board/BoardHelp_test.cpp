@@ -8,6 +8,7 @@
 
 #include "tests/common/DisplaySettings.h"
 #include "tests/common/WindowFixture.h"
+#include "tests/render/CurrentLook.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -44,8 +45,8 @@ protected:
     frmSummary &drawBoard()
     {
         frmSummary &board = form<frmSummary>().load();
-        EXPECT_TRUE(
-            render::Render().RenderResults(board, Teams(16), QStringLiteral("Rankery Results"), 4));
+        EXPECT_TRUE(render::Render().RenderResults(
+            board, Teams(16), QStringLiteral("Rankery Results"), 4, rankery::test::CurrentLook()));
         QCoreApplication::processEvents();
         return board;
     }

@@ -7,6 +7,7 @@
 
 #include "tests/common/DisplaySettings.h"
 #include "tests/common/WindowFixture.h"
+#include "tests/render/CurrentLook.h"
 
 #include <QTest>
 
@@ -53,7 +54,8 @@ protected:
     {
         frmSummary &board = form<frmSummary>().load();
         EXPECT_TRUE(render::Render().RenderResults(board, Teams(teams),
-                                                   QStringLiteral("Rankery Results"), 0));
+                                                   QStringLiteral("Rankery Results"), 0,
+                                                   rankery::test::CurrentLook()));
         return board;
     }
 };

@@ -7,6 +7,7 @@
 
 #include "tests/common/DisplaySettings.h"
 #include "tests/common/WindowFixture.h"
+#include "tests/render/CurrentLook.h"
 
 #include <QImage>
 #include <QTest>
@@ -67,7 +68,7 @@ protected:
     {
         frmSummary &board = form<frmSummary>().load();
         EXPECT_TRUE(render::Render().RenderResults(board, lines, QStringLiteral("Music Results"),
-                                                   firstVisible));
+                                                   firstVisible, rankery::test::CurrentLook()));
         return board;
     }
 

@@ -8,6 +8,7 @@
 
 #include "tests/common/DisplaySettings.h"
 #include "tests/common/WindowFixture.h"
+#include "tests/render/CurrentLook.h"
 
 #include <QImage>
 #include <QTest>
@@ -51,8 +52,8 @@ protected:
     frmSummary &drawBoard()
     {
         frmSummary &board = form<frmSummary>().load();
-        EXPECT_TRUE(
-            render::Render().RenderResults(board, Evening(), QStringLiteral("Music Results"), 4));
+        EXPECT_TRUE(render::Render().RenderResults(
+            board, Evening(), QStringLiteral("Music Results"), 4, rankery::test::CurrentLook()));
         return board;
     }
 

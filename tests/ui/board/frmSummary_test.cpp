@@ -15,6 +15,7 @@
 
 #include "tests/common/DisplaySettings.h"
 #include "tests/common/WindowFixture.h"
+#include "tests/render/CurrentLook.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,7 +89,7 @@ protected:
         frmSummary &board = form<frmSummary>().load();
         if (lines) {
             EXPECT_EQ(render::Render().RenderResults(board, *lines, QStringLiteral("Music Results"),
-                                                     firstVisible),
+                                                     firstVisible, rankery::test::CurrentLook()),
                       expectSuccess);
         }
         return board;
@@ -284,7 +285,8 @@ TEST_F(BoardTest, TheCornerNeverCoversTheHeadingOrALine)
     ASSERT_TRUE(lines);
     frmSummary &board = form<frmSummary>().load();
     const QString title = QStringLiteral("The Really Rather Long Music and Movies Round Results");
-    ASSERT_TRUE(render::Render().RenderResults(board, *lines, title, 4));
+    ASSERT_TRUE(
+        render::Render().RenderResults(board, *lines, title, 4, rankery::test::CurrentLook()));
     QCoreApplication::processEvents();
     const QImage before = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QTest::keyClick(&board, '3');
@@ -370,7 +372,8 @@ TEST_F(BoardTest, ALinePlacedByTheTieBreakCarriesATBMarkAndHalvesShowAsHalves)
         lines.Add(line);
     }
     frmSummary &board = form<frmSummary>().load();
-    ASSERT_TRUE(render::Render().RenderResults(board, lines, QStringLiteral("Overall"), 0));
+    ASSERT_TRUE(render::Render().RenderResults(board, lines, QStringLiteral("Overall"), 0,
+                                               rankery::test::CurrentLook()));
     QStringList scores;
     for (qint32 i = 0; i < board.ElementCount(); ++i) {
         const BoardItem *e = board.Element(i);
@@ -401,8 +404,8 @@ support::ObjectList<data::Summary> ManyTeams(int count)
 TEST_F(BoardTest, PagesTurnWithTheKeysAndKeepHiddenPlacesHidden)
 {
     frmSummary &board = form<frmSummary>().load();
-    ASSERT_TRUE(render::Render().RenderResults(board, ManyTeams(150),
-                                               QStringLiteral("Rankery Results"), 4));
+    ASSERT_TRUE(render::Render().RenderResults(
+        board, ManyTeams(150), QStringLiteral("Rankery Results"), 4, rankery::test::CurrentLook()));
     ASSERT_GE(board.PageCount(), 2);
     const qint32 last = board.PageCount() - 1;
     const auto shownOnPage = [&] {
@@ -465,8 +468,8 @@ TEST_F(BoardTest, PagesTurnWithTheKeysAndKeepHiddenPlacesHidden)
 TEST_F(BoardTest, ARevealKeyTurnsToThePageOfItsPlace)
 {
     frmSummary &board = form<frmSummary>().load();
-    ASSERT_TRUE(render::Render().RenderResults(board, ManyTeams(100),
-                                               QStringLiteral("Rankery Results"), 4));
+    ASSERT_TRUE(render::Render().RenderResults(
+        board, ManyTeams(100), QStringLiteral("Rankery Results"), 4, rankery::test::CurrentLook()));
     ASSERT_GE(board.PageCount(), 2);
     const auto shown = [&](qint32 position) {
         for (qint32 i = 1; i < board.ElementCount(); i += 4) {
@@ -517,8 +520,8 @@ TEST_F(BoardTest, WhatTheBoardShowsIsPublishedWithoutHiddenPlaces)
         return shown;
     };
     frmSummary &board = form<frmSummary>().load();
-    ASSERT_TRUE(render::Render().RenderResults(board, ManyTeams(150),
-                                               QStringLiteral("Rankery Results"), 4));
+    ASSERT_TRUE(render::Render().RenderResults(
+        board, ManyTeams(150), QStringLiteral("Rankery Results"), 4, rankery::test::CurrentLook()));
     ASSERT_GE(board.PageCount(), 2);
     const quint64 drawn = published()->Serial;
     EXPECT_EQ(published()->BoardState, render::BoardSnapshot::State::Open);
@@ -574,7 +577,8 @@ TEST_F(BoardTest, TextsStayWholeInsideTheirCellsOnTheScreen)
     }
     frmSummary &board = form<frmSummary>().load();
     ASSERT_TRUE(render::Render().RenderResults(
-        board, lines, QStringLiteral("The Really Rather Long Music and Movies Round Results"), 0));
+        board, lines, QStringLiteral("The Really Rather Long Music and Movies Round Results"), 0,
+        rankery::test::CurrentLook()));
     QCoreApplication::processEvents();
     const QImage image = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image.isNull());
@@ -740,7 +744,8 @@ TEST_F(BoardTest, NamesThatLookLikeMarkupAreShownAsTyped)
         lines.Add(line);
     }
     frmSummary &board = form<frmSummary>().load();
-    ASSERT_TRUE(render::Render().RenderResults(board, lines, title, 0));
+    ASSERT_TRUE(
+        render::Render().RenderResults(board, lines, title, 0, rankery::test::CurrentLook()));
 
     const BoardItem *heading = board.Element(QStringLiteral("lblHeading"));
     ASSERT_TRUE(heading);

@@ -52,6 +52,7 @@ public:
     bool ViewResults(qint32, qint32, const QString &) override { return true; }
     bool ShowAbout() override { return true; }
     bool Settings(qint32) override { return true; }
+    bool SaveSettings(const support::Settings &) override { return true; }
     bool LivePage() override { return true; }
     void ExitApp() override { }
 };
