@@ -77,8 +77,9 @@
             problem(answer.body.message || "The laptop cannot be reached. Trying again…");
             return;
         }
-        problem("");
         state.quiz = answer.body;
+        problem(rounds().length && teams().length ? ""
+            : "The laptop has no rounds or no teams yet. They appear here once the host adds them.");
         $("marker").textContent = state.quiz.marker ? "Marking as " + state.quiz.marker : "";
         showRounds();
         showTeams();
