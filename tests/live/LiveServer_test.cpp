@@ -37,6 +37,9 @@ TEST_F(LiveServerTest, ServesThePageAndItsPartsWithTheSafetyHeaders)
         {"/live.css", "text/css", ".line"},
         {"/live.js", "text/javascript", "WebSocket"},
         {"/board.json", "application/json", "\"state\":\"none\""},
+        {"/mark", "text/html", "/mark.js"},
+        {"/mark.css", "text/css", "#keys"},
+        {"/mark.js", "text/javascript", "Authorization"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);
