@@ -10,11 +10,12 @@ build="${RANKERY_BUILD_DIR:-$here/build}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 run_packages=(build-essential cmake qt6-base-dev qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
-              pkg-config libgl-dev libsqlite3-dev libcups2-dev
+              pkg-config libgl-dev libsqlite3-dev libcups2-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
               fonts-dejavu-core fonts-urw-base35 fonts-liberation2 xdg-utils)
 test_packages=(libgtest-dev libbenchmark-dev poppler-utils sqlite3 xvfb xdotool x11-utils imagemagick cups
                printer-driver-cups-pdf clang libclang-rt-14-dev clang-format strace chromium python3 curl
-               xauth libxcb1-dev lintian desktop-file-utils appstream man-db tesseract-ocr cups-client)
+               xauth libxcb1-dev lintian desktop-file-utils appstream man-db tesseract-ocr cups-client
+               locales tesseract-ocr-deu)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -34,6 +35,20 @@ install_missing() {
     fi
 }
 
+# The program runs in German, Dutch and French under those locales.
+generate_locales() {
+    local wanted=(de_DE.UTF-8 nl_NL.UTF-8 fr_FR.UTF-8) missing=()
+    for name in "${wanted[@]}"; do
+        locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}" || missing+=("$name")
+    done
+    if [ "${#missing[@]}" -gt 0 ]; then
+        for name in "${missing[@]}"; do
+            as_root sed -i "s/^# *\(${name} UTF-8\)/\1/" /etc/locale.gen
+        done
+        as_root locale-gen
+    fi
+}
+
 configure_and_build() {
     local dir="$1"; shift
     cmake -S "$here" -B "$dir" "$@" >/dev/null
@@ -49,6 +64,7 @@ run)
     ;;
 test)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
+    generate_locales
     # The tree follows the house format.
     (cd "$here" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror)
     # The program as an operator gets it, then the same code under the

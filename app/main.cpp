@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/Language.h"
 #include "app/Program.h"
 #include "app/WindowedProgram.h"
 
@@ -48,18 +49,14 @@ int main(int argc, char **argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const rankery::app::CommandLine line = rankery::app::ParseCommandLine(arguments);
-    using Action = rankery::app::CommandLine::Action;
     rankery::app::Program program;
-    switch (line.action) {
-    case Action::Windows: return runWindows(argc, argv);
-    // Only words to print: no application object to build.
-    case Action::Help:
-    case Action::Version:
-    case Action::Wrong: return rankery::app::RunCommandLine(program, line);
-    default: break;
-    }
-    // No window and no display: the import and the export run anywhere.
+    if (rankery::app::ParseCommandLine(arguments).action
+        == rankery::app::CommandLine::Action::Windows)
+        return runWindows(argc, argv);
+    // No window and no display: the help, the import and the export run
+    // anywhere, in the desktop's language, which the words of a wrong command
+    // line already need.
     QCoreApplication app(argc, argv);
-    return rankery::app::RunCommandLine(program, line);
+    rankery::app::InstallTranslations(QString());
+    return rankery::app::RunCommandLine(program, rankery::app::ParseCommandLine(arguments));
 }

@@ -2,6 +2,7 @@
 
 #include "app/BringForward.h"
 #include "app/FolderServer.h"
+#include "app/Language.h"
 #include "app/LivePage.h"
 #include "app/Program.h"
 #include "app/ProgramFolder.h"
@@ -94,8 +95,14 @@ void tellAdjustedSettings()
 
 bool Main(Program &program)
 {
+    // The desktop's language until the folder's settings may choose another;
+    // the choice is read before any window shows, so the whole run speaks it.
+    InstallTranslations(QString());
     if (!FindProgramFolder(program))
         return showStartFailure();
+    InstallTranslations(AppUtilities().ReadINIValue(
+        program.folder() + QStringLiteral("Rankery.INI"), QStringLiteral("Application"),
+        QStringLiteral("Language"), QString()));
     return Main(program.folder(), true);
 }
 

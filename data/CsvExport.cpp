@@ -7,6 +7,8 @@
 #include "support/Failure.h"
 #include "support/SaveFile.h"
 
+#include <QCoreApplication>
+
 namespace rankery::data {
 
 namespace {
@@ -28,8 +30,9 @@ struct Reason
 void storeFailed(const DBObject &db, QString *reason)
 {
     if (reason)
-        *reason = db.LastFailureCause().isEmpty() ? QStringLiteral("The results could not be read")
-                                                  : db.LastFailureCause();
+        *reason = db.LastFailureCause().isEmpty()
+                      ? QCoreApplication::translate("CsvExport", "The results could not be read")
+                      : db.LastFailureCause();
 }
 
 QString jokerMark(bool joker)
@@ -43,10 +46,12 @@ std::vector<QStringList> CsvExport::QuizRecords(const Scoresheet &sheet)
 {
     std::vector<QStringList> records;
     records.reserve(sheet.Lines.size() + 1);
-    QStringList heading{QStringLiteral("Place"), QStringLiteral("Team")};
+    QStringList heading{QCoreApplication::translate("CsvExport", "Place"),
+                        QCoreApplication::translate("CsvExport", "Team")};
     for (const Round &round : sheet.Rounds)
-        heading << round.RoundName << round.RoundName + QStringLiteral(" Joker");
-    heading << QStringLiteral("Total");
+        heading << round.RoundName
+                << QCoreApplication::translate("CsvExport", "%1 Joker").arg(round.RoundName);
+    heading << QCoreApplication::translate("CsvExport", "Total");
     records.push_back(heading);
 
     // Numbers only in the score columns, so that a spreadsheet adds them up
@@ -75,8 +80,10 @@ std::vector<QStringList> CsvExport::QuizRecords(const Scoresheet &sheet)
 
 std::vector<QStringList> CsvExport::RoundRecords(const support::ObjectList<Summary> &lines)
 {
-    std::vector<QStringList> records{{QStringLiteral("Place"), QStringLiteral("Team"),
-                                      QStringLiteral("Score"), QStringLiteral("Joker")}};
+    std::vector<QStringList> records{{QCoreApplication::translate("CsvExport", "Place"),
+                                      QCoreApplication::translate("CsvExport", "Team"),
+                                      QCoreApplication::translate("CsvExport", "Score"),
+                                      QCoreApplication::translate("CsvExport", "Joker")}};
     for (const auto &line : lines.elements())
         records.push_back({QString::number(line->Position), line->TeamName,
                            support::ScoreDecimal(line->Score), jokerMark(line->Joker)});
@@ -113,8 +120,10 @@ std::optional<CsvExport::Written> CsvExport::ExportRound(DBObject &db, const QSt
                 return std::optional<Written>();
             }
             if (rounds->empty())
-                support::raise(support::err::SubscriptOutOfRange,
-                               QStringLiteral("There is no round named %1").arg(roundName));
+                support::raise(
+                    support::err::SubscriptOutOfRange,
+                    QCoreApplication::translate("CsvExport", "There is no round named %1")
+                        .arg(roundName));
             const auto lines = SummaryDAO(db).GetSummaryForRound(rounds->front().RoundID, 2);
             if (!lines) {
                 storeFailed(db, reason);
@@ -129,13 +138,18 @@ std::optional<CsvExport::Written> CsvExport::ExportRound(DBObject &db, const QSt
 
 QString CsvExport::WrittenText(const Written &written, const QString &roundName)
 {
-    const QString teams = written.Teams == 1 ? QStringLiteral("1 team")
-                                             : QStringLiteral("%1 teams").arg(written.Teams);
+    const QString teams
+        = written.Teams == 1
+              ? QCoreApplication::translate("CsvExport", "1 team")
+              : QCoreApplication::translate("CsvExport", "%1 teams").arg(written.Teams);
     if (!roundName.isEmpty())
-        return QStringLiteral("%1 of round %2 written.").arg(teams, roundName);
-    const QString rounds = written.Rounds == 1 ? QStringLiteral("1 round")
-                                               : QStringLiteral("%1 rounds").arg(written.Rounds);
-    return QStringLiteral("%1 and %2 written.").arg(teams, rounds);
+        return QCoreApplication::translate("CsvExport", "%1 of round %2 written.")
+            .arg(teams, roundName);
+    const QString rounds
+        = written.Rounds == 1
+              ? QCoreApplication::translate("CsvExport", "1 round")
+              : QCoreApplication::translate("CsvExport", "%1 rounds").arg(written.Rounds);
+    return QCoreApplication::translate("CsvExport", "%1 and %2 written.").arg(teams, rounds);
 }
 
 } // namespace rankery::data

@@ -11,6 +11,7 @@
 #include "support/Globals.h"
 #include "support/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -27,23 +28,28 @@ constexpr const char *Component = "DBObject";
 QString FailureCause(const support::Failure &failure)
 {
     switch (failure.number()) {
-    case support::err::ObjectNotSet: return QStringLiteral("The database is not open.");
+    case support::err::ObjectNotSet:
+        return QCoreApplication::translate("DBObject", "The database is not open.");
     case support::err::NoCurrentRecord:
-        return QStringLiteral("The entry is no longer in the database.");
+        return QCoreApplication::translate("DBObject", "The entry is no longer in the database.");
     case SQLITE_CONSTRAINT_UNIQUE: return failure.description();
     default: break;
     }
     switch (failure.number() & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return QStringLiteral("The database is locked by another program.");
-    case SQLITE_FULL: return QStringLiteral("The disk is full.");
+    case SQLITE_LOCKED:
+        return QCoreApplication::translate("DBObject",
+                                           "The database is locked by another program.");
+    case SQLITE_FULL: return QCoreApplication::translate("DBObject", "The disk is full.");
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
-        return QStringLiteral("The database cannot be written: the file or its folder is "
-                              "read-only.");
+        return QCoreApplication::translate(
+            "DBObject", "The database cannot be written: the file or its folder is "
+                        "read-only.");
     case SQLITE_IOERR:
-        return QStringLiteral("The disk could not be written (%1).").arg(failure.description());
+        return QCoreApplication::translate("DBObject", "The disk could not be written (%1).")
+            .arg(failure.description());
     default: return failure.description();
     }
 }
@@ -60,7 +66,7 @@ qint64 CheckQuizFile(Database &database)
     if (database.OpenRecordset(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table'"))
             ->IsEOF())
         support::raise(support::err::InvalidFileFormat,
-                       QStringLiteral("%1 is empty: it holds no tables")
+                       QCoreApplication::translate("DBObject", "%1 is empty: it holds no tables")
                            .arg(QFileInfo(database.FileName()).fileName()));
     for (const char *table : {"Rounds", "Teams", "Results"}) {
         const auto rows = database.OpenRecordset(
@@ -69,7 +75,8 @@ qint64 CheckQuizFile(Database &database)
                 .arg(QLatin1String(table)));
         if (rows->IsEOF())
             support::raise(SQLITE_ERROR,
-                           QStringLiteral("no such table: %1").arg(QLatin1String(table)));
+                           QCoreApplication::translate("DBObject", "no such table: %1")
+                               .arg(QLatin1String(table)));
     }
     const qint64 version = FileCheck::RefuseForeignSchema(database);
     Transaction transaction(database);

@@ -8,6 +8,7 @@
 #include "support/Failure.h"
 #include "support/Globals.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -95,13 +96,13 @@ void syncPath(const QString &path, bool folder)
     const int fd = ::open(QFile::encodeName(path).constData(),
                           (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
     if (fd < 0)
-        fail(QStringLiteral("%1 cannot be opened to be synced: %2")
+        fail(QCoreApplication::translate("Evening", "%1 cannot be opened to be synced: %2")
                  .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
     const int synced = ::fsync(fd);
     const int error = errno;
     ::close(fd);
     if (synced != 0)
-        fail(QStringLiteral("%1 could not be synced: %2")
+        fail(QCoreApplication::translate("Evening", "%1 could not be synced: %2")
                  .arg(path, QString::fromLocal8Bit(std::strerror(error))));
 }
 
@@ -212,7 +213,8 @@ NewEvening StartNewEvening(DBObject &db, const NewEveningChoice &choice)
 {
     Database *live = db.database();
     if (!live || !live->IsOpen())
-        support::raise(support::err::ObjectNotSet, QStringLiteral("The database is not open."));
+        support::raise(support::err::ObjectNotSet,
+                       QCoreApplication::translate("Evening", "The database is not open."));
 
     // One transaction from the first count to the emptying: its read lock,
     // taken by the first read, lets no other program commit a score between
@@ -224,12 +226,14 @@ NewEvening StartNewEvening(DBObject &db, const NewEveningChoice &choice)
     done.Archived = countsOf(rowsOf(*live));
     if (done.Archived.Results == 0)
         support::raise(support::err::InvalidCall,
-                       QStringLiteral("This evening has no results yet: there is nothing to "
+                       QCoreApplication::translate(
+                           "Evening", "This evening has no results yet: there is nothing to "
                                       "archive."));
 
     const QString folderPath = EveningsFolder();
     if (!QDir().mkpath(folderPath))
-        fail(QStringLiteral("The folder %1 cannot be made.").arg(folderPath));
+        fail(QCoreApplication::translate("Evening", "The folder %1 cannot be made.")
+                 .arg(folderPath));
     const QDir folder(folderPath);
     removeStaleTemporaries(folder);
 
@@ -261,17 +265,19 @@ NewEvening StartNewEvening(DBObject &db, const NewEveningChoice &choice)
             syncPath(temporary, false);
             // Read back before anything of the live evening goes.
             if (ReadEveningCounts(temporary) != done.Archived)
-                fail(QStringLiteral("The copy does not hold the whole evening."));
+                fail(QCoreApplication::translate("Evening",
+                                                 "The copy does not hold the whole evening."));
             QFile::setPermissions(temporary,
                                   QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
             if (std::rename(QFile::encodeName(temporary).constData(),
                             QFile::encodeName(done.ArchivePath).constData())
                 != 0)
-                fail(QStringLiteral("The copy cannot be renamed to %1: %2")
+                fail(QCoreApplication::translate("Evening", "The copy cannot be renamed to %1: %2")
                          .arg(done.ArchivePath, QString::fromLocal8Bit(std::strerror(errno))));
         } catch (const support::Failure &failure) {
             QFile::remove(temporary);
-            support::raise(failure.number(), QStringLiteral("The evening could not be archived "
+            support::raise(failure.number(), QCoreApplication::translate(
+                                                 "Evening", "The evening could not be archived "
                                                             "in %1: %2")
                                                  .arg(folderPath, failure.description()));
         }

@@ -5,6 +5,7 @@
 #include "data/Recordset.h"
 #include "support/Failure.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 
@@ -38,14 +39,16 @@ public:
 
     QString of(const QString &teamId, const QString &roundId)
     {
-        return QStringLiteral("%1 in %2")
-            .arg(name(m_teams, teamId, "SELECT TeamName FROM Teams WHERE TeamID=", "team"),
-                 name(m_rounds, roundId, "SELECT RoundName FROM Rounds WHERE RoundID=", "round"));
+        return QCoreApplication::translate("FileCheck", "%1 in %2")
+            .arg(name(m_teams, teamId, "SELECT TeamName FROM Teams WHERE TeamID=",
+                      QT_TRANSLATE_NOOP("FileCheck", "team %1 (no longer there)")),
+                 name(m_rounds, roundId, "SELECT RoundName FROM Rounds WHERE RoundID=",
+                      QT_TRANSLATE_NOOP("FileCheck", "round %1 (no longer there)")));
     }
 
 private:
     QString name(QHash<QString, QString> &known, const QString &id, const char *query,
-                 const char *what)
+                 const char *gone)
     {
         const auto found = known.constFind(id);
         if (found != known.constEnd())
@@ -54,9 +57,8 @@ private:
         quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
         const auto rows = m_database.OpenRecordset(QLatin1String(query) + QLatin1Char('\'') + quoted
                                                    + QLatin1Char('\''));
-        const QString name
-            = rows->IsEOF() ? QStringLiteral("%1 %2 (no longer there)").arg(QLatin1String(what), id)
-                            : text(*rows, 0);
+        const QString name = rows->IsEOF() ? QCoreApplication::translate("FileCheck", gone).arg(id)
+                                           : text(*rows, 0);
         known.insert(id, name);
         return name;
     }
@@ -72,7 +74,8 @@ QString listed(const QStringList &lines)
     for (qsizetype i = 0; i < lines.size() && i < ShownLines; ++i)
         list += QStringLiteral("\n    ") + lines.at(i);
     if (lines.size() > ShownLines)
-        list += QStringLiteral("\n    and %1 more").arg(lines.size() - ShownLines);
+        list += QCoreApplication::translate("FileCheck", "\n    and %1 more")
+                    .arg(lines.size() - ShownLines);
     return list;
 }
 
@@ -87,9 +90,10 @@ qint64 RefuseForeignSchema(Database &database)
     if (version > SchemaVersion)
         support::raise(
             support::err::InvalidFileFormat,
-            QStringLiteral("%1 was made by a newer version of Rankery (file version "
-                           "%2; this version reads up to %3): open it with that "
-                           "version")
+            QCoreApplication::translate("FileCheck",
+                                        "%1 was made by a newer version of Rankery (file version "
+                                        "%2; this version reads up to %3): open it with that "
+                                        "version")
                 .arg(fileName(database), QString::number(version), QString::number(SchemaVersion)));
 
     QStringList foreign;
@@ -101,11 +105,13 @@ qint64 RefuseForeignSchema(Database &database)
     if (!foreign.isEmpty())
         support::raise(
             support::err::InvalidFileFormat,
-            QStringLiteral("%1 holds what Rankery does not make, which would change "
-                           "or read the quiz behind its back: %2. Remove %3 with an "
-                           "SQLite tool, or use another copy of the file")
+            QCoreApplication::translate("FileCheck",
+                                        "%1 holds what Rankery does not make, which would change "
+                                        "or read the quiz behind its back: %2. Remove %3 with an "
+                                        "SQLite tool, or use another copy of the file")
                 .arg(fileName(database), foreign.join(QStringLiteral(", ")),
-                     foreign.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+                     foreign.size() == 1 ? QCoreApplication::translate("FileCheck", "it")
+                                         : QCoreApplication::translate("FileCheck", "them")));
 
     // The program's own files make ResultID the key, which keeps it unique;
     // only other files need the look through every result.
@@ -121,7 +127,8 @@ qint64 RefuseForeignSchema(Database &database)
                   "SELECT ResultID FROM Results GROUP BY ResultID HAVING COUNT(*) > 1 LIMIT 1"));
     if (!twice->IsEOF())
         support::raise(support::err::InvalidFileFormat,
-                       QStringLiteral("%1 holds two results with the identifier '%2'")
+                       QCoreApplication::translate("FileCheck",
+                                                   "%1 holds two results with the identifier '%2'")
                            .arg(fileName(database), text(*twice, 0)));
     return version;
 }
@@ -167,13 +174,13 @@ SetAside FindSetAside(Database &database)
         try {
             rows->Fields(3).ToScore();
         } catch (const support::Failure &) {
-            wrong = QStringLiteral("Score ") + text(*rows, 5);
+            wrong = QCoreApplication::translate("FileCheck", "Score %1").arg(text(*rows, 5));
         }
         try {
             rows->Fields(4).ToJoker();
         } catch (const support::Failure &) {
-            wrong += (wrong.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("Joker ")
-                     + text(*rows, 6);
+            wrong += (wrong.isEmpty() ? QString() : QStringLiteral(", "))
+                     + QCoreApplication::translate("FileCheck", "Joker %1").arg(text(*rows, 6));
         }
         const QString id = text(*rows, 0);
         // A superseded row counts nowhere already.
@@ -194,13 +201,15 @@ QString SetAside::Report(const QString &file) const
 {
     QStringList parts;
     if (!duplicates.isEmpty())
-        parts << QStringLiteral("%1 holds more than one result for a team in a round. The newest "
-                                "one counts; the others are left in the file and count "
-                                "nowhere:%2")
+        parts << QCoreApplication::translate(
+                     "FileCheck", "%1 holds more than one result for a team in a round. The newest "
+                                  "one counts; the others are left in the file and count "
+                                  "nowhere:%2")
                      .arg(file, listed(duplicates));
     if (!unreadable.isEmpty())
-        parts << QStringLiteral("%1 holds results that cannot be read. They are left in the file "
-                                "and count nowhere:%2")
+        parts << QCoreApplication::translate(
+                     "FileCheck", "%1 holds results that cannot be read. They are left in the file "
+                                  "and count nowhere:%2")
                      .arg(file, listed(unreadable));
     return parts.join(QStringLiteral("\n\n"));
 }

@@ -6,6 +6,8 @@
 #include "support/Convert.h"
 #include "support/Failure.h"
 
+#include <QCoreApplication>
+
 #include <sqlite3.h>
 
 namespace rankery::data {
@@ -108,7 +110,8 @@ bool ResultDAO::Save(Result &result)
                 .arg(Quoted(result.ResultID), Quoted(result.RoundID), Quoted(result.TeamID),
                      support::ScoreDecimal(result.Score), QString::number(result.Joker)),
             support::Failure(SQLITE_CONSTRAINT_UNIQUE,
-                             QStringLiteral("This team already has a result in this round.")));
+                             QCoreApplication::translate(
+                                 "ResultDAO", "This team already has a result in this round.")));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "support/Failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -117,8 +118,10 @@ QString Make(Database &database, const QDateTime &when)
             throw;
         }
     } catch (const support::Failure &failure) {
-        support::raise(failure.number(), QStringLiteral("The safety copy %1 could not be made: %2")
-                                             .arg(path, failure.description()));
+        support::raise(
+            failure.number(),
+            QCoreApplication::translate("SafetyCopy", "The safety copy %1 could not be made: %2")
+                .arg(path, failure.description()));
     }
     return path;
 }

@@ -4,6 +4,7 @@
 #include "support/Globals.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -215,7 +216,13 @@ QString PointsText(double points, SeasonRule rule, bool forFile)
         text.chop(1);
     if (text.endsWith(QLatin1Char('.')))
         text.chop(1);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+    if (text == QLatin1String("-0"))
+        return QStringLiteral("0");
+    // A file keeps the point for the programs that read it; the windows and
+    // the board write the language's decimal sign ("7,25").
+    if (!forFile)
+        text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return text;
 }
 
 std::vector<SameTeamSuggestion>

@@ -8,6 +8,7 @@
 #include "support/Failure.h"
 #include "support/Globals.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,17 +42,20 @@ QString headerProblem(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot be opened: %1").arg(file.errorString());
+        return QCoreApplication::translate("SeasonEvenings", "cannot be opened: %1")
+            .arg(file.errorString());
     const QByteArray header = file.read(100);
     if (header.size() < 100 || !header.startsWith(QByteArrayView("SQLite format 3\0", 16)))
-        return QStringLiteral("is not a Rankery database");
+        return QCoreApplication::translate("SeasonEvenings", "is not a Rankery database");
     if (header.at(18) == 2 || header.at(19) == 2)
-        return QStringLiteral("uses a write-ahead log, which Rankery never writes");
+        return QCoreApplication::translate("SeasonEvenings",
+                                           "uses a write-ahead log, which Rankery never writes");
     if (header.at(18) != 1 || header.at(19) != 1)
-        return QStringLiteral("is not a Rankery database");
+        return QCoreApplication::translate("SeasonEvenings", "is not a Rankery database");
     for (const char *side : {"-journal", "-wal"}) {
         if (QFileInfo::exists(path + QLatin1String(side)))
-            return QStringLiteral("has an unfinished change beside it (%1)")
+            return QCoreApplication::translate("SeasonEvenings",
+                                               "has an unfinished change beside it (%1)")
                 .arg(QFileInfo(path).fileName() + QLatin1String(side));
     }
     return {};
@@ -67,7 +71,8 @@ QString schemaProblem(ArchiveConnection &connection, const QString &schema)
         const QString type = rows->Fields(0).Value().toString();
         const QString name = rows->Fields(1).Value().toString();
         if (type == QLatin1String("trigger"))
-            return QStringLiteral("has triggers, which Rankery never makes");
+            return QCoreApplication::translate("SeasonEvenings",
+                                               "has triggers, which Rankery never makes");
         if (type != QLatin1String("table"))
             continue;
         anyTable = true;
@@ -76,9 +81,10 @@ QString schemaProblem(ArchiveConnection &connection, const QString &schema)
         results = results || name.compare(QLatin1String("Results"), Qt::CaseInsensitive) == 0;
     }
     if (!anyTable)
-        return QStringLiteral("has no tables");
+        return QCoreApplication::translate("SeasonEvenings", "has no tables");
     if (!rounds || !teams || !results)
-        return QStringLiteral("has no quiz tables (Rounds, Teams and Results)");
+        return QCoreApplication::translate("SeasonEvenings",
+                                           "has no quiz tables (Rounds, Teams and Results)");
     return {};
 }
 
@@ -106,7 +112,8 @@ std::vector<std::shared_ptr<Summary>> readLines(ArchiveConnection &connection,
 
 QString describe(const support::Failure &failure)
 {
-    return QStringLiteral("cannot be read: %1").arg(failure.description());
+    return QCoreApplication::translate("SeasonEvenings", "cannot be read: %1")
+        .arg(failure.description());
 }
 
 } // namespace

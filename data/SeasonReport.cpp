@@ -6,6 +6,8 @@
 #include "support/Globals.h"
 #include "support/SaveFile.h"
 
+#include <QCoreApplication>
+
 namespace rankery::data {
 
 namespace {
@@ -38,7 +40,7 @@ void SeasonReport::reloadDecisions()
     } catch (const support::Failure &failure) {
         m_decisions.clear();
         m_leftOut.clear();
-        m_storeProblem = QStringLiteral("%1 cannot be read: %2")
+        m_storeProblem = QCoreApplication::translate("SeasonReport", "%1 cannot be read: %2")
                              .arg(SeasonStore::FilePath(), failure.description());
     }
     m_aliases = TeamAliases(m_decisions);
@@ -115,15 +117,18 @@ QString SeasonReport::Heading()
                              ? AppSettings().SeasonName.trimmed()
                          : !AppSettings().QuizTitle.isEmpty() ? AppSettings().QuizTitle
                                                               : QStringLiteral("Rankery");
-    return name + QStringLiteral(" Season");
+    return QCoreApplication::translate("SeasonReport", "%1 Season").arg(name);
 }
 
 std::vector<QStringList> SeasonReport::CsvRecords(const std::vector<SeasonLine> &lines,
                                                   SeasonRule rule)
 {
     std::vector<QStringList> records;
-    records.push_back({QStringLiteral("Place"), QStringLiteral("Team"), QStringLiteral("Points"),
-                       QStringLiteral("Evenings"), QStringLiteral("Best place")});
+    records.push_back({QCoreApplication::translate("SeasonReport", "Place"),
+                       QCoreApplication::translate("SeasonReport", "Team"),
+                       QCoreApplication::translate("SeasonReport", "Points"),
+                       QCoreApplication::translate("SeasonReport", "Evenings"),
+                       QCoreApplication::translate("SeasonReport", "Best place")});
     for (const SeasonLine &line : lines)
         records.push_back({QString::number(line.Place), line.TeamName,
                            PointsText(line.Points, rule, true), QString::number(line.Played),

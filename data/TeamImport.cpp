@@ -7,6 +7,7 @@
 #include "support/Failure.h"
 #include "support/TeamList.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace rankery::data {
@@ -91,9 +92,9 @@ std::optional<std::vector<Team>> TeamImport::AddTeams(DBObject &db, const QStrin
 
 QString TeamImport::CountsText(qint32 added, qint32 skipped)
 {
-    return (added == 1 ? QStringLiteral("1 team added")
-                       : QStringLiteral("%1 teams added").arg(added))
-           + QStringLiteral(", %1 skipped.").arg(skipped);
+    return (added == 1 ? QCoreApplication::translate("TeamImport", "1 team added")
+                       : QCoreApplication::translate("TeamImport", "%1 teams added").arg(added))
+           + QCoreApplication::translate("TeamImport", ", %1 skipped.").arg(skipped);
 }
 
 } // namespace rankery::data

@@ -2,6 +2,8 @@
 
 #include "render/BoardSurface.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -589,7 +591,7 @@ BoardLayout LayOutBoard(const BoardSurface &surface, qint32 width, qint32 height
 
 QString PageMarkText(qint32 page, qint32 pages)
 {
-    return QStringLiteral("%1/%2").arg(page).arg(pages);
+    return QCoreApplication::translate("BoardLayout", "%1/%2").arg(page).arg(pages);
 }
 
 } // namespace rankery::render

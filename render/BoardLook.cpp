@@ -3,6 +3,8 @@
 #include "support/Failure.h"
 #include "support/SettingsTable.h"
 
+#include <QCoreApplication>
+
 namespace rankery::render {
 
 namespace {
@@ -19,15 +21,17 @@ void readFontSize(const QString &text, BoardLook &look)
     const std::optional<double> points = support::SettingNumber(*size, text);
     if (!points) {
         look.problemNumber = support::err::TypeMismatch;
-        look.problem
-            = QStringLiteral("The board's font size (FontSize) is not a number: \"%1\"").arg(text);
+        look.problem = QCoreApplication::translate(
+                           "Render", "The board's font size (FontSize) is not a number: \"%1\"")
+                           .arg(text);
         return;
     }
     look.layout.fontSize = *points;
     if (!support::SettingProblem(*size, text).isEmpty()) {
         look.problemNumber = support::err::InvalidPropertyValue;
-        look.problem = QStringLiteral("The board's font size (FontSize) must be from %1 to %2, "
-                                      "not %3")
+        look.problem = QCoreApplication::translate(
+                           "Render", "The board's font size (FontSize) must be from %1 to %2, "
+                                     "not %3")
                            .arg(size->minimum)
                            .arg(size->maximum)
                            .arg(text);
@@ -43,8 +47,9 @@ BoardLook BoardLookOf(const support::Settings &settings, const QString &programF
     readFontSize(settings.FontSize, look);
     if (look.problem.isEmpty() && settings.LabelWidth < 1) {
         look.problemNumber = support::err::InvalidPropertyValue;
-        look.problem = QStringLiteral("The board's cell width divisor (LabelWidth) must be at "
-                                      "least 1, not %1")
+        look.problem = QCoreApplication::translate(
+                           "Render", "The board's cell width divisor (LabelWidth) must be at "
+                                     "least 1, not %1")
                            .arg(settings.LabelWidth);
     }
     look.layout.cellPadX = settings.CellPadX;

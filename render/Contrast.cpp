@@ -1,5 +1,6 @@
 #include "render/Contrast.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -64,12 +65,13 @@ QString GreyscaleClashes(qint32 backA, qint32 backB, const std::array<qint32, 3>
     for (std::size_t i = 0; i < greens.size(); ++i) {
         QStringList lines;
         if (!ApartInGreyscale(greens[i], backA))
-            lines << QStringLiteral("odd lines");
+            lines << QCoreApplication::translate("Contrast", "odd lines");
         if (!ApartInGreyscale(greens[i], backB))
-            lines << QStringLiteral("even lines");
+            lines << QCoreApplication::translate("Contrast", "even lines");
         if (!lines.isEmpty())
-            clashes
-                << QStringLiteral("place %1 (%2)").arg(i + 1).arg(lines.join(QStringLiteral(", ")));
+            clashes << QCoreApplication::translate("Contrast", "place %1 (%2)")
+                           .arg(i + 1)
+                           .arg(lines.join(QCoreApplication::translate("Contrast", ", ")));
     }
     return clashes.join(QStringLiteral(", "));
 }

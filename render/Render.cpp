@@ -7,6 +7,8 @@
 #include "support/Convert.h"
 #include "support/Failure.h"
 
+#include <QCoreApplication>
+
 namespace rankery::render {
 
 namespace {
@@ -36,7 +38,7 @@ QString ScoreShown(const data::Summary &line)
     if (!line.ScoreShown.isEmpty())
         return line.ScoreShown;
     const QString score = support::ScoreText(line.Score);
-    return line.TieBroken ? QStringLiteral("TB ") + score : score;
+    return line.TieBroken ? QCoreApplication::translate("Render", "TB %1").arg(score) : score;
 }
 
 } // namespace
@@ -51,7 +53,8 @@ bool Render::ViewResults(ResultsSurface &results, const support::ObjectList<data
             if (!line)
                 support::raise(support::err::ObjectNotSet);
             results.AddRow(Decimal(line->Position), line->TeamName, ScoreShown(*line),
-                           line->Joker ? QStringLiteral("Played") : QString());
+                           line->Joker ? QCoreApplication::translate("Render", "Played")
+                                       : QString());
         }
         results.ShowModal();
         return true;

@@ -3,6 +3,8 @@
 #include "support/Globals.h"
 #include "support/Logging.h"
 
+#include <QCoreApplication>
+
 #include <new>
 
 namespace rankery::support {
@@ -27,33 +29,34 @@ QString Failure::standardDescription(int number)
         const char *text;
     };
     static constexpr Description descriptions[] = {
-        {err::InvalidCall, "Invalid procedure call or argument"},
-        {err::Overflow, "Overflow"},
-        {err::OutOfMemory, "Out of memory"},
-        {err::SubscriptOutOfRange, "Subscript out of range"},
-        {err::DivisionByZero, "Division by zero"},
-        {err::TypeMismatch, "Type mismatch"},
-        {err::BadFileName, "Bad file name or number"},
-        {err::FileNotFound, "File not found"},
-        {err::FileAlreadyExists, "File already exists"},
-        {err::DiskFull, "Disk full"},
-        {err::PermissionDenied, "Permission denied"},
-        {err::PathFileAccess, "Path/File access error"},
-        {err::PathNotFound, "Path not found"},
-        {err::ObjectNotSet, "Object variable or With block variable not set"},
-        {err::InvalidUseOfNull, "Invalid use of Null"},
-        {err::InvalidFileFormat, "Invalid file format"},
-        {err::InvalidPropertyValue, "Invalid property value"},
-        {err::InvalidPicture, "Invalid picture"},
-        {err::PrinterError, "Printer error"},
-        {err::NameInUse, "There is already a control with this name"},
-        {err::NoCurrentRecord, "No current record"},
+        {err::InvalidCall, QT_TRANSLATE_NOOP("Failure", "Invalid procedure call or argument")},
+        {err::Overflow, QT_TRANSLATE_NOOP("Failure", "Overflow")},
+        {err::OutOfMemory, QT_TRANSLATE_NOOP("Failure", "Out of memory")},
+        {err::SubscriptOutOfRange, QT_TRANSLATE_NOOP("Failure", "Subscript out of range")},
+        {err::DivisionByZero, QT_TRANSLATE_NOOP("Failure", "Division by zero")},
+        {err::TypeMismatch, QT_TRANSLATE_NOOP("Failure", "Type mismatch")},
+        {err::BadFileName, QT_TRANSLATE_NOOP("Failure", "Bad file name or number")},
+        {err::FileNotFound, QT_TRANSLATE_NOOP("Failure", "File not found")},
+        {err::FileAlreadyExists, QT_TRANSLATE_NOOP("Failure", "File already exists")},
+        {err::DiskFull, QT_TRANSLATE_NOOP("Failure", "Disk full")},
+        {err::PermissionDenied, QT_TRANSLATE_NOOP("Failure", "Permission denied")},
+        {err::PathFileAccess, QT_TRANSLATE_NOOP("Failure", "Path/File access error")},
+        {err::PathNotFound, QT_TRANSLATE_NOOP("Failure", "Path not found")},
+        {err::ObjectNotSet,
+         QT_TRANSLATE_NOOP("Failure", "Object variable or With block variable not set")},
+        {err::InvalidUseOfNull, QT_TRANSLATE_NOOP("Failure", "Invalid use of Null")},
+        {err::InvalidFileFormat, QT_TRANSLATE_NOOP("Failure", "Invalid file format")},
+        {err::InvalidPropertyValue, QT_TRANSLATE_NOOP("Failure", "Invalid property value")},
+        {err::InvalidPicture, QT_TRANSLATE_NOOP("Failure", "Invalid picture")},
+        {err::PrinterError, QT_TRANSLATE_NOOP("Failure", "Printer error")},
+        {err::NameInUse, QT_TRANSLATE_NOOP("Failure", "There is already a control with this name")},
+        {err::NoCurrentRecord, QT_TRANSLATE_NOOP("Failure", "No current record")},
     };
     for (const Description &description : descriptions) {
         if (description.number == number)
-            return QString::fromLatin1(description.text);
+            return QCoreApplication::translate("Failure", description.text);
     }
-    return QStringLiteral("Application-defined or object-defined error");
+    return QCoreApplication::translate("Failure", "Application-defined or object-defined error");
 }
 
 void raise(int number)

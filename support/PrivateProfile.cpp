@@ -2,6 +2,7 @@
 
 #include "support/Failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -226,7 +227,9 @@ void PrivateProfile::save(const Text &text) const
         = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
         raise(err::PermissionDenied,
-              QStringLiteral("%1 cannot be written: the file is read-only").arg(info.fileName()));
+              QCoreApplication::translate("PrivateProfile",
+                                          "%1 cannot be written: the file is read-only")
+                  .arg(info.fileName()));
 
     QByteArray bytes;
     if (text.bom)

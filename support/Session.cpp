@@ -6,6 +6,7 @@
 #include "support/Utilities.h"
 #include "support/Version.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 
 #include <pwd.h>
@@ -51,7 +52,7 @@ QString Session::GetUserID()
             return QString::fromLocal8Bit(entry->pw_name);
         const QString name = qEnvironmentVariable("LOGNAME", qEnvironmentVariable("USER"));
         if (name.isEmpty())
-            raise(err::InvalidCall, QStringLiteral("No user name"));
+            raise(err::InvalidCall, QCoreApplication::translate("Session", "No user name"));
         return name;
     });
 }

@@ -3,6 +3,7 @@
 #include "support/Convert.h"
 #include "support/Failure.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -86,7 +87,7 @@ QStringList choicesOf(const Setting &setting)
 
 QString rangeProblem(const Setting &setting)
 {
-    return QStringLiteral("must be a number from %1 to %2")
+    return QCoreApplication::translate("Settings", "must be a number from %1 to %2")
         .arg(setting.minimum)
         .arg(setting.maximum);
 }
@@ -98,7 +99,8 @@ qint32 wholeNumber(const Setting &setting, const QString &value)
     try {
         return ToLong(value);
     } catch (const Failure &failure) {
-        raise(failure.number(), failure.description() + QStringLiteral(" in ") + setting.name());
+        raise(failure.number(), QCoreApplication::translate("Settings", "%1 in %2")
+                                    .arg(failure.description(), setting.name()));
     }
 }
 
@@ -113,7 +115,8 @@ QString SettingProblem(const Setting &setting, const QString &value)
         const QStringList choices = choicesOf(setting);
         if (choices.contains(value.trimmed(), Qt::CaseInsensitive))
             return {};
-        return QStringLiteral("must be %1").arg(choices.join(QStringLiteral(" or ")));
+        return QCoreApplication::translate("Settings", "must be %1")
+            .arg(choices.join(QCoreApplication::translate("Settings", " or ")));
     }
     case NumberText:
     case Number: break;

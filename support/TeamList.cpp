@@ -3,6 +3,7 @@
 #include "support/Csv.h"
 #include "support/Failure.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -55,7 +56,8 @@ QStringList TeamNamesFromFile(const QByteArray &bytes, bool csv)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
-        raise(err::InvalidFileFormat, QStringLiteral("The file is not UTF-8 text"));
+        raise(err::InvalidFileFormat,
+              QCoreApplication::translate("TeamList", "The file is not UTF-8 text"));
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
 
@@ -86,7 +88,8 @@ QStringList ReadTeamFile(const QString &fileName)
         // Qt reports a refused open as a plain open error.
         if (file.error() == QFileDevice::PermissionsError || !info.isReadable())
             raise(err::PermissionDenied,
-                  QStringLiteral("%1 cannot be read: permission denied").arg(fileName));
+                  QCoreApplication::translate("TeamList", "%1 cannot be read: permission denied")
+                      .arg(fileName));
         raise(err::PathFileAccess);
     }
     // In pieces and never past the limit: a device such as /dev/zero has no
@@ -105,11 +108,13 @@ QStringList ReadTeamFile(const QString &fileName)
         const char *nul = std::find(begin, end, '\0');
         line += std::count(begin, nul, '\n');
         if (nul != end)
-            raise(err::InvalidFileFormat,
-                  QStringLiteral("line %1 holds a NUL character").arg(line));
+            raise(
+                err::InvalidFileFormat,
+                QCoreApplication::translate("TeamList", "line %1 holds a NUL character").arg(line));
         if (bytes.size() + got > MaxImportBytes)
             raise(err::InvalidFileFormat,
-                  QStringLiteral("The file is larger than 10 MB, the most an import reads"));
+                  QCoreApplication::translate(
+                      "TeamList", "The file is larger than 10 MB, the most an import reads"));
         bytes.append(begin, static_cast<qsizetype>(got));
     }
     if (file.error() != QFileDevice::NoError)
@@ -118,7 +123,8 @@ QStringList ReadTeamFile(const QString &fileName)
         bytes, info.suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0);
     if (names.size() > MaxImportNames)
         raise(err::InvalidFileFormat,
-              QStringLiteral("The file holds more than 100,000 names, the most an import adds"));
+              QCoreApplication::translate(
+                  "TeamList", "The file holds more than 100,000 names, the most an import adds"));
     return names;
 }
 

@@ -5,6 +5,7 @@
 #include "support/Globals.h"
 #include "support/PrivateProfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -228,8 +229,9 @@ bool Utilities::CopyFile(const QString &source, const QString &destination)
             return true;
         },
         [&](const QString &description) {
-            return description + QStringLiteral("Failed copying [") + source
-                   + QStringLiteral("] to [") + destination + u']';
+            return description
+                   + QCoreApplication::translate("Utilities", "Failed copying [%1] to [%2]")
+                         .arg(source, destination);
         });
 }
 
@@ -257,8 +259,9 @@ bool Utilities::MoveFile(const QString &source, const QString &destination)
             return true;
         },
         [&](const QString &description) {
-            return description + QStringLiteral("Failed moving [") + source
-                   + QStringLiteral("] to [") + destination + u']';
+            return description
+                   + QCoreApplication::translate("Utilities", "Failed moving [%1] to [%2]")
+                         .arg(source, destination);
         });
 }
 
