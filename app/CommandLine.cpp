@@ -12,6 +12,8 @@
 #include "support/Logging.h"
 #include "support/Version.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <optional>
 
@@ -49,11 +51,12 @@ int importTeams(const QString &file)
     if (!names)
         return fail(reason.startsWith(file)
                         ? reason
-                        : QStringLiteral("cannot read %1: %2").arg(file, reason));
+                        : QCoreApplication::translate("CommandLine", "cannot read %1: %2")
+                              .arg(file, reason));
     const auto plan = data::TeamImport::PlanImport(AppDatabase(), *names);
     const auto added = plan ? data::TeamImport::AddTeams(AppDatabase(), plan->New) : std::nullopt;
     if (!added)
-        return fail(QStringLiteral("cannot add the teams: %1")
+        return fail(QCoreApplication::translate("CommandLine", "cannot add the teams: %1")
                         .arg(AppDatabase().LastFailureCause().isEmpty()
                                  ? AppLog().MessageText()
                                  : AppDatabase().LastFailureCause()));
@@ -70,7 +73,8 @@ int exportCsv(const QString &file, const QString &round)
                              ? data::CsvExport::ExportQuiz(AppDatabase(), file, &reason)
                              : data::CsvExport::ExportRound(AppDatabase(), file, round, &reason);
     if (!written)
-        return fail(QStringLiteral("cannot export to %1: %2").arg(file, reason));
+        return fail(QCoreApplication::translate("CommandLine", "cannot export to %1: %2")
+                        .arg(file, reason));
     print(stdout, data::CsvExport::WrittenText(*written, round) + QLatin1Char('\n'));
     return 0;
 }
@@ -107,22 +111,26 @@ CommandLine ParseCommandLine(const QStringList &arguments)
 
         if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
             if (value)
-                return wrong(QStringLiteral("%1 takes no value").arg(option));
+                return wrong(
+                    QCoreApplication::translate("CommandLine", "%1 takes no value").arg(option));
             return CommandLine{Action::Help, {}, {}, {}};
         }
         if (option == QLatin1String("--version") || option == QLatin1String("-v")) {
             if (value)
-                return wrong(QStringLiteral("%1 takes no value").arg(option));
+                return wrong(
+                    QCoreApplication::translate("CommandLine", "%1 takes no value").arg(option));
             return CommandLine{Action::Version, {}, {}, {}};
         }
         if (option == QLatin1String("--import-teams") || option == QLatin1String("--export-csv")
             || option == QLatin1String("--round")) {
             const std::optional<QString> given = takeValue();
             if (!given || given->isEmpty())
-                return wrong(QStringLiteral("%1 needs a value").arg(option));
+                return wrong(
+                    QCoreApplication::translate("CommandLine", "%1 needs a value").arg(option));
             if (option == QLatin1String("--round")) {
                 if (roundGiven)
-                    return wrong(QStringLiteral("--round is given twice"));
+                    return wrong(
+                        QCoreApplication::translate("CommandLine", "--round is given twice"));
                 roundGiven = true;
                 line.round = *given;
                 continue;
@@ -130,40 +138,46 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             const Action action = option == QLatin1String("--import-teams") ? Action::ImportTeams
                                                                             : Action::ExportCsv;
             if (line.action == Action::NewEvening || line.action == Action::SeasonCsv)
-                return wrong(QStringLiteral("give one action, once"));
+                return wrong(QCoreApplication::translate("CommandLine", "give one action, once"));
             if (!setAction(action) || !line.file.isEmpty())
-                return wrong(QStringLiteral("give one of --import-teams and --export-csv, once"));
+                return wrong(QCoreApplication::translate(
+                    "CommandLine", "give one of --import-teams and --export-csv, once"));
             line.file = *given;
             continue;
         }
         if (option == QLatin1String("--new-evening")) {
             if (value)
-                return wrong(QStringLiteral("%1 takes no value").arg(option));
+                return wrong(
+                    QCoreApplication::translate("CommandLine", "%1 takes no value").arg(option));
             if (!setAction(Action::NewEvening))
-                return wrong(QStringLiteral("give one action, once"));
+                return wrong(QCoreApplication::translate("CommandLine", "give one action, once"));
             continue;
         }
         if (option == QLatin1String("--season-csv")) {
             const std::optional<QString> given = takeValue();
             if (!given || given->isEmpty())
-                return wrong(QStringLiteral("%1 needs a value").arg(option));
+                return wrong(
+                    QCoreApplication::translate("CommandLine", "%1 needs a value").arg(option));
             if (!setAction(Action::SeasonCsv) || !line.file.isEmpty())
-                return wrong(QStringLiteral("give one action, once"));
+                return wrong(QCoreApplication::translate("CommandLine", "give one action, once"));
             line.file = *given;
             continue;
         }
         if (option.startsWith(QLatin1Char('-')))
-            return wrong(QStringLiteral("unknown option %1").arg(arguments[i]));
-        return wrong(QStringLiteral("unexpected argument %1").arg(arguments[i]));
+            return wrong(
+                QCoreApplication::translate("CommandLine", "unknown option %1").arg(arguments[i]));
+        return wrong(
+            QCoreApplication::translate("CommandLine", "unexpected argument %1").arg(arguments[i]));
     }
     if (roundGiven && line.action != Action::ExportCsv)
-        return wrong(QStringLiteral("--round goes with --export-csv"));
+        return wrong(QCoreApplication::translate("CommandLine", "--round goes with --export-csv"));
     return line;
 }
 
 QString UsageText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: rankery [OPTION]...\n"
         "Scores a team quiz evening. Without an option, opens the program's windows.\n"
         "\n"

@@ -42,12 +42,13 @@ bool ApplyLivePage()
     QString reason;
     if (service.Start(listenAddress(), static_cast<quint16>(AppSettings().LivePort), &reason))
         return true;
-    support::MsgBox(QStringLiteral("The live page cannot use port %1: %2.\n\nRankery goes on "
-                                   "without it. Choose another port in the settings.")
+    support::MsgBox(QCoreApplication::translate(
+                        "LivePage", "The live page cannot use port %1: %2.\n\nRankery goes on "
+                                    "without it. Choose another port in the settings.")
                         .arg(AppSettings().LivePort)
                         .arg(reason),
                     support::MsgButtons::OK, support::MsgIcon::Exclamation,
-                    QStringLiteral("Live page"));
+                    QCoreApplication::translate("LivePage", "Live page"));
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/Failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -104,10 +105,13 @@ ProgramFolders ChooseProgramFolders(const QString &ownFolder, const QString &use
             return {ownFolder, ownFolder, {}};
         const QString home = qEnvironmentVariable("HOME");
         return {ownFolder, ownFolder,
-                QStringLiteral("Rankery.MDB in %1 cannot be written. Copy the folder to a place "
-                               "you can write, such as %2, and start Rankery from there.")
-                    .arg(QDir::cleanPath(ownFolder),
-                         home.isEmpty() ? QStringLiteral("your home folder") : home)};
+                QCoreApplication::translate(
+                    "ProgramFolder",
+                    "Rankery.MDB in %1 cannot be written. Copy the folder to a place "
+                    "you can write, such as %2, and start Rankery from there.")
+                    .arg(QDir::cleanPath(ownFolder), home.isEmpty() ? QCoreApplication::translate(
+                                                         "ProgramFolder", "your home folder")
+                                                                    : home)};
     }
     const QString installed
         = QDir::cleanPath(ownFolder + QStringLiteral("../share/rankery")) + QLatin1Char('/');
@@ -116,8 +120,10 @@ ProgramFolders ChooseProgramFolders(const QString &ownFolder, const QString &use
         return {ownFolder, ownFolder, {}};
     if (userDataFolder.isEmpty())
         return {ownFolder, ownFolder,
-                QStringLiteral("HOME is not set, so Rankery has no folder of yours to keep its "
-                               "data in. Set HOME or XDG_DATA_HOME and start Rankery again.")};
+                QCoreApplication::translate(
+                    "ProgramFolder",
+                    "HOME is not set, so Rankery has no folder of yours to keep its "
+                    "data in. Set HOME or XDG_DATA_HOME and start Rankery again.")};
     return {userDataFolder, isInstalled ? installed : ownFolder, {}};
 }
 

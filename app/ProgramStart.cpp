@@ -29,7 +29,8 @@ bool openProgramFolder(const QString &programFolder, const QStringList *settingK
 {
     AppPath = programFolder;
     if (!(settingKeys ? ReadSettings(*settingKeys) : Settings(1))) {
-        TellStartFailure("read settings file", AppPath + QStringLiteral("Rankery.INI"));
+        TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "read settings file"),
+                         AppPath + QStringLiteral("Rankery.INI"));
         return false;
     }
     // Without a window the values used in place of those out of range are
@@ -37,7 +38,8 @@ bool openProgramFolder(const QString &programFolder, const QStringList *settingK
     if (settingKeys)
         TellAdjustedSettingsLines();
     if (!AppDatabase().OpenDatabase()) {
-        TellStartFailure("open database", AppPath + QStringLiteral("Rankery.MDB"));
+        TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "open database"),
+                         AppPath + QStringLiteral("Rankery.MDB"));
         return false;
     }
     return true;
@@ -56,7 +58,8 @@ void TellStartFailure(const QString &text)
 void TellStartFailure(const char *what, const QString &file)
 {
     TellStartFailure(
-        QStringLiteral("cannot %1 %2: %3").arg(QLatin1String(what), file, AppLog().MessageText()));
+        QCoreApplication::translate("ProgramStart", "cannot %1 %2: %3")
+            .arg(QCoreApplication::translate("ProgramStart", what), file, AppLog().MessageText()));
 }
 
 QString StartFailureText()
@@ -84,7 +87,7 @@ bool FindProgramFolder(Program &program)
         return true;
     });
     if (!ready) {
-        TellStartFailure("use program folder", folders.program);
+        TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "use program folder"), folders.program);
         return false;
     }
     program.setFolders(folders.program, folders.shared);

@@ -7,6 +7,7 @@
 #include "data/SeasonReport.h"
 #include "support/Failure.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -31,24 +32,32 @@ int RunNewEvening(const QString &programFolder)
         return std::optional(LockProgramFolder(programFolder));
     });
     if (lock != FolderLock::Held) {
-        print(stderr, QStringLiteral("rankery: Rankery is running in %1: start the new evening "
-                                     "there, or close it first\n")
-                          .arg(programFolder));
+        print(stderr,
+              QCoreApplication::translate(
+                  "SeasonCommands", "rankery: Rankery is running in %1: start the new evening "
+                                    "there, or close it first\n")
+                  .arg(programFolder));
         return 1;
     }
     try {
         const data::NewEvening done = data::StartNewEvening(AppDatabase(), {});
-        print(stdout, QStringLiteral("%1 archived as %2 (%3 results); the new evening has %4 "
-                                     "teams and %5 rounds.\n")
-                          .arg(done.FoundArchived ? QStringLiteral("The evening was already")
-                                                  : QStringLiteral("The evening was"))
-                          .arg(QFileInfo(done.ArchivePath).fileName())
+        const QString text
+            = done.FoundArchived
+                  ? QCoreApplication::translate("SeasonCommands",
+                                                "The evening was already archived as %1 (%2 "
+                                                "results); the new evening has %3 teams and %4 "
+                                                "rounds.\n")
+                  : QCoreApplication::translate("SeasonCommands",
+                                                "The evening was archived as %1 (%2 results); the "
+                                                "new evening has %3 teams and %4 rounds.\n");
+        print(stdout, text.arg(QFileInfo(done.ArchivePath).fileName())
                           .arg(done.Archived.Results)
                           .arg(done.Archived.Teams)
                           .arg(done.Archived.Rounds));
         return 0;
     } catch (const support::Failure &failure) {
-        print(stderr, QStringLiteral("rankery: no new evening: %1\n").arg(failure.description()));
+        print(stderr, QCoreApplication::translate("SeasonCommands", "rankery: no new evening: %1\n")
+                          .arg(failure.description()));
         return 1;
     }
 }
@@ -57,12 +66,14 @@ int RunSeasonCsv(const QString &file)
 {
     try {
         const qint32 teams = data::ExportSeasonCsv(AppDatabase(), file);
-        print(stdout, QStringLiteral("%1 teams of the season written.\n").arg(teams));
+        print(stdout,
+              QCoreApplication::translate("SeasonCommands", "%1 teams of the season written.\n")
+                  .arg(teams));
         return 0;
     } catch (const support::Failure &failure) {
-        print(
-            stderr,
-            QStringLiteral("rankery: cannot export to %1: %2\n").arg(file, failure.description()));
+        print(stderr,
+              QCoreApplication::translate("SeasonCommands", "rankery: cannot export to %1: %2\n")
+                  .arg(file, failure.description()));
         return 1;
     }
 }

@@ -5,6 +5,7 @@
 #include "support/SettingsTable.h"
 #include "support/Utilities.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <utility>
@@ -91,7 +92,7 @@ QStringList AdjustedSettingsLines()
 {
     QStringList lines;
     for (const support::SettingAdjustment &adjusted : adjustments())
-        lines << QStringLiteral("%1: %2 found, %3 used")
+        lines << QCoreApplication::translate("Settings", "%1: %2 found, %3 used")
                      .arg(adjusted.key, adjusted.found, adjusted.used);
     return lines;
 }
@@ -101,9 +102,10 @@ QString AdjustedSettingsText()
     const QStringList lines = AdjustedSettingsLines();
     if (lines.isEmpty())
         return {};
-    return QStringLiteral("Some values in Rankery.INI are out of range. Rankery starts with the "
-                          "nearest allowed values instead; the file changes only when the "
-                          "settings are saved.\n\n")
+    return QCoreApplication::translate(
+               "Settings", "Some values in Rankery.INI are out of range. Rankery starts with the "
+                           "nearest allowed values instead; the file changes only when the "
+                           "settings are saved.\n\n")
            + lines.join(u'\n');
 }
 

@@ -22,6 +22,7 @@
 #include "support/Utilities.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QPointer>
 #include <QUrl>
@@ -55,7 +56,7 @@ bool showStartFailure()
     if (!text.isEmpty())
         text[0] = text[0].toUpper();
     support::MsgBox(text, support::MsgButtons::OK, support::MsgIcon::Critical,
-                    QStringLiteral("Rankery Error"));
+                    QCoreApplication::translate("modCommon", "Rankery Error"));
     return false;
 }
 
@@ -113,20 +114,23 @@ bool Main(const QString &programFolder, bool showSplash)
         = support::trap({"Main", Component}, std::optional<FolderLock>(),
                         [&] { return std::optional(LockProgramFolder(programFolder)); });
     if (!lock) {
-        TellStartFailure("use program folder", programFolder);
+        TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "use program folder"), programFolder);
         return showStartFailure();
     }
     if (*lock == FolderLock::Taken) {
         if (AskToComeForward(programFolder)) {
-            std::fprintf(stderr,
-                         "Rankery: Rankery is already running in %s: its window is in front\n",
-                         qPrintable(programFolder));
+            std::fprintf(stderr, "Rankery: %s\n",
+                         qPrintable(QCoreApplication::translate(
+                                        "modCommon",
+                                        "Rankery is already running in %1: its window is in front")
+                                        .arg(programFolder)));
             std::fflush(stderr);
             ExitApp();
         }
-        TellStartFailure(QStringLiteral("Rankery is already running in %1, but it did not answer "
-                                        "within 2 seconds. End it, or wait for it, and start "
-                                        "Rankery again.")
+        TellStartFailure(QCoreApplication::translate(
+                             "modCommon", "Rankery is already running in %1, but it did not answer "
+                                          "within 2 seconds. End it, or wait for it, and start "
+                                          "Rankery again.")
                              .arg(programFolder));
         return showStartFailure();
     }

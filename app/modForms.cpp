@@ -107,12 +107,12 @@ bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundI
                 = data::RoundDAO(AppDatabase()).GetRound(roundId);
             if (!round)
                 return false;
-            title = round->RoundName + QStringLiteral(" Results");
+            title = QCoreApplication::translate("modForms", "%1 Results").arg(round->RoundName);
             if (round->TieBreak) {
                 // The answers, nearest first, with the right one in the heading.
                 lines = data::SummaryDAO(AppDatabase()).GetTieBreakSummary(*round);
                 if (round->MaxScore != 0)
-                    title += QStringLiteral(" \u2013 right answer %1")
+                    title += QCoreApplication::translate("modForms", " – right answer %1")
                                  .arg(support::ScoreText(
                                      support::CheckedMul(round->MaxScore, support::ScoreScale())));
             } else {
@@ -120,9 +120,9 @@ bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundI
             }
         } else {
             lines = data::SummaryDAO(AppDatabase()).GetOverallSummary(kSortOrder);
-            title = (AppSettings().QuizTitle.isEmpty() ? QStringLiteral("Rankery")
-                                                       : AppSettings().QuizTitle)
-                    + QStringLiteral(" Results");
+            title = QCoreApplication::translate("modForms", "%1 Results")
+                        .arg(AppSettings().QuizTitle.isEmpty() ? QStringLiteral("Rankery")
+                                                               : AppSettings().QuizTitle);
         }
         if (!lines)
             return false;

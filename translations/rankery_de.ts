@@ -9,6 +9,96 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot add the teams: %1</source>
+        <translation>die Teams können nicht hinzugefügt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: %2</source>
+        <translation>Export nach %1 nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>--round is given twice</source>
+        <translation>--round ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>give one action, once</source>
+        <translation>geben Sie eine Aktion an, einmal</translation>
+    </message>
+    <message>
+        <source>give one of --import-teams and --export-csv, once</source>
+        <translation>geben Sie eines von --import-teams und --export-csv an, einmal</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>--round goes with --export-csv</source>
+        <translation>--round gehört zu --export-csv</translation>
+    </message>
+    <message>
+        <source>Usage: rankery [OPTION]...
+Scores a team quiz evening. Without an option, opens the program&apos;s windows.
+
+  --import-teams FILE  add a team for every name in FILE and exit: one name
+                       a line, or the first column of a .csv file; names
+                       already there are skipped
+  --export-csv FILE    write the whole quiz&apos;s results to FILE as CSV and exit
+  --round NAME         with --export-csv: only the standings of round NAME
+  --new-evening        archive this evening in Evenings/ and start the next
+                       one with the same teams and rounds
+  --season-csv FILE    write the season&apos;s standings to FILE as CSV and exit
+  -h, --help           show this help and exit
+  -v, --version        show the version and exit
+
+The teams and results are those of Rankery.MDB in the program&apos;s data folder.
+No option needs a display.
+
+Exit status: 0 when done, 1 when the import or export failed, 2 when the
+command line is wrong.
+</source>
+        <translation>Aufruf: rankery [OPTION]...
+Wertet einen Quizabend für Teams aus. Ohne Option öffnen sich die Fenster.
+
+  --import-teams DATEI für jeden Namen in DATEI ein Team anlegen und beenden:
+                       ein Name je Zeile oder die erste Spalte einer
+                       .csv-Datei; vorhandene Namen werden übersprungen
+  --export-csv DATEI   die Ergebnisse des ganzen Quiz als CSV in DATEI
+                       schreiben und beenden
+  --round NAME         mit --export-csv: nur die Wertung der Runde NAME
+  --new-evening        diesen Abend in Evenings/ archivieren und den nächsten
+                       mit denselben Teams und Runden beginnen
+  --season-csv DATEI   die Saisonwertung als CSV in DATEI schreiben und beenden
+  -h, --help           diese Hilfe zeigen und beenden
+  -v, --version        die Version zeigen und beenden
+
+Teams und Ergebnisse sind die von Rankery.MDB im Datenordner des Programms.
+Keine Option braucht einen Bildschirm.
+
+Rückgabewert: 0 wenn erledigt, 1 wenn Import oder Export fehlschlug, 2 wenn
+die Befehlszeile falsch ist.
+</translation>
+    </message>
+</context>
+<context>
     <name>Contrast</name>
     <message>
         <source>odd lines</source>
@@ -305,10 +395,59 @@
     </message>
 </context>
 <context>
+    <name>LivePage</name>
+    <message>
+        <source>The live page cannot use port %1: %2.
+
+Rankery goes on without it. Choose another port in the settings.</source>
+        <translation>Die Live-Seite kann Port %1 nicht verwenden: %2.
+
+Rankery läuft ohne sie weiter. Wählen Sie in den Einstellungen einen anderen Port.</translation>
+    </message>
+    <message>
+        <source>Live page</source>
+        <translation>Live-Seite</translation>
+    </message>
+</context>
+<context>
     <name>PrivateProfile</name>
     <message>
         <source>%1 cannot be written: the file is read-only</source>
         <translation>%1 kann nicht geschrieben werden: Die Datei ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>Rankery.MDB in %1 cannot be written. Copy the folder to a place you can write, such as %2, and start Rankery from there.</source>
+        <translation>Rankery.MDB in %1 kann nicht geschrieben werden. Kopieren Sie den Ordner an einen beschreibbaren Ort, etwa %2, und starten Sie Rankery von dort.</translation>
+    </message>
+    <message>
+        <source>your home folder</source>
+        <translation>Ihr persönlicher Ordner</translation>
+    </message>
+    <message>
+        <source>HOME is not set, so Rankery has no folder of yours to keep its data in. Set HOME or XDG_DATA_HOME and start Rankery again.</source>
+        <translation>HOME ist nicht gesetzt, daher hat Rankery keinen Ordner von Ihnen für seine Daten. Setzen Sie HOME oder XDG_DATA_HOME und starten Sie Rankery erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>use program folder</source>
+        <translation>Programmordner nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>read settings file</source>
+        <translation>Einstellungsdatei nicht lesbar</translation>
+    </message>
+    <message>
+        <source>open database</source>
+        <translation>Datenbank nicht zu öffnen</translation>
+    </message>
+    <message>
+        <source>cannot %1 %2: %3</source>
+        <translation>%2: %1: %3</translation>
     </message>
 </context>
 <context>
@@ -335,6 +474,37 @@
     </message>
 </context>
 <context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>The printer refused a new page</source>
+        <translation>Der Drucker hat eine neue Seite verweigert</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Teamname</translation>
+    </message>
+    <message>
+        <source>The printer could not start the report</source>
+        <translation>Der Drucker konnte den Bericht nicht beginnen</translation>
+    </message>
+    <message>
+        <source>The printer could not finish the report</source>
+        <translation>Der Drucker konnte den Bericht nicht abschließen</translation>
+    </message>
+</context>
+<context>
     <name>ResultDAO</name>
     <message>
         <source>This team already has a result in this round.</source>
@@ -346,6 +516,92 @@
     <message>
         <source>The safety copy %1 could not be made: %2</source>
         <translation>Die Sicherheitskopie %1 konnte nicht angelegt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresheetPrinter</name>
+    <message>
+        <source>%1 (tie-break)</source>
+        <translation>%1 (Stechfrage)</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Rankery Results</source>
+        <translation>Rankery – Ergebnisse</translation>
+    </message>
+    <message>
+        <source>J: the Joker was played in that round, and its score counts twice.</source>
+        <translation>J: In dieser Runde wurde der Joker gesetzt, ihre Punkte zählen doppelt.</translation>
+    </message>
+    <message>
+        <source> Tie-break answers count in no total.</source>
+        <translation> Antworten auf die Stechfrage zählen in keiner Summe.</translation>
+    </message>
+    <message>
+        <source>The printer could not start the scoresheet</source>
+        <translation>Der Drucker konnte den Punktebogen nicht beginnen</translation>
+    </message>
+    <message>
+        <source>The printer refused a new page of the scoresheet</source>
+        <translation>Der Drucker hat eine neue Seite des Punktebogens verweigert</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>The printer could not finish the scoresheet</source>
+        <translation>Der Drucker konnte den Punktebogen nicht abschließen</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonCommands</name>
+    <message>
+        <source>rankery: Rankery is running in %1: start the new evening there, or close it first
+</source>
+        <translation>rankery: Rankery läuft in %1: Beginnen Sie den neuen Abend dort, oder schließen Sie es vorher
+</translation>
+    </message>
+    <message>
+        <source>The evening was already archived as %1 (%2 results); the new evening has %3 teams and %4 rounds.
+</source>
+        <translation>Der Abend war schon als %1 archiviert (%2 Ergebnisse); der neue Abend hat %3 Teams und %4 Runden.
+</translation>
+    </message>
+    <message>
+        <source>The evening was archived as %1 (%2 results); the new evening has %3 teams and %4 rounds.
+</source>
+        <translation>Der Abend wurde als %1 archiviert (%2 Ergebnisse); der neue Abend hat %3 Teams und %4 Runden.
+</translation>
+    </message>
+    <message>
+        <source>rankery: no new evening: %1
+</source>
+        <translation>rankery: kein neuer Abend: %1
+</translation>
+    </message>
+    <message>
+        <source>%1 teams of the season written.
+</source>
+        <translation>%1 Teams der Saison geschrieben.
+</translation>
+    </message>
+    <message>
+        <source>rankery: cannot export to %1: %2
+</source>
+        <translation>rankery: Export nach %1 nicht möglich: %2
+</translation>
     </message>
 </context>
 <context>
@@ -439,6 +695,18 @@
         <source> or </source>
         <translation> oder </translation>
     </message>
+    <message>
+        <source>%1: %2 found, %3 used</source>
+        <translation>%1: %2 gefunden, %3 verwendet</translation>
+    </message>
+    <message>
+        <source>Some values in Rankery.INI are out of range. Rankery starts with the nearest allowed values instead; the file changes only when the settings are saved.
+
+</source>
+        <translation>Einige Werte in Rankery.INI liegen außerhalb ihres Bereichs. Rankery startet stattdessen mit den nächsten erlaubten Werten; die Datei ändert sich erst, wenn die Einstellungen gespeichert werden.
+
+</translation>
+    </message>
 </context>
 <context>
     <name>TeamImport</name>
@@ -487,6 +755,560 @@
     <message>
         <source>Failed moving [%1] to [%2]</source>
         <translation>Verschieben von [%1] nach [%2] fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>modCommon</name>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – Fehler</translation>
+    </message>
+    <message>
+        <source>Rankery is already running in %1: its window is in front</source>
+        <translation>Rankery läuft bereits in %1: Sein Fenster ist im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Rankery is already running in %1, but it did not answer within 2 seconds. End it, or wait for it, and start Rankery again.</source>
+        <translation>Rankery läuft bereits in %1, hat aber nicht innerhalb von 2 Sekunden geantwortet. Beenden Sie es oder warten Sie darauf, und starten Sie Rankery erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>modForms</name>
+    <message>
+        <source>%1 Results</source>
+        <translation>%1 – Ergebnisse</translation>
+    </message>
+    <message>
+        <source> – right answer %1</source>
+        <translation> – richtige Antwort %1</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmAbout</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Your data is in
+%1</source>
+        <translation>Ihre Daten liegen in
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmMain</name>
+    <message>
+        <source>Rounds Setup</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>[F2] Add, Edit &amp; Delete Rounds</source>
+        <translation>[F2] Runden anlegen, ändern und löschen</translation>
+    </message>
+    <message>
+        <source>Teams Setup</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>[F3] Enter, Edit &amp; Delete Teams</source>
+        <translation>[F3] Teams eingeben, ändern und löschen</translation>
+    </message>
+    <message>
+        <source>Enter Results</source>
+        <translation>Ergebnisse eingeben</translation>
+    </message>
+    <message>
+        <source>[F6] Enter Results for a Round</source>
+        <translation>[F6] Ergebnisse einer Runde eingeben</translation>
+    </message>
+    <message>
+        <source>Show All Rankings</source>
+        <translation>Alle Plätze zeigen</translation>
+    </message>
+    <message>
+        <source>View Round</source>
+        <translation>Runde ansehen</translation>
+    </message>
+    <message>
+        <source>View results in a Window</source>
+        <translation>Ergebnisse in einem Fenster ansehen</translation>
+    </message>
+    <message>
+        <source>Show Round</source>
+        <translation>Runde zeigen</translation>
+    </message>
+    <message>
+        <source>[F7] Display Results for Selected Round</source>
+        <translation>[F7] Ergebnisse der gewählten Runde auf der Tafel zeigen</translation>
+    </message>
+    <message>
+        <source>View Rankery</source>
+        <translation>Gesamt ansehen</translation>
+    </message>
+    <message>
+        <source>View overall results in a Window</source>
+        <translation>Gesamtergebnis in einem Fenster ansehen</translation>
+    </message>
+    <message>
+        <source>Show Rankery</source>
+        <translation>Gesamt zeigen</translation>
+    </message>
+    <message>
+        <source>[F8] Display Overall Results</source>
+        <translation>[F8] Gesamtergebnis auf der Tafel zeigen</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Application Configuration</source>
+        <translation>Einstellungen des Programms</translation>
+    </message>
+    <message>
+        <source>Exit Application</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>New Evening…</source>
+        <translation>Neuer Abend…</translation>
+    </message>
+    <message>
+        <source>Keep this evening for the season and start the next</source>
+        <translation>Diesen Abend für die Saison aufheben und den nächsten beginnen</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>[F9] The season&apos;s standings over every evening</source>
+        <translation>[F9] Die Saisonwertung über alle Abende</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to exit?</source>
+        <translation>Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>The board cannot be shown.
+
+</source>
+        <translation>Die Anzeigetafel kann nicht gezeigt werden.
+
+</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – Fehler</translation>
+    </message>
+    <message>
+        <source>You need to select a round</source>
+        <translation>Bitte wählen Sie eine Runde</translation>
+    </message>
+    <message>
+        <source>Rankery Invalid Entry</source>
+        <translation>Rankery – ungültige Eingabe</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmNewEvening</name>
+    <message>
+        <source>New Evening</source>
+        <translation>Neuer Abend</translation>
+    </message>
+    <message>
+        <source>This evening (%1) is kept for the season in the folder Evenings, and a new evening starts with no results.</source>
+        <translation>Dieser Abend (%1) wird für die Saison im Ordner Evenings aufbewahrt, und ein neuer Abend beginnt ohne Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>Keep the teams</source>
+        <translation>Teams behalten</translation>
+    </message>
+    <message>
+        <source>Keep the rounds</source>
+        <translation>Runden behalten</translation>
+    </message>
+    <message>
+        <source>With their Max scores and the tie-break round</source>
+        <translation>Mit ihren Höchstpunkten und der Stechfrage</translation>
+    </message>
+    <message>
+        <source>Start New Evening</source>
+        <translation>Neuen Abend beginnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No new evening was started, and this evening is as it was.
+
+</source>
+        <translation>Es wurde kein neuer Abend begonnen, dieser Abend ist unverändert.
+
+</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – Fehler</translation>
+    </message>
+    <message>
+        <source>This evening is kept as %1 in the folder Evenings. The new evening has started.</source>
+        <translation>Dieser Abend ist als %1 im Ordner Evenings aufbewahrt. Der neue Abend hat begonnen.</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmSeason</name>
+    <message>
+        <source>Season</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Evening</source>
+        <translation>Abend</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Sieger</translation>
+    </message>
+    <message>
+        <source>Total points</source>
+        <translation>Punkte addiert</translation>
+    </message>
+    <message>
+        <source>League points by place</source>
+        <translation>Ligapunkte nach Platz</translation>
+    </message>
+    <message>
+        <source>The points of places 1, 2, 3 ...; every later place gets 0. Teams that share a place share its points.</source>
+        <translation>Die Punkte der Plätze 1, 2, 3 …; jeder spätere Platz bekommt 0. Teams auf demselben Platz teilen sich dessen Punkte.</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Evenings</source>
+        <translation>Abende</translation>
+    </message>
+    <message>
+        <source>Best place</source>
+        <translation>Bester Platz</translation>
+    </message>
+    <message>
+        <source>may be the same team as</source>
+        <translation>ist vielleicht dasselbe Team wie</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>The two names are one team; it keeps the first name</source>
+        <translation>Die zwei Namen sind ein Team; es behält den ersten Namen</translation>
+    </message>
+    <message>
+        <source>Keep Apart</source>
+        <translation>Getrennt lassen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Takes the last merge or keep-apart back</source>
+        <translation>Nimmt das letzte Zusammenführen oder Trennen zurück</translation>
+    </message>
+    <message>
+        <source>Show All Rankings</source>
+        <translation>Alle Plätze zeigen</translation>
+    </message>
+    <message>
+        <source>Show on Board</source>
+        <translation>Auf der Tafel zeigen</translation>
+    </message>
+    <message>
+        <source>[F8] The season&apos;s standings on the board</source>
+        <translation>[F8] Die Saisonwertung auf der Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Season name:</source>
+        <translation>Name der Saison:</translation>
+    </message>
+    <message>
+        <source>Evenings (untick one to leave it out)</source>
+        <translation>Abende (ohne Haken zählt ein Abend nicht)</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>League points:</source>
+        <translation>Ligapunkte:</translation>
+    </message>
+    <message>
+        <source>Best N evenings:</source>
+        <translation>Beste N Abende:</translation>
+    </message>
+    <message>
+        <source>May be the same team</source>
+        <translation>Vielleicht dasselbe Team</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>tonight</source>
+        <translation>heute Abend</translation>
+    </message>
+    <message>
+        <source>Unusable: the file %1</source>
+        <translation>Unbrauchbar: Die Datei %1</translation>
+    </message>
+    <message>
+        <source>League points must be whole numbers from 0 up, separated by commas: 10, 8, 6, 5, 4, 3, 2, 1</source>
+        <translation>Ligapunkte müssen ganze Zahlen ab 0 sein, durch Kommas getrennt: 10, 8, 6, 5, 4, 3, 2, 1</translation>
+    </message>
+    <message>
+        <source>The season&apos;s settings could not be saved in Rankery.INI: %1</source>
+        <translation>Die Einstellungen der Saison konnten nicht in Rankery.INI gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The choice could not be kept in Season.db: %1</source>
+        <translation>Die Wahl konnte nicht in Season.db gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The decision could not be kept in Season.db: %1</source>
+        <translation>Die Entscheidung konnte nicht in Season.db gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are one team now.</source>
+        <translation>%1 und %2 sind jetzt ein Team.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 stay two teams.</source>
+        <translation>%1 und %2 bleiben zwei Teams.</translation>
+    </message>
+    <message>
+        <source>Season.db could not be changed: %1</source>
+        <translation>Season.db konnte nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>The last decision about two names was taken back.</source>
+        <translation>Die letzte Entscheidung über zwei Namen wurde zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>There is no decision to take back.</source>
+        <translation>Es gibt keine Entscheidung zum Zurücknehmen.</translation>
+    </message>
+    <message>
+        <source>The board cannot be shown.
+
+</source>
+        <translation>Die Anzeigetafel kann nicht gezeigt werden.
+
+</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <comment>6 characters at most</comment>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <comment>41 characters at most</comment>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <comment>9 characters at most</comment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Evenings</source>
+        <comment>9 characters at most</comment>
+        <translation>Abende</translation>
+    </message>
+    <message>
+        <source>Best place</source>
+        <comment>9 characters at most</comment>
+        <translation>Bestplatz</translation>
+    </message>
+    <message>
+        <source>There is no printer.</source>
+        <translation>Es gibt keinen Drucker.</translation>
+    </message>
+    <message>
+        <source>The season&apos;s standings were sent to %1.</source>
+        <translation>Die Saisonwertung wurde an %1 gesendet.</translation>
+    </message>
+    <message>
+        <source>The season&apos;s standings could not be printed: %1</source>
+        <translation>Die Saisonwertung konnte nicht gedruckt werden: %1</translation>
+    </message>
+    <message>
+        <source>Export Season</source>
+        <translation>Saison exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 teams written to %2</source>
+        <translation>%1 Teams nach %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>The season could not be exported to %1: %2</source>
+        <translation>Die Saison konnte nicht nach %1 exportiert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmViewResults</name>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – Fehler</translation>
+    </message>
+    <message>
+        <source>Print Results To:</source>
+        <translation>Ergebnisse drucken auf:</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Print Scoresheet</source>
+        <translation>Punktebogen drucken</translation>
+    </message>
+    <message>
+        <source>View Results</source>
+        <translation>Ergebnisse ansehen</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Teamname</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>Write the whole quiz&apos;s results to a CSV file</source>
+        <translation>Die Ergebnisse des ganzen Quiz in eine CSV-Datei schreiben</translation>
+    </message>
+    <message>
+        <source>Print every team&apos;s score in every round, with totals and places</source>
+        <translation>Die Punkte jedes Teams in jeder Runde drucken, mit Summen und Plätzen</translation>
+    </message>
+    <message>
+        <source>There is no printer named %1</source>
+        <translation>Es gibt keinen Drucker namens %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be made the default printer, so nothing was printed.</source>
+        <translation>%1 konnte nicht zum Standarddrucker gemacht werden, daher wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <source>There is no printer to print on.</source>
+        <translation>Es gibt keinen Drucker zum Drucken.</translation>
+    </message>
+    <message>
+        <source>Sent to %1</source>
+        <translation>An %1 gesendet</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>dem Drucker</translation>
+    </message>
+    <message>
+        <source>The results could not be printed on %1: %2.</source>
+        <translation>Die Ergebnisse konnten auf %1 nicht gedruckt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The scoresheet could not be printed: %1</source>
+        <translation>Der Punktebogen konnte nicht gedruckt werden: %1</translation>
+    </message>
+    <message>
+        <source>the results could not be read.</source>
+        <translation>Die Ergebnisse konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The scoresheet could not be printed on %1: %2.</source>
+        <translation>Der Punktebogen konnte auf %1 nicht gedruckt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Rankery Results %1.csv</source>
+        <translation>Rankery-Ergebnisse %1.csv</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The results could not be exported to
+%1
+
+%2.</source>
+        <translation>Die Ergebnisse konnten nicht exportiert werden nach
+%1
+
+%2.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,99 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot add the teams: %1</source>
+        <translation>impossible d&apos;ajouter les équipes : %1</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: %2</source>
+        <translation>impossible d&apos;exporter vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 a besoin d&apos;une valeur</translation>
+    </message>
+    <message>
+        <source>--round is given twice</source>
+        <translation>--round est donné deux fois</translation>
+    </message>
+    <message>
+        <source>give one action, once</source>
+        <translation>indiquez une seule action, une seule fois</translation>
+    </message>
+    <message>
+        <source>give one of --import-teams and --export-csv, once</source>
+        <translation>indiquez --import-teams ou --export-csv, une seule fois</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argument inattendu %1</translation>
+    </message>
+    <message>
+        <source>--round goes with --export-csv</source>
+        <translation>--round va avec --export-csv</translation>
+    </message>
+    <message>
+        <source>Usage: rankery [OPTION]...
+Scores a team quiz evening. Without an option, opens the program&apos;s windows.
+
+  --import-teams FILE  add a team for every name in FILE and exit: one name
+                       a line, or the first column of a .csv file; names
+                       already there are skipped
+  --export-csv FILE    write the whole quiz&apos;s results to FILE as CSV and exit
+  --round NAME         with --export-csv: only the standings of round NAME
+  --new-evening        archive this evening in Evenings/ and start the next
+                       one with the same teams and rounds
+  --season-csv FILE    write the season&apos;s standings to FILE as CSV and exit
+  -h, --help           show this help and exit
+  -v, --version        show the version and exit
+
+The teams and results are those of Rankery.MDB in the program&apos;s data folder.
+No option needs a display.
+
+Exit status: 0 when done, 1 when the import or export failed, 2 when the
+command line is wrong.
+</source>
+        <translation>Usage : rankery [OPTION]...
+Compte les points d&apos;une soirée de quiz par équipes. Sans option, ouvre les
+fenêtres du programme.
+
+  --import-teams FICHIER  ajouter une équipe pour chaque nom de FICHIER et
+                       quitter : un nom par ligne, ou la première colonne
+                       d&apos;un fichier .csv ; les noms déjà présents sont ignorés
+  --export-csv FICHIER écrire les résultats de tout le quiz en CSV dans
+                       FICHIER et quitter
+  --round NOM          avec --export-csv : seulement le classement de la
+                       manche NOM
+  --new-evening        archiver cette soirée dans Evenings/ et commencer la
+                       suivante avec les mêmes équipes et manches
+  --season-csv FICHIER écrire le classement de la saison en CSV dans FICHIER
+                       et quitter
+  -h, --help           afficher cette aide et quitter
+  -v, --version        afficher la version et quitter
+
+Les équipes et les résultats sont ceux de Rankery.MDB dans le dossier de
+données du programme. Aucune option n&apos;a besoin d&apos;un écran.
+
+Code de sortie : 0 si tout s&apos;est bien passé, 1 si l&apos;importation ou
+l&apos;exportation a échoué, 2 si la ligne de commande est incorrecte.
+</translation>
+    </message>
+</context>
+<context>
     <name>Contrast</name>
     <message>
         <source>odd lines</source>
@@ -305,10 +398,59 @@
     </message>
 </context>
 <context>
+    <name>LivePage</name>
+    <message>
+        <source>The live page cannot use port %1: %2.
+
+Rankery goes on without it. Choose another port in the settings.</source>
+        <translation>La page en direct ne peut pas utiliser le port %1 : %2.
+
+Rankery continue sans elle. Choisissez un autre port dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>Live page</source>
+        <translation>Page en direct</translation>
+    </message>
+</context>
+<context>
     <name>PrivateProfile</name>
     <message>
         <source>%1 cannot be written: the file is read-only</source>
         <translation>%1 ne peut pas être écrit : le fichier est en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>Rankery.MDB in %1 cannot be written. Copy the folder to a place you can write, such as %2, and start Rankery from there.</source>
+        <translation>Rankery.MDB dans %1 ne peut pas être écrit. Copiez le dossier à un endroit où vous pouvez écrire, comme %2, et lancez Rankery depuis là.</translation>
+    </message>
+    <message>
+        <source>your home folder</source>
+        <translation>votre dossier personnel</translation>
+    </message>
+    <message>
+        <source>HOME is not set, so Rankery has no folder of yours to keep its data in. Set HOME or XDG_DATA_HOME and start Rankery again.</source>
+        <translation>HOME n&apos;est pas défini : Rankery n&apos;a aucun dossier à vous pour y garder ses données. Définissez HOME ou XDG_DATA_HOME et relancez Rankery.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>use program folder</source>
+        <translation>dossier du programme inutilisable</translation>
+    </message>
+    <message>
+        <source>read settings file</source>
+        <translation>fichier de paramètres illisible</translation>
+    </message>
+    <message>
+        <source>open database</source>
+        <translation>base de données impossible à ouvrir</translation>
+    </message>
+    <message>
+        <source>cannot %1 %2: %3</source>
+        <translation>%2 : %1 : %3</translation>
     </message>
 </context>
 <context>
@@ -335,6 +477,37 @@
     </message>
 </context>
 <context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>The printer refused a new page</source>
+        <translation>L&apos;imprimante a refusé une nouvelle page</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Nom de l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>The printer could not start the report</source>
+        <translation>L&apos;imprimante n&apos;a pas pu commencer le rapport</translation>
+    </message>
+    <message>
+        <source>The printer could not finish the report</source>
+        <translation>L&apos;imprimante n&apos;a pas pu terminer le rapport</translation>
+    </message>
+</context>
+<context>
     <name>ResultDAO</name>
     <message>
         <source>This team already has a result in this round.</source>
@@ -346,6 +519,92 @@
     <message>
         <source>The safety copy %1 could not be made: %2</source>
         <translation>La copie de sécurité %1 n&apos;a pas pu être créée : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresheetPrinter</name>
+    <message>
+        <source>%1 (tie-break)</source>
+        <translation>%1 (question subsidiaire)</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Rankery Results</source>
+        <translation>Résultats Rankery</translation>
+    </message>
+    <message>
+        <source>J: the Joker was played in that round, and its score counts twice.</source>
+        <translation>J : le Joker a été joué dans cette manche, son score compte double.</translation>
+    </message>
+    <message>
+        <source> Tie-break answers count in no total.</source>
+        <translation> Les réponses à la question subsidiaire ne comptent dans aucun total.</translation>
+    </message>
+    <message>
+        <source>The printer could not start the scoresheet</source>
+        <translation>L&apos;imprimante n&apos;a pas pu commencer la feuille de scores</translation>
+    </message>
+    <message>
+        <source>The printer refused a new page of the scoresheet</source>
+        <translation>L&apos;imprimante a refusé une nouvelle page de la feuille de scores</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The printer could not finish the scoresheet</source>
+        <translation>L&apos;imprimante n&apos;a pas pu terminer la feuille de scores</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonCommands</name>
+    <message>
+        <source>rankery: Rankery is running in %1: start the new evening there, or close it first
+</source>
+        <translation>rankery : Rankery tourne dans %1 : commencez la nouvelle soirée là-bas, ou fermez-le d&apos;abord
+</translation>
+    </message>
+    <message>
+        <source>The evening was already archived as %1 (%2 results); the new evening has %3 teams and %4 rounds.
+</source>
+        <translation>La soirée était déjà archivée sous %1 (%2 résultats) ; la nouvelle soirée a %3 équipes et %4 manches.
+</translation>
+    </message>
+    <message>
+        <source>The evening was archived as %1 (%2 results); the new evening has %3 teams and %4 rounds.
+</source>
+        <translation>La soirée a été archivée sous %1 (%2 résultats) ; la nouvelle soirée a %3 équipes et %4 manches.
+</translation>
+    </message>
+    <message>
+        <source>rankery: no new evening: %1
+</source>
+        <translation>rankery : pas de nouvelle soirée : %1
+</translation>
+    </message>
+    <message>
+        <source>%1 teams of the season written.
+</source>
+        <translation>%1 équipes de la saison écrites.
+</translation>
+    </message>
+    <message>
+        <source>rankery: cannot export to %1: %2
+</source>
+        <translation>rankery : impossible d&apos;exporter vers %1 : %2
+</translation>
     </message>
 </context>
 <context>
@@ -439,6 +698,18 @@
         <source> or </source>
         <translation> ou </translation>
     </message>
+    <message>
+        <source>%1: %2 found, %3 used</source>
+        <translation>%1 : %2 trouvé, %3 utilisé</translation>
+    </message>
+    <message>
+        <source>Some values in Rankery.INI are out of range. Rankery starts with the nearest allowed values instead; the file changes only when the settings are saved.
+
+</source>
+        <translation>Certaines valeurs de Rankery.INI sont hors limites. Rankery démarre avec les valeurs permises les plus proches ; le fichier ne change que lorsque les paramètres sont enregistrés.
+
+</translation>
+    </message>
 </context>
 <context>
     <name>TeamImport</name>
@@ -487,6 +758,560 @@
     <message>
         <source>Failed moving [%1] to [%2]</source>
         <translation>Échec du déplacement de [%1] vers [%2]</translation>
+    </message>
+</context>
+<context>
+    <name>modCommon</name>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – erreur</translation>
+    </message>
+    <message>
+        <source>Rankery is already running in %1: its window is in front</source>
+        <translation>Rankery tourne déjà dans %1 : sa fenêtre est au premier plan</translation>
+    </message>
+    <message>
+        <source>Rankery is already running in %1, but it did not answer within 2 seconds. End it, or wait for it, and start Rankery again.</source>
+        <translation>Rankery tourne déjà dans %1, mais n&apos;a pas répondu en 2 secondes. Fermez-le ou attendez-le, puis relancez Rankery.</translation>
+    </message>
+</context>
+<context>
+    <name>modForms</name>
+    <message>
+        <source>%1 Results</source>
+        <translation>Résultats %1</translation>
+    </message>
+    <message>
+        <source> – right answer %1</source>
+        <translation> – bonne réponse %1</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmAbout</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Your data is in
+%1</source>
+        <translation>Vos données sont dans
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmMain</name>
+    <message>
+        <source>Rounds Setup</source>
+        <translation>Manches</translation>
+    </message>
+    <message>
+        <source>[F2] Add, Edit &amp; Delete Rounds</source>
+        <translation>[F2] Ajouter, modifier et supprimer des manches</translation>
+    </message>
+    <message>
+        <source>Teams Setup</source>
+        <translation>Équipes</translation>
+    </message>
+    <message>
+        <source>[F3] Enter, Edit &amp; Delete Teams</source>
+        <translation>[F3] Saisir, modifier et supprimer des équipes</translation>
+    </message>
+    <message>
+        <source>Enter Results</source>
+        <translation>Saisir les résultats</translation>
+    </message>
+    <message>
+        <source>[F6] Enter Results for a Round</source>
+        <translation>[F6] Saisir les résultats d&apos;une manche</translation>
+    </message>
+    <message>
+        <source>Show All Rankings</source>
+        <translation>Tout le classement</translation>
+    </message>
+    <message>
+        <source>View Round</source>
+        <translation>Voir la manche</translation>
+    </message>
+    <message>
+        <source>View results in a Window</source>
+        <translation>Voir les résultats dans une fenêtre</translation>
+    </message>
+    <message>
+        <source>Show Round</source>
+        <translation>Afficher la manche</translation>
+    </message>
+    <message>
+        <source>[F7] Display Results for Selected Round</source>
+        <translation>[F7] Afficher au tableau les résultats de la manche choisie</translation>
+    </message>
+    <message>
+        <source>View Rankery</source>
+        <translation>Voir le total</translation>
+    </message>
+    <message>
+        <source>View overall results in a Window</source>
+        <translation>Voir le classement général dans une fenêtre</translation>
+    </message>
+    <message>
+        <source>Show Rankery</source>
+        <translation>Afficher le total</translation>
+    </message>
+    <message>
+        <source>[F8] Display Overall Results</source>
+        <translation>[F8] Afficher au tableau le classement général</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Application Configuration</source>
+        <translation>Paramètres du programme</translation>
+    </message>
+    <message>
+        <source>Exit Application</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>New Evening…</source>
+        <translation>Nouvelle soirée…</translation>
+    </message>
+    <message>
+        <source>Keep this evening for the season and start the next</source>
+        <translation>Garder cette soirée pour la saison et commencer la suivante</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>[F9] The season&apos;s standings over every evening</source>
+        <translation>[F9] Le classement de la saison sur toutes les soirées</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to exit?</source>
+        <translation>Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>The board cannot be shown.
+
+</source>
+        <translation>Le tableau ne peut pas être affiché.
+
+</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – erreur</translation>
+    </message>
+    <message>
+        <source>You need to select a round</source>
+        <translation>Choisissez d&apos;abord une manche</translation>
+    </message>
+    <message>
+        <source>Rankery Invalid Entry</source>
+        <translation>Rankery – saisie incorrecte</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmNewEvening</name>
+    <message>
+        <source>New Evening</source>
+        <translation>Nouvelle soirée</translation>
+    </message>
+    <message>
+        <source>This evening (%1) is kept for the season in the folder Evenings, and a new evening starts with no results.</source>
+        <translation>Cette soirée (%1) est gardée pour la saison dans le dossier Evenings, et une nouvelle soirée commence sans résultats.</translation>
+    </message>
+    <message>
+        <source>Keep the teams</source>
+        <translation>Garder les équipes</translation>
+    </message>
+    <message>
+        <source>Keep the rounds</source>
+        <translation>Garder les manches</translation>
+    </message>
+    <message>
+        <source>With their Max scores and the tie-break round</source>
+        <translation>Avec leurs scores maximaux et la question subsidiaire</translation>
+    </message>
+    <message>
+        <source>Start New Evening</source>
+        <translation>Commencer la soirée</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>No new evening was started, and this evening is as it was.
+
+</source>
+        <translation>Aucune nouvelle soirée n&apos;a commencé, et cette soirée est inchangée.
+
+</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – erreur</translation>
+    </message>
+    <message>
+        <source>This evening is kept as %1 in the folder Evenings. The new evening has started.</source>
+        <translation>Cette soirée est gardée sous %1 dans le dossier Evenings. La nouvelle soirée a commencé.</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmSeason</name>
+    <message>
+        <source>Season</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Evening</source>
+        <translation>Soirée</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Équipes</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Gagnant</translation>
+    </message>
+    <message>
+        <source>Total points</source>
+        <translation>Total des points</translation>
+    </message>
+    <message>
+        <source>League points by place</source>
+        <translation>Points de ligue selon la place</translation>
+    </message>
+    <message>
+        <source>The points of places 1, 2, 3 ...; every later place gets 0. Teams that share a place share its points.</source>
+        <translation>Les points des places 1, 2, 3… ; chaque place suivante reçoit 0. Les équipes à égalité se partagent les points.</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>toutes</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Evenings</source>
+        <translation>Soirées</translation>
+    </message>
+    <message>
+        <source>Best place</source>
+        <translation>Meilleure place</translation>
+    </message>
+    <message>
+        <source>may be the same team as</source>
+        <translation>est peut-être la même équipe que</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message>
+        <source>The two names are one team; it keeps the first name</source>
+        <translation>Les deux noms sont une seule équipe ; elle garde le premier nom</translation>
+    </message>
+    <message>
+        <source>Keep Apart</source>
+        <translation>Séparer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Takes the last merge or keep-apart back</source>
+        <translation>Annule la dernière fusion ou séparation</translation>
+    </message>
+    <message>
+        <source>Show All Rankings</source>
+        <translation>Tout le classement</translation>
+    </message>
+    <message>
+        <source>Show on Board</source>
+        <translation>Afficher au tableau</translation>
+    </message>
+    <message>
+        <source>[F8] The season&apos;s standings on the board</source>
+        <translation>[F8] Le classement de la saison au tableau</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Season name:</source>
+        <translation>Nom de la saison :</translation>
+    </message>
+    <message>
+        <source>Evenings (untick one to leave it out)</source>
+        <translation>Soirées (décochez-en une pour l&apos;écarter)</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Règle</translation>
+    </message>
+    <message>
+        <source>League points:</source>
+        <translation>Points de ligue :</translation>
+    </message>
+    <message>
+        <source>Best N evenings:</source>
+        <translation>N meilleures soirées :</translation>
+    </message>
+    <message>
+        <source>May be the same team</source>
+        <translation>Peut-être la même équipe</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>tonight</source>
+        <translation>ce soir</translation>
+    </message>
+    <message>
+        <source>Unusable: the file %1</source>
+        <translation>Inutilisable : le fichier %1</translation>
+    </message>
+    <message>
+        <source>League points must be whole numbers from 0 up, separated by commas: 10, 8, 6, 5, 4, 3, 2, 1</source>
+        <translation>Les points de ligue doivent être des nombres entiers à partir de 0, séparés par des virgules : 10, 8, 6, 5, 4, 3, 2, 1</translation>
+    </message>
+    <message>
+        <source>The season&apos;s settings could not be saved in Rankery.INI: %1</source>
+        <translation>Les paramètres de la saison n&apos;ont pas pu être enregistrés dans Rankery.INI : %1</translation>
+    </message>
+    <message>
+        <source>The choice could not be kept in Season.db: %1</source>
+        <translation>Le choix n&apos;a pas pu être gardé dans Season.db : %1</translation>
+    </message>
+    <message>
+        <source>The decision could not be kept in Season.db: %1</source>
+        <translation>La décision n&apos;a pas pu être gardée dans Season.db : %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are one team now.</source>
+        <translation>%1 et %2 sont maintenant une seule équipe.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 stay two teams.</source>
+        <translation>%1 et %2 restent deux équipes.</translation>
+    </message>
+    <message>
+        <source>Season.db could not be changed: %1</source>
+        <translation>Season.db n&apos;a pas pu être modifié : %1</translation>
+    </message>
+    <message>
+        <source>The last decision about two names was taken back.</source>
+        <translation>La dernière décision sur deux noms a été annulée.</translation>
+    </message>
+    <message>
+        <source>There is no decision to take back.</source>
+        <translation>Il n&apos;y a aucune décision à annuler.</translation>
+    </message>
+    <message>
+        <source>The board cannot be shown.
+
+</source>
+        <translation>Le tableau ne peut pas être affiché.
+
+</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <comment>6 characters at most</comment>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <comment>41 characters at most</comment>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <comment>9 characters at most</comment>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Evenings</source>
+        <comment>9 characters at most</comment>
+        <translation>Soirées</translation>
+    </message>
+    <message>
+        <source>Best place</source>
+        <comment>9 characters at most</comment>
+        <translation>Meilleure</translation>
+    </message>
+    <message>
+        <source>There is no printer.</source>
+        <translation>Il n&apos;y a aucune imprimante.</translation>
+    </message>
+    <message>
+        <source>The season&apos;s standings were sent to %1.</source>
+        <translation>Le classement de la saison a été envoyé à %1.</translation>
+    </message>
+    <message>
+        <source>The season&apos;s standings could not be printed: %1</source>
+        <translation>Le classement de la saison n&apos;a pas pu être imprimé : %1</translation>
+    </message>
+    <message>
+        <source>Export Season</source>
+        <translation>Exporter la saison</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 teams written to %2</source>
+        <translation>%1 équipes écrites dans %2</translation>
+    </message>
+    <message>
+        <source>The season could not be exported to %1: %2</source>
+        <translation>La saison n&apos;a pas pu être exportée vers %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmViewResults</name>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – erreur</translation>
+    </message>
+    <message>
+        <source>Print Results To:</source>
+        <translation>Imprimer les résultats sur :</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Print Scoresheet</source>
+        <translation>Imprimer la feuille</translation>
+    </message>
+    <message>
+        <source>View Results</source>
+        <translation>Voir les résultats</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Nom de l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>Write the whole quiz&apos;s results to a CSV file</source>
+        <translation>Écrire les résultats de tout le quiz dans un fichier CSV</translation>
+    </message>
+    <message>
+        <source>Print every team&apos;s score in every round, with totals and places</source>
+        <translation>Imprimer le score de chaque équipe dans chaque manche, avec totaux et places</translation>
+    </message>
+    <message>
+        <source>There is no printer named %1</source>
+        <translation>Aucune imprimante ne s&apos;appelle %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be made the default printer, so nothing was printed.</source>
+        <translation>%1 n&apos;a pas pu devenir l&apos;imprimante par défaut : rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <source>There is no printer to print on.</source>
+        <translation>Il n&apos;y a aucune imprimante sur laquelle imprimer.</translation>
+    </message>
+    <message>
+        <source>Sent to %1</source>
+        <translation>Envoyé à %1</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>l&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>The results could not be printed on %1: %2.</source>
+        <translation>Les résultats n&apos;ont pas pu être imprimés sur %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The scoresheet could not be printed: %1</source>
+        <translation>La feuille de scores n&apos;a pas pu être imprimée : %1</translation>
+    </message>
+    <message>
+        <source>the results could not be read.</source>
+        <translation>les résultats n&apos;ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>The scoresheet could not be printed on %1: %2.</source>
+        <translation>La feuille de scores n&apos;a pas pu être imprimée sur %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Rankery Results %1.csv</source>
+        <translation>Résultats Rankery %1.csv</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Exporter les résultats</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The results could not be exported to
+%1
+
+%2.</source>
+        <translation>Les résultats n&apos;ont pas pu être exportés vers
+%1
+
+%2.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 dans %2</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,98 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>cannot add the teams: %1</source>
+        <translation>kan de teams niet toevoegen: %1</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: %2</source>
+        <translation>kan niet exporteren naar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 neemt geen waarde</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 heeft een waarde nodig</translation>
+    </message>
+    <message>
+        <source>--round is given twice</source>
+        <translation>--round is twee keer opgegeven</translation>
+    </message>
+    <message>
+        <source>give one action, once</source>
+        <translation>geef één actie op, één keer</translation>
+    </message>
+    <message>
+        <source>give one of --import-teams and --export-csv, once</source>
+        <translation>geef één van --import-teams en --export-csv op, één keer</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>onbekende optie %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>onverwacht argument %1</translation>
+    </message>
+    <message>
+        <source>--round goes with --export-csv</source>
+        <translation>--round hoort bij --export-csv</translation>
+    </message>
+    <message>
+        <source>Usage: rankery [OPTION]...
+Scores a team quiz evening. Without an option, opens the program&apos;s windows.
+
+  --import-teams FILE  add a team for every name in FILE and exit: one name
+                       a line, or the first column of a .csv file; names
+                       already there are skipped
+  --export-csv FILE    write the whole quiz&apos;s results to FILE as CSV and exit
+  --round NAME         with --export-csv: only the standings of round NAME
+  --new-evening        archive this evening in Evenings/ and start the next
+                       one with the same teams and rounds
+  --season-csv FILE    write the season&apos;s standings to FILE as CSV and exit
+  -h, --help           show this help and exit
+  -v, --version        show the version and exit
+
+The teams and results are those of Rankery.MDB in the program&apos;s data folder.
+No option needs a display.
+
+Exit status: 0 when done, 1 when the import or export failed, 2 when the
+command line is wrong.
+</source>
+        <translation>Gebruik: rankery [OPTIE]...
+Houdt de score bij van een quizavond voor teams. Zonder optie opent het
+programma zijn vensters.
+
+  --import-teams BESTAND  voor elke naam in BESTAND een team toevoegen en
+                       stoppen: één naam per regel, of de eerste kolom van
+                       een .csv-bestand; bestaande namen worden overgeslagen
+  --export-csv BESTAND de uitslagen van de hele quiz als CSV naar BESTAND
+                       schrijven en stoppen
+  --round NAAM         met --export-csv: alleen de stand van ronde NAAM
+  --new-evening        deze avond archiveren in Evenings/ en de volgende
+                       beginnen met dezelfde teams en rondes
+  --season-csv BESTAND de seizoensstand als CSV naar BESTAND schrijven en
+                       stoppen
+  -h, --help           deze hulp tonen en stoppen
+  -v, --version        de versie tonen en stoppen
+
+De teams en uitslagen zijn die van Rankery.MDB in de gegevensmap van het
+programma. Geen enkele optie heeft een beeldscherm nodig.
+
+Afsluitstatus: 0 als het gelukt is, 1 als de import of export mislukte, 2 als
+de opdrachtregel onjuist is.
+</translation>
+    </message>
+</context>
+<context>
     <name>Contrast</name>
     <message>
         <source>odd lines</source>
@@ -305,10 +397,59 @@
     </message>
 </context>
 <context>
+    <name>LivePage</name>
+    <message>
+        <source>The live page cannot use port %1: %2.
+
+Rankery goes on without it. Choose another port in the settings.</source>
+        <translation>De livepagina kan poort %1 niet gebruiken: %2.
+
+Rankery gaat zonder verder. Kies een andere poort in de instellingen.</translation>
+    </message>
+    <message>
+        <source>Live page</source>
+        <translation>Livepagina</translation>
+    </message>
+</context>
+<context>
     <name>PrivateProfile</name>
     <message>
         <source>%1 cannot be written: the file is read-only</source>
         <translation>%1 kan niet worden geschreven: het bestand is alleen-lezen</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>Rankery.MDB in %1 cannot be written. Copy the folder to a place you can write, such as %2, and start Rankery from there.</source>
+        <translation>Rankery.MDB in %1 kan niet worden geschreven. Kopieer de map naar een plek waar u kunt schrijven, zoals %2, en start Rankery daarvandaan.</translation>
+    </message>
+    <message>
+        <source>your home folder</source>
+        <translation>uw thuismap</translation>
+    </message>
+    <message>
+        <source>HOME is not set, so Rankery has no folder of yours to keep its data in. Set HOME or XDG_DATA_HOME and start Rankery again.</source>
+        <translation>HOME is niet ingesteld, dus Rankery heeft geen map van u om zijn gegevens in te bewaren. Stel HOME of XDG_DATA_HOME in en start Rankery opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>use program folder</source>
+        <translation>programmamap niet bruikbaar</translation>
+    </message>
+    <message>
+        <source>read settings file</source>
+        <translation>instellingenbestand niet leesbaar</translation>
+    </message>
+    <message>
+        <source>open database</source>
+        <translation>database niet te openen</translation>
+    </message>
+    <message>
+        <source>cannot %1 %2: %3</source>
+        <translation>%2: %1: %3</translation>
     </message>
 </context>
 <context>
@@ -335,6 +476,37 @@
     </message>
 </context>
 <context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>The printer refused a new page</source>
+        <translation>De printer weigerde een nieuwe pagina</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Plaats</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Teamnaam</translation>
+    </message>
+    <message>
+        <source>The printer could not start the report</source>
+        <translation>De printer kon het overzicht niet beginnen</translation>
+    </message>
+    <message>
+        <source>The printer could not finish the report</source>
+        <translation>De printer kon het overzicht niet afmaken</translation>
+    </message>
+</context>
+<context>
     <name>ResultDAO</name>
     <message>
         <source>This team already has a result in this round.</source>
@@ -346,6 +518,92 @@
     <message>
         <source>The safety copy %1 could not be made: %2</source>
         <translation>De reservekopie %1 kon niet worden gemaakt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresheetPrinter</name>
+    <message>
+        <source>%1 (tie-break)</source>
+        <translation>%1 (schiftingsvraag)</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Plaats</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Rankery Results</source>
+        <translation>Uitslag Rankery</translation>
+    </message>
+    <message>
+        <source>J: the Joker was played in that round, and its score counts twice.</source>
+        <translation>J: in die ronde is de joker ingezet, de score telt dubbel.</translation>
+    </message>
+    <message>
+        <source> Tie-break answers count in no total.</source>
+        <translation> Antwoorden op de schiftingsvraag tellen in geen totaal mee.</translation>
+    </message>
+    <message>
+        <source>The printer could not start the scoresheet</source>
+        <translation>De printer kon het scoreformulier niet beginnen</translation>
+    </message>
+    <message>
+        <source>The printer refused a new page of the scoresheet</source>
+        <translation>De printer weigerde een nieuwe pagina van het scoreformulier</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>The printer could not finish the scoresheet</source>
+        <translation>De printer kon het scoreformulier niet afmaken</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonCommands</name>
+    <message>
+        <source>rankery: Rankery is running in %1: start the new evening there, or close it first
+</source>
+        <translation>rankery: Rankery draait in %1: begin de nieuwe avond daar, of sluit het eerst
+</translation>
+    </message>
+    <message>
+        <source>The evening was already archived as %1 (%2 results); the new evening has %3 teams and %4 rounds.
+</source>
+        <translation>De avond was al gearchiveerd als %1 (%2 uitslagen); de nieuwe avond heeft %3 teams en %4 rondes.
+</translation>
+    </message>
+    <message>
+        <source>The evening was archived as %1 (%2 results); the new evening has %3 teams and %4 rounds.
+</source>
+        <translation>De avond is gearchiveerd als %1 (%2 uitslagen); de nieuwe avond heeft %3 teams en %4 rondes.
+</translation>
+    </message>
+    <message>
+        <source>rankery: no new evening: %1
+</source>
+        <translation>rankery: geen nieuwe avond: %1
+</translation>
+    </message>
+    <message>
+        <source>%1 teams of the season written.
+</source>
+        <translation>%1 teams van het seizoen geschreven.
+</translation>
+    </message>
+    <message>
+        <source>rankery: cannot export to %1: %2
+</source>
+        <translation>rankery: kan niet exporteren naar %1: %2
+</translation>
     </message>
 </context>
 <context>
@@ -439,6 +697,18 @@
         <source> or </source>
         <translation> of </translation>
     </message>
+    <message>
+        <source>%1: %2 found, %3 used</source>
+        <translation>%1: %2 gevonden, %3 gebruikt</translation>
+    </message>
+    <message>
+        <source>Some values in Rankery.INI are out of range. Rankery starts with the nearest allowed values instead; the file changes only when the settings are saved.
+
+</source>
+        <translation>Sommige waarden in Rankery.INI vallen buiten hun bereik. Rankery start in plaats daarvan met de dichtstbijzijnde toegestane waarden; het bestand verandert pas als de instellingen worden opgeslagen.
+
+</translation>
+    </message>
 </context>
 <context>
     <name>TeamImport</name>
@@ -487,6 +757,560 @@
     <message>
         <source>Failed moving [%1] to [%2]</source>
         <translation>Verplaatsen van [%1] naar [%2] mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>modCommon</name>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – fout</translation>
+    </message>
+    <message>
+        <source>Rankery is already running in %1: its window is in front</source>
+        <translation>Rankery draait al in %1: het venster staat vooraan</translation>
+    </message>
+    <message>
+        <source>Rankery is already running in %1, but it did not answer within 2 seconds. End it, or wait for it, and start Rankery again.</source>
+        <translation>Rankery draait al in %1, maar antwoordde niet binnen 2 seconden. Sluit het af of wacht erop, en start Rankery opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>modForms</name>
+    <message>
+        <source>%1 Results</source>
+        <translation>Uitslag %1</translation>
+    </message>
+    <message>
+        <source> – right answer %1</source>
+        <translation> – juiste antwoord %1</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmAbout</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Your data is in
+%1</source>
+        <translation>Uw gegevens staan in
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmMain</name>
+    <message>
+        <source>Rounds Setup</source>
+        <translation>Rondes</translation>
+    </message>
+    <message>
+        <source>[F2] Add, Edit &amp; Delete Rounds</source>
+        <translation>[F2] Rondes toevoegen, wijzigen en verwijderen</translation>
+    </message>
+    <message>
+        <source>Teams Setup</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>[F3] Enter, Edit &amp; Delete Teams</source>
+        <translation>[F3] Teams invoeren, wijzigen en verwijderen</translation>
+    </message>
+    <message>
+        <source>Enter Results</source>
+        <translation>Uitslagen invoeren</translation>
+    </message>
+    <message>
+        <source>[F6] Enter Results for a Round</source>
+        <translation>[F6] Uitslagen van een ronde invoeren</translation>
+    </message>
+    <message>
+        <source>Show All Rankings</source>
+        <translation>Alle plaatsen tonen</translation>
+    </message>
+    <message>
+        <source>View Round</source>
+        <translation>Ronde bekijken</translation>
+    </message>
+    <message>
+        <source>View results in a Window</source>
+        <translation>Uitslagen in een venster bekijken</translation>
+    </message>
+    <message>
+        <source>Show Round</source>
+        <translation>Ronde tonen</translation>
+    </message>
+    <message>
+        <source>[F7] Display Results for Selected Round</source>
+        <translation>[F7] Uitslag van de gekozen ronde op het scorebord tonen</translation>
+    </message>
+    <message>
+        <source>View Rankery</source>
+        <translation>Totaal bekijken</translation>
+    </message>
+    <message>
+        <source>View overall results in a Window</source>
+        <translation>Totaaluitslag in een venster bekijken</translation>
+    </message>
+    <message>
+        <source>Show Rankery</source>
+        <translation>Totaal tonen</translation>
+    </message>
+    <message>
+        <source>[F8] Display Overall Results</source>
+        <translation>[F8] Totaaluitslag op het scorebord tonen</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Application Configuration</source>
+        <translation>Instellingen van het programma</translation>
+    </message>
+    <message>
+        <source>Exit Application</source>
+        <translation>Programma afsluiten</translation>
+    </message>
+    <message>
+        <source>New Evening…</source>
+        <translation>Nieuwe avond…</translation>
+    </message>
+    <message>
+        <source>Keep this evening for the season and start the next</source>
+        <translation>Deze avond bewaren voor het seizoen en de volgende beginnen</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation>Seizoen</translation>
+    </message>
+    <message>
+        <source>[F9] The season&apos;s standings over every evening</source>
+        <translation>[F9] De seizoensstand over alle avonden</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to exit?</source>
+        <translation>Weet u zeker dat u wilt afsluiten?</translation>
+    </message>
+    <message>
+        <source>The board cannot be shown.
+
+</source>
+        <translation>Het scorebord kan niet worden getoond.
+
+</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – fout</translation>
+    </message>
+    <message>
+        <source>You need to select a round</source>
+        <translation>Kies eerst een ronde</translation>
+    </message>
+    <message>
+        <source>Rankery Invalid Entry</source>
+        <translation>Rankery – ongeldige invoer</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmNewEvening</name>
+    <message>
+        <source>New Evening</source>
+        <translation>Nieuwe avond</translation>
+    </message>
+    <message>
+        <source>This evening (%1) is kept for the season in the folder Evenings, and a new evening starts with no results.</source>
+        <translation>Deze avond (%1) wordt voor het seizoen bewaard in de map Evenings, en een nieuwe avond begint zonder uitslagen.</translation>
+    </message>
+    <message>
+        <source>Keep the teams</source>
+        <translation>Teams houden</translation>
+    </message>
+    <message>
+        <source>Keep the rounds</source>
+        <translation>Rondes houden</translation>
+    </message>
+    <message>
+        <source>With their Max scores and the tie-break round</source>
+        <translation>Met hun maximumscores en de schiftingsvraag</translation>
+    </message>
+    <message>
+        <source>Start New Evening</source>
+        <translation>Nieuwe avond beginnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>No new evening was started, and this evening is as it was.
+
+</source>
+        <translation>Er is geen nieuwe avond begonnen, en deze avond is ongewijzigd.
+
+</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – fout</translation>
+    </message>
+    <message>
+        <source>This evening is kept as %1 in the folder Evenings. The new evening has started.</source>
+        <translation>Deze avond is bewaard als %1 in de map Evenings. De nieuwe avond is begonnen.</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmSeason</name>
+    <message>
+        <source>Season</source>
+        <translation>Seizoen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Evening</source>
+        <translation>Avond</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <translation>Winnaar</translation>
+    </message>
+    <message>
+        <source>Total points</source>
+        <translation>Punten opgeteld</translation>
+    </message>
+    <message>
+        <source>League points by place</source>
+        <translation>Competitiepunten per plaats</translation>
+    </message>
+    <message>
+        <source>The points of places 1, 2, 3 ...; every later place gets 0. Teams that share a place share its points.</source>
+        <translation>De punten van de plaatsen 1, 2, 3 ...; elke latere plaats krijgt 0. Teams die een plaats delen, delen de punten.</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Plaats</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Evenings</source>
+        <translation>Avonden</translation>
+    </message>
+    <message>
+        <source>Best place</source>
+        <translation>Beste plaats</translation>
+    </message>
+    <message>
+        <source>may be the same team as</source>
+        <translation>is misschien hetzelfde team als</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Samenvoegen</translation>
+    </message>
+    <message>
+        <source>The two names are one team; it keeps the first name</source>
+        <translation>De twee namen zijn één team; het houdt de eerste naam</translation>
+    </message>
+    <message>
+        <source>Keep Apart</source>
+        <translation>Apart houden</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Takes the last merge or keep-apart back</source>
+        <translation>Maakt het laatste samenvoegen of apart houden ongedaan</translation>
+    </message>
+    <message>
+        <source>Show All Rankings</source>
+        <translation>Alle plaatsen tonen</translation>
+    </message>
+    <message>
+        <source>Show on Board</source>
+        <translation>Op het scorebord</translation>
+    </message>
+    <message>
+        <source>[F8] The season&apos;s standings on the board</source>
+        <translation>[F8] De seizoensstand op het scorebord</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV exporteren…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Season name:</source>
+        <translation>Naam van het seizoen:</translation>
+    </message>
+    <message>
+        <source>Evenings (untick one to leave it out)</source>
+        <translation>Avonden (zonder vinkje telt een avond niet mee)</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Telling</translation>
+    </message>
+    <message>
+        <source>League points:</source>
+        <translation>Competitiepunten:</translation>
+    </message>
+    <message>
+        <source>Best N evenings:</source>
+        <translation>Beste N avonden:</translation>
+    </message>
+    <message>
+        <source>May be the same team</source>
+        <translation>Misschien hetzelfde team</translation>
+    </message>
+    <message>
+        <source>Standings</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>tonight</source>
+        <translation>vanavond</translation>
+    </message>
+    <message>
+        <source>Unusable: the file %1</source>
+        <translation>Onbruikbaar: het bestand %1</translation>
+    </message>
+    <message>
+        <source>League points must be whole numbers from 0 up, separated by commas: 10, 8, 6, 5, 4, 3, 2, 1</source>
+        <translation>Competitiepunten moeten hele getallen vanaf 0 zijn, gescheiden door komma&apos;s: 10, 8, 6, 5, 4, 3, 2, 1</translation>
+    </message>
+    <message>
+        <source>The season&apos;s settings could not be saved in Rankery.INI: %1</source>
+        <translation>De instellingen van het seizoen konden niet in Rankery.INI worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>The choice could not be kept in Season.db: %1</source>
+        <translation>De keuze kon niet in Season.db worden bewaard: %1</translation>
+    </message>
+    <message>
+        <source>The decision could not be kept in Season.db: %1</source>
+        <translation>De beslissing kon niet in Season.db worden bewaard: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are one team now.</source>
+        <translation>%1 en %2 zijn nu één team.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 stay two teams.</source>
+        <translation>%1 en %2 blijven twee teams.</translation>
+    </message>
+    <message>
+        <source>Season.db could not be changed: %1</source>
+        <translation>Season.db kon niet worden gewijzigd: %1</translation>
+    </message>
+    <message>
+        <source>The last decision about two names was taken back.</source>
+        <translation>De laatste beslissing over twee namen is ongedaan gemaakt.</translation>
+    </message>
+    <message>
+        <source>There is no decision to take back.</source>
+        <translation>Er is geen beslissing om ongedaan te maken.</translation>
+    </message>
+    <message>
+        <source>The board cannot be shown.
+
+</source>
+        <translation>Het scorebord kan niet worden getoond.
+
+</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <comment>6 characters at most</comment>
+        <translation>Plaats</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <comment>41 characters at most</comment>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <comment>9 characters at most</comment>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Evenings</source>
+        <comment>9 characters at most</comment>
+        <translation>Avonden</translation>
+    </message>
+    <message>
+        <source>Best place</source>
+        <comment>9 characters at most</comment>
+        <translation>Beste pl.</translation>
+    </message>
+    <message>
+        <source>There is no printer.</source>
+        <translation>Er is geen printer.</translation>
+    </message>
+    <message>
+        <source>The season&apos;s standings were sent to %1.</source>
+        <translation>De seizoensstand is naar %1 gestuurd.</translation>
+    </message>
+    <message>
+        <source>The season&apos;s standings could not be printed: %1</source>
+        <translation>De seizoensstand kon niet worden afgedrukt: %1</translation>
+    </message>
+    <message>
+        <source>Export Season</source>
+        <translation>Seizoen exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-bestanden (*.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>%1 teams written to %2</source>
+        <translation>%1 teams geschreven naar %2</translation>
+    </message>
+    <message>
+        <source>The season could not be exported to %1: %2</source>
+        <translation>Het seizoen kon niet worden geëxporteerd naar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmViewResults</name>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – fout</translation>
+    </message>
+    <message>
+        <source>Print Results To:</source>
+        <translation>Uitslagen afdrukken op:</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporteren…</translation>
+    </message>
+    <message>
+        <source>Print Scoresheet</source>
+        <translation>Scoreformulier afdrukken</translation>
+    </message>
+    <message>
+        <source>View Results</source>
+        <translation>Uitslagen bekijken</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Plaats</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Teamnaam</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>Write the whole quiz&apos;s results to a CSV file</source>
+        <translation>De uitslagen van de hele quiz naar een CSV-bestand schrijven</translation>
+    </message>
+    <message>
+        <source>Print every team&apos;s score in every round, with totals and places</source>
+        <translation>De score van elk team in elke ronde afdrukken, met totalen en plaatsen</translation>
+    </message>
+    <message>
+        <source>There is no printer named %1</source>
+        <translation>Er is geen printer met de naam %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be made the default printer, so nothing was printed.</source>
+        <translation>%1 kon niet de standaardprinter worden, dus er is niets afgedrukt.</translation>
+    </message>
+    <message>
+        <source>There is no printer to print on.</source>
+        <translation>Er is geen printer om op af te drukken.</translation>
+    </message>
+    <message>
+        <source>Sent to %1</source>
+        <translation>Naar %1 gestuurd</translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>de printer</translation>
+    </message>
+    <message>
+        <source>The results could not be printed on %1: %2.</source>
+        <translation>De uitslagen konden niet worden afgedrukt op %1: %2.</translation>
+    </message>
+    <message>
+        <source>The scoresheet could not be printed: %1</source>
+        <translation>Het scoreformulier kon niet worden afgedrukt: %1</translation>
+    </message>
+    <message>
+        <source>the results could not be read.</source>
+        <translation>de uitslagen konden niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The scoresheet could not be printed on %1: %2.</source>
+        <translation>Het scoreformulier kon niet worden afgedrukt op %1: %2.</translation>
+    </message>
+    <message>
+        <source>Rankery Results %1.csv</source>
+        <translation>Rankery-uitslag %1.csv</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Uitslagen exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-bestanden (*.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The results could not be exported to
+%1
+
+%2.</source>
+        <translation>De uitslagen konden niet worden geëxporteerd naar
+%1
+
+%2.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 naar %2</translation>
     </message>
 </context>
 </TS>

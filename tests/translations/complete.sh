@@ -15,7 +15,7 @@ for ts in "$@"; do
     cp "$ts" "$work/$name"
     # lupdate adds what it finds as unfinished and marks what it no longer
     # finds as vanished.
-    (cd "$tree" && "$lupdate" -silent -locations none -extensions cpp,h \
+    (cd "$tree" && "$lupdate" -silent -locations none -I . -extensions cpp,h \
         support data render live ui app -ts "$work/$name") >"$work/lupdate.log" 2>&1 || {
         cat "$work/lupdate.log" >&2
         exit 1
