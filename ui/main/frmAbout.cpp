@@ -2,6 +2,7 @@
 
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/Screen.h"
+#include "ui/widgets/TextFit.h"
 
 #include "support/Globals.h"
 #include "support/Version.h"
@@ -58,9 +59,10 @@ frmAbout::frmAbout(QWidget *parent)
     lblDataFolder->setObjectName(QStringLiteral("lblDataFolder"));
     lblDataFolder->setWordWrap(true);
 
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose = new QPushButton(tr("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(PxRect(4140, 2205, 960, 375));
+    FitLeftwards(*cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     SetFirstControl(cmdClose);
     SetPlacement(Placement::OnScreen);
@@ -84,7 +86,7 @@ void frmAbout::Form_Load()
     // A long path may break after any "/", not only at blanks.
     QString folder = AppPath;
     folder.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
-    lblDataFolder->setText(QStringLiteral("Your data is in\n") + folder);
+    lblDataFolder->setText(tr("Your data is in\n%1").arg(folder));
     lblDataFolder->setVisible(!AppPath.isEmpty());
 }
 

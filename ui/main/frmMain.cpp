@@ -28,8 +28,11 @@
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace rankery::ui {
 
@@ -67,58 +70,82 @@ frmMain::frmMain(QWidget *parent)
         return b;
     };
 
-    cmdRoundSetup = button("cmdRoundSetup", QStringLiteral("Rounds Setup"),
-                           QStringLiteral("[F2] Add, Edit & Delete Rounds"),
-                           QStringLiteral("RoundSetup"), 0, 45, kButtonWidth, 1);
-    cmdTeamSetup = button("cmdTeamSetup", QStringLiteral("Teams Setup"),
-                          QStringLiteral("[F3] Enter, Edit & Delete Teams"),
+    cmdRoundSetup
+        = button("cmdRoundSetup", tr("Rounds Setup"), tr("[F2] Add, Edit & Delete Rounds"),
+                 QStringLiteral("RoundSetup"), 0, 45, kButtonWidth, 1);
+    cmdTeamSetup = button("cmdTeamSetup", tr("Teams Setup"), tr("[F3] Enter, Edit & Delete Teams"),
                           QStringLiteral("TeamSetup"), 1575, 45, kButtonWidth, 2);
 
     cboRounds = new ImageCombo(this);
     cboRounds->setObjectName(QStringLiteral("cboRounds"));
     cboRounds->setGeometry(PxRect(0, 1215, 3165, 390));
 
-    cmdResultsEntry = button("cmdResultsEntry", QStringLiteral("Enter Results"),
-                             QStringLiteral("[F6] Enter Results for a Round"),
-                             QStringLiteral("ResultsEntry"), 0, 1665, 3165, 4);
+    cmdResultsEntry
+        = button("cmdResultsEntry", tr("Enter Results"), tr("[F6] Enter Results for a Round"),
+                 QStringLiteral("ResultsEntry"), 0, 1665, 3165, 4);
 
-    chkShowAllRound = new QCheckBox(QStringLiteral("Show All Rankings"), this);
+    chkShowAllRound = new QCheckBox(tr("Show All Rankings"), this);
     chkShowAllRound->setObjectName(QStringLiteral("chkShowAllRound"));
     chkShowAllRound->setGeometry(PxRect(0, 2880, 3120, 195));
     chkShowAllRound->setChecked(false);
 
-    cmdViewResults = button("cmdViewResults", QStringLiteral("View Round"),
-                            QStringLiteral("View results in a Window"),
+    cmdViewResults = button("cmdViewResults", tr("View Round"), tr("View results in a Window"),
                             QStringLiteral("ViewResults"), 0, 3150, kButtonWidth, 7);
-    cmdDisplayRound = button("cmdDisplayRound", QStringLiteral("Show Round"),
-                             QStringLiteral("[F7] Display Results for Selected Round"),
-                             QStringLiteral("DisplayRound"), 1575, 3150, kButtonWidth, 5);
-    cmdViewRankery = button("cmdViewRankery", QStringLiteral("View Rankery"),
-                            QStringLiteral("View overall results in a Window"),
-                            QStringLiteral("ViewRankery"), 0, 4275, kButtonWidth, 8);
-    cmdDisplayRankery = button("cmdDisplayRankery", QStringLiteral("Show Rankery"),
-                               QStringLiteral("[F8] Display Overall Results"),
-                               QStringLiteral("DisplayRankery"), 1575, 4275, kButtonWidth, 6);
-    cmdConfiguration = button("cmdConfiguration", QStringLiteral("Configuration"),
-                              QStringLiteral("Application Configuration"),
-                              QStringLiteral("Configuration"), 0, 5400, kButtonWidth, 3);
-    cmdExit
-        = button("cmdExit", QStringLiteral("Exit Application"), QStringLiteral("Exit Application"),
-                 QStringLiteral("Exit"), 1575, 5400, kButtonWidth, 14);
+    cmdDisplayRound
+        = button("cmdDisplayRound", tr("Show Round"), tr("[F7] Display Results for Selected Round"),
+                 QStringLiteral("DisplayRound"), 1575, 3150, kButtonWidth, 5);
+    cmdViewRankery
+        = button("cmdViewRankery", tr("View Rankery"), tr("View overall results in a Window"),
+                 QStringLiteral("ViewRankery"), 0, 4275, kButtonWidth, 8);
+    cmdDisplayRankery
+        = button("cmdDisplayRankery", tr("Show Rankery"), tr("[F8] Display Overall Results"),
+                 QStringLiteral("DisplayRankery"), 1575, 4275, kButtonWidth, 6);
+    cmdConfiguration
+        = button("cmdConfiguration", tr("Configuration"), tr("Application Configuration"),
+                 QStringLiteral("Configuration"), 0, 5400, kButtonWidth, 3);
+    cmdExit = button("cmdExit", tr("Exit Application"), tr("Exit Application"),
+                     QStringLiteral("Exit"), 1575, 5400, kButtonWidth, 14);
     // The season's row, below the evening's own buttons.
-    cmdNewEvening = button("cmdNewEvening", QStringLiteral("New Evening\u2026"),
-                           QStringLiteral("Keep this evening for the season and start the next"),
+    cmdNewEvening = button("cmdNewEvening", tr("New Evening\u2026"),
+                           tr("Keep this evening for the season and start the next"),
                            QStringLiteral("Add"), 0, 6525, kButtonWidth, 16);
-    cmdSeason = button("cmdSeason", QStringLiteral("Season"),
-                       QStringLiteral("[F9] The season's standings over every evening"),
-                       QStringLiteral("DisplayRankery"), 1575, 6525, kButtonWidth, 15);
+    cmdSeason
+        = button("cmdSeason", tr("Season"), tr("[F9] The season's standings over every evening"),
+                 QStringLiteral("DisplayRankery"), 1575, 6525, kButtonWidth, 15);
 
     // The window sees every key before the focused control, including those
     // of inner parts created later and of the round list while it is dropped
     // down (a window of its own).
     qApp->installEventFilter(this);
 
+    fitCaptions();
     Form_Load();
+}
+
+// Captions in a longer language may need wider buttons: the two columns
+// widen alike and the window with them. The English ones fit.
+void frmMain::fitCaptions()
+{
+    const QList<QToolButton *> halves{
+        cmdRoundSetup,     cmdTeamSetup,     cmdViewResults, cmdDisplayRound, cmdViewRankery,
+        cmdDisplayRankery, cmdConfiguration, cmdExit,        cmdNewEvening,   cmdSeason};
+    // The caption is drawn inside the button's frame; a little room to spare
+    // keeps it off the edges.
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+    int needed = 0;
+    for (const QToolButton *button : halves)
+        needed = std::max(needed, button->fontMetrics().horizontalAdvance(button->text()) + frame);
+    const int growth = needed - cmdRoundSetup->width();
+    if (growth <= 0)
+        return;
+    const int right = cmdTeamSetup->x();
+    for (QToolButton *button : halves)
+        button->setGeometry(button->x() >= right ? button->x() + growth : button->x(), button->y(),
+                            button->width() + growth, button->height());
+    for (QWidget *across :
+         std::initializer_list<QWidget *>{cboRounds, cmdResultsEntry, chkShowAllRound})
+        across->resize(across->width() + 2 * growth, across->height());
+    setFixedSize(width() + 2 * growth, height());
 }
 
 void frmMain::Form_Load()
@@ -193,9 +220,8 @@ void frmMain::FormOperation(qint32 operation)
         case 12: SelectRelativeRound(-1); break;
         case 13: SelectRelativeRound(1); break;
         case 14:
-            if (support::MsgBox(QStringLiteral("Are you sure you wish to exit?"),
-                                support::MsgButtons::YesNo, support::MsgIcon::None,
-                                QStringLiteral("Exit Application"))
+            if (support::MsgBox(tr("Are you sure you wish to exit?"), support::MsgButtons::YesNo,
+                                support::MsgIcon::None, tr("Exit Application"))
                 == support::MsgAnswer::Yes)
                 AppShell()->ExitApp();
             break;
@@ -237,9 +263,8 @@ void frmMain::ShowBoard(qint32 mode, const QString &roundId)
     // has shown its own box already.
     if (AppLog().ErrorCount() == reports || AppSettings().DebugMode == QStringLiteral("1"))
         return;
-    support::MsgBox(QStringLiteral("The board cannot be shown.\n\n") + AppLog().MessageText(),
-                    support::MsgButtons::OK, support::MsgIcon::Exclamation,
-                    QStringLiteral("Rankery Error"));
+    support::MsgBox(tr("The board cannot be shown.\n\n") + AppLog().MessageText(),
+                    support::MsgButtons::OK, support::MsgIcon::Exclamation, tr("Rankery Error"));
 }
 
 void frmMain::NewEvening()
@@ -264,8 +289,8 @@ bool frmMain::NeedsSelectedRound()
 {
     if (!cboRounds->SelectedItem().isNull())
         return true;
-    support::MsgBox(QStringLiteral("You need to select a round"), support::MsgButtons::OK,
-                    support::MsgIcon::Information, QStringLiteral("Rankery Invalid Entry"));
+    support::MsgBox(tr("You need to select a round"), support::MsgButtons::OK,
+                    support::MsgIcon::Information, tr("Rankery Invalid Entry"));
     return false;
 }
 

@@ -56,6 +56,7 @@ protected:
 
 private:
     void Form_Load();
+    void fitCaptions();
     bool NeedsSelectedRound();
     // Modes 3 and 4 of the launcher; a failure is told in a box.
     void ShowBoard(qint32 mode, const QString &roundId);

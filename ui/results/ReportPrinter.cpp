@@ -5,6 +5,7 @@
 #include "support/Failure.h"
 #include "support/PadField.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -62,8 +63,9 @@ public:
         // lines are drawn in.
         if (m_y > 0 && m_y + metrics.height() > m_painter.window().height()) {
             if (!m_printer.newPage())
-                support::raise(support::err::PrinterError,
-                               QStringLiteral("The printer refused a new page"));
+                support::raise(
+                    support::err::PrinterError,
+                    QCoreApplication::translate("ReportPrinter", "The printer refused a new page"));
             m_y = 0;
         }
         m_painter.drawText(QPointF(0, m_y + metrics.ascent()), text);
@@ -82,10 +84,12 @@ QStringList ReportPrinter::BodyLines(const std::vector<ReportRow> &rows, Standin
 {
     // One round's scores are scores, as the list heads them; the whole
     // quiz's are totals.
-    const QString scores
-        = standings == Standings::Round ? QStringLiteral("Score") : QStringLiteral("Total");
+    const QString scores = standings == Standings::Round
+                               ? QCoreApplication::translate("ReportPrinter", "Score")
+                               : QCoreApplication::translate("ReportPrinter", "Total");
     QStringList lines;
-    lines << PadField(QStringLiteral("Position"), 10) + PadField(QStringLiteral("Team Name"), 60)
+    lines << PadField(QCoreApplication::translate("ReportPrinter", "Position"), 10)
+                 + PadField(QCoreApplication::translate("ReportPrinter", "Team Name"), 60)
                  + PadField(scores, 10)
           << PadField(QString(LineWidth, QLatin1Char('-')), LineWidth) << QString();
     for (const ReportRow &row : rows)
@@ -104,8 +108,9 @@ void ReportPrinter::PrintLines(QPrinter &printer, const QString &title, const QS
     SetSafePage(printer, QPageLayout::Portrait);
     QPainter painter;
     if (!painter.begin(&printer))
-        support::raise(support::err::PrinterError,
-                       QStringLiteral("The printer could not start the report"));
+        support::raise(
+            support::err::PrinterError,
+            QCoreApplication::translate("ReportPrinter", "The printer could not start the report"));
     LineWriter writer(painter, printer);
     writer.write(PadField(title, LineWidth));
     writer.write(QString());
@@ -114,7 +119,8 @@ void ReportPrinter::PrintLines(QPrinter &printer, const QString &title, const QS
         writer.write(line);
     if (!painter.end())
         support::raise(support::err::PrinterError,
-                       QStringLiteral("The printer could not finish the report"));
+                       QCoreApplication::translate("ReportPrinter",
+                                                   "The printer could not finish the report"));
 }
 
 } // namespace rankery::ui

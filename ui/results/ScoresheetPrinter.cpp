@@ -5,6 +5,7 @@
 #include "support/Convert.h"
 #include "support/Failure.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -49,7 +50,9 @@ QFont sans(double points, bool bold, QPaintDevice *device)
 // A tie-break round's answers add to no total: its header says so.
 QString headerOf(const data::Round &round)
 {
-    return round.TieBreak ? round.RoundName + QStringLiteral(" (tie-break)") : round.RoundName;
+    return round.TieBreak ? QCoreApplication::translate("ScoresheetPrinter", "%1 (tie-break)")
+                                .arg(round.RoundName)
+                          : round.RoundName;
 }
 
 struct Column
@@ -75,9 +78,12 @@ public:
         const QFontMetricsF bold(m_bold, device);
         const double pad = 2 * PadXPoints * m_px;
 
-        double placeWidth = bold.horizontalAdvance(QStringLiteral("Place"));
-        double teamWidth = bold.horizontalAdvance(QStringLiteral("Team"));
-        double totalWidth = bold.horizontalAdvance(QStringLiteral("Total"));
+        double placeWidth
+            = bold.horizontalAdvance(QCoreApplication::translate("ScoresheetPrinter", "Place"));
+        double teamWidth
+            = bold.horizontalAdvance(QCoreApplication::translate("ScoresheetPrinter", "Team"));
+        double totalWidth
+            = bold.horizontalAdvance(QCoreApplication::translate("ScoresheetPrinter", "Total"));
         std::vector<double> roundWidths(sheet.Rounds.size(), RoundMinPoints * m_px - pad);
         std::vector<double> contents(sheet.Rounds.size(), 0.0);
         for (std::size_t r = 0; r < sheet.Rounds.size(); ++r) {
@@ -110,13 +116,19 @@ public:
         }
         for (std::size_t r = 0; r < roundWidths.size(); ++r)
             roundWidths[r] = std::max(roundWidths[r], contents[r]);
-        m_place = {Column::Place, -1, QStringLiteral("Place"), placeWidth + pad, 0};
-        m_team = {Column::Team, -1, QStringLiteral("Team"), teamWidth + pad, 0};
-        m_teamMinimum = bold.horizontalAdvance(QStringLiteral("Team")) + pad;
+        m_place = {Column::Place, -1, QCoreApplication::translate("ScoresheetPrinter", "Place"),
+                   placeWidth + pad, 0};
+        m_team = {Column::Team, -1, QCoreApplication::translate("ScoresheetPrinter", "Team"),
+                  teamWidth + pad, 0};
+        m_teamMinimum
+            = bold.horizontalAdvance(QCoreApplication::translate("ScoresheetPrinter", "Team"))
+              + pad;
         for (std::size_t r = 0; r < roundWidths.size(); ++r)
             m_scores.push_back({Column::Round, static_cast<int>(r), headerOf(sheet.Rounds[r]),
                                 roundWidths[r] + pad, contents[r]});
-        m_scores.push_back({Column::Total, -1, QStringLiteral("Total"), totalWidth + pad, 0});
+        m_scores.push_back({Column::Total, -1,
+                            QCoreApplication::translate("ScoresheetPrinter", "Total"),
+                            totalWidth + pad, 0});
     }
 
     // Everything side by side, with the team names in full.
@@ -182,7 +194,8 @@ private:
 
 [[noreturn]] void printerFailed(const char *step)
 {
-    support::raise(support::err::PrinterError, QString::fromLatin1(step));
+    support::raise(support::err::PrinterError,
+                   QCoreApplication::translate("ScoresheetPrinter", step));
 }
 
 } // namespace
@@ -246,24 +259,29 @@ void ScoresheetPrinter::Print(QPrinter &printer, const data::Scoresheet &sheet,
     const qsizetype pages = chunks * static_cast<qsizetype>(bands.size());
 
     const QString shownTitle
-        = title.trimmed().isEmpty() ? QStringLiteral("Rankery Results") : title.trimmed();
+        = title.trimmed().isEmpty()
+              ? QCoreApplication::translate("ScoresheetPrinter", "Rankery Results")
+              : title.trimmed();
     const QString shownDate = QLocale().toString(date, QLocale::LongFormat);
-    QString jokerNote
-        = QStringLiteral("J: the Joker was played in that round, and its score counts twice.");
+    QString jokerNote = QCoreApplication::translate(
+        "ScoresheetPrinter", "J: the Joker was played in that round, and its score counts twice.");
     if (std::any_of(sheet.Rounds.begin(), sheet.Rounds.end(),
                     [](const data::Round &round) { return round.TieBreak; }))
-        jokerNote += QStringLiteral(" Tie-break answers count in no total.");
+        jokerNote += QCoreApplication::translate("ScoresheetPrinter",
+                                                 " Tie-break answers count in no total.");
     const QColor rule(120, 120, 120);
     const QColor shade(235, 235, 235);
 
     QPainter painter;
     if (!painter.begin(&printer))
-        printerFailed("The printer could not start the scoresheet");
+        printerFailed(
+            QT_TRANSLATE_NOOP("ScoresheetPrinter", "The printer could not start the scoresheet"));
     qsizetype pageNumber = 0;
     for (qsizetype chunk = 0; chunk < chunks; ++chunk) {
         for (const auto &band : bands) {
             if (pageNumber > 0 && !printer.newPage())
-                printerFailed("The printer refused a new page of the scoresheet");
+                printerFailed(QT_TRANSLATE_NOOP(
+                    "ScoresheetPrinter", "The printer refused a new page of the scoresheet"));
             ++pageNumber;
 
             // The heading: the quiz title, the date and the page.
@@ -279,7 +297,9 @@ void ScoresheetPrinter::Print(QPrinter &printer, const data::Scoresheet &sheet,
             painter.drawText(dateLine, Qt::AlignLeft | Qt::AlignVCenter, shownDate);
             if (pages > 1)
                 painter.drawText(dateLine, Qt::AlignRight | Qt::AlignVCenter,
-                                 QStringLiteral("Page %1 of %2").arg(pageNumber).arg(pages));
+                                 QCoreApplication::translate("ScoresheetPrinter", "Page %1 of %2")
+                                     .arg(pageNumber)
+                                     .arg(pages));
             y += bodyMetrics.lineSpacing() + gap;
 
             // The column headers, on every page.
@@ -370,7 +390,8 @@ void ScoresheetPrinter::Print(QPrinter &printer, const data::Scoresheet &sheet,
         }
     }
     if (!painter.end())
-        printerFailed("The printer could not finish the scoresheet");
+        printerFailed(
+            QT_TRANSLATE_NOOP("ScoresheetPrinter", "The printer could not finish the scoresheet"));
 }
 
 } // namespace rankery::ui

@@ -4,6 +4,7 @@
 #include "ui/results/ScoresheetPrinter.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Screen.h"
+#include "ui/widgets/TextFit.h"
 #include "ui/widgets/Window.h"
 
 #include "data/CsvExport.h"
@@ -29,11 +30,10 @@ namespace {
 
 constexpr const char *Component = "frmViewResults";
 
-const QString ErrorTitle = QStringLiteral("Rankery Error");
-
 void tell(const QString &prompt)
 {
-    support::MsgBox(prompt, support::MsgButtons::OK, support::MsgIcon::Exclamation, ErrorTitle);
+    support::MsgBox(prompt, support::MsgButtons::OK, support::MsgIcon::Exclamation,
+                    frmViewResults::tr("Rankery Error"));
 }
 
 } // namespace
@@ -41,15 +41,15 @@ void tell(const QString &prompt)
 frmViewResults::frmViewResults(QWidget *parent)
     : EntryDialog(parent)
     , lvResults(new ListView(this))
-    , lblPrintResults(new QLabel(QStringLiteral("Print Results To:"), this))
+    , lblPrintResults(new QLabel(tr("Print Results To:"), this))
     , cboPrinter(new QComboBox(this))
-    , cmdPrint(new QPushButton(QStringLiteral("Go"), this))
-    , cmdExport(new QPushButton(QStringLiteral("Export\u2026"), this))
-    , cmdScoresheet(new QPushButton(QStringLiteral("Print Scoresheet"), this))
+    , cmdPrint(new QPushButton(tr("Go"), this))
+    , cmdExport(new QPushButton(tr("Export\u2026"), this))
+    , cmdScoresheet(new QPushButton(tr("Print Scoresheet"), this))
     , lblStatus(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmViewResults"));
-    setWindowTitle(QStringLiteral("View Results"));
+    setWindowTitle(tr("View Results"));
     setFixedSize(Px(10080), Px(6510));
 
     lvResults->setObjectName(QStringLiteral("lvResults"));
@@ -57,10 +57,10 @@ frmViewResults::frmViewResults(QWidget *parent)
     QFont listFont(QStringLiteral("Arial"));
     listFont.setPointSizeF(11.25);
     lvResults->setFont(listFont);
-    lvResults->addColumn(QStringLiteral("Position"), 1000, Qt::AlignLeft);
-    lvResults->addColumn(QStringLiteral("Team Name"), 6440, Qt::AlignLeft);
-    lvResults->addColumn(QStringLiteral("Score"), 1040, Qt::AlignRight);
-    lvResults->addColumn(QStringLiteral("Joker"), 1000, Qt::AlignLeft);
+    lvResults->addColumn(tr("Position"), 1000, Qt::AlignLeft);
+    lvResults->addColumn(tr("Team Name"), 6440, Qt::AlignLeft);
+    lvResults->addColumn(tr("Score"), 1040, Qt::AlignRight);
+    lvResults->addColumn(tr("Joker"), 1000, Qt::AlignLeft);
 
     lblPrintResults->setObjectName(QStringLiteral("lblPrintResults"));
     lblPrintResults->setGeometry(PxRect(120, 5520, 1800, 315));
@@ -78,7 +78,7 @@ frmViewResults::frmViewResults(QWidget *parent)
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
     cmdExport->setGeometry(PxRect(120, 5955, 1500, 375));
     cmdExport->setAutoDefault(false);
-    cmdExport->setToolTip(QStringLiteral("Write the whole quiz's results to a CSV file"));
+    cmdExport->setToolTip(tr("Write the whole quiz's results to a CSV file"));
     connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setGeometry(PxRect(1740, 5985, 5700, 315));
@@ -86,8 +86,10 @@ frmViewResults::frmViewResults(QWidget *parent)
     cmdScoresheet->setGeometry(PxRect(7560, 5955, 2400, 375));
     cmdScoresheet->setAutoDefault(false);
     cmdScoresheet->setToolTip(
-        QStringLiteral("Print every team's score in every round, with totals and places"));
+        tr("Print every team's score in every round, with totals and places"));
     connect(cmdScoresheet, &QPushButton::clicked, this, [this] { cmdScoresheet_Click(); });
+    FitRow({lblPrintResults, cboPrinter, cmdPrint}, cboPrinter);
+    FitRow({cmdExport, lblStatus, cmdScoresheet}, lblStatus);
     SetFirstControl(lvResults);
 
     Form_Load();
@@ -159,14 +161,14 @@ std::unique_ptr<QPrinter> frmViewResults::chosenPrinter(QString &printerName)
             return name.compare(chosen, Qt::CaseInsensitive) == 0;
         });
         if (!known) {
-            tell(QStringLiteral("There is no printer named %1").arg(chosen));
+            tell(tr("There is no printer named %1").arg(chosen));
             return nullptr;
         }
         SetDefaultPrinterWinNT(chosen);
         QCoreApplication::processEvents();
         if (printers.DefaultPrinter().compare(chosen, Qt::CaseInsensitive) != 0) {
-            tell(QStringLiteral("%1 could not be made the default printer, so nothing was "
-                                "printed.")
+            tell(tr("%1 could not be made the default printer, so nothing was "
+                    "printed.")
                      .arg(chosen));
             return nullptr;
         }
@@ -174,13 +176,13 @@ std::unique_ptr<QPrinter> frmViewResults::chosenPrinter(QString &printerName)
     printerName = printers.DefaultPrinter();
     std::unique_ptr<QPrinter> printer = printers.OpenDefaultPrinter();
     if (!printer || printerName.isEmpty()) {
-        tell(QStringLiteral("There is no printer to print on."));
+        tell(tr("There is no printer to print on."));
         return nullptr;
     }
     return printer;
 }
 
-frmViewResults::Printed frmViewResults::printOnChosen(const char *procedure, const QString &what,
+frmViewResults::Printed frmViewResults::printOnChosen(const char *procedure, const QString &failed,
                                                       const std::function<void(QPrinter &)> &print)
 {
     lblStatus->clear();
@@ -200,11 +202,9 @@ frmViewResults::Printed frmViewResults::printOnChosen(const char *procedure, con
             return description;
         });
     if (printed == Printed::Sent)
-        lblStatus->setText(QStringLiteral("Sent to %1").arg(printerName));
+        lblStatus->setText(tr("Sent to %1").arg(printerName));
     else if (printed == Printed::Failed)
-        tell(QStringLiteral("The %1 could not be printed on %2: %3.")
-                 .arg(what, printerName.isEmpty() ? QStringLiteral("the printer") : printerName,
-                      failure));
+        tell(failed.arg(printerName.isEmpty() ? tr("the printer") : printerName, failure));
     return printed;
 }
 
@@ -215,9 +215,10 @@ void frmViewResults::cmdPrint_Click()
 {
     cmdPrint->setEnabled(false);
     QCoreApplication::processEvents();
-    printOnChosen("cmdPrint_Click", QStringLiteral("results"), [&](QPrinter &printer) {
-        ReportPrinter::Print(printer, windowTitle(), reportRows(), m_standings);
-    });
+    printOnChosen("cmdPrint_Click", tr("The results could not be printed on %1: %2."),
+                  [&](QPrinter &printer) {
+                      ReportPrinter::Print(printer, windowTitle(), reportRows(), m_standings);
+                  });
     cmdPrint->setEnabled(true);
 }
 
@@ -225,24 +226,25 @@ void frmViewResults::cmdScoresheet_Click()
 {
     const auto sheet = data::ScoresheetDAO(AppDatabase()).GetScoresheet();
     if (!sheet) {
-        tell(QStringLiteral("The scoresheet could not be printed: %1")
+        tell(tr("The scoresheet could not be printed: %1")
                  .arg(AppDatabase().LastFailureCause().isEmpty()
-                          ? QStringLiteral("the results could not be read.")
+                          ? tr("the results could not be read.")
                           : AppDatabase().LastFailureCause()));
         return;
     }
-    printOnChosen("cmdScoresheet_Click", QStringLiteral("scoresheet"), [&](QPrinter &printer) {
-        ScoresheetPrinter::Print(printer, *sheet, AppSettings().QuizTitle, QDate::currentDate());
-    });
+    printOnChosen("cmdScoresheet_Click", tr("The scoresheet could not be printed on %1: %2."),
+                  [&](QPrinter &printer) {
+                      ScoresheetPrinter::Print(printer, *sheet, AppSettings().QuizTitle,
+                                               QDate::currentDate());
+                  });
 }
 
 void frmViewResults::cmdExport_Click()
 {
     const QString suggested = QDir::home().filePath(
-        QStringLiteral("Rankery Results %1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
-    const QString fileName
-        = QFileDialog::getSaveFileName(this, QStringLiteral("Export Results"), suggested,
-                                       QStringLiteral("CSV files (*.csv);;All files (*)"));
+        tr("Rankery Results %1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Export Results"), suggested,
+                                                          tr("CSV files (*.csv);;All files (*)"));
     // Without a window manager nothing gives the keyboard back after the dialog.
     GiveKeyboardBack(this);
     if (fileName.isEmpty())
@@ -251,13 +253,13 @@ void frmViewResults::cmdExport_Click()
     const auto written = data::CsvExport::ExportQuiz(AppDatabase(), fileName, &reason);
     if (!written) {
         lblStatus->clear();
-        tell(QStringLiteral("The results could not be exported to\n%1\n\n%2.")
+        tell(tr("The results could not be exported to\n%1\n\n%2.")
                  .arg(QDir::toNativeSeparators(fileName), reason));
         return;
     }
     QString done = data::CsvExport::WrittenText(*written);
     done.chop(1); // the full stop: the file follows
-    lblStatus->setText(QStringLiteral("%1 to %2").arg(done, QFileInfo(fileName).fileName()));
+    lblStatus->setText(tr("%1 to %2").arg(done, QFileInfo(fileName).fileName()));
     lblStatus->setToolTip(QDir::toNativeSeparators(fileName));
 }
 

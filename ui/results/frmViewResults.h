@@ -65,9 +65,10 @@ private:
     std::unique_ptr<QPrinter> chosenPrinter(QString &printerName);
     // Runs a print on the chosen printer; the status line or a message then
     // says how it went: sent, refused before anything was printed, or failed
-    // while printing (reported under procedure).
+    // while printing (reported under procedure; failed names the printer
+    // as %1 and the cause as %2).
     enum class Printed { Sent, Refused, Failed };
-    Printed printOnChosen(const char *procedure, const QString &what,
+    Printed printOnChosen(const char *procedure, const QString &failed,
                           const std::function<void(QPrinter &)> &print);
 
     ReportPrinter::Standings m_standings = ReportPrinter::Standings::Quiz;

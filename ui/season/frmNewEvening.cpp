@@ -24,29 +24,29 @@ frmNewEvening::frmNewEvening(QWidget *parent)
     : EntryDialog(parent)
 {
     setObjectName(QStringLiteral("frmNewEvening"));
-    setWindowTitle(QStringLiteral("New Evening"));
+    setWindowTitle(tr("New Evening"));
     lblWhat = new QLabel(this);
     lblWhat->setTextFormat(Qt::PlainText);
     lblWhat->setWordWrap(true);
     const QString title
         = AppSettings().QuizTitle.isEmpty() ? QStringLiteral("Rankery") : AppSettings().QuizTitle;
     lblWhat->setText(
-        QStringLiteral("This evening (%1) is kept for the season in the folder Evenings, and a "
-                       "new evening starts with no results.")
+        tr("This evening (%1) is kept for the season in the folder Evenings, and a "
+           "new evening starts with no results.")
             .arg(support::quietly(QString(), [&] {
                 return data::LiveEveningDate(AppDatabase()).toString(QStringLiteral("yyyy-MM-dd"))
                        + u' ' + title;
             })));
-    chkKeepTeams = new QCheckBox(QStringLiteral("Keep the teams"), this);
+    chkKeepTeams = new QCheckBox(tr("Keep the teams"), this);
     chkKeepTeams->setObjectName(QStringLiteral("chkKeepTeams"));
     chkKeepTeams->setChecked(true);
-    chkKeepRounds = new QCheckBox(QStringLiteral("Keep the rounds"), this);
+    chkKeepRounds = new QCheckBox(tr("Keep the rounds"), this);
     chkKeepRounds->setObjectName(QStringLiteral("chkKeepRounds"));
     chkKeepRounds->setChecked(true);
-    chkKeepRounds->setToolTip(QStringLiteral("With their Max scores and the tie-break round"));
-    cmdStart = new QPushButton(QStringLiteral("Start New Evening"), this);
+    chkKeepRounds->setToolTip(tr("With their Max scores and the tie-break round"));
+    cmdStart = new QPushButton(tr("Start New Evening"), this);
     cmdStart->setObjectName(QStringLiteral("cmdStart"));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdStart->setAutoDefault(false);
     cmdCancel->setAutoDefault(false);
@@ -85,19 +85,18 @@ void frmNewEvening::cmdStart_Click()
               return std::optional(data::StartNewEvening(AppDatabase(), choice));
           });
     if (!done) {
-        support::MsgBox(QStringLiteral("No new evening was started, and this evening is as it "
-                                       "was.\n\n")
+        support::MsgBox(tr("No new evening was started, and this evening is as it "
+                           "was.\n\n")
                             + AppLog().MessageText(),
                         support::MsgButtons::OK, support::MsgIcon::Exclamation,
-                        QStringLiteral("Rankery Error"));
+                        tr("Rankery Error"));
         return;
     }
     m_archivePath = done->ArchivePath;
-    support::MsgBox(QStringLiteral("This evening is kept as %1 in the folder Evenings. The new "
-                                   "evening has started.")
+    support::MsgBox(tr("This evening is kept as %1 in the folder Evenings. The new "
+                       "evening has started.")
                         .arg(QFileInfo(done->ArchivePath).fileName()),
-                    support::MsgButtons::OK, support::MsgIcon::Information,
-                    QStringLiteral("New Evening"));
+                    support::MsgButtons::OK, support::MsgIcon::Information, tr("New Evening"));
     accept();
 }
 

@@ -60,7 +60,7 @@ frmSeason::frmSeason(QWidget *parent)
     : EntryDialog(parent)
 {
     setObjectName(QStringLiteral("frmSeason"));
-    setWindowTitle(QStringLiteral("Season"));
+    setWindowTitle(tr("Season"));
 
     txtSeasonName = new QLineEdit(this);
     txtSeasonName->setObjectName(QStringLiteral("txtSeasonName"));
@@ -69,49 +69,49 @@ frmSeason::frmSeason(QWidget *parent)
 
     lvEvenings = new ListView(this);
     lvEvenings->setObjectName(QStringLiteral("lvEvenings"));
-    lvEvenings->addColumn(QStringLiteral("Date"), 1500);
-    lvEvenings->addColumn(QStringLiteral("Evening"), 3000);
-    lvEvenings->addColumn(QStringLiteral("Teams"), 800, Qt::AlignRight);
-    lvEvenings->addColumn(QStringLiteral("Winner"), 4200);
+    lvEvenings->addColumn(tr("Date"), 1500);
+    lvEvenings->addColumn(tr("Evening"), 3000);
+    lvEvenings->addColumn(tr("Teams"), 800, Qt::AlignRight);
+    lvEvenings->addColumn(tr("Winner"), 4200);
 
     cboRule = new QComboBox(this);
     cboRule->setObjectName(QStringLiteral("cboRule"));
-    cboRule->addItems({QStringLiteral("Total points"), QStringLiteral("League points by place")});
+    cboRule->addItems({tr("Total points"), tr("League points by place")});
     txtPoints = new QLineEdit(this);
     txtPoints->setObjectName(QStringLiteral("txtPoints"));
-    txtPoints->setToolTip(QStringLiteral("The points of places 1, 2, 3 ...; every later place gets "
-                                         "0. Teams that share a place share its points."));
+    txtPoints->setToolTip(tr("The points of places 1, 2, 3 ...; every later place gets "
+                             "0. Teams that share a place share its points."));
     spnBest = new QSpinBox(this);
     spnBest->setObjectName(QStringLiteral("spnBest"));
     spnBest->setRange(0, 1000);
-    spnBest->setSpecialValueText(QStringLiteral("all"));
+    spnBest->setSpecialValueText(tr("all"));
 
     lvStandings = new ListView(this);
     lvStandings->setObjectName(QStringLiteral("lvStandings"));
-    lvStandings->addColumn(QStringLiteral("Place"), 800, Qt::AlignRight);
-    lvStandings->addColumn(QStringLiteral("Team"), 4200);
-    lvStandings->addColumn(QStringLiteral("Points"), 1100, Qt::AlignRight);
-    lvStandings->addColumn(QStringLiteral("Evenings"), 1100, Qt::AlignRight);
-    lvStandings->addColumn(QStringLiteral("Best place"), 1200, Qt::AlignRight);
+    lvStandings->addColumn(tr("Place"), 800, Qt::AlignRight);
+    lvStandings->addColumn(tr("Team"), 4200);
+    lvStandings->addColumn(tr("Points"), 1100, Qt::AlignRight);
+    lvStandings->addColumn(tr("Evenings"), 1100, Qt::AlignRight);
+    lvStandings->addColumn(tr("Best place"), 1200, Qt::AlignRight);
 
     lvSameTeams = new ListView(this);
     lvSameTeams->setObjectName(QStringLiteral("lvSameTeams"));
-    lvSameTeams->addColumn(QStringLiteral("Team"), 2400);
-    lvSameTeams->addColumn(QStringLiteral("may be the same team as"), 2400);
+    lvSameTeams->addColumn(tr("Team"), 2400);
+    lvSameTeams->addColumn(tr("may be the same team as"), 2400);
     lvSameTeams->setMinimumWidth(Px(5100));
-    cmdMerge = button(QStringLiteral("Merge"), "cmdMerge", this);
-    cmdMerge->setToolTip(QStringLiteral("The two names are one team; it keeps the first name"));
-    cmdKeepApart = button(QStringLiteral("Keep Apart"), "cmdKeepApart", this);
-    cmdUndo = button(QStringLiteral("Undo"), "cmdUndo", this);
-    cmdUndo->setToolTip(QStringLiteral("Takes the last merge or keep-apart back"));
+    cmdMerge = button(tr("Merge"), "cmdMerge", this);
+    cmdMerge->setToolTip(tr("The two names are one team; it keeps the first name"));
+    cmdKeepApart = button(tr("Keep Apart"), "cmdKeepApart", this);
+    cmdUndo = button(tr("Undo"), "cmdUndo", this);
+    cmdUndo->setToolTip(tr("Takes the last merge or keep-apart back"));
 
-    chkShowAll = new QCheckBox(QStringLiteral("Show All Rankings"), this);
+    chkShowAll = new QCheckBox(tr("Show All Rankings"), this);
     chkShowAll->setObjectName(QStringLiteral("chkShowAll"));
-    cmdBoard = button(QStringLiteral("Show on Board"), "cmdBoard", this);
-    cmdBoard->setToolTip(QStringLiteral("[F8] The season's standings on the board"));
-    cmdPrint = button(QStringLiteral("Print"), "cmdPrint", this);
-    cmdExport = button(QStringLiteral("Export CSV\u2026"), "cmdExport", this);
-    cmdClose = button(QStringLiteral("Close"), "cmdClose", this);
+    cmdBoard = button(tr("Show on Board"), "cmdBoard", this);
+    cmdBoard->setToolTip(tr("[F8] The season's standings on the board"));
+    cmdPrint = button(tr("Print"), "cmdPrint", this);
+    cmdExport = button(tr("Export CSV\u2026"), "cmdExport", this);
+    cmdClose = button(tr("Close"), "cmdClose", this);
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setTextFormat(Qt::PlainText);
@@ -119,21 +119,21 @@ frmSeason::frmSeason(QWidget *parent)
 
     auto *layout = new QGridLayout(this);
     auto *nameRow = new QHBoxLayout;
-    nameRow->addWidget(new QLabel(QStringLiteral("Season name:"), this));
+    nameRow->addWidget(new QLabel(tr("Season name:"), this));
     nameRow->addWidget(txtSeasonName, 1);
     layout->addLayout(nameRow, 0, 0, 1, 2);
-    auto *evenings = new QGroupBox(QStringLiteral("Evenings (untick one to leave it out)"), this);
+    auto *evenings = new QGroupBox(tr("Evenings (untick one to leave it out)"), this);
     (new QVBoxLayout(evenings))->addWidget(lvEvenings);
     layout->addWidget(evenings, 1, 0, 1, 2);
 
-    auto *rules = new QGroupBox(QStringLiteral("Rule"), this);
+    auto *rules = new QGroupBox(tr("Rule"), this);
     auto *rulesGrid = new QGridLayout(rules);
     rulesGrid->addWidget(cboRule, 0, 0, 1, 2);
-    rulesGrid->addWidget(new QLabel(QStringLiteral("League points:"), rules), 1, 0);
+    rulesGrid->addWidget(new QLabel(tr("League points:"), rules), 1, 0);
     rulesGrid->addWidget(txtPoints, 1, 1);
-    rulesGrid->addWidget(new QLabel(QStringLiteral("Best N evenings:"), rules), 2, 0);
+    rulesGrid->addWidget(new QLabel(tr("Best N evenings:"), rules), 2, 0);
     rulesGrid->addWidget(spnBest, 2, 1);
-    auto *same = new QGroupBox(QStringLiteral("May be the same team"), this);
+    auto *same = new QGroupBox(tr("May be the same team"), this);
     auto *sameGrid = new QVBoxLayout(same);
     sameGrid->addWidget(lvSameTeams);
     auto *sameButtons = new QHBoxLayout;
@@ -146,7 +146,7 @@ frmSeason::frmSeason(QWidget *parent)
     left->addWidget(rules);
     left->addWidget(same, 1);
     layout->addLayout(left, 2, 0);
-    auto *standings = new QGroupBox(QStringLiteral("Standings"), this);
+    auto *standings = new QGroupBox(tr("Standings"), this);
     (new QVBoxLayout(standings))->addWidget(lvStandings);
     layout->addWidget(standings, 2, 1);
     layout->setColumnStretch(1, 1);
@@ -227,7 +227,7 @@ void frmSeason::ListEvenings()
     ListItems &items = lvEvenings->listItems();
     items.Clear();
     for (const data::SeasonEvening &evening : m_season.Evenings()) {
-        const QString date = evening.Tonight ? QStringLiteral("tonight")
+        const QString date = evening.Tonight ? tr("tonight")
                              : evening.Date.isValid()
                                  ? evening.Date.toString(QStringLiteral("yyyy-MM-dd"))
                                  : QString();
@@ -236,7 +236,7 @@ void frmSeason::ListEvenings()
                                                                       : evening.FileName);
         QTreeWidgetItem *row = item.item();
         if (!evening.Usable()) {
-            item.setSubItems(3, QStringLiteral("Unusable: the file %1").arg(evening.Problem));
+            item.setSubItems(3, tr("Unusable: the file %1").arg(evening.Problem));
             row->setCheckState(0, Qt::Unchecked);
             row->setFlags(row->flags() & ~Qt::ItemIsUserCheckable);
             row->setForeground(3, palette().brush(QPalette::Disabled, QPalette::Text));
@@ -262,8 +262,8 @@ std::optional<data::SeasonRules> frmSeason::shownRules()
     const auto points = data::ParsePointsTable(txtPoints->text());
     if (!points || (rules.Rule == data::SeasonRule::LeaguePoints && points->empty())) {
         if (rules.Rule == data::SeasonRule::LeaguePoints) {
-            tell(QStringLiteral("League points must be whole numbers from 0 up, separated by "
-                                "commas: 10, 8, 6, 5, 4, 3, 2, 1"));
+            tell(tr("League points must be whole numbers from 0 up, separated by "
+                    "commas: 10, 8, 6, 5, 4, 3, 2, 1"));
             return std::nullopt;
         }
     } else {
@@ -320,7 +320,7 @@ void frmSeason::rulesChanged()
     AppSettings().SeasonPoints = data::PointsTableText(rules->Points);
     AppSettings().SeasonBest = rules->Best;
     if (!AppShell()->Settings(2))
-        tell(QStringLiteral("The season's settings could not be saved in Rankery.INI: %1")
+        tell(tr("The season's settings could not be saved in Rankery.INI: %1")
                  .arg(AppLog().MessageText()));
     ListStandings();
 }
@@ -338,8 +338,7 @@ void frmSeason::eveningTicked(QTreeWidgetItem &row)
         return true;
     });
     if (!kept)
-        tell(QStringLiteral("The choice could not be kept in Season.db: %1")
-                 .arg(AppLog().MessageText()));
+        tell(tr("The choice could not be kept in Season.db: %1").arg(AppLog().MessageText()));
     // The row is set in place, never made anew: the list is in the middle of
     // changing it and goes on using it once this returns.
     m_filling = true;
@@ -360,13 +359,12 @@ void frmSeason::decide(data::TeamDecision::Kind kind)
         return true;
     });
     if (!kept) {
-        tell(QStringLiteral("The decision could not be kept in Season.db: %1")
-                 .arg(AppLog().MessageText()));
+        tell(tr("The decision could not be kept in Season.db: %1").arg(AppLog().MessageText()));
         return;
     }
     tell(kind == data::TeamDecision::Kind::Merge
-             ? QStringLiteral("%1 and %2 are one team now.").arg(pair.NameA, pair.NameB)
-             : QStringLiteral("%1 and %2 stay two teams.").arg(pair.NameA, pair.NameB));
+             ? tr("%1 and %2 are one team now.").arg(pair.NameA, pair.NameB)
+             : tr("%1 and %2 stay two teams.").arg(pair.NameA, pair.NameB));
     ListSameTeams();
     ListStandings();
 }
@@ -377,10 +375,10 @@ void frmSeason::cmdUndo_Click()
         = support::trap({"cmdUndo_Click", Component}, std::optional<bool>(),
                         [&] { return std::optional(m_season.Undo()); });
     if (!undone)
-        tell(QStringLiteral("Season.db could not be changed: %1").arg(AppLog().MessageText()));
+        tell(tr("Season.db could not be changed: %1").arg(AppLog().MessageText()));
     else
-        tell(*undone ? QStringLiteral("The last decision about two names was taken back.")
-                     : QStringLiteral("There is no decision to take back."));
+        tell(*undone ? tr("The last decision about two names was taken back.")
+                     : tr("There is no decision to take back."));
     ListSameTeams();
     ListStandings();
 }
@@ -411,7 +409,7 @@ void frmSeason::cmdBoard_Click()
         return false;
     });
     if (!shown)
-        support::MsgBox(QStringLiteral("The board cannot be shown.\n\n") + AppLog().MessageText(),
+        support::MsgBox(tr("The board cannot be shown.\n\n") + AppLog().MessageText(),
                         support::MsgButtons::OK, support::MsgIcon::Exclamation,
                         QStringLiteral("Rankery"));
 }
@@ -421,10 +419,12 @@ QStringList frmSeason::ReportLines(const std::vector<data::SeasonLine> &lines,
 {
     using support::PadField;
     QStringList report;
-    report << PadField(QStringLiteral("Place"), 7) + PadField(QStringLiteral("Team"), 42)
-                  + PadField(QStringLiteral("Points"), 10)
-                  + PadField(QStringLiteral("Evenings"), 10)
-                  + PadField(QStringLiteral("Best place"), 10)
+    // Each heading fits its column with a blank to spare.
+    report << PadField(tr("Place", "6 characters at most"), 7)
+                  + PadField(tr("Team", "41 characters at most"), 42)
+                  + PadField(tr("Points", "9 characters at most"), 10)
+                  + PadField(tr("Evenings", "9 characters at most"), 10)
+                  + PadField(tr("Best place", "9 characters at most"), 10)
            << QString(80, QLatin1Char('-')) << QString();
     // PadField gives a text longer than its width one blank more; a name cut
     // to leave a blank keeps the numbers in their columns.
@@ -442,15 +442,15 @@ void frmSeason::cmdPrint_Click()
     const bool printed = support::trap({"cmdPrint_Click", Component}, false, [&] {
         const std::unique_ptr<QPrinter> printer = Printers().OpenDefaultPrinter();
         if (!printer)
-            support::raise(support::err::PrinterError, QStringLiteral("There is no printer."));
+            support::raise(support::err::PrinterError, tr("There is no printer."));
         printerName = printer->printerName();
         ReportPrinter::PrintLines(*printer, data::SeasonReport::Heading(),
                                   ReportLines(m_lines, m_rule));
         return true;
     });
-    tell(printed ? QStringLiteral("The season's standings were sent to %1.").arg(printerName)
-                 : QStringLiteral("The season's standings could not be printed: %1")
-                       .arg(AppLog().MessageText()));
+    tell(printed
+             ? tr("The season's standings were sent to %1.").arg(printerName)
+             : tr("The season's standings could not be printed: %1").arg(AppLog().MessageText()));
 }
 
 void frmSeason::cmdExport_Click()
@@ -458,9 +458,8 @@ void frmSeason::cmdExport_Click()
     const QString suggested = QDir::home().filePath(
         QStringLiteral("%1 %2.csv")
             .arg(data::SeasonReport::Heading(), QDate::currentDate().toString(Qt::ISODate)));
-    const QString fileName
-        = QFileDialog::getSaveFileName(this, QStringLiteral("Export Season"), suggested,
-                                       QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Export Season"), suggested,
+                                                          tr("CSV files (*.csv);;All files (*)"));
     GiveKeyboardBack(this);
     if (fileName.isEmpty())
         return;
@@ -469,11 +468,10 @@ void frmSeason::cmdExport_Click()
             fileName, support::csv::Document(data::SeasonReport::CsvRecords(m_lines, m_rule)));
         return true;
     });
-    tell(written ? QStringLiteral("%1 teams written to %2")
-                       .arg(m_lines.size())
-                       .arg(QFileInfo(fileName).fileName())
-                 : QStringLiteral("The season could not be exported to %1: %2")
-                       .arg(QDir::toNativeSeparators(fileName), AppLog().MessageText()));
+    tell(written
+             ? tr("%1 teams written to %2").arg(m_lines.size()).arg(QFileInfo(fileName).fileName())
+             : tr("The season could not be exported to %1: %2")
+                   .arg(QDir::toNativeSeparators(fileName), AppLog().MessageText()));
 }
 
 } // namespace rankery::ui

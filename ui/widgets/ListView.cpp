@@ -7,7 +7,9 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QStyle>
 
+#include <algorithm>
 #include <memory>
 
 namespace rankery::ui {
@@ -194,9 +196,29 @@ void ListView::addColumn(const QString &header, qint32 widthTwips, Qt::Alignment
     QTreeWidgetItem *labels = headerItem();
     labels->setText(column, header);
     labels->setTextAlignment(column, columnAlignment(column) | Qt::AlignVCenter);
-    setColumnWidth(column, Px(widthTwips));
+    m_widths.append(Px(widthTwips));
+    fitHeaders();
     for (int row = 0; row < topLevelItemCount(); ++row)
         alignCell(*topLevelItem(row), column);
+}
+
+void ListView::fitHeaders()
+{
+    const QHeaderView *bar = header();
+    const int margins = 2 * bar->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, bar) + 2;
+    const auto needed = [&](int column) {
+        return bar->fontMetrics().horizontalAdvance(headerItem()->text(column)) + margins;
+    };
+    const auto widest = std::ranges::max_element(m_widths) - m_widths.begin();
+    int lent = 0;
+    for (int column = 0; column < m_widths.size(); ++column) {
+        const int given = m_widths.at(column);
+        const int width = column == widest ? given : std::max(given, needed(column));
+        lent += width - given;
+        setColumnWidth(column, width);
+    }
+    const int widestColumn = static_cast<int>(widest);
+    setColumnWidth(widestColumn, std::max(m_widths.at(widestColumn) - lent, needed(widestColumn)));
 }
 
 Qt::Alignment ListView::columnAlignment(int column) const

@@ -72,7 +72,9 @@ public:
     const ListItems &listItems() const { return m_items; }
     ListItem SelectedItem() const; // null only when the list is empty
 
-    // Adds a column: header text, width in twips, alignment.
+    // Adds a column: header text, width in twips, alignment. A header longer
+    // than its column (in another language) widens it, and the widest column
+    // gives the room up, so the list keeps its width.
     void addColumn(const QString &header, qint32 widthTwips,
                    Qt::Alignment alignment = Qt::AlignLeft);
     void setSmallIcons(const QIcon &image1); // the image list: image 1
@@ -97,6 +99,9 @@ private:
     QIcon m_image1;
     QIcon m_blank;
     QList<Qt::Alignment> m_alignments;
+    QList<int> m_widths; // as given, in pixels
+
+    void fitHeaders();
 };
 
 } // namespace rankery::ui
