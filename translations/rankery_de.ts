@@ -465,12 +465,12 @@ Rankery läuft ohne sie weiter. Wählen Sie in den Einstellungen einen anderen P
         <translation>Die Schriftgröße der Anzeigetafel (FontSize) ist keine Zahl: „%1“</translation>
     </message>
     <message>
-        <source>The board&apos;s font size (FontSize) must be from 6 to 200, not %1</source>
-        <translation>Die Schriftgröße der Anzeigetafel (FontSize) muss zwischen 6 und 200 liegen, nicht %1</translation>
-    </message>
-    <message>
         <source>The board&apos;s cell width divisor (LabelWidth) must be at least 1, not %1</source>
         <translation>Der Teiler der Zellenbreite der Anzeigetafel (LabelWidth) muss mindestens 1 sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>The board&apos;s font size (FontSize) must be from %1 to %2, not %3</source>
+        <translation>Die Schriftgröße der Anzeigetafel (FontSize) muss zwischen %1 und %2 liegen, nicht %3</translation>
     </message>
 </context>
 <context>

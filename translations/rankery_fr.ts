@@ -468,12 +468,12 @@ Rankery continue sans elle. Choisissez un autre port dans les paramètres.</tran
         <translation>La taille de police du tableau (FontSize) n&apos;est pas un nombre : « %1 »</translation>
     </message>
     <message>
-        <source>The board&apos;s font size (FontSize) must be from 6 to 200, not %1</source>
-        <translation>La taille de police du tableau (FontSize) doit être de 6 à 200, et non %1</translation>
-    </message>
-    <message>
         <source>The board&apos;s cell width divisor (LabelWidth) must be at least 1, not %1</source>
         <translation>Le diviseur de largeur des cellules du tableau (LabelWidth) doit valoir au moins 1, et non %1</translation>
+    </message>
+    <message>
+        <source>The board&apos;s font size (FontSize) must be from %1 to %2, not %3</source>
+        <translation>La taille de police du tableau (FontSize) doit être de %1 à %2, et non %3</translation>
     </message>
 </context>
 <context>

@@ -467,12 +467,12 @@ Rankery gaat zonder verder. Kies een andere poort in de instellingen.</translati
         <translation>De lettergrootte van het scorebord (FontSize) is geen getal: ‘%1’</translation>
     </message>
     <message>
-        <source>The board&apos;s font size (FontSize) must be from 6 to 200, not %1</source>
-        <translation>De lettergrootte van het scorebord (FontSize) moet van 6 tot 200 zijn, niet %1</translation>
-    </message>
-    <message>
         <source>The board&apos;s cell width divisor (LabelWidth) must be at least 1, not %1</source>
         <translation>De deler van de celbreedte van het scorebord (LabelWidth) moet minstens 1 zijn, niet %1</translation>
+    </message>
+    <message>
+        <source>The board&apos;s font size (FontSize) must be from %1 to %2, not %3</source>
+        <translation>De lettergrootte van het scorebord (FontSize) moet van %1 tot %2 zijn, niet %3</translation>
     </message>
 </context>
 <context>
