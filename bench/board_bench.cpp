@@ -137,7 +137,13 @@ void BoardWindow(benchmark::State &state)
     state.counters["bound_ms"] = boundSeconds / n * 1000;
     state.counters["ratio"] = boardSeconds / boundSeconds;
 }
-BENCHMARK(BoardWindow)->Arg(16)->Arg(100)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BoardWindow)
+    ->Arg(16)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BoardLayout(benchmark::State &state)
 {

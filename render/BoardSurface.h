@@ -10,6 +10,8 @@
 // board window implements these, and tests draw onto a recording double.
 namespace rankery::render {
 
+class BoardModel;
+
 // One element added to the board at run time; it belongs to the board.
 class BoardElement
 {
@@ -93,6 +95,10 @@ public:
     // The lines are split over pages; the board shows one at a time, from the
     // first, and marks which one ("1/3") in mark, in the heading's colours.
     virtual void SetPages(qint32 pages, const BoardBox &mark, qint32 markFontSize) = 0;
+
+    // The board's lines, cells, pages and reveal state, filled by the renderer
+    // as it adds the elements; the surface keeps it for as long as it holds them.
+    virtual BoardModel &Model() = 0;
 
     // How many elements are about to be added, so that the board can make
     // room for them at once. A hint only.

@@ -1,5 +1,6 @@
 #include "render/Render.h"
 
+#include "render/BoardModel.h"
 #include "render/BoardSurface.h"
 #include "render/Contrast.h"
 #include "render/RenderObject.h"
@@ -39,6 +40,12 @@ QString ScoreShown(const data::Summary &line)
         return line.ScoreShown;
     const QString score = support::ScoreText(line.Score);
     return line.TieBroken ? QCoreApplication::translate("Render", "TB %1").arg(score) : score;
+}
+
+// A colour as the board paints it: red, green and blue, nothing above.
+qint32 Rgb(qint32 colour)
+{
+    return colour & 0xFFFFFF;
 }
 
 } // namespace
@@ -108,6 +115,17 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
                                title, texts, look.layout);
         m_LabelCount = 0;
         board.ExpectElements(1 + 4 * static_cast<qint32>(texts.size())); // heading, 4 a line
+        BoardModel &model = board.Model();
+        model = BoardModel();
+        model.heading = {m_Layout.heading, title};
+        model.headingColour = Rgb(AppSettings().FColorA);
+        model.headingFontSize = m_Layout.headingFontSize;
+        model.fontName = settings.fontName;
+        model.fontSize = m_Layout.fontSize;
+        model.background = Rgb(AppSettings().BackGround);
+        model.pageMark = m_Layout.pageMark;
+        model.pageMarkFontSize = m_Layout.pageMarkFontSize;
+        model.SetPages(m_Layout.pages, AppSettings().PageOrder == QLatin1String("bottom"));
 
         RenderObject heading;
         heading.setName(QStringLiteral("lblHeading"));
@@ -176,6 +194,7 @@ bool Render::RenderLine(const data::Summary &line, bool visible, const LineLayou
         cell.setVisible(visible);
         cell.setTag(position);
         cell.setAlign(AlignCentre);
+        m_BoardForm->Model().AddLine(ModelLine(line, cell, place, m_LabelCount));
         if (!RenderLabel(cell, place.page))
             return false;
         const RenderObject &positionCell = cell;
@@ -228,6 +247,25 @@ bool Render::RenderLine(const data::Summary &line, bool visible, const LineLayou
             return false;
         return true;
     });
+}
+
+BoardLine Render::ModelLine(const data::Summary &line, const RenderObject &positionCell,
+                            const LineLayout &place, qint32 element)
+{
+    BoardLine model;
+    model.position = line.Position;
+    model.page = place.page;
+    model.place = {place.position, positionCell.Text()};
+    model.team = {place.team, place.teamText};
+    model.picture = place.picture;
+    model.score = {place.score, ScoreShown(line)};
+    model.joker = line.Joker;
+    model.placeBold = positionCell.FontBold();
+    model.back = Rgb(positionCell.BackColor());
+    model.fore = Rgb(positionCell.ForeColor());
+    model.hidden = !positionCell.Visible();
+    model.element = element;
+    return model;
 }
 
 bool Render::RenderLabel(const RenderObject &element, qint32 page)

@@ -10,6 +10,7 @@
 
 namespace rankery::render {
 
+struct BoardLine;
 class BoardSurface;
 class RenderObject;
 class ResultsSurface;
@@ -37,6 +38,9 @@ public:
 
 private:
     bool RenderLine(const data::Summary &line, bool visible, const LineLayout &place);
+    // The line as the board's model holds it; element: its first element's index.
+    static BoardLine ModelLine(const data::Summary &line, const RenderObject &positionCell,
+                               const LineLayout &place, qint32 element);
     // page -1: on every page, as the heading.
     bool RenderLabel(const RenderObject &element, qint32 page);
     bool RenderImage(const RenderObject &element, qint32 page);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/BoardModel.h"
 #include "render/BoardSurface.h"
 #include "render/ResultsSurface.h"
 #include "support/Failure.h"
@@ -165,6 +166,7 @@ public:
     qint32 pages = 0; // as the renderer set them
     render::BoardBox pageMark;
     qint32 pageMarkFontSize = 0;
+    render::BoardModel model; // as the renderer filled it
 
     // Measured as the board measures an Arial-metric face (Liberation Sans)
     // on a screen of 96 dots per inch: the advance of each character plus a
@@ -209,6 +211,7 @@ public:
         return {top * TwipsPerPixel, cellHeight - (cell - bottom) * TwipsPerPixel};
     }
 
+    render::BoardModel &Model() override { return model; }
     void ShowBoard() override { calls << QStringLiteral("show"); }
     void PassEvents() override
     {

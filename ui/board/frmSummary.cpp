@@ -308,49 +308,36 @@ frmSummary::~frmSummary()
 bool frmSummary::SetLineVisible(qint32 position)
 {
     return support::trap({"SetLineVisible", Component}, false, [&] {
-        bool revealed = false;
-        bool held = false; // some team holds the place, shown already or not
-        bool onThisPage = false;
-        qint32 page = std::numeric_limits<qint32>::max(); // the first that holds it
-        for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it) {
-            BoardItem &element = **it;
-            if (element.objectName().startsWith(QLatin1String("lblLabel"), Qt::CaseSensitive)
-                && element.hasPositionTag() && element.tagPosition() == position) {
-                held = true;
-                onThisPage = onThisPage || element.m_page < 0 || element.m_page == m_page;
-                if (element.m_page >= 0)
-                    page = std::min(page, element.m_page);
-                if (!element.m_visible) {
-                    element.m_visible = true;
-                    element.changed();
-                    revealed = true;
-                }
-            }
-        }
-        // Under standard ranking a tie fills the places after it: after a
-        // three-way tie for first nobody is third, and the host is told so.
-        // Under dense ranking no place is skipped.
-        static const char *const ordinals[] = {"1st", "2nd", "3rd"};
-        const QString note
-            = held || position < 1 || position > 3
-                      || AppSettings().Ranking != QLatin1String("standard")
-                  ? QString()
-                  : QStringLiteral("No %1 place").arg(QLatin1String(ordinals[position - 1]));
-        const bool noted = note != m_cornerNote || (revealed && !m_cornerHint.isEmpty());
-        m_cornerNote = note;
-        if (revealed)
-            m_cornerHint.clear(); // a place is shown: the host has found the keys
-        if (noted)
-            update(cornerRect());
-        // The room sees the place it was shown, on whichever page it is.
-        if (revealed && !onThisPage && page != std::numeric_limits<qint32>::max()) {
-            showPage(page);
-            return true;
-        }
-        if (revealed || noted)
-            shownChanged();
+        revealed(m_model.Reveal(position, AppSettings().Ranking == QLatin1String("standard")));
         return true;
     });
+}
+
+void frmSummary::revealed(const render::RevealStep &step)
+{
+    if (step.revealed)
+        showLinesOf(step.position);
+    if (step.noted)
+        update(cornerRect());
+    if (step.page >= 0) // the room sees the place it was shown, on whichever page it is
+        update();
+    if (step.changed())
+        shownChanged();
+}
+
+void frmSummary::showLinesOf(qint32 position)
+{
+    for (const render::BoardLine &line : m_model.Lines()) {
+        if (line.position != position)
+            continue;
+        for (qint32 k = 0; k < 4; ++k) {
+            BoardItem *element = Element(line.element + k);
+            if (element && !element->m_visible) {
+                element->m_visible = true;
+                element->changed();
+            }
+        }
+    }
 }
 
 void frmSummary::Form_KeyPress(qint16 keyAscii)
@@ -360,11 +347,12 @@ void frmSummary::Form_KeyPress(qint16 keyAscii)
         case '3': reveal(3); break;
         case '2': reveal(2); break;
         case '1': reveal(1); break;
-        case KeySpace: showPage(m_page + pageStep()); break;
+        case KeySpace: showPage(m_model.Page() + m_model.PageStep()); break;
         case KeyQuestion: showHelp(true); break;
         case KeyEscape:
             if (m_spotlight.active()) { // the place was never put into its line
                 m_spotlight.stop();
+                m_model.DropSpotlight();
                 shownChanged();
             }
             if (!UnloadForm(this))
@@ -379,10 +367,10 @@ void frmSummary::Form_KeyDown(int keyCode)
 {
     support::trapVoid({"Form_KeyDown", Component}, [&] {
         switch (keyCode) {
-        case Qt::Key_PageDown: showPage(m_page + pageStep()); break;
-        case Qt::Key_PageUp: showPage(m_page - pageStep()); break;
-        case Qt::Key_Home: showPage(firstPage()); break;
-        case Qt::Key_End: showPage(m_pages - 1 - firstPage()); break;
+        case Qt::Key_PageDown: showPage(m_model.Page() + m_model.PageStep()); break;
+        case Qt::Key_PageUp: showPage(m_model.Page() - m_model.PageStep()); break;
+        case Qt::Key_Home: showPage(m_model.FirstPage()); break;
+        case Qt::Key_End: showPage(m_model.LastPage()); break;
         case Qt::Key_F1: showHelp(true); break;
         // The presenter changes what the room sees without leaving the board:
         // the main window's own operations, which replace this board.
@@ -410,61 +398,21 @@ void frmSummary::present(std::initializer_list<qint32> operations)
     });
 }
 
-bool frmSummary::FromTheBottom()
-{
-    return AppSettings().PageOrder == QLatin1String("bottom");
-}
-
-qint32 frmSummary::firstPage() const
-{
-    return m_fromTheBottom ? m_pages - 1 : 0;
-}
-
-qint32 frmSummary::pageStep() const
-{
-    return m_fromTheBottom ? -1 : 1;
-}
-
 void frmSummary::reveal(qint32 position)
 {
-    if (!BoardSpotlight::Wanted()) {
+    if (!BoardSpotlight::Wanted() || !m_model.StartSpotlight(position)) {
         SetLineVisible(position);
         return;
     }
-    // The place's hidden lines, each from its four elements in order.
-    QList<render::BoardSnapshotLine> lines;
-    int labels = 0;
-    for (const auto &element : m_elements) {
-        const BoardItem &e = *element;
-        if (!e.m_name.startsWith(QLatin1String("lblLabel")) || !e.hasPositionTag()
-            || e.tagPosition() != position || e.m_visible || e.m_picture)
-            continue;
-        if (labels % 3 == 0) {
-            render::BoardSnapshotLine &line = lines.emplace_back();
-            line.Position = position;
-            line.Place = e.m_text;
-            line.BackColour = FromQColor(e.m_back);
-            line.ForeColour = FromQColor(e.m_fore);
-        } else if (labels % 3 == 1) {
-            lines.last().TeamName = e.m_text;
-        } else {
-            lines.last().Total = e.m_text;
-        }
-        ++labels;
-    }
-    if (lines.isEmpty()) { // shown already, or nobody holds the place
-        SetLineVisible(position);
-        return;
-    }
-    m_spotlight.start(position, lines);
+    m_spotlight.start(position, m_model.SpotlightLines());
     shownChanged();
 }
 
 void frmSummary::endSpotlight()
 {
-    const qint32 position = m_spotlight.position();
     m_spotlight.stop();
-    SetLineVisible(position); // publishes the board without the spotlight
+    // Publishes the board without the spotlight.
+    revealed(m_model.EndSpotlight(AppSettings().Ranking == QLatin1String("standard")));
 }
 
 void frmSummary::showHelp(bool shown)
@@ -477,10 +425,8 @@ void frmSummary::showHelp(bool shown)
 
 void frmSummary::showPage(qint32 page)
 {
-    page = std::clamp(page, 0, std::max(0, m_pages - 1));
-    if (page == m_page)
+    if (!m_model.ShowPage(page))
         return;
-    m_page = page;
     update();
     shownChanged();
 }
@@ -503,18 +449,6 @@ QRect frmSummary::cornerRect() const
     const int inset = Px(render::TextInset(heading->m_height));
     return QRect(QPoint(title.left() + title.width() / 2, title.bottom() + 1),
                  QPoint(title.right() - inset, bottom - 1));
-}
-
-QString frmSummary::CornerText() const
-{
-    if (m_cornerNote.isEmpty() || m_cornerHint.isEmpty())
-        return m_cornerNote + m_cornerHint;
-    return m_cornerNote + QStringLiteral("   ") + m_cornerHint;
-}
-
-QString frmSummary::PageMark() const
-{
-    return m_pages > 1 ? render::PageMarkText(m_page + 1, m_pages) : QString();
 }
 
 bool frmSummary::eventFilter(QObject *watched, QEvent *event)
@@ -703,30 +637,9 @@ void frmSummary::ActivateBoard()
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
     m_settled = true;
-    m_cornerHint = RevealHint();
+    m_model.Drawn();
     update();
     shownChanged(); // drawn
-}
-
-QString frmSummary::RevealHint() const
-{
-    bool hidden[4] = {false, false, false, false}; // places 1 to 3 that a key reveals
-    for (const auto &element : m_elements) {
-        const BoardItem &e = *element;
-        if (!e.m_name.startsWith(QLatin1String("lblLabel")) || !e.hasPositionTag())
-            continue;
-        if (e.m_visible)
-            return {}; // something is shown
-        const qint32 position = e.tagPosition();
-        if (position >= 1 && position <= 3)
-            hidden[position] = true;
-    }
-    QStringList keys;
-    for (qint32 position = 3; position >= 1; --position) {
-        if (hidden[position])
-            keys << QString::number(position);
-    }
-    return keys.join(QStringLiteral(" \u00b7 "));
 }
 
 void frmSummary::shownChanged()
@@ -748,47 +661,7 @@ void frmSummary::shownChanged()
 
 render::BoardSnapshot frmSummary::Snapshot() const
 {
-    render::BoardSnapshot snapshot;
-    snapshot.BoardState = render::BoardSnapshot::State::Open;
-    snapshot.BackColour = FromQColor(palette().color(QPalette::Window));
-    snapshot.PageMark = PageMark();
-    snapshot.Note = m_cornerNote;
-    snapshot.Spotlight = m_spotlight.lines();
-    if (const BoardItem *heading = Element(QStringLiteral("lblHeading"))) {
-        snapshot.Heading = heading->m_text;
-        snapshot.HeadingColour = FromQColor(heading->m_fore);
-        snapshot.FontName = heading->m_fontName;
-    }
-    // A line's elements come one after another, all tagged with its position:
-    // the position cell, the name cell, the Joker picture and the score cell.
-    render::BoardSnapshotLine *line = nullptr;
-    qint32 labels = 0;
-    for (const auto &element : m_elements) {
-        const BoardItem &e = *element;
-        if (!e.m_name.startsWith(QLatin1String("lblLabel")) || !e.hasPositionTag())
-            continue;
-        const qint32 position = e.tagPosition();
-        if (!line || line->Position != position || (!e.m_picture && labels == 3)) {
-            const bool shown = e.m_page < 0 || e.m_page == m_page;
-            line = &(shown ? snapshot.Lines : snapshot.OtherPages).emplace_back();
-            line->Position = position;
-            line->Page = shown ? m_page : e.m_page;
-            line->BackColour = FromQColor(e.m_back);
-            line->ForeColour = FromQColor(e.m_fore);
-            labels = 0;
-        }
-        line->Hidden = line->Hidden || !e.m_visible; // dropped before anyone reads it
-        if (e.m_picture) {
-            line->Joker = !e.m_image.isNull();
-            continue;
-        }
-        switch (++labels) {
-        case 1: line->Place = e.m_text; break;
-        case 2: line->TeamName = e.m_text; break;
-        default: line->Total = e.m_text; break;
-        }
-    }
-    return snapshot;
+    return m_model.Snapshot();
 }
 
 double frmSummary::dotsPerInch() const
@@ -916,11 +789,9 @@ render::TextInk frmSummary::MeasureInk(const QString &fontName, qint32 points, b
     return ink;
 }
 
-void frmSummary::SetPages(qint32 pages, const render::BoardBox &mark, qint32 markFontSize)
+// The model holds the pages and the page shown.
+void frmSummary::SetPages(qint32, const render::BoardBox &mark, qint32 markFontSize)
 {
-    m_pages = std::max(1, pages);
-    m_fromTheBottom = FromTheBottom();
-    m_page = firstPage();
     m_markGeometry = QRect(Px(mark.left), Px(mark.top), std::max(0, Px(mark.width)),
                            std::max(0, Px(mark.height)));
     const BoardItem *heading = Element(QStringLiteral("lblHeading"));

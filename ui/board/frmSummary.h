@@ -2,6 +2,7 @@
 
 #include "ui/board/BoardSpotlight.h"
 
+#include "render/BoardModel.h"
 #include "render/BoardSnapshot.h"
 #include "render/BoardSurface.h"
 
@@ -140,27 +141,22 @@ public:
     // across the board; the next key, or four seconds, puts it into its line.
     const BoardSpotlight &Spotlight() const { return m_spotlight; }
 
-    // With PageOrder "bottom" the board opens on the page with the last
-    // places and Page Down moves up the table, ending on places 1 to 3; Home
-    // and End go to the page it opened on and to the one it ends on.
-    static bool FromTheBottom();
-
     // The page shown (0-based) and how many there are.
-    qint32 CurrentPage() const { return m_page; }
-    qint32 PageCount() const { return m_pages; }
+    qint32 CurrentPage() const { return m_model.Page(); }
+    qint32 PageCount() const { return m_model.Pages(); }
     // "2/3" while there are several pages, else empty.
-    QString PageMark() const;
+    QString PageMark() const { return m_model.PageMark(); }
     QRect PageMarkGeometry() const { return m_markGeometry; } // pixels, in the heading
     // Where the corner's words go, in pixels: right, in the gap between the
     // heading and the first line, so that they never cover the title.
     QRect cornerRect() const;
     // What the corner says after a reveal key found no team at its place
     // ("No 3rd place", with standard ranking after a tie); empty otherwise.
-    QString CornerNote() const { return m_cornerNote; }
+    QString CornerNote() const { return m_model.CornerNote(); }
     // While every line is hidden, the keys that reveal them ("3 · 2 · 1"),
     // so that the host knows what to press; empty once a place is shown.
-    QString CornerHint() const { return m_cornerHint; }
-    QString CornerText() const; // the note and the hint together
+    QString CornerHint() const { return m_model.CornerHint(); }
+    QString CornerText() const { return m_model.CornerText(); } // the note and the hint together
 
     // The screen the board opens on: one other than the main window's when
     // there are several, else the only one (null for an empty list).
@@ -173,7 +169,11 @@ public:
     BoardItem *Element(const QString &name) const;
     static QString ElementTag(const BoardItem &element) { return element.tag(); }
 
+    // What the board shows and what its keys step through.
+    const render::BoardModel &Model() const { return m_model; }
+
     // The board surface.
+    render::BoardModel &Model() override { return m_model; }
     void ShowBoard() override;
     void PassEvents() override;
     void ActivateBoard() override;
@@ -209,9 +209,9 @@ private:
     void showHelp(bool shown);
     void reveal(qint32 position);
     void endSpotlight();
-    qint32 firstPage() const; // the page the board opens on
-    qint32 pageStep() const; // where Page Down goes
-    QString RevealHint() const; // the keys of the hidden places, while nothing is shown
+    // Paints what a reveal step changed, and tells the live page.
+    void revealed(const render::RevealStep &step);
+    void showLinesOf(qint32 position); // the elements of the place's lines
     void present(std::initializer_list<qint32> operations);
     double dotsPerInch() const;
     // The one place where what the board shows is known to have changed:
@@ -259,14 +259,10 @@ private:
     bool m_settled = false; // drawn: changes repaint at once
     QHash<QString, QImage> m_pictures; // decoded once per board
     mutable QHash<QString, QPixmap> m_scaled; // each picture scaled once to its cell
-    qint32 m_pages = 1;
-    qint32 m_page = 0;
-    bool m_fromTheBottom = false;
+    render::BoardModel m_model;
     QRect m_markGeometry;
     QFont m_markFont;
-    QString m_cornerNote;
     bool m_helpShown = false;
-    QString m_cornerHint;
     BoardSpotlight m_spotlight;
     mutable QPointer<QScreen> m_screen; // chosen when first needed
     QPointer<QWidget> m_opener; // the window that had the keyboard before the board

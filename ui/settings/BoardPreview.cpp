@@ -85,6 +85,7 @@ BoardPreview::~BoardPreview() = default;
 void BoardPreview::Clear()
 {
     m_elements.clear();
+    m_model = render::BoardModel();
     m_back = Qt::black;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/BoardModel.h"
 #include "render/BoardSurface.h"
 
 #include <QColor>
@@ -56,6 +57,9 @@ public:
     // The board as it would look, at the board screen's full size.
     QImage Paint() const;
 
+    // The board's lines and cells as the renderer laid them out.
+    const render::BoardModel &Model() const { return m_model; }
+    render::BoardModel &Model() override { return m_model; }
     void ShowBoard() override { }
     void PassEvents() override { }
     void ActivateBoard() override { }
@@ -83,6 +87,7 @@ private:
     QImage m_device; // measures and paints at the board screen's resolution
     QColor m_back;
     std::vector<std::unique_ptr<Item>> m_elements;
+    render::BoardModel m_model;
 };
 
 } // namespace rankery::ui
