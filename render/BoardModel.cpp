@@ -33,7 +33,13 @@ QString BoardModel::PageMark() const
     return m_pages > 1 ? PageMarkText(m_page + 1, m_pages) : QString();
 }
 
-RevealStep BoardModel::Reveal(qint32 position, bool standardRanking)
+void BoardModel::SetRules(bool standardRanking, bool spotlight)
+{
+    m_standardRanking = standardRanking;
+    m_spotlightWanted = spotlight;
+}
+
+RevealStep BoardModel::Reveal(qint32 position)
 {
     RevealStep step;
     step.position = position;
@@ -53,7 +59,7 @@ RevealStep BoardModel::Reveal(qint32 position, bool standardRanking)
     // Under dense ranking no place is skipped.
     static const char *const ordinals[] = {"1st", "2nd", "3rd"};
     const QString note
-        = held || position < 1 || position > 3 || !standardRanking
+        = held || position < 1 || position > 3 || !m_standardRanking
               ? QString()
               : QStringLiteral("No %1 place").arg(QLatin1String(ordinals[position - 1]));
     step.noted = note != m_note || (step.revealed && !m_hint.isEmpty());
@@ -88,11 +94,11 @@ bool BoardModel::StartSpotlight(qint32 position)
     return true;
 }
 
-RevealStep BoardModel::EndSpotlight(bool standardRanking)
+RevealStep BoardModel::EndSpotlight()
 {
     const qint32 position = m_spotlight;
     DropSpotlight();
-    return Reveal(position, standardRanking);
+    return Reveal(position);
 }
 
 void BoardModel::DropSpotlight()

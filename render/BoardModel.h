@@ -83,15 +83,20 @@ public:
     // "2/3" while there are several pages, else empty.
     QString PageMark() const;
 
+    // How the keys reveal: under standard ranking a tie fills the places
+    // after it (after a three-way tie for first nobody is third, and the
+    // corner says so); with spotlight each place shows alone first.
+    void SetRules(bool standardRanking, bool spotlight);
+    bool SpotlightWanted() const { return m_spotlightWanted; }
+
     // Shows every line of the place and turns to its page when it is on
-    // another. Under standard ranking a tie fills the places after it: after
-    // a three-way tie for first nobody is third, and the corner says so.
-    RevealStep Reveal(qint32 position, bool standardRanking);
+    // another.
+    RevealStep Reveal(qint32 position);
     // "Reveal: spotlight": the place's hidden lines shown alone across the
     // board first; false, and nothing changes, when none of them is hidden.
     // Ending it reveals the place.
     bool StartSpotlight(qint32 position);
-    RevealStep EndSpotlight(bool standardRanking);
+    RevealStep EndSpotlight();
     void DropSpotlight(); // the board closes with the place never put into its line
     qint32 SpotlightPosition() const { return m_spotlight; } // 0 without one
     const QList<BoardSnapshotLine> &SpotlightLines() const { return m_spotlightLines; }
@@ -115,6 +120,8 @@ private:
     qint32 m_pages = 1;
     qint32 m_page = 0;
     bool m_fromTheBottom = false;
+    bool m_standardRanking = false;
+    bool m_spotlightWanted = false;
     QString m_note;
     QString m_hint;
     qint32 m_spotlight = 0;

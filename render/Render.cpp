@@ -118,14 +118,15 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
         BoardModel &model = board.Model();
         model = BoardModel();
         model.heading = {m_Layout.heading, title};
-        model.headingColour = Rgb(AppSettings().FColorA);
+        model.headingColour = Rgb(look.foreA);
         model.headingFontSize = m_Layout.headingFontSize;
-        model.fontName = settings.fontName;
+        model.fontName = look.layout.fontName;
         model.fontSize = m_Layout.fontSize;
-        model.background = Rgb(AppSettings().BackGround);
+        model.background = Rgb(look.background);
         model.pageMark = m_Layout.pageMark;
         model.pageMarkFontSize = m_Layout.pageMarkFontSize;
-        model.SetPages(m_Layout.pages, AppSettings().PageOrder == QLatin1String("bottom"));
+        model.SetPages(m_Layout.pages, look.fromTheBottom);
+        model.SetRules(look.standardRanking, look.spotlight);
 
         RenderObject heading;
         heading.setName(QStringLiteral("lblHeading"));

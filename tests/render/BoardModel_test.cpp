@@ -3,6 +3,7 @@
 #include "support/Globals.h"
 
 #include "tests/render/BoardDouble.h"
+#include "tests/render/CurrentLook.h"
 #include "tests/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,8 @@ protected:
             lines.Add(line);
         }
         board = std::make_unique<test::BoardDouble>();
-        EXPECT_TRUE(
-            Render().RenderResults(*board, lines, QStringLiteral("Rankery Results"), firstVisible));
+        EXPECT_TRUE(Render().RenderResults(*board, lines, QStringLiteral("Rankery Results"),
+                                           firstVisible, test::CurrentLook()));
         return board->model;
     }
 
@@ -84,13 +85,13 @@ TEST_F(BoardModelTest, RevealShowsOnePlaceAtATimeInAnyOrder)
     EXPECT_EQ(m.CornerHint(), QString()); // place 4 is shown already
     EXPECT_EQ(HiddenPositions(m), (QList<qint32>{1, 2, 2, 3}));
 
-    RevealStep step = m.Reveal(2, true);
+    RevealStep step = m.Reveal(2);
     EXPECT_TRUE(step.revealed);
     EXPECT_EQ(step.page, -1);
     EXPECT_EQ(HiddenPositions(m), (QList<qint32>{1, 3}));
-    EXPECT_FALSE(m.Reveal(2, true).changed());
-    EXPECT_TRUE(m.Reveal(1, true).revealed);
-    EXPECT_TRUE(m.Reveal(3, true).revealed);
+    EXPECT_FALSE(m.Reveal(2).changed());
+    EXPECT_TRUE(m.Reveal(1).revealed);
+    EXPECT_TRUE(m.Reveal(3).revealed);
     EXPECT_TRUE(HiddenPositions(m).isEmpty());
 }
 
@@ -112,7 +113,7 @@ TEST_F(BoardModelTest, WhileEveryLineIsHiddenTheHintNamesTheKeysOfThePlacesHeld)
         BoardModel &m = draw(c.positions);
         m.Drawn();
         EXPECT_EQ(m.CornerHint(), c.hint);
-        const RevealStep step = m.Reveal(c.positions.back(), true);
+        const RevealStep step = m.Reveal(c.positions.back());
         EXPECT_TRUE(step.noted); // the hint goes
         EXPECT_EQ(m.CornerHint(), QString());
     }
@@ -122,18 +123,20 @@ TEST_F(BoardModelTest, WhileEveryLineIsHiddenTheHintNamesTheKeysOfThePlacesHeld)
 // third, and the corner says so; dense ranking never notes a place.
 TEST_F(BoardModelTest, AKeyThatFindsNobodyIsNotedUnderStandardRankingOnly)
 {
+    AppSettings().Ranking = QStringLiteral("standard");
     BoardModel &m = draw({1, 1, 1, 4});
-    RevealStep step = m.Reveal(3, true);
+    RevealStep step = m.Reveal(3);
     EXPECT_FALSE(step.revealed);
     EXPECT_TRUE(step.noted);
     EXPECT_EQ(m.CornerNote(), QStringLiteral("No 3rd place"));
-    EXPECT_EQ(m.Reveal(2, true).noted, true);
+    EXPECT_TRUE(m.Reveal(2).noted);
     EXPECT_EQ(m.CornerNote(), QStringLiteral("No 2nd place"));
-    EXPECT_TRUE(m.Reveal(1, true).noted); // found: the note goes
+    EXPECT_TRUE(m.Reveal(1).noted); // found: the note goes
     EXPECT_EQ(m.CornerNote(), QString());
 
+    AppSettings().Ranking = QStringLiteral("dense");
     BoardModel &dense = draw({1, 1, 1, 4});
-    EXPECT_FALSE(dense.Reveal(3, false).changed());
+    EXPECT_FALSE(dense.Reveal(3).changed());
     EXPECT_EQ(dense.CornerNote(), QString());
 }
 
@@ -153,7 +156,7 @@ TEST_F(BoardModelTest, PagesTurnWithinTheBoardAndARevealTurnsToItsPlace)
     EXPECT_FALSE(m.ShowPage(m.Page() - m.PageStep())); // past the end: stays
     EXPECT_EQ(m.LastPage(), 0);
 
-    const RevealStep step = m.Reveal(1, true);
+    const RevealStep step = m.Reveal(1);
     EXPECT_TRUE(step.revealed);
     EXPECT_EQ(step.page, 0);
     EXPECT_EQ(m.Page(), 0);
@@ -179,7 +182,7 @@ TEST_F(BoardModelTest, TheSpotlightHoldsThePlacesHiddenLinesUntilItEnds)
     EXPECT_EQ(m.Snapshot().Spotlight.size(), 2);
     EXPECT_EQ(HiddenPositions(m), (QList<qint32>{1, 2, 2})); // not yet in its line
 
-    EXPECT_TRUE(m.EndSpotlight(true).revealed);
+    EXPECT_TRUE(m.EndSpotlight().revealed);
     EXPECT_EQ(m.SpotlightPosition(), 0);
     EXPECT_TRUE(m.Snapshot().Spotlight.isEmpty());
     EXPECT_EQ(HiddenPositions(m), (QList<qint32>{1}));

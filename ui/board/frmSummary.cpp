@@ -308,7 +308,7 @@ frmSummary::~frmSummary()
 bool frmSummary::SetLineVisible(qint32 position)
 {
     return support::trap({"SetLineVisible", Component}, false, [&] {
-        revealed(m_model.Reveal(position, AppSettings().Ranking == QLatin1String("standard")));
+        revealed(m_model.Reveal(position));
         return true;
     });
 }
@@ -400,7 +400,7 @@ void frmSummary::present(std::initializer_list<qint32> operations)
 
 void frmSummary::reveal(qint32 position)
 {
-    if (!BoardSpotlight::Wanted() || !m_model.StartSpotlight(position)) {
+    if (!m_model.SpotlightWanted() || !m_model.StartSpotlight(position)) {
         SetLineVisible(position);
         return;
     }
@@ -412,7 +412,7 @@ void frmSummary::endSpotlight()
 {
     m_spotlight.stop();
     // Publishes the board without the spotlight.
-    revealed(m_model.EndSpotlight(AppSettings().Ranking == QLatin1String("standard")));
+    revealed(m_model.EndSpotlight());
 }
 
 void frmSummary::showHelp(bool shown)
