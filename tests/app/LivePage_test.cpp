@@ -1,10 +1,12 @@
 #include "app/LivePage.h"
+#include "ui/settings/LivePagePart.h"
 #include "ui/settings/frmOptions.h"
 #include "ui/widgets/Form.h"
 
 #include "live/LiveService.h"
 #include "support/Globals.h"
 
+#include "tests/common/Named.h"
 #include "tests/common/WindowFixture.h"
 #include "tests/live/LiveClient.h"
 
@@ -20,6 +22,7 @@
 namespace rankery {
 namespace {
 
+using test::Named;
 using ui::form;
 using ui::frmOptions;
 
@@ -68,38 +71,39 @@ protected:
 TEST_F(LivePageSetting, TheWindowShowsTheTickThePortAndTheAddressWithItsCode)
 {
     frmOptions &window = open();
-    EXPECT_EQ(window.chkLivePage->text(), "Live page");
-    EXPECT_FALSE(window.chkLivePage->isChecked());
-    EXPECT_EQ(window.lblLivePortCaption->text(), "Port:");
-    EXPECT_EQ(window.txtLivePort->text(), "8765");
-    EXPECT_TRUE(window.lblLiveAddress->text().contains(":8765/"));
-    EXPECT_FALSE(window.lblLiveAddress->isEnabled()); // greyed while the tick is off
-    ASSERT_FALSE(window.imgLiveCode->pixmap().isNull());
+    const ui::LivePagePart &live = window.LiveFrame();
+    QCheckBox &tick = Named<QCheckBox>(window, "Live page");
+    QLineEdit &port = Named<QLineEdit>(window, "Port:");
+    EXPECT_FALSE(tick.isChecked());
+    EXPECT_EQ(port.text(), "8765");
+    EXPECT_TRUE(live.AddressText().contains(":8765/"));
+    EXPECT_FALSE(live.AddressEnabled()); // greyed while the tick is off
+    ASSERT_FALSE(live.Code().isNull());
 
-    window.chkLivePage->setChecked(true);
-    window.txtLivePort->setText(QStringLiteral("9000"));
-    EXPECT_TRUE(window.lblLiveAddress->isEnabled());
-    EXPECT_TRUE(window.lblLiveAddress->text().contains(QStringLiteral("http://")));
-    EXPECT_TRUE(window.lblLiveAddress->text().contains(QStringLiteral(":9000/")));
+    tick.setChecked(true);
+    port.setText(QStringLiteral("9000"));
+    EXPECT_TRUE(live.AddressEnabled());
+    EXPECT_TRUE(live.AddressText().contains(QStringLiteral("http://")));
+    EXPECT_TRUE(live.AddressText().contains(QStringLiteral(":9000/")));
     // The code is drawn black on white, with a white margin around it.
-    const QImage code = window.imgLiveCode->pixmap().toImage();
+    const QImage code = live.Code().toImage();
     EXPECT_EQ(code.pixelColor(0, 0), QColor(Qt::white));
     bool dark = false;
     for (int x = 0; x < code.width() && !dark; ++x)
         dark = code.pixelColor(x, code.height() / 2) == QColor(Qt::black);
     EXPECT_TRUE(dark);
 
-    window.txtLivePort->setText(QStringLiteral("70000"));
-    EXPECT_EQ(window.lblLiveAddress->text(), "The port is a number from 1 to 65535.");
+    port.setText(QStringLiteral("70000"));
+    EXPECT_EQ(live.AddressText(), "The port is a number from 1 to 65535.");
 }
 
 TEST_F(LivePageSetting, SavingTheTickServesThePageAtOnceAndUntickingStopsIt)
 {
     const quint16 port = FreePort();
     frmOptions &window = open();
-    window.chkLivePage->setChecked(true);
-    window.txtLivePort->setText(QString::number(port));
-    window.cmdSave->click();
+    Named<QCheckBox>(window, "Live page").setChecked(true);
+    Named<QLineEdit>(window, "Port:").setText(QString::number(port));
+    Named<QPushButton>(window, "Save Settings").click();
 
     EXPECT_EQ(AppSettings().LivePage, 1);
     EXPECT_EQ(AppSettings().LivePort, port);
@@ -108,10 +112,10 @@ TEST_F(LivePageSetting, SavingTheTickServesThePageAtOnceAndUntickingStopsIt)
     EXPECT_EQ(StatusOf(port, "/"), 200);
 
     frmOptions &again = open();
-    EXPECT_TRUE(again.chkLivePage->isChecked());
-    EXPECT_EQ(again.txtLivePort->text(), QString::number(port));
-    again.chkLivePage->setChecked(false);
-    again.cmdSave->click();
+    EXPECT_TRUE(Named<QCheckBox>(again, "Live page").isChecked());
+    EXPECT_EQ(Named<QLineEdit>(again, "Port:").text(), QString::number(port));
+    Named<QCheckBox>(again, "Live page").setChecked(false);
+    Named<QPushButton>(again, "Save Settings").click();
     EXPECT_EQ(AppSettings().LivePage, 0);
     EXPECT_FALSE(live::LiveService::instance().IsRunning());
     EXPECT_EQ(StatusOf(port, "/"), 0);
@@ -123,8 +127,8 @@ TEST_F(LivePageSetting, APortOutsideTheRangeKeepsThePortInUse)
         SCOPED_TRACE(text);
         AppSettings().LivePort = 8765;
         frmOptions &window = open();
-        window.txtLivePort->setText(QString::fromLatin1(text));
-        window.cmdSave->click();
+        Named<QLineEdit>(window, "Port:").setText(QString::fromLatin1(text));
+        Named<QPushButton>(window, "Save Settings").click();
         EXPECT_EQ(AppSettings().LivePort, 8765);
     }
 }
@@ -148,8 +152,8 @@ TEST_F(LivePageSetting, ATakenPortGivesOneMessageAndNothingIsServed)
     // Another port, saved in the window, works at once.
     const quint16 port = FreePort();
     frmOptions &window = open();
-    window.txtLivePort->setText(QString::number(port));
-    window.cmdSave->click();
+    Named<QLineEdit>(window, "Port:").setText(QString::number(port));
+    Named<QPushButton>(window, "Save Settings").click();
     EXPECT_EQ(messages.boxes().size(), 1u);
     EXPECT_EQ(StatusOf(port, "/board.json"), 200);
 }

@@ -13,6 +13,7 @@
 #include "support/Globals.h"
 #include "support/ObjectList.h"
 
+#include "tests/common/Named.h"
 #include "tests/common/SmallDisk.h"
 #include "tests/common/WindowFixture.h"
 #include "tests/render/CurrentLook.h"
@@ -43,6 +44,7 @@ namespace {
 using support::MsgAnswer;
 using support::MsgButtons;
 using support::MsgIcon;
+using test::Named;
 using ui::form;
 using ui::frmOptions;
 
@@ -176,20 +178,12 @@ TEST_F(OptionsWindow, ShowsItsElements)
                                 window.cmdBackColourB, window.cmdBackground})
         EXPECT_EQ(button->text(), "...");
 
-    const struct
-    {
-        QPushButton *button;
-        const char *hint;
-    } pictureButtons[] = {
-        {window.cmdSave, "Save Settings"},
-        {window.cmdClose, "Close Window"},
-        {window.cmdReset, "Reset database and remove all data"},
-        {window.cmdAbout, "Display Application Information"},
-    };
-    for (const auto &[button, hint] : pictureButtons) {
+    for (const char *hint : {"Save Settings", "Close Window", "Reset database and remove all data",
+                             "Display Application Information"}) {
         SCOPED_TRACE(hint);
-        EXPECT_EQ(button->toolTip(), hint);
-        EXPECT_FALSE(button->icon().isNull());
+        const QPushButton &button = Named<QPushButton>(window, hint);
+        EXPECT_EQ(button.toolTip(), hint);
+        EXPECT_FALSE(button.icon().isNull());
     }
     EXPECT_FALSE(window.Image1->pixmap().isNull());
 
@@ -243,7 +237,8 @@ TEST_F(OptionsWindow, FitsTheScreenItOpensOn)
             EXPECT_EQ(window.imgPreview->width(), c.preview);
         }
         for (QWidget *element : std::initializer_list<QWidget *>{
-                 window.cmdSave, window.cmdClose, window.cmdReset, window.cmdAbout,
+                 window.cmdSave, window.cmdClose,
+                 &Named<QPushButton>(window, "Reset database and remove all data"), window.cmdAbout,
                  window.chkDebugMode, window.fraPreview, window.imgPreview}) {
             SCOPED_TRACE(element->objectName().toStdString());
             const QRect inWindow(element->mapTo(&window, QPoint(0, 0)), element->size());

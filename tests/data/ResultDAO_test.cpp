@@ -1,5 +1,6 @@
 // The result store: the four filters, signed scores, and reads that fail.
 
+#include "data/DBObject.h"
 #include "data/Records.h"
 #include "data/ResultDAO.h"
 
@@ -187,6 +188,38 @@ TEST_F(ResultDAOTest, AStoredJokerCountsOnlyAsOneAndANullOneAsNone)
         ASSERT_TRUE(one);
         EXPECT_EQ(one->Joker, c.read);
     }
+}
+
+// Asked before half points are turned off.
+TEST_F(ResultDAOTest, HalfPointsAreOnlyScoresWithAFraction)
+{
+    const QString round = addRound(QStringLiteral("Music"));
+    addResult(round, addTeam(QStringLiteral("Owls")), 7);
+    addResult(round, addTeam(QStringLiteral("Larks")), 9);
+    const struct Case
+    {
+        const char *scores; // what the two rows hold
+        const char *update;
+        bool halves;
+    } cases[] = {
+        {"whole numbers", "UPDATE Results SET Score=7", false},
+        {"a whole number stored as real", "UPDATE Results SET Score=8.0", false},
+        {"one half",
+         "UPDATE Results SET Score=7.5 WHERE ResultID=(SELECT MIN(ResultID) FROM Results)", true},
+        {"a negative half", "UPDATE Results SET Score=-0.5 WHERE Score=7.5", true},
+    };
+    EXPECT_EQ(ResultDAO(AppDatabase()).HoldsHalfPoints(), std::optional<bool>(false));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.scores);
+        ASSERT_TRUE(exec(QString::fromLatin1(c.update)));
+        EXPECT_EQ(ResultDAO(AppDatabase()).HoldsHalfPoints(), std::optional<bool>(c.halves));
+    }
+}
+
+TEST_F(ResultDAOTest, HalfPointsOfAClosedDatabaseHaveNoAnswer)
+{
+    ASSERT_TRUE(AppDatabase().CloseDatabase());
+    EXPECT_EQ(ResultDAO(AppDatabase()).HoldsHalfPoints(), std::nullopt);
 }
 
 } // namespace

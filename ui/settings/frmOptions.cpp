@@ -1,8 +1,10 @@
 #include "ui/settings/frmOptions.h"
 
 #include "ui/board/frmSummary.h"
-#include "ui/entry/SaveFailure.h"
 #include "ui/settings/BoardPreview.h"
+#include "ui/settings/DatabasePart.h"
+#include "ui/settings/LivePagePart.h"
+#include "ui/settings/SettingsControls.h"
 #include "ui/widgets/Colour.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Pictures.h"
@@ -10,7 +12,6 @@
 #include "ui/widgets/Shell.h"
 
 #include "data/DBObject.h"
-#include "data/ResultDAO.h"
 #include "render/Contrast.h"
 #include "render/Render.h"
 #include "support/ColourChooser.h"
@@ -21,8 +22,6 @@
 #include "support/MessageBox.h"
 #include "support/SettingsTable.h"
 #include "support/Twips.h"
-#include "support/net/PageAddresses.h"
-#include "support/net/QrCode.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,7 +35,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -168,54 +166,6 @@ QLineEdit *numberBox(const QString &name, QWidget *parent)
     box->setObjectName(name);
     box->setFixedWidth(Px(855));
     return box;
-}
-
-QPushButton *pictureButton(const QString &name, const QString &picture, const QString &hint,
-                           QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setIcon(ButtonPicture(picture));
-    button->setIconSize(QSize(48, 48));
-    button->setFixedSize(Px(840), Px(840));
-    button->setToolTip(hint);
-    button->setAutoDefault(false);
-    return button;
-}
-
-// Large enough for a phone to read the code off a laptop screen at arm's length.
-constexpr int LiveCodePixels = 132;
-
-std::optional<qint32> PortNumber(const QString &text)
-{
-    if (!support::IsDecimal(text))
-        return std::nullopt;
-    const double value = text.trimmed().toDouble();
-    if (value < 1 || value > 65535 || value != std::floor(value))
-        return std::nullopt;
-    return static_cast<qint32>(value);
-}
-
-// The code drawn black on white with the quiet zone of four modules that
-// scanners need around it; grey while the page is off.
-QPixmap QrPixmap(const support::QrCode &code, int pixels, bool on)
-{
-    QPixmap picture(pixels, pixels);
-    picture.fill(Qt::white);
-    if (code.Size == 0)
-        return picture;
-    const int modules = code.Size + 8;
-    const int module = std::max(1, pixels / modules);
-    const int offset = (pixels - module * code.Size) / 2;
-    QPainter painter(&picture);
-    const QColor dark = on ? QColor(Qt::black) : QColor(160, 160, 160);
-    for (qint32 y = 0; y < code.Size; ++y) {
-        for (qint32 x = 0; x < code.Size; ++x) {
-            if (code.IsDark(x, y))
-                painter.fillRect(offset + x * module, offset + y * module, module, module, dark);
-        }
-    }
-    return picture;
 }
 
 QGroupBox *frame(const QString &name, const QString &title, QWidget *parent)
@@ -432,45 +382,17 @@ frmOptions::frmOptions(QWidget *parent)
         grid->setColumnStretch(1, 1);
     }
 
-    fraLivePage = frame(QStringLiteral("fraLivePage"), QStringLiteral("Live Page"), this);
-    chkLivePage = new QCheckBox(QStringLiteral("Live page"), fraLivePage);
-    chkLivePage->setObjectName(QStringLiteral("chkLivePage"));
-    lblLivePortCaption = caption(QStringLiteral("Port:"), fraLivePage);
-    txtLivePort = new QLineEdit(fraLivePage);
-    txtLivePort->setObjectName(QStringLiteral("txtLivePort"));
-    txtLivePort->setMaxLength(5);
-    txtLivePort->setFixedWidth(Px(1000));
-    lblLiveAddress = new QLabel(fraLivePage);
-    lblLiveAddress->setObjectName(QStringLiteral("lblLiveAddress"));
-    lblLiveAddress->setTextFormat(Qt::PlainText);
-    lblLiveAddress->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblLiveAddress->setWordWrap(true);
-    imgLiveCode = new QLabel(fraLivePage);
-    imgLiveCode->setObjectName(QStringLiteral("imgLiveCode"));
-    imgLiveCode->setFixedSize(LiveCodePixels, LiveCodePixels);
-    {
-        auto *grid = new QGridLayout(fraLivePage);
-        grid->addWidget(chkLivePage, 0, 0, 1, 2);
-        grid->addWidget(lblLivePortCaption, 1, 0);
-        grid->addWidget(txtLivePort, 1, 1, Qt::AlignLeft);
-        grid->addWidget(lblLiveAddress, 2, 0, 1, 2);
-        grid->addWidget(imgLiveCode, 0, 2, 4, 1, Qt::AlignRight | Qt::AlignTop);
-        grid->setRowStretch(3, 1);
-        grid->setColumnStretch(1, 1);
-    }
-    connect(chkLivePage, &QCheckBox::toggled, this, &frmOptions::showLiveAddress);
-    connect(txtLivePort, &QLineEdit::textChanged, this, &frmOptions::showLiveAddress);
+    m_livePage = new LivePagePart(this);
 
     chkDebugMode = new QCheckBox(QStringLiteral("Debug Messages"), this);
     chkDebugMode->setObjectName(QStringLiteral("chkDebugMode"));
-    cmdSave = pictureButton(QStringLiteral("cmdSave"), QStringLiteral("Save"),
-                            QStringLiteral("Save Settings"), this);
-    cmdClose = pictureButton(QStringLiteral("cmdClose"), QStringLiteral("Close"),
-                             QStringLiteral("Close Window"), this);
-    cmdReset = pictureButton(QStringLiteral("cmdReset"), QStringLiteral("Reset"),
-                             QStringLiteral("Reset database and remove all data"), this);
-    cmdAbout = pictureButton(QStringLiteral("cmdAbout"), QStringLiteral("About"),
-                             QStringLiteral("Display Application Information"), this);
+    cmdSave = settings::PictureButton(QStringLiteral("cmdSave"), QStringLiteral("Save"),
+                                      QStringLiteral("Save Settings"), this);
+    cmdClose = settings::PictureButton(QStringLiteral("cmdClose"), QStringLiteral("Close"),
+                                       QStringLiteral("Close Window"), this);
+    m_database = new DatabasePart(AppDatabase(), this);
+    cmdAbout = settings::PictureButton(QStringLiteral("cmdAbout"), QStringLiteral("About"),
+                                       QStringLiteral("Display Application Information"), this);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -486,20 +408,21 @@ frmOptions::frmOptions(QWidget *parent)
     grid->addWidget(fraCellPadding, 2, 2);
     grid->addWidget(lblUnits, 3, 1, 1, 2);
     grid->addWidget(fraQuiz, 4, 1, 1, 2);
-    grid->addWidget(fraLivePage, 5, 1, 1, 2);
+    grid->addWidget(m_livePage, 5, 1, 1, 2);
     grid->addWidget(fraPreview, 0, 3, 6, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(chkDebugMode);
     buttons->addStretch(1);
-    for (QPushButton *button : {cmdSave, cmdClose, cmdReset, cmdAbout})
-        buttons->addWidget(button);
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdClose);
+    buttons->addWidget(m_database);
+    buttons->addWidget(cmdAbout);
     grid->addLayout(buttons, 6, 0, 1, 4);
     grid->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog border
     FitToWidth(screen()->availableGeometry().width());
 
     connect(cmdSave, &QPushButton::clicked, this, &frmOptions::cmdSave_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmOptions::cmdClose_Click);
-    connect(cmdReset, &QPushButton::clicked, this, &frmOptions::cmdReset_Click);
     connect(cmdAbout, &QPushButton::clicked, this, &frmOptions::cmdAbout_Click);
     connect(cmdForeColourA, &QPushButton::clicked, this, &frmOptions::cmdForeColourA_Click);
     connect(cmdBackColourA, &QPushButton::clicked, this, &frmOptions::cmdBackColourA_Click);
@@ -604,9 +527,7 @@ void frmOptions::Form_Load()
                                                                                                : 0);
 
         chkDebugMode->setChecked(AppSettings().DebugMode == QLatin1String("1"));
-        chkLivePage->setChecked(AppSettings().LivePage == 1);
-        txtLivePort->setText(QString::number(AppSettings().LivePort));
-        showLiveAddress();
+        m_livePage->Load(AppSettings().LivePage == 1, AppSettings().LivePort);
         m_loading = false;
         valuesChanged();
     });
@@ -639,7 +560,8 @@ void frmOptions::cmdSave_Click()
             edited.bad->setFocus(Qt::OtherFocusReason);
             return;
         }
-        if (!halfPointsMayGo())
+        if (AppSettings().HalfPoints == 1 && !chkHalfPoints->isChecked()
+            && !m_database->HalfPointsMayGo())
             return;
         support::Settings saved = AppSettings();
         for (const Edit &edit : edited.values)
@@ -647,9 +569,9 @@ void frmOptions::cmdSave_Click()
         saved.HalfPoints = chkHalfPoints->isChecked() ? 1 : 0;
         saved.Ranking = cboRanking->currentData().toString();
 
-        saved.LivePage = chkLivePage->isChecked() ? 1 : 0;
+        saved.LivePage = m_livePage->IsOn() ? 1 : 0;
         // A port outside 1 to 65535 keeps the one in use.
-        if (const std::optional<qint32> port = PortNumber(txtLivePort->text()))
+        if (const std::optional<qint32> port = m_livePage->Port())
             saved.LivePort = *port;
 
         // A failed write has left the file as it was; the window stays open.
@@ -664,23 +586,6 @@ void frmOptions::cmdSave_Click()
         AppShell()->LivePage();
         cmdClose_Click();
     });
-}
-
-bool frmOptions::halfPointsMayGo()
-{
-    if (AppSettings().HalfPoints != 1 || chkHalfPoints->isChecked())
-        return true;
-    // Without half points a stored 7.5 is shown as 8 (6.5 as 6); the file
-    // keeps what was typed, so turning them on again brings the halves back.
-    const std::optional<bool> halves = data::ResultDAO(AppDatabase()).HoldsHalfPoints();
-    if (halves && !*halves)
-        return true;
-    return support::MsgBox(QStringLiteral("Some scores hold half points. Without half points "
-                                          "they are shown rounded to whole points; the stored "
-                                          "scores do not change.\n\nTurn half points off?"),
-                           support::MsgButtons::YesNo, support::MsgIcon::Question,
-                           QStringLiteral("Allow half points"))
-           == support::MsgAnswer::Yes;
 }
 
 frmOptions::Edits frmOptions::edits() const
@@ -879,28 +784,6 @@ std::array<frmOptions::NumberBox, 6> frmOptions::numberBoxes() const
     }};
 }
 
-void frmOptions::showLiveAddress()
-{
-    const std::optional<qint32> port = PortNumber(txtLivePort->text());
-    const QStringList addresses
-        = port ? support::PageAddresses(static_cast<quint16>(*port)) : QStringList();
-    const bool on = chkLivePage->isChecked();
-    lblLiveAddress->setEnabled(on);
-    imgLiveCode->setEnabled(on);
-    if (addresses.isEmpty()) {
-        lblLiveAddress->setText(port ? QStringLiteral("This computer is on no network.")
-                                     : QStringLiteral("The port is a number from 1 to 65535."));
-        imgLiveCode->clear();
-        return;
-    }
-    // One address a line, so that none is broken in two.
-    lblLiveAddress->setText((on ? QStringLiteral("Phones open:\n")
-                                : QStringLiteral("Once ticked and saved, phones open:\n"))
-                            + addresses.join(QLatin1Char('\n')));
-    imgLiveCode->setPixmap(
-        QrPixmap(support::EncodeQr(addresses.front().toUtf8()), LiveCodePixels, on));
-}
-
 void frmOptions::cmdClose_Click()
 {
     reject();
@@ -908,32 +791,7 @@ void frmOptions::cmdClose_Click()
 
 void frmOptions::cmdReset_Click()
 {
-    const bool reset = support::quietly(false, [] {
-        using support::MsgAnswer;
-        using support::MsgButtons;
-        using support::MsgIcon;
-        // No is the answer Enter gives: a slip must not empty the quiz.
-        // The question as it always was; then where the data goes.
-        if (support::MsgBox(QStringLiteral("Are you sure you wish to delete all data?\n\n"
-                                           "A safety copy of the database is made first, beside "
-                                           "it. Past evenings kept with New Evening are in the "
-                                           "folder Evenings, which a reset leaves as it is."),
-                            MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Reset Database"),
-                            support::MsgDefault::Second)
-            != MsgAnswer::Yes)
-            return false;
-        const qint64 errors = AppLog().ErrorCount();
-        if (!AppDatabase().ResetDatabase()) {
-            ShowSaveFailure(QStringLiteral("The database was not reset"), errors);
-            return false;
-        }
-        support::MsgBox(QStringLiteral("Database reset succesful, application will now exit"),
-                        MsgButtons::OK, MsgIcon::Information, QStringLiteral("Database reset"));
-        return true;
-    });
-    // Outside the quiet part: ending the program is not an error to swallow.
-    if (reset)
-        AppShell()->ExitApp();
+    m_database->Reset();
 }
 
 void frmOptions::cmdAbout_Click()

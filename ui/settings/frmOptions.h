@@ -26,6 +26,8 @@ struct Setting;
 namespace rankery::ui {
 
 class BoardPreview;
+class DatabasePart;
+class LivePagePart;
 
 // The settings window: the board's font, colours, margins, padding, cell
 // width and footer, the debug switch, the database reset and the About box.
@@ -126,19 +128,9 @@ public:
     QLabel *lblRevealStyleCaption;
     QComboBox *cboRevealStyle; // "Reveal: in place / spotlight"
 
-    // The live page: the tick, its port, the addresses phones open and a QR
-    // code of the first one.
-    QGroupBox *fraLivePage;
-    QCheckBox *chkLivePage;
-    QLabel *lblLivePortCaption;
-    QLineEdit *txtLivePort;
-    QLabel *lblLiveAddress;
-    QLabel *imgLiveCode;
-
     QCheckBox *chkDebugMode;
     QPushButton *cmdSave;
     QPushButton *cmdClose;
-    QPushButton *cmdReset;
     QPushButton *cmdAbout;
     QLabel *Image1;
 
@@ -155,6 +147,9 @@ public:
     void cmdForeColourB_Click();
     void cmdBackColourB_Click();
     void cmdBackground_Click();
+
+    // The live page's tick, port and addresses.
+    const LivePagePart &LiveFrame() const { return *m_livePage; }
 
     // The family a save stores: the one picked, or the stored one that is not
     // installed, shown with the face that stands in for it.
@@ -210,13 +205,9 @@ private:
     void showGreyscaleNote();
 
     bool PickColour(QLabel &swatch);
-    // The addresses and QR code for the port in the box, greyed while the
-    // tick is off.
-    // False when half points are being turned off while halves are stored
-    // and the host does not confirm it.
-    bool halfPointsMayGo();
-    void showLiveAddress();
 
+    LivePagePart *m_livePage;
+    DatabasePart *m_database;
     std::unique_ptr<BoardPreview> m_preview;
     QImage m_previewImage;
     QSize m_previewScreen; // the board's screen, whose proportions the preview keeps

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace rankery::data {
+class DBObject;
+}
+
+namespace rankery::ui {
+
+// What the settings window does with the quiz's database: the Reset button,
+// which empties it once the host agrees (and then ends the program), and the
+// question before half points go while a stored score holds one.
+class DatabasePart : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DatabasePart(data::DBObject &database, QWidget *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(DatabasePart)
+
+    // The Reset button's event.
+    void Reset();
+    // False when a stored score holds a half point and the host does not
+    // agree to their being shown rounded.
+    bool HalfPointsMayGo();
+
+private:
+    data::DBObject &m_database;
+    QPushButton *m_reset;
+};
+
+} // namespace rankery::ui

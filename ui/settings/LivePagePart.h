@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QPixmap>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+
+namespace rankery::ui {
+
+// The settings window's "Live Page" frame: the tick, its port, the addresses
+// phones open and a QR code of the first one, greyed while the tick is off.
+class LivePagePart : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit LivePagePart(QWidget *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(LivePagePart)
+
+    void Load(bool on, qint32 port);
+    bool IsOn() const;
+    // The port typed, when it is a whole number from 1 to 65535.
+    std::optional<qint32> Port() const;
+
+    // What the frame shows: the addresses (or why there are none) and the code.
+    QString AddressText() const;
+    bool AddressEnabled() const;
+    QPixmap Code() const;
+
+    // Large enough for a phone to read the code off a laptop screen at arm's length.
+    static constexpr int CodePixels = 132;
+
+private:
+    void showAddress();
+
+    QCheckBox *m_on;
+    QLineEdit *m_port;
+    QLabel *m_address;
+    QLabel *m_code;
+    QGridLayout *m_grid;
+};
+
+} // namespace rankery::ui
