@@ -1,7 +1,11 @@
 #include "app/Settings.h"
 #include "app/modCommon.h"
 #include "ui/board/frmSummary.h"
+#include "ui/settings/BoardLookPart.h"
 #include "ui/settings/BoardPreview.h"
+#include "ui/settings/PreviewPart.h"
+#include "ui/settings/QuizRulesPart.h"
+#include "ui/settings/SettingsControls.h"
 #include "ui/settings/frmOptions.h"
 #include "ui/widgets/Colour.h"
 #include "ui/widgets/Form.h"
@@ -94,19 +98,24 @@ protected:
 
     static void enter(frmOptions &window, const Look &look)
     {
-        window.cboDisplayFont->setCurrentIndex(look.fontIndex);
-        window.cboDisplaySize->setCurrentText(QString::fromLatin1(look.size));
-        frmOptions::SetSwatchColour(*window.lblForeColorA, look.foreA);
-        frmOptions::SetSwatchColour(*window.lblBackColorA, look.backA);
-        frmOptions::SetSwatchColour(*window.lblForeColorB, look.foreB);
-        frmOptions::SetSwatchColour(*window.lblBackColorB, look.backB);
-        frmOptions::SetSwatchColour(*window.lblBackground, look.background);
-        window.txtCellPadX->setText(QString::fromLatin1(look.padX));
-        window.txtCellPadY->setText(QString::fromLatin1(look.padY));
-        window.txtLMargin->setText(QString::fromLatin1(look.leftMargin));
-        window.txtRMargin->setText(QString::fromLatin1(look.rightMargin));
-        window.txtCellWidth->setText(QString::fromLatin1(look.cellWidth));
-        window.txtFooter->setText(QString::fromLatin1(look.footer));
+        Named<QComboBox>(window, "Font Name:").setCurrentIndex(look.fontIndex);
+        Named<QComboBox>(window, "Font Size:").setCurrentText(QString::fromLatin1(look.size));
+        ui::settings::SetSwatchColour(Named<QLabel>(window, "Fore Colour (Primary Display Colour)"),
+                                      look.foreA);
+        ui::settings::SetSwatchColour(
+            Named<QLabel>(window, "Background Colour (Primary Display Colour)"), look.backA);
+        ui::settings::SetSwatchColour(
+            Named<QLabel>(window, "Fore Colour (Secondary Display Colour)"), look.foreB);
+        ui::settings::SetSwatchColour(
+            Named<QLabel>(window, "Background Colour (Secondary Display Colour)"), look.backB);
+        ui::settings::SetSwatchColour(Named<QLabel>(window, "Colour (Screen Settings)"),
+                                      look.background);
+        Named<QLineEdit>(window, "Horizontal:").setText(QString::fromLatin1(look.padX));
+        Named<QLineEdit>(window, "Vertical:").setText(QString::fromLatin1(look.padY));
+        Named<QLineEdit>(window, "Left Margin:").setText(QString::fromLatin1(look.leftMargin));
+        Named<QLineEdit>(window, "Right:").setText(QString::fromLatin1(look.rightMargin));
+        Named<QLineEdit>(window, "Width:").setText(QString::fromLatin1(look.cellWidth));
+        Named<QLineEdit>(window, "Footer:").setText(QString::fromLatin1(look.footer));
     }
 
     void addRows()
@@ -161,21 +170,36 @@ TEST_F(OptionsWindow, ShowsItsElements)
     EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMinMaxButtonsHint);
 
-    EXPECT_EQ(window.fraDisplayFont->title(), "Display Font");
-    EXPECT_EQ(window.fraPrimaryColour->title(), "Primary Display Colour");
-    EXPECT_EQ(window.fraSecondaryColour->title(), "Secondary Display Colour");
-    EXPECT_EQ(window.fraScreen->title(), "Screen Settings");
-    EXPECT_EQ(window.fraCellPadding->title(), "Cell Padding");
-    EXPECT_EQ(window.lblFontNameCaption->text(), "Font Name:");
-    EXPECT_EQ(window.lblBackCaptionB->text(), "Background Colour:");
-    EXPECT_EQ(window.lblBackgroundCaption->text(), "Colour:");
-    EXPECT_EQ(window.lblRMarginCaption->text(), "Right:");
-    EXPECT_EQ(window.lblCellWidthCaption->text(), "Width:");
-    EXPECT_EQ(window.fraQuiz->title(), "Quiz");
-    EXPECT_EQ(window.lblQuizTitleCaption->text(), "Title:");
-    EXPECT_EQ(window.chkDebugMode->text(), "Debug Messages");
-    for (QPushButton *button : {window.cmdForeColourA, window.cmdBackColourA, window.cmdForeColourB,
-                                window.cmdBackColourB, window.cmdBackground})
+    // The frames, and the captions in each frame in their order.
+    const struct
+    {
+        const char *frame;
+        QStringList captions;
+    } frames[] = {
+        {"Display Font", {"Font Name:", "Font Size:"}},
+        {"Primary Display Colour", {"Fore Colour:", "Background Colour:"}},
+        {"Secondary Display Colour", {"Fore Colour:", "Background Colour:"}},
+        {"Screen Settings", {"Colour:", "Left Margin:", "Right:", "Footer:"}},
+        {"Cell Padding", {"Horizontal:", "Vertical:", "Width:"}},
+        {"Quiz", {"Title:", "Equal totals:", "Hide the last N places:", "Text size:", "Reveal:"}},
+    };
+    for (const auto &[frame, expected] : frames) {
+        SCOPED_TRACE(frame);
+        QStringList captions;
+        for (const QLabel *label :
+             Named<QGroupBox>(window, frame).findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            if (expected.contains(label->text()))
+                captions << label->text();
+        }
+        EXPECT_EQ(captions, expected);
+    }
+    EXPECT_EQ(Named<QCheckBox>(window, "Debug Messages").text(), "Debug Messages");
+    for (QPushButton *button :
+         {&Named<QPushButton>(window, "Fore Colour (Primary Display Colour)..."),
+          &Named<QPushButton>(window, "Background Colour (Primary Display Colour)..."),
+          &Named<QPushButton>(window, "Fore Colour (Secondary Display Colour)..."),
+          &Named<QPushButton>(window, "Background Colour (Secondary Display Colour)..."),
+          &Named<QPushButton>(window, "Colour (Screen Settings)...")})
         EXPECT_EQ(button->text(), "...");
 
     for (const char *hint : {"Save Settings", "Close Window", "Reset database and remove all data",
@@ -185,28 +209,29 @@ TEST_F(OptionsWindow, ShowsItsElements)
         EXPECT_EQ(button.toolTip(), hint);
         EXPECT_FALSE(button.icon().isNull());
     }
-    EXPECT_FALSE(window.Image1->pixmap().isNull());
+    window.FitToWidth(1920); // room for the decoration
+    EXPECT_TRUE(window.ShowsDecoration());
 
     // Each installed family once, without foundry tags; the default family
     // Arial is not installed here and comes first, with the face shown for it.
     QStringList fonts;
-    for (int i = 0; i < window.cboDisplayFont->count(); ++i)
-        fonts.append(window.cboDisplayFont->itemText(i));
+    for (int i = 0; i < Named<QComboBox>(window, "Font Name:").count(); ++i)
+        fonts.append(Named<QComboBox>(window, "Font Name:").itemText(i));
     ASSERT_FALSE(fonts.isEmpty());
     EXPECT_EQ(fonts.front(), QString::fromUtf8("Arial \u2014 shown as Liberation Sans"));
-    EXPECT_EQ(fonts.mid(1), frmOptions::FontFamilies());
-    for (const QString &family : frmOptions::FontFamilies()) {
+    EXPECT_EQ(fonts.mid(1), ui::BoardLookPart::FontFamilies());
+    for (const QString &family : ui::BoardLookPart::FontFamilies()) {
         EXPECT_FALSE(family.contains(u'[')) << family.toStdString();
-        EXPECT_EQ(frmOptions::FontFamilies().count(family), 1) << family.toStdString();
+        EXPECT_EQ(ui::BoardLookPart::FontFamilies().count(family), 1) << family.toStdString();
     }
-    EXPECT_TRUE(frmOptions::FontFamilies().contains("Liberation Sans"));
-    EXPECT_TRUE(frmOptions::FontFamilies().contains("Nimbus Sans"));
-    EXPECT_EQ(window.lblCellWidthHint->text(), "larger = narrower number cells");
-    EXPECT_EQ(window.fraPreview->title(), "Preview");
+    EXPECT_TRUE(ui::BoardLookPart::FontFamilies().contains("Liberation Sans"));
+    EXPECT_TRUE(ui::BoardLookPart::FontFamilies().contains("Nimbus Sans"));
+    EXPECT_EQ(window.BoardLook().Hint("LabelWidth"), "larger = narrower number cells");
+    EXPECT_EQ(window.PreviewFrame().title(), "Preview");
 
     QStringList sizes;
-    for (int i = 0; i < window.cboDisplaySize->count(); ++i)
-        sizes.append(window.cboDisplaySize->itemText(i));
+    for (int i = 0; i < Named<QComboBox>(window, "Font Size:").count(); ++i)
+        sizes.append(Named<QComboBox>(window, "Font Size:").itemText(i));
     EXPECT_EQ(sizes, QStringList({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24",
                                   "26", "28", "30", "32", "34", "40", "52", "70"}));
 }
@@ -231,15 +256,16 @@ TEST_F(OptionsWindow, FitsTheScreenItOpensOn)
         // The smallest projector laptop is 768 pixels high, and the window
         // must leave room for a title bar there.
         EXPECT_LE(window.sizeHint().height(), 768 - 20);
-        EXPECT_EQ(window.Image1->isVisible(), c.decorated);
-        EXPECT_GE(window.imgPreview->width(), 160) << "the preview still shows the board";
+        EXPECT_EQ(window.ShowsDecoration(), c.decorated);
+        const int preview = window.PreviewFrame().ShownSize().width();
+        EXPECT_GE(preview, 160) << "the preview still shows the board";
         if (c.preview > 0) {
-            EXPECT_EQ(window.imgPreview->width(), c.preview);
+            EXPECT_EQ(preview, c.preview);
         }
-        for (QWidget *element : std::initializer_list<QWidget *>{
-                 window.cmdSave, window.cmdClose,
-                 &Named<QPushButton>(window, "Reset database and remove all data"), window.cmdAbout,
-                 window.chkDebugMode, window.fraPreview, window.imgPreview}) {
+        // Every element shown, the buttons, the debug tick and the preview among them.
+        for (QWidget *element : window.findChildren<QWidget *>()) {
+            if (!element->isVisible() || element->window() != &window)
+                continue;
             SCOPED_TRACE(element->objectName().toStdString());
             const QRect inWindow(element->mapTo(&window, QPoint(0, 0)), element->size());
             EXPECT_TRUE(window.rect().contains(inWindow));
@@ -249,7 +275,7 @@ TEST_F(OptionsWindow, FitsTheScreenItOpensOn)
 
 TEST_F(OptionsWindow, OpensWithTheCurrentSettings)
 {
-    const QStringList families = frmOptions::FontFamilies();
+    const QStringList families = ui::BoardLookPart::FontFamilies();
     ASSERT_GE(families.size(), 2);
     AppSettings().FontName = families.at(1).toLower();
     AppSettings().FColorA = 255;
@@ -283,21 +309,30 @@ TEST_F(OptionsWindow, OpensWithTheCurrentSettings)
         AppSettings().DebugMode = QString::fromLatin1(c.debugMode);
         frmOptions &window = form<frmOptions>().load();
 
-        EXPECT_EQ(window.cboDisplayFont->currentIndex(), 1);
-        EXPECT_EQ(window.cboDisplaySize->currentIndex(), c.sizeIndex);
-        EXPECT_EQ(window.chkDebugMode->isChecked(), c.debugTicked);
-        EXPECT_EQ(frmOptions::SwatchColour(*window.lblForeColorA), 255);
-        EXPECT_EQ(frmOptions::SwatchColour(*window.lblBackColorA), 65280);
-        EXPECT_EQ(frmOptions::SwatchColour(*window.lblForeColorB), 16711680);
-        EXPECT_EQ(frmOptions::SwatchColour(*window.lblBackColorB), 8421504);
-        EXPECT_EQ(frmOptions::SwatchColour(*window.lblBackground), 16777215);
-        EXPECT_EQ(window.txtCellPadX->text(), "41");
-        EXPECT_EQ(window.txtCellPadY->text(), "82");
-        EXPECT_EQ(window.txtLMargin->text(), "203");
-        EXPECT_EQ(window.txtRMargin->text(), "204");
-        EXPECT_EQ(window.txtCellWidth->text(), "0");
-        EXPECT_EQ(window.txtFooter->text(), "-5");
-        EXPECT_EQ(window.txtQuizTitle->text(), "Friday Quiz");
+        EXPECT_EQ(Named<QComboBox>(window, "Font Name:").currentIndex(), 1);
+        EXPECT_EQ(Named<QComboBox>(window, "Font Size:").currentIndex(), c.sizeIndex);
+        EXPECT_EQ(Named<QCheckBox>(window, "Debug Messages").isChecked(), c.debugTicked);
+        EXPECT_EQ(ui::settings::SwatchColour(
+                      Named<QLabel>(window, "Fore Colour (Primary Display Colour)")),
+                  255);
+        EXPECT_EQ(ui::settings::SwatchColour(
+                      Named<QLabel>(window, "Background Colour (Primary Display Colour)")),
+                  65280);
+        EXPECT_EQ(ui::settings::SwatchColour(
+                      Named<QLabel>(window, "Fore Colour (Secondary Display Colour)")),
+                  16711680);
+        EXPECT_EQ(ui::settings::SwatchColour(
+                      Named<QLabel>(window, "Background Colour (Secondary Display Colour)")),
+                  8421504);
+        EXPECT_EQ(ui::settings::SwatchColour(Named<QLabel>(window, "Colour (Screen Settings)")),
+                  16777215);
+        EXPECT_EQ(Named<QLineEdit>(window, "Horizontal:").text(), "41");
+        EXPECT_EQ(Named<QLineEdit>(window, "Vertical:").text(), "82");
+        EXPECT_EQ(Named<QLineEdit>(window, "Left Margin:").text(), "203");
+        EXPECT_EQ(Named<QLineEdit>(window, "Right:").text(), "204");
+        EXPECT_EQ(Named<QLineEdit>(window, "Width:").text(), "0");
+        EXPECT_EQ(Named<QLineEdit>(window, "Footer:").text(), "-5");
+        EXPECT_EQ(Named<QLineEdit>(window, "Title:").text(), "Friday Quiz");
 
         form<frmOptions>().unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -308,12 +343,12 @@ TEST_F(OptionsWindow, SaveStoresTheEditsWritesANewFileInOrderAndCloses)
 {
     frmOptions &window = open();
     enter(window, {1, "24", 1, 2, 3, 4, 5, "11", "12", "13", "14", "15", "300"});
-    const QString font = window.cboDisplayFont->currentText();
+    const QString font = Named<QComboBox>(window, "Font Name:").currentText();
     ASSERT_EQ(window.ChosenFontName(), font);
-    window.chkDebugMode->setChecked(true);
-    window.txtQuizTitle->setText(QStringLiteral("Crown & Anchor, 3 March"));
+    Named<QCheckBox>(window, "Debug Messages").setChecked(true);
+    Named<QLineEdit>(window, "Title:").setText(QStringLiteral("Crown & Anchor, 3 March"));
 
-    window.cmdSave->click();
+    Named<QPushButton>(window, "Save Settings").click();
 
     EXPECT_FALSE(form<frmOptions>().isLoaded());
     EXPECT_EQ(FileLines(settingsPath()), QStringList({"[Application]",
@@ -378,7 +413,7 @@ TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
                                                  "Footer=7\n")));
     ASSERT_TRUE(app::Settings(1));
     frmOptions &window = open();
-    window.txtFooter->setText(QStringLiteral("300"));
+    Named<QLineEdit>(window, "Footer:").setText(QStringLiteral("300"));
     const QString font = window.ChosenFontName();
 
     window.cmdSave_Click();
@@ -451,7 +486,7 @@ TEST_F(OptionsWindow, AStoredFontThatIsNotInstalledStaysWithTheFaceShownForIt)
         SCOPED_TRACE(c.name);
         AppSettings().FontName = QString::fromUtf8(c.stored);
         frmOptions &window = open();
-        EXPECT_EQ(window.cboDisplayFont->currentText(), c.shown);
+        EXPECT_EQ(Named<QComboBox>(window, "Font Name:").currentText(), c.shown);
         EXPECT_EQ(window.ChosenFontName(), c.saved);
 
         window.cmdSave_Click();
@@ -466,9 +501,10 @@ TEST_F(OptionsWindow, AStoredFontThatIsNotInstalledStaysWithTheFaceShownForIt)
     AppSettings().FontName = QStringLiteral("Arial");
     AppSettings().FontSize = QStringLiteral("13");
     frmOptions &window = open();
-    EXPECT_EQ(window.cboDisplaySize->currentIndex(), -1);
-    EXPECT_EQ(window.cboDisplaySize->currentText(), "13");
-    window.cboDisplayFont->setCurrentIndex(window.cboDisplayFont->findText("Liberation Mono"));
+    EXPECT_EQ(Named<QComboBox>(window, "Font Size:").currentIndex(), -1);
+    EXPECT_EQ(Named<QComboBox>(window, "Font Size:").currentText(), "13");
+    Named<QComboBox>(window, "Font Name:")
+        .setCurrentIndex(Named<QComboBox>(window, "Font Name:").findText("Liberation Mono"));
     window.cmdSave_Click();
     EXPECT_EQ(AppSettings().FontName, "Liberation Mono");
     EXPECT_EQ(AppSettings().FontSize, "13");
@@ -490,37 +526,37 @@ TEST_F(OptionsWindow, ThePreviewIsRedrawnAsValuesChangeWithoutTouchingTheSetting
     const auto colourAt = [&](const QRect &cell) {
         return ui::FromQColor(window.PreviewImage().pixelColor(cell.right() - 2, cell.top() + 2));
     };
-    ASSERT_FALSE(window.PreviewImage().isNull()) << window.lblPreviewNote->text().toStdString();
+    ASSERT_FALSE(window.PreviewImage().isNull()) << window.PreviewFrame().Note().toStdString();
     ASSERT_FALSE(nameCell().isEmpty());
     EXPECT_EQ(colourAt(nameCell()), 16576);
     EXPECT_EQ(window.PreviewImage().size(), QGuiApplication::primaryScreen()->geometry().size());
 
     colours.chooseNext(0x00FF00);
-    window.cmdBackColourA->click();
+    Named<QPushButton>(window, "Background Colour (Primary Display Colour)...").click();
     EXPECT_EQ(colourAt(nameCell()), 0x00FF00);
     EXPECT_EQ(AppSettings().BColorA, 16576); // nothing is saved until Save
 
     const int height = nameCell().height();
-    window.cboDisplaySize->setCurrentText(QStringLiteral("52"));
+    Named<QComboBox>(window, "Font Size:").setCurrentText(QStringLiteral("52"));
     EXPECT_GT(nameCell().height(), height * 5 / 4);
     EXPECT_EQ(AppSettings().FontSize, "32");
 
     // A value that cannot be drawn leaves the last good picture, says why
     // beside its box and under the preview, and shows no box.
     const QImage good = window.PreviewImage();
-    window.txtCellWidth->setText(QStringLiteral("0"));
+    Named<QLineEdit>(window, "Width:").setText(QStringLiteral("0"));
     EXPECT_EQ(window.PreviewImage(), good);
-    EXPECT_EQ(window.lblCellWidthHint->text(), "use 1 to 1000");
-    EXPECT_EQ(window.lblPreviewNote->text(),
+    EXPECT_EQ(window.BoardLook().Hint("LabelWidth"), "use 1 to 1000");
+    EXPECT_EQ(window.PreviewFrame().Note(),
               "Width must be a number from 1 to 1000: the preview shows the last good values.");
     const auto positionCellLeft = [&] {
         const ui::BoardPreview::Element *cell = preview.Find(QStringLiteral("lblLabel17"));
         return cell ? preview.Geometry(*cell).left() : -1;
     };
     const int left = positionCellLeft();
-    window.txtCellWidth->setText(QStringLiteral("7"));
-    window.txtLMargin->setText(QStringLiteral("1700"));
-    EXPECT_GT(positionCellLeft(), left) << window.lblPreviewNote->text().toStdString();
+    Named<QLineEdit>(window, "Width:").setText(QStringLiteral("7"));
+    Named<QLineEdit>(window, "Left Margin:").setText(QStringLiteral("1700"));
+    EXPECT_GT(positionCellLeft(), left) << window.PreviewFrame().Note().toStdString();
     EXPECT_NE(window.PreviewImage(), good);
     EXPECT_TRUE(messages.boxes().empty());
 }
@@ -531,9 +567,8 @@ TEST_F(OptionsWindow, SaysBesideThePreviewWhichPlacesLookAlikeInGreyscale)
 {
     frmOptions &window = open();
     // The default odd-line colour is as light as the green of place 2.
-    EXPECT_FALSE(window.lblGreyscaleNote->isHidden());
-    EXPECT_TRUE(window.lblGreyscaleNote->text().contains("place 2 (odd lines)"))
-        << window.lblGreyscaleNote->text().toStdString();
+    const QString note = window.PreviewFrame().GreyscaleNote();
+    EXPECT_TRUE(note.contains("place 2 (odd lines)")) << note.toStdString();
 
     struct Step
     {
@@ -543,20 +578,31 @@ TEST_F(OptionsWindow, SaysBesideThePreviewWhichPlacesLookAlikeInGreyscale)
         const char *said; // empty: no note
     };
     const Step steps[] = {
-        {"odd lines black", window.cmdBackColourA, 0, ""},
-        {"even lines in place 1's green", window.cmdBackColourB, 0x00FF00, "place 1 (even lines)"},
-        {"even lines white", window.cmdBackColourB, 0xFFFFFF, ""},
+        {"odd lines black",
+         &Named<QPushButton>(window, "Background Colour (Primary Display Colour)..."), 0, ""},
+        {"even lines in place 1's green",
+         &Named<QPushButton>(window, "Background Colour (Secondary Display Colour)..."), 0x00FF00,
+         "place 1 (even lines)"},
+        {"even lines white",
+         &Named<QPushButton>(window, "Background Colour (Secondary Display Colour)..."), 0xFFFFFF,
+         ""},
     };
     for (const Step &s : steps) {
         SCOPED_TRACE(s.name);
         colours.chooseNext(s.colour);
         s.button->click();
         const QString said = QString::fromLatin1(s.said);
-        EXPECT_EQ(window.lblGreyscaleNote->isHidden(), said.isEmpty());
-        EXPECT_TRUE(window.lblGreyscaleNote->text().contains(said))
-            << window.lblGreyscaleNote->text().toStdString();
-        EXPECT_EQ(frmOptions::SwatchColour(*window.lblBackColorB) & 0xFFFFFF,
-                  s.button == window.cmdBackColourB ? s.colour : 16512);
+        const QString shown = window.PreviewFrame().GreyscaleNote();
+        EXPECT_EQ(shown.isEmpty(), said.isEmpty());
+        EXPECT_TRUE(shown.contains(said)) << shown.toStdString();
+        EXPECT_EQ(ui::settings::SwatchColour(
+                      Named<QLabel>(window, "Background Colour (Secondary Display Colour)"))
+                      & 0xFFFFFF,
+                  s.button
+                          == &Named<QPushButton>(window,
+                                                 "Background Colour (Secondary Display Colour)...")
+                      ? s.colour
+                      : 16512);
     }
     EXPECT_EQ(AppSettings().BColorA, 16576); // nothing is saved until Save
     EXPECT_TRUE(messages.boxes().empty());
@@ -573,13 +619,14 @@ TEST_F(OptionsWindow, ThePreviewShowsTheTextAsLargeAsFits)
         const ui::BoardPreview::Element *cell = window.Preview().Find(QStringLiteral("lblLabel2"));
         return cell ? cell->height : 0;
     };
-    EXPECT_EQ(window.cboBoardFit->currentText(), "as set");
+    EXPECT_EQ(Named<QComboBox>(window, "Text size:").currentText(), "as set");
     const qint32 set = lineHeight();
-    ASSERT_GT(set, 0) << window.lblPreviewNote->text().toStdString();
-    window.cboBoardFit->setCurrentIndex(window.cboBoardFit->findText("as large as fits"));
+    ASSERT_GT(set, 0) << window.PreviewFrame().Note().toStdString();
+    Named<QComboBox>(window, "Text size:")
+        .setCurrentIndex(Named<QComboBox>(window, "Text size:").findText("as large as fits"));
     EXPECT_GT(lineHeight(), set);
     EXPECT_EQ(AppSettings().BoardFit, "set");
-    window.cmdSave->click();
+    Named<QPushButton>(window, "Save Settings").click();
     EXPECT_EQ(AppSettings().BoardFit, "fit");
 }
 
@@ -589,9 +636,9 @@ TEST_F(OptionsWindow, APreviewThatCannotBeDrawnSaysWhyBesideIt)
     AppSettings().DebugMode = QStringLiteral("1");
     frmOptions &window = open();
     EXPECT_TRUE(window.PreviewImage().isNull());
-    EXPECT_TRUE(window.lblPreviewNote->text().startsWith("The Joker picture "))
-        << window.lblPreviewNote->text().toStdString();
-    EXPECT_TRUE(window.lblPreviewNote->text().endsWith("JOKER.BMP is missing"));
+    EXPECT_TRUE(window.PreviewFrame().Note().startsWith("The Joker picture "))
+        << window.PreviewFrame().Note().toStdString();
+    EXPECT_TRUE(window.PreviewFrame().Note().endsWith("JOKER.BMP is missing"));
     EXPECT_TRUE(messages.boxes().empty());
     EXPECT_EQ(AppSettings().DebugMode, "1");
 }
@@ -600,36 +647,36 @@ TEST_F(OptionsWindow, EachSizeBoxShowsItsUnitAndItsPixelsAsTyped)
 {
     frmOptions &window = open();
     ASSERT_EQ(window.Preview().DotsPerInch(), 96.0) << "the cases below are for 15 twips a pixel";
-    EXPECT_EQ(window.lblUnits->text(), "Sizes are in twips, 15 to a pixel on this screen.");
+    EXPECT_EQ(window.BoardLook().Units(), "Sizes are in twips, 15 to a pixel on this screen.");
     const struct Case
     {
-        QLineEdit *box;
-        QLabel *hint;
+        const char *box;
+        const char *key;
         const char *typed;
         const char *said;
     } cases[] = {
-        {window.txtLMargin, window.lblLMarginHint, "300", "twips = 20 px"},
-        {window.txtLMargin, window.lblLMarginHint, "307.5", "twips = 21 px"},
-        {window.txtRMargin, window.lblRMarginHint, "7", "twips = 0 px"},
-        {window.txtRMargin, window.lblRMarginHint, "8", "twips = 1 px"},
-        {window.txtFooter, window.lblFooterHint, "1000000", "twips = 66667 px"},
-        {window.txtFooter, window.lblFooterHint, "abc", "not a number: keeps 500"},
-        {window.txtCellPadX, window.lblCellPadXHint, "150", "twips = 10 px"},
-        {window.txtCellPadY, window.lblCellPadYHint, "-1", "use 0 to 1000000"},
-        {window.txtCellWidth, window.lblCellWidthHint, "9", "larger = narrower number cells"},
-        {window.txtCellWidth, window.lblCellWidthHint, "1001", "use 1 to 1000"},
+        {"Left Margin:", "LeftMargin", "300", "twips = 20 px"},
+        {"Left Margin:", "LeftMargin", "307.5", "twips = 21 px"},
+        {"Right:", "RightMargin", "7", "twips = 0 px"},
+        {"Right:", "RightMargin", "8", "twips = 1 px"},
+        {"Footer:", "Footer", "1000000", "twips = 66667 px"},
+        {"Footer:", "Footer", "abc", "not a number: keeps 500"},
+        {"Horizontal:", "CellPadX", "150", "twips = 10 px"},
+        {"Vertical:", "CellPadY", "-1", "use 0 to 1000000"},
+        {"Width:", "LabelWidth", "9", "larger = narrower number cells"},
+        {"Width:", "LabelWidth", "1001", "use 1 to 1000"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        c.box->setText(QString::fromLatin1(c.typed));
-        EXPECT_EQ(c.hint->text(), c.said);
+        Named<QLineEdit>(window, c.box).setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(window.BoardLook().Hint(c.key), c.said);
     }
-    EXPECT_EQ(window.txtLMargin->toolTip(), QString());
-    EXPECT_EQ(window.lblLMarginHint->toolTip(), "twips, 15 to a pixel on this screen");
-    window.cboDisplaySize->setCurrentText(QStringLiteral("5"));
-    EXPECT_EQ(window.lblFontSizeHint->text(), "use 6 to 200");
-    window.cboDisplaySize->setCurrentText(QStringLiteral("40"));
-    EXPECT_EQ(window.lblFontSizeHint->text(), "points");
+    EXPECT_EQ(Named<QLineEdit>(window, "Left Margin:").toolTip(), QString());
+    EXPECT_EQ(window.BoardLook().HintToolTip("LeftMargin"), "twips, 15 to a pixel on this screen");
+    Named<QComboBox>(window, "Font Size:").setCurrentText(QStringLiteral("5"));
+    EXPECT_EQ(window.BoardLook().Hint("FontSize"), "use 6 to 200");
+    Named<QComboBox>(window, "Font Size:").setCurrentText(QStringLiteral("40"));
+    EXPECT_EQ(window.BoardLook().Hint("FontSize"), "points");
 }
 
 TEST_F(OptionsWindow, NumberBoxesKeepTheirSettingUnlessNumericAndRoundHalvesToEven)
@@ -646,7 +693,7 @@ TEST_F(OptionsWindow, NumberBoxesKeepTheirSettingUnlessNumericAndRoundHalvesToEv
         SCOPED_TRACE(c.text);
         AppSettings().LeftMargin = 200;
         frmOptions &window = open();
-        window.txtLMargin->setText(QString::fromLatin1(c.text));
+        Named<QLineEdit>(window, "Left Margin:").setText(QString::fromLatin1(c.text));
         window.cmdSave_Click();
         EXPECT_FALSE(form<frmOptions>().isLoaded());
         EXPECT_EQ(AppSettings().LeftMargin, c.margin);
@@ -663,40 +710,46 @@ TEST_F(OptionsWindow, AValueOutOfRangeIsNamedAndNothingIsSaved)
         std::function<QWidget *(frmOptions &)> box;
         const char *message;
     } cases[] = {
-        {"width 0", [](frmOptions &w) { w.txtCellWidth->setText("0"); },
-         [](frmOptions &w) { return w.txtCellWidth; }, "Width must be a number from 1 to 1000."},
-        {"width 0.4 rounds to 0", [](frmOptions &w) { w.txtCellWidth->setText("0.4"); },
-         [](frmOptions &w) { return w.txtCellWidth; }, "Width must be a number from 1 to 1000."},
+        {"width 0", [](frmOptions &w) { Named<QLineEdit>(w, "Width:").setText("0"); },
+         [](frmOptions &w) { return &Named<QLineEdit>(w, "Width:"); },
+         "Width must be a number from 1 to 1000."},
+        {"width 0.4 rounds to 0",
+         [](frmOptions &w) { Named<QLineEdit>(w, "Width:").setText("0.4"); },
+         [](frmOptions &w) { return &Named<QLineEdit>(w, "Width:"); },
+         "Width must be a number from 1 to 1000."},
         {"vertical padding past 32 bits",
-         [](frmOptions &w) { w.txtCellPadY->setText("2147483648"); },
-         [](frmOptions &w) { return w.txtCellPadY; },
+         [](frmOptions &w) { Named<QLineEdit>(w, "Vertical:").setText("2147483648"); },
+         [](frmOptions &w) { return &Named<QLineEdit>(w, "Vertical:"); },
          "Vertical cell padding must be a number from 0 to 1000000."},
-        {"negative left margin", [](frmOptions &w) { w.txtLMargin->setText("-7"); },
-         [](frmOptions &w) { return w.txtLMargin; },
+        {"negative left margin",
+         [](frmOptions &w) { Named<QLineEdit>(w, "Left Margin:").setText("-7"); },
+         [](frmOptions &w) { return &Named<QLineEdit>(w, "Left Margin:"); },
          "Left margin must be a number from 0 to 1000000."},
-        {"right margin", [](frmOptions &w) { w.txtRMargin->setText("1000001"); },
-         [](frmOptions &w) { return w.txtRMargin; },
+        {"right margin", [](frmOptions &w) { Named<QLineEdit>(w, "Right:").setText("1000001"); },
+         [](frmOptions &w) { return &Named<QLineEdit>(w, "Right:"); },
          "Right margin must be a number from 0 to 1000000."},
-        {"footer", [](frmOptions &w) { w.txtFooter->setText("2147483647"); },
-         [](frmOptions &w) { return w.txtFooter; }, "Footer must be a number from 0 to 1000000."},
-        {"horizontal padding", [](frmOptions &w) { w.txtCellPadX->setText("-1"); },
-         [](frmOptions &w) { return w.txtCellPadX; },
+        {"footer", [](frmOptions &w) { Named<QLineEdit>(w, "Footer:").setText("2147483647"); },
+         [](frmOptions &w) { return &Named<QLineEdit>(w, "Footer:"); },
+         "Footer must be a number from 0 to 1000000."},
+        {"horizontal padding",
+         [](frmOptions &w) { Named<QLineEdit>(w, "Horizontal:").setText("-1"); },
+         [](frmOptions &w) { return &Named<QLineEdit>(w, "Horizontal:"); },
          "Horizontal cell padding must be a number from 0 to 1000000."},
         {"font size typed in",
          [](frmOptions &w) {
-             w.cboDisplaySize->setEditable(true);
-             w.cboDisplaySize->setEditText("300");
+             Named<QComboBox>(w, "Font Size:").setEditable(true);
+             Named<QComboBox>(w, "Font Size:").setEditText("300");
          },
-         [](frmOptions &w) { return w.cboDisplaySize; },
+         [](frmOptions &w) { return &Named<QComboBox>(w, "Font Size:"); },
          "Font size must be a number from 6 to 200."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
         frmOptions &window = open();
-        window.txtFooter->setText(QStringLiteral("300"));
-        window.chkDebugMode->setChecked(true);
-        frmOptions::SetSwatchColour(*window.lblBackground, 5);
+        Named<QLineEdit>(window, "Footer:").setText(QStringLiteral("300"));
+        Named<QCheckBox>(window, "Debug Messages").setChecked(true);
+        ui::settings::SetSwatchColour(Named<QLabel>(window, "Colour (Screen Settings)"), 5);
         c.type(window);
 
         window.cmdSave_Click();
@@ -734,7 +787,7 @@ TEST_F(OptionsWindow, ASaveOnAFullDiskSaysSoKeepsTheWindowOpenAndTheFileAsItWas)
     ASSERT_TRUE(app::Settings(1));
     ASSERT_TRUE(disk.fill());
     frmOptions &window = open();
-    window.txtFooter->setText(QStringLiteral("300"));
+    Named<QLineEdit>(window, "Footer:").setText(QStringLiteral("300"));
 
     window.cmdSave_Click();
 
@@ -753,7 +806,7 @@ TEST_F(OptionsWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen)
     ASSERT_NO_FATAL_FAILURE(WriteFile(blocker, QStringLiteral("a file, not a folder")));
     AppPath = blocker + QStringLiteral("/program/"); // no folder can be made below a file
     frmOptions &window = open();
-    window.txtFooter->setText(QStringLiteral("300"));
+    Named<QLineEdit>(window, "Footer:").setText(QStringLiteral("300"));
 
     window.cmdSave_Click();
 
@@ -770,7 +823,7 @@ TEST_F(OptionsWindow, AReadOnlySettingsFileSaysSoAndStaysAsItWas)
     ASSERT_NO_FATAL_FAILURE(WriteFile(ini, before));
     ASSERT_TRUE(QFile::setPermissions(ini, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     frmOptions &window = open();
-    window.txtFooter->setText(QStringLiteral("300"));
+    Named<QLineEdit>(window, "Footer:").setText(QStringLiteral("300"));
 
     window.cmdSave_Click();
 
@@ -792,18 +845,25 @@ TEST_F(OptionsWindow, EnterSavesAndEscapeDiscardsFromAnyElement)
         Qt::Key key;
         bool saves;
     } cases[] = {
-        {"Enter in a number box", [](frmOptions &w) { return w.txtFooter; }, Qt::Key_Return, true},
-        {"keypad Enter in the size list", [](frmOptions &w) { return w.cboDisplaySize; },
-         Qt::Key_Enter, true},
-        {"Enter on a colour button", [](frmOptions &w) { return w.cmdBackColourB; }, Qt::Key_Return,
+        {"Enter in a number box", [](frmOptions &w) { return &Named<QLineEdit>(w, "Footer:"); },
+         Qt::Key_Return, true},
+        {"keypad Enter in the size list",
+         [](frmOptions &w) { return &Named<QComboBox>(w, "Font Size:"); }, Qt::Key_Enter, true},
+        {"Enter on a colour button",
+         [](frmOptions &w) {
+             return &Named<QPushButton>(w, "Background Colour (Secondary Display Colour)...");
+         },
+         Qt::Key_Return, true},
+        {"Enter on the close button",
+         [](frmOptions &w) { return &Named<QPushButton>(w, "Close Window"); }, Qt::Key_Return,
          true},
-        {"Enter on the close button", [](frmOptions &w) { return w.cmdClose; }, Qt::Key_Return,
-         true},
-        {"Escape in a number box", [](frmOptions &w) { return w.txtFooter; }, Qt::Key_Escape,
+        {"Escape in a number box", [](frmOptions &w) { return &Named<QLineEdit>(w, "Footer:"); },
+         Qt::Key_Escape, false},
+        {"Escape on the check box",
+         [](frmOptions &w) { return &Named<QCheckBox>(w, "Debug Messages"); }, Qt::Key_Escape,
          false},
-        {"Escape on the check box", [](frmOptions &w) { return w.chkDebugMode; }, Qt::Key_Escape,
-         false},
-        {"Escape on the save button", [](frmOptions &w) { return w.cmdSave; }, Qt::Key_Escape,
+        {"Escape on the save button",
+         [](frmOptions &w) { return &Named<QPushButton>(w, "Save Settings"); }, Qt::Key_Escape,
          false},
     };
     for (const Case &c : cases) {
@@ -811,8 +871,8 @@ TEST_F(OptionsWindow, EnterSavesAndEscapeDiscardsFromAnyElement)
         QFile::remove(settingsPath());
         AppSettings().Footer = 500;
         frmOptions &window = open();
-        window.txtFooter->setText(QStringLiteral("300"));
-        QSignalSpy boxSawEnter(window.txtFooter, &QLineEdit::returnPressed);
+        Named<QLineEdit>(window, "Footer:").setText(QStringLiteral("300"));
+        QSignalSpy boxSawEnter(&Named<QLineEdit>(window, "Footer:"), &QLineEdit::returnPressed);
 
         QTest::keyClick(c.element(window), c.key);
 
@@ -833,12 +893,12 @@ TEST_F(OptionsWindow, OpenedModallyTakesTheKeyboardAndEnterEndsIt)
         // machine may show the window a moment before it has the keyboard.
         EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000));
         focused = QApplication::focusWidget();
-        window.txtCellPadY->setText(QStringLiteral("90"));
+        Named<QLineEdit>(window, "Vertical:").setText(QStringLiteral("90"));
         QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Return);
     });
     window.exec();
 
-    EXPECT_EQ(focused, window.cboDisplayFont);
+    EXPECT_EQ(focused, &Named<QComboBox>(window, "Font Name:"));
     EXPECT_FALSE(form<frmOptions>().isLoaded());
     EXPECT_EQ(AppSettings().CellPadY, 90);
     EXPECT_TRUE(saved());
@@ -854,24 +914,31 @@ TEST_F(OptionsWindow, EachColourButtonOpensAtItsColourSetsItsOwnSwatchAndCancelK
         QLabel *swatch;
         qint32 *setting;
     } cases[] = {
-        {"fore A", window.cmdForeColourA, window.lblForeColorA, &AppSettings().FColorA},
-        {"back A", window.cmdBackColourA, window.lblBackColorA, &AppSettings().BColorA},
-        {"fore B", window.cmdForeColourB, window.lblForeColorB, &AppSettings().FColorB},
-        {"back B", window.cmdBackColourB, window.lblBackColorB, &AppSettings().BColorB},
-        {"board", window.cmdBackground, window.lblBackground, &AppSettings().BackGround},
+        {"fore A", &Named<QPushButton>(window, "Fore Colour (Primary Display Colour)..."),
+         &Named<QLabel>(window, "Fore Colour (Primary Display Colour)"), &AppSettings().FColorA},
+        {"back A", &Named<QPushButton>(window, "Background Colour (Primary Display Colour)..."),
+         &Named<QLabel>(window, "Background Colour (Primary Display Colour)"),
+         &AppSettings().BColorA},
+        {"fore B", &Named<QPushButton>(window, "Fore Colour (Secondary Display Colour)..."),
+         &Named<QLabel>(window, "Fore Colour (Secondary Display Colour)"), &AppSettings().FColorB},
+        {"back B", &Named<QPushButton>(window, "Background Colour (Secondary Display Colour)..."),
+         &Named<QLabel>(window, "Background Colour (Secondary Display Colour)"),
+         &AppSettings().BColorB},
+        {"board", &Named<QPushButton>(window, "Colour (Screen Settings)..."),
+         &Named<QLabel>(window, "Colour (Screen Settings)"), &AppSettings().BackGround},
     };
     qint32 colour = 0x102030;
     std::vector<qint32> opened;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const qint32 before = frmOptions::SwatchColour(*c.swatch);
+        const qint32 before = ui::settings::SwatchColour(*c.swatch);
         colours.chooseNext(std::nullopt);
         c.button->click();
-        EXPECT_EQ(frmOptions::SwatchColour(*c.swatch), before);
+        EXPECT_EQ(ui::settings::SwatchColour(*c.swatch), before);
 
         colours.chooseNext(++colour);
         c.button->click();
-        EXPECT_EQ(frmOptions::SwatchColour(*c.swatch), colour);
+        EXPECT_EQ(ui::settings::SwatchColour(*c.swatch), colour);
         // Both times the chooser opened at the colour the button showed then.
         opened.insert(opened.end(), {before, before});
     }
@@ -982,7 +1049,7 @@ TEST_F(OptionsWindow, AboutOpensTheAboutWindowModally)
             dialog->reject();
     });
 
-    window.cmdAbout->click();
+    Named<QPushButton>(window, "Display Application Information").click();
 
     EXPECT_EQ(shown, "rankery::ui::frmAbout");
     EXPECT_TRUE(form<frmOptions>().isLoaded());
@@ -990,12 +1057,12 @@ TEST_F(OptionsWindow, AboutOpensTheAboutWindowModally)
 
 TEST_F(OptionsWindow, TheNextBoardUsesTheSavedLook)
 {
-    const QStringList families = frmOptions::FontFamilies();
+    const QStringList families = ui::BoardLookPart::FontFamilies();
     ASSERT_FALSE(families.isEmpty());
 
     frmOptions &window = open();
-    enter(window, {window.cboDisplayFont->count() - 1, "20", 0x0000FF, 0x00FFFF, 0xFF00FF, 0x808000,
-                   0x404040, "60", "100", "300", "150", "5", "600"});
+    enter(window, {Named<QComboBox>(window, "Font Name:").count() - 1, "20", 0x0000FF, 0x00FFFF,
+                   0xFF00FF, 0x808000, 0x404040, "60", "100", "300", "150", "5", "600"});
     window.cmdSave_Click();
     ASSERT_FALSE(form<frmOptions>().isLoaded());
 
@@ -1068,13 +1135,15 @@ protected:
 TEST_F(OptionsScoringRules, HalfPointsAndTheRankingAreSavedAndShown)
 {
     frmOptions &window = open();
-    EXPECT_EQ(window.chkHalfPoints->text(), QStringLiteral("Allow half points"));
-    EXPECT_FALSE(window.chkHalfPoints->isChecked());
-    EXPECT_EQ(window.cboRanking->currentData().toString(), QStringLiteral("dense"));
+    EXPECT_EQ(Named<QCheckBox>(window, "Allow half points").text(),
+              QStringLiteral("Allow half points"));
+    EXPECT_FALSE(Named<QCheckBox>(window, "Allow half points").isChecked());
+    EXPECT_EQ(Named<QComboBox>(window, "Equal totals:").currentData().toString(),
+              QStringLiteral("dense"));
 
-    window.chkHalfPoints->setChecked(true);
-    window.cboRanking->setCurrentIndex(1);
-    window.cmdSave->click();
+    Named<QCheckBox>(window, "Allow half points").setChecked(true);
+    Named<QComboBox>(window, "Equal totals:").setCurrentIndex(1);
+    Named<QPushButton>(window, "Save Settings").click();
     EXPECT_FALSE(ui::form<frmOptions>().isLoaded());
     EXPECT_EQ(savedLine(QStringLiteral("HalfPoints")), QStringLiteral("HalfPoints=1"));
     EXPECT_EQ(savedLine(QStringLiteral("Ranking")), QStringLiteral("Ranking=standard"));
@@ -1082,8 +1151,8 @@ TEST_F(OptionsScoringRules, HalfPointsAndTheRankingAreSavedAndShown)
     EXPECT_EQ(AppSettings().Ranking, QStringLiteral("standard"));
 
     frmOptions &again = open();
-    EXPECT_TRUE(again.chkHalfPoints->isChecked());
-    EXPECT_EQ(again.cboRanking->currentIndex(), 1);
+    EXPECT_TRUE(Named<QCheckBox>(again, "Allow half points").isChecked());
+    EXPECT_EQ(Named<QComboBox>(again, "Equal totals:").currentIndex(), 1);
     EXPECT_TRUE(messages.boxes().empty());
 }
 
@@ -1102,10 +1171,10 @@ TEST_F(OptionsScoringRules, TurningHalfPointsOffWhileHalvesAreStoredAsksFirst)
          {Case{support::MsgAnswer::No, false, 1}, Case{support::MsgAnswer::Yes, true, 0}}) {
         SCOPED_TRACE(c.closed);
         frmOptions &window = open();
-        window.chkHalfPoints->setChecked(false);
+        Named<QCheckBox>(window, "Allow half points").setChecked(false);
         messages.answerNext(c.answer);
         const std::size_t before = messages.boxes().size();
-        window.cmdSave->click();
+        Named<QPushButton>(window, "Save Settings").click();
         ASSERT_EQ(messages.boxes().size(), before + 1);
         EXPECT_TRUE(messages.boxes().back().prompt.startsWith(
             QStringLiteral("Some scores hold half points.")));
@@ -1121,9 +1190,9 @@ TEST_F(OptionsScoringRules, TurningHalfPointsOffWhileHalvesAreStoredAsksFirst)
     ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("UPDATE Results SET Score=7")));
     AppSettings().HalfPoints = 1;
     frmOptions &window = open();
-    window.chkHalfPoints->setChecked(false);
+    Named<QCheckBox>(window, "Allow half points").setChecked(false);
     const std::size_t before = messages.boxes().size();
-    window.cmdSave->click();
+    Named<QPushButton>(window, "Save Settings").click();
     EXPECT_EQ(messages.boxes().size(), before);
     EXPECT_FALSE(ui::form<frmOptions>().isLoaded());
 }

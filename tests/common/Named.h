@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -9,10 +10,18 @@
 
 namespace rankery::test {
 
-// The name a screen reader gives a control: its accessible name, else its
-// own text or the caption that is its buddy.
+// The name a screen reader gives a control: the one it was given, else the
+// caption whose buddy it is, else its own text.
 inline QString AccessibleName(QWidget &control)
 {
+    if (!control.accessibleName().isEmpty())
+        return control.accessibleName();
+    if (QWidget *parent = control.parentWidget()) {
+        for (QLabel *caption : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            if (caption->buddy() == &control)
+                return caption->text();
+        }
+    }
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&control);
     return face ? face->text(QAccessible::Name) : QString();
 }
