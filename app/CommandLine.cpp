@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/MarkerCommands.h"
 #include "app/Program.h"
 #include "app/ProgramStart.h"
 #include "app/SeasonCommands.h"
@@ -113,13 +114,13 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             if (value)
                 return wrong(
                     QCoreApplication::translate("CommandLine", "%1 takes no value").arg(option));
-            return CommandLine{Action::Help, {}, {}, {}};
+            return CommandLine{Action::Help, {}, {}, {}, {}};
         }
         if (option == QLatin1String("--version") || option == QLatin1String("-v")) {
             if (value)
                 return wrong(
                     QCoreApplication::translate("CommandLine", "%1 takes no value").arg(option));
-            return CommandLine{Action::Version, {}, {}, {}};
+            return CommandLine{Action::Version, {}, {}, {}, {}};
         }
         if (option == QLatin1String("--import-teams") || option == QLatin1String("--export-csv")
             || option == QLatin1String("--round")) {
@@ -163,6 +164,19 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             line.file = *given;
             continue;
         }
+        if (option == QLatin1String("--marker-link")
+            || option == QLatin1String("--remove-marker")) {
+            const std::optional<QString> given = takeValue();
+            if (!given || given->trimmed().isEmpty())
+                return wrong(
+                    QCoreApplication::translate("CommandLine", "%1 needs a value").arg(option));
+            if (!setAction(option == QLatin1String("--marker-link") ? Action::MarkerLink
+                                                                    : Action::RemoveMarker)
+                || !line.file.isEmpty() || !line.marker.isEmpty())
+                return wrong(QCoreApplication::translate("CommandLine", "give one action, once"));
+            line.marker = *given;
+            continue;
+        }
         if (option.startsWith(QLatin1Char('-')))
             return wrong(
                 QCoreApplication::translate("CommandLine", "unknown option %1").arg(arguments[i]));
@@ -189,6 +203,9 @@ QString UsageText()
         "  --new-evening        archive this evening in Evenings/ and start the next\n"
         "                       one with the same teams and rounds\n"
         "  --season-csv FILE    write the season's standings to FILE as CSV and exit\n"
+        "  --marker-link NAME   add the marker NAME when new and print a new link for\n"
+        "                       the marker's phone; the marker's older link ends\n"
+        "  --remove-marker NAME end the marker's access to the marking page\n"
         "  -h, --help           show this help and exit\n"
         "  -v, --version        show the version and exit\n"
         "\n"
@@ -220,7 +237,9 @@ int RunCommandLine(Program &program, const CommandLine &line)
     case Action::ImportTeams:
     case Action::ExportCsv:
     case Action::NewEvening:
-    case Action::SeasonCsv: break;
+    case Action::SeasonCsv:
+    case Action::MarkerLink:
+    case Action::RemoveMarker: break;
     case Action::Windows: return 2;
     }
     // The import reads no setting; the export's places and scores follow the
@@ -231,6 +250,8 @@ int RunCommandLine(Program &program, const CommandLine &line)
         settings << QStringLiteral("Ranking") << QStringLiteral("HalfPoints");
     if (line.action == Action::NewEvening || line.action == Action::SeasonCsv)
         settings << QStringLiteral("QuizTitle");
+    if (line.action == Action::MarkerLink)
+        settings << QStringLiteral("LivePort");
     if (line.action == Action::SeasonCsv)
         settings << QStringLiteral("SeasonName") << QStringLiteral("SeasonRule")
                  << QStringLiteral("SeasonPoints") << QStringLiteral("SeasonBest");
@@ -240,6 +261,8 @@ int RunCommandLine(Program &program, const CommandLine &line)
     case Action::ImportTeams: return importTeams(line.file);
     case Action::NewEvening: return RunNewEvening(program.folder());
     case Action::SeasonCsv: return RunSeasonCsv(line.file);
+    case Action::MarkerLink: return RunMarkerLink(line.marker);
+    case Action::RemoveMarker: return RunRemoveMarker(line.marker);
     default: return exportCsv(line.file, line.round);
     }
 }

@@ -17,6 +17,8 @@ struct CommandLine
         ExportCsv, // --export-csv FILE [--round NAME]
         NewEvening, // --new-evening: archive the evening, start the next one
         SeasonCsv, // --season-csv FILE
+        MarkerLink, // --marker-link NAME
+        RemoveMarker, // --remove-marker NAME
         Help, // --help
         Version, // --version
         Wrong, // the usage goes to standard error; Error says what was wrong
@@ -25,6 +27,7 @@ struct CommandLine
     QString file;
     QString round; // empty: the whole quiz
     QString error;
+    QString marker; // the marker's name
 };
 
 // The arguments after the program's name.

@@ -101,6 +101,14 @@ void AddTieBreakColumn(Database &database)
     transaction.Commit();
 }
 
+bool HasColumn(Database &database, const char *table, const char *column)
+{
+    return database
+               .OpenRecordset(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(QLatin1String(table)))
+               ->FindOrdinal(QLatin1String(column))
+           >= 0;
+}
+
 } // namespace
 
 DBObject::DBObject() = default;
@@ -154,6 +162,64 @@ void DBObject::CountAgain(const QString &resultId)
 {
     m_setAside.remove(resultId);
     m_unreadableCells.removeIf([&](const auto &cell) { return cell.value() == resultId; });
+}
+
+bool DBObject::HasMarkers()
+{
+    return support::trap({"HasMarkers", Component}, false, [&] {
+        if (!m_hasMarkers)
+            m_hasMarkers = HasColumn(openDatabase(), "Results", "MarkerID")
+                           && !openDatabase()
+                                   .OpenRecordset(QStringLiteral(
+                                       "SELECT 1 FROM sqlite_master WHERE type='table' AND "
+                                       "name='Markers'"))
+                                   ->IsEOF();
+        return *m_hasMarkers;
+    });
+}
+
+bool DBObject::MakeMarkers()
+{
+    return support::trap({"MakeMarkers", Component}, false, [&] {
+        if (HasMarkers())
+            return true;
+        Database &database = openDatabase();
+        SafetyCopy::Make(database);
+        Transaction transaction(database);
+        // Only a hash of each token is kept: the file alone lets no one in.
+        database.Execute(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS Markers (MarkerID TEXT NOT NULL PRIMARY KEY, Name TEXT "
+            "COLLATE NOCASE, TokenHash TEXT NOT NULL, Created TEXT NOT NULL, Removed TEXT)"));
+        if (!HasColumn(database, "Results", "MarkerID"))
+            database.Execute(QStringLiteral("ALTER TABLE Results ADD COLUMN MarkerID TEXT"));
+        transaction.Commit();
+        m_hasMarkers = true;
+        return true;
+    });
+}
+
+bool DBObject::HasTableNumbers()
+{
+    return support::trap({"HasTableNumbers", Component}, false, [&] {
+        if (!m_hasTableNumbers)
+            m_hasTableNumbers = HasColumn(openDatabase(), "Teams", "TableNumber");
+        return *m_hasTableNumbers;
+    });
+}
+
+bool DBObject::MakeTableNumbers()
+{
+    return support::trap({"MakeTableNumbers", Component}, false, [&] {
+        if (HasTableNumbers())
+            return true;
+        Database &database = openDatabase();
+        SafetyCopy::Make(database);
+        Transaction transaction(database);
+        database.Execute(QStringLiteral("ALTER TABLE Teams ADD COLUMN TableNumber INTEGER"));
+        transaction.Commit();
+        m_hasTableNumbers = true;
+        return true;
+    });
 }
 
 bool DBObject::ExecuteSQL(const QString &sql)
@@ -219,6 +285,8 @@ bool DBObject::OpenDatabase()
         FileCheck::SetAside setAside = FileCheck::FindSetAside(*database);
         m_database = std::move(database);
         m_fileVersion = version;
+        m_hasMarkers.reset();
+        m_hasTableNumbers.reset();
         m_setAside = std::move(setAside.ids);
         m_unreadableCells = std::move(setAside.unreadableCells);
         // Told once; the stores leave these rows out from now on.

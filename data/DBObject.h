@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 
 namespace rankery::support {
 class Failure;
@@ -83,6 +84,15 @@ public:
     // A set-aside result that was written over counts again.
     void CountAgain(const QString &resultId);
 
+    // Markers (phones that enter scores) and the tables' numbers: a file
+    // gets their table and columns when first used, after a safety copy, so
+    // that an evening without them keeps its file as it was. Markers:
+    // the table Markers and Results.MarkerID; tables: Teams.TableNumber.
+    bool HasMarkers();
+    bool MakeMarkers(); // false (reported) when the file refused
+    bool HasTableNumbers();
+    bool MakeTableNumbers();
+
 private:
     Database &openDatabase() const; // 91 before the first open
 
@@ -95,6 +105,8 @@ private:
     qint64 m_fileVersion = 0;
     QSet<QString> m_setAside;
     QHash<QString, QString> m_unreadableCells;
+    std::optional<bool> m_hasMarkers; // found out when first asked after an open
+    std::optional<bool> m_hasTableNumbers;
 };
 
 } // namespace rankery::data

@@ -13,6 +13,7 @@ bool Store(DBObject &db, const ResultChange &change, const std::optional<ScoreAn
     std::shared_ptr<Result> result = store.GetResult(change.ResultID);
     if (!values)
         return result && store.Delete(change.ResultID);
+    const QString storedMarker = result ? result->MarkerID : QString();
     if (!result) {
         // Inserted again under its old identifier, so every reference to it holds.
         result = std::make_shared<Result>();
@@ -22,7 +23,8 @@ bool Store(DBObject &db, const ResultChange &change, const std::optional<ScoreAn
     }
     result->Score = values->Score;
     result->Joker = values->Joker;
-    return store.Save(*result);
+    result->MarkerID = values->MarkerID;
+    return store.SaveEntry(*result, storedMarker);
 }
 
 } // namespace

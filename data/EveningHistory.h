@@ -63,14 +63,15 @@ private:
     std::vector<Step> m_redo;
 };
 
-// A score and Joker value as one result holds them.
+// A score and Joker value as one result holds them, and who entered them.
 struct ScoreAndJoker
 {
     qint32 Score = 0;
     qint32 Joker = 0;
+    QString MarkerID; // empty: the host
 };
 
-// One saved entry of Result Entry. An entry that inserted its result has no
+// One saved entry, the host's or a marker's. An entry that inserted its result has no
 // score before it.
 struct ResultChange
 {

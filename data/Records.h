@@ -29,6 +29,9 @@ struct Team
     QString TeamName;
     QString TeamID = NewIdentifier();
     bool IsSerial = false;
+    // The number of the team's table, by which markers find it; none when
+    // not given. Written by TeamDAO::SetTableNumber, never by Save.
+    std::optional<qint32> TableNumber;
 };
 
 struct Result
@@ -39,6 +42,9 @@ struct Result
     qint32 Score = 0; // in the quiz's units (support::ScoreScale)
     qint32 Joker = 0; // 1 when the Joker was played in this round
     bool IsSerial = false;
+    // The marker who entered it from a phone; empty when the host typed it.
+    // Written by ResultDAO::SetMarker, never by Save.
+    QString MarkerID;
 };
 
 struct Summary

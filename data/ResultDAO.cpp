@@ -3,6 +3,7 @@
 #include "data/DBObject.h"
 #include "data/Recordset.h"
 #include "data/StoreSql.h"
+#include "data/Transaction.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
 
@@ -41,6 +42,7 @@ support::ObjectListRef<Result> ResultDAO::GetResultList(const QString &roundId,
         const qint32 teamColumn = rows->Ordinal(QStringLiteral("TeamID"));
         const qint32 scoreColumn = rows->Ordinal(QStringLiteral("Score"));
         const qint32 jokerColumn = rows->Ordinal(QStringLiteral("Joker"));
+        const qint32 markerColumn = rows->FindOrdinal(QStringLiteral("MarkerID"));
         for (; !rows->IsEOF(); rows->MoveNext()) {
             auto result = store::LoadedRecord<Result>();
             result->ResultID = m_db.SetField(rows->Fields(resultColumn));
@@ -51,6 +53,8 @@ support::ObjectListRef<Result> ResultDAO::GetResultList(const QString &roundId,
             result->Score = rows->Fields(scoreColumn).ToScore();
             result->Joker = rows->Fields(jokerColumn).ToJoker() ? 1 : 0;
             result->IsSerial = true;
+            if (markerColumn >= 0)
+                result->MarkerID = m_db.SetField(rows->Fields(markerColumn));
             if (!list->Add(result))
                 return support::ObjectListRef<Result>();
         }
@@ -73,6 +77,8 @@ std::shared_ptr<Result> ResultDAO::GetResult(const QString &resultId)
         result->Score = rows->Fields(QStringLiteral("Score")).ToScore();
         result->Joker = rows->Fields(QStringLiteral("Joker")).ToJoker() ? 1 : 0;
         result->IsSerial = true;
+        if (const qint32 marker = rows->FindOrdinal(QStringLiteral("MarkerID")); marker >= 0)
+            result->MarkerID = m_db.SetField(rows->Fields(marker));
         return result;
     });
 }
@@ -112,6 +118,30 @@ bool ResultDAO::Save(Result &result)
             support::Failure(SQLITE_CONSTRAINT_UNIQUE,
                              QCoreApplication::translate(
                                  "ResultDAO", "This team already has a result in this round.")));
+    });
+}
+
+bool ResultDAO::SetMarker(const QString &resultId, const QString &markerId)
+{
+    return support::trap({"SetMarker", Component}, false, [&] {
+        const QString marker = markerId.isEmpty() ? QStringLiteral("NULL")
+                                                  : QStringLiteral("'%1'").arg(Quoted(markerId));
+        return m_db.ExecuteSQL(QStringLiteral("UPDATE Results SET MarkerID=%1 WHERE ResultID='%2'")
+                                   .arg(marker, Quoted(resultId)),
+                               support::Failure(support::err::NoCurrentRecord));
+    });
+}
+
+bool ResultDAO::SaveEntry(Result &result, const QString &storedMarker)
+{
+    if (result.MarkerID == storedMarker)
+        return Save(result);
+    return support::trap({"SaveEntry", Component}, false, [&] {
+        const std::unique_ptr<Transaction> transaction = m_db.BeginTransaction();
+        if (!transaction || !Save(result) || !SetMarker(result.ResultID, result.MarkerID))
+            return false; // rolled back
+        transaction->Commit();
+        return true;
     });
 }
 

@@ -23,6 +23,12 @@ public:
     std::shared_ptr<Result> GetResult(const QString &resultId);
     bool Delete(const QString &resultId);
     bool Save(Result &result);
+    // Who entered the result: a marker, or the host (empty). Only a file
+    // with markers (DBObject::HasMarkers) holds a marker.
+    bool SetMarker(const QString &resultId, const QString &markerId);
+    // Save and, in the same transaction, SetMarker with result.MarkerID when
+    // it is not the marker stored before (storedMarker).
+    bool SaveEntry(Result &result, const QString &storedMarker);
     // Writes result over the stored one of the same identifier that cannot
     // be read (DBObject::UnreadableResult), after a safety copy of the file;
     // from then on it counts.

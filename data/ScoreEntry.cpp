@@ -102,15 +102,21 @@ ScoreEntry::Outcome ScoreEntry::Save(const ScoreTarget &target, qint32 units, bo
             return Outcome::Declined;
         result->ResultID = unreadable;
     }
-    ResultChange change{
-        result->ResultID, target.roundId, target.teamId, std::nullopt, {units, joker ? 1 : 0}};
+    ResultChange change{result->ResultID,
+                        target.roundId,
+                        target.teamId,
+                        std::nullopt,
+                        {units, joker ? 1 : 0, target.markerId}};
     if (result->IsSerial)
-        change.Before = ScoreAndJoker{result->Score, result->Joker};
+        change.Before = ScoreAndJoker{result->Score, result->Joker, result->MarkerID};
+    const QString storedMarker = result->MarkerID;
     result->Joker = change.After.Joker;
     result->Score = units;
     result->RoundID = target.roundId;
     result->TeamID = target.teamId;
-    if (!(unreadable.isEmpty() ? store.Save(*result) : store.ReplaceUnreadable(*result)))
+    result->MarkerID = target.markerId;
+    if (!(unreadable.isEmpty() ? store.SaveEntry(*result, storedMarker)
+                               : store.ReplaceUnreadable(*result)))
         return Outcome::Failed;
     m_evening.results.Add(std::move(change));
     m_evening.lastScoredRound = target.roundId;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace rankery::data {
 
@@ -35,9 +36,18 @@ struct CheckedScore
 // over, as the caller found it (empty: the team has none in the round).
 struct ScoreTarget
 {
+    ScoreTarget(QString round, QString team, QString result = {}, QString marker = {})
+        : roundId(std::move(round))
+        , teamId(std::move(team))
+        , resultId(std::move(result))
+        , markerId(std::move(marker))
+    {
+    }
+
     QString roundId;
     QString teamId;
     QString resultId;
+    QString markerId; // who enters it; empty: the host
 };
 
 // The one way a score reaches the database, whoever enters it: the text is

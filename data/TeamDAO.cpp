@@ -1,6 +1,7 @@
 #include "data/TeamDAO.h"
 
 #include "data/DBObject.h"
+#include "data/Field.h"
 #include "data/Recordset.h"
 #include "data/StoreSql.h"
 #include "support/Failure.h"
@@ -17,6 +18,11 @@ std::shared_ptr<Team> ReadTeam(DBObject &db, const Recordset &rows)
     team->TeamID = db.SetField(rows.Fields(QStringLiteral("TeamID")));
     team->TeamName = db.SetField(rows.Fields(QStringLiteral("TeamName")));
     team->IsSerial = true;
+    if (const qint32 table = rows.FindOrdinal(QStringLiteral("TableNumber")); table >= 0) {
+        const Field number = rows.Fields(table);
+        if (!number.IsNull())
+            team->TableNumber = number.ToLong();
+    }
     return team;
 }
 
@@ -55,6 +61,21 @@ bool TeamDAO::Delete(const QString &teamId)
         // The team's results stay in Results; no standings count them.
         return m_db.ExecuteSQL(
             QStringLiteral("DELETE FROM Teams WHERE TeamID='%1'").arg(Quoted(teamId)));
+    });
+}
+
+bool TeamDAO::SetTableNumber(const QString &teamId, std::optional<qint32> tableNumber)
+{
+    return support::trap({"SetTableNumber", Component}, false, [&] {
+        if (!tableNumber && !m_db.HasTableNumbers())
+            return true; // no team has a number yet
+        if (!m_db.MakeTableNumbers())
+            return false;
+        return m_db.ExecuteSQL(
+            QStringLiteral("UPDATE Teams SET TableNumber=%1 WHERE TeamID='%2'")
+                .arg(tableNumber ? QString::number(*tableNumber) : QStringLiteral("NULL"),
+                     Quoted(teamId)),
+            support::Failure(support::err::NoCurrentRecord));
     });
 }
 

@@ -3,6 +3,8 @@
 #include "data/Records.h"
 #include "support/ObjectList.h"
 
+#include <optional>
+
 namespace rankery::data {
 
 class DBObject;
@@ -20,6 +22,9 @@ public:
     std::shared_ptr<Team> GetTeam(const QString &teamId);
     bool Delete(const QString &teamId);
     bool Save(Team &team);
+    // The team's table number, or none; the file gets the column when the
+    // first number is set.
+    bool SetTableNumber(const QString &teamId, std::optional<qint32> tableNumber);
 
 private:
     DBObject &m_db;

@@ -266,6 +266,43 @@ TEST_F(CommandLineRun, ImportsTeamsAndExportsTheQuiz)
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("music.csv"))));
 }
 
+// A marker's link from the command line, the window running or not: a new
+// token each time (the file keeps only its hash), and removal ends it.
+TEST_F(CommandLineRun, MarkerLinksAreMadeAndEnded)
+{
+    const CommandLine parsed = app::ParseCommandLine({QStringLiteral("--marker-link=Sam Smith")});
+    EXPECT_EQ(parsed.action, Action::MarkerLink);
+    EXPECT_EQ(parsed.marker, QStringLiteral("Sam Smith"));
+    EXPECT_EQ(app::ParseCommandLine({QStringLiteral("--remove-marker")}).error,
+              QStringLiteral("--remove-marker needs a value"));
+    EXPECT_EQ(app::ParseCommandLine({QStringLiteral("--marker-link"), QStringLiteral("A"),
+                                     QStringLiteral("--remove-marker"), QStringLiteral("A")})
+                  .error,
+              QStringLiteral("give one action, once"));
+
+    const QRegularExpression link(QStringLiteral("^http://[^/]+:8765/mark#([0-9a-f]{32})\n$"));
+    const Run first = run({QStringLiteral("--marker-link"), QStringLiteral("Sam")});
+    EXPECT_EQ(first.status, 0) << first.err.toStdString();
+    const QRegularExpressionMatch token = link.match(first.out);
+    ASSERT_TRUE(token.hasMatch()) << first.out.toStdString();
+    const QString hash = QueryOn(database(), QStringLiteral("SELECT TokenHash FROM Markers"));
+    EXPECT_EQ(hash.size(), 64);
+    EXPECT_NE(hash, token.captured(1));
+
+    const Run second = run({QStringLiteral("--marker-link=sam")});
+    EXPECT_EQ(second.status, 0);
+    EXPECT_NE(link.match(second.out).captured(1), token.captured(1));
+    EXPECT_EQ(QueryOn(database(), QStringLiteral("SELECT COUNT(*) || ' ' || Name FROM Markers")),
+              QStringLiteral("1 Sam"));
+    EXPECT_NE(QueryOn(database(), QStringLiteral("SELECT TokenHash FROM Markers")), hash);
+
+    EXPECT_EQ(run({QStringLiteral("--remove-marker"), QStringLiteral("SAM")}).status, 0);
+    EXPECT_FALSE(QueryOn(database(), QStringLiteral("SELECT Removed FROM Markers")).isEmpty());
+    const Run unknown = run({QStringLiteral("--remove-marker"), QStringLiteral("Sam")});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.err, QStringLiteral("rankery: there is no marker Sam\n"));
+}
+
 TEST_F(CommandLineRun, FailuresSayWhyAndEndWithOne)
 {
     ASSERT_TRUE(ExecOn(database(), QStringLiteral("INSERT INTO Teams VALUES ('t1','Alpha')")));
