@@ -66,6 +66,9 @@ Scores a team quiz evening. Without an option, opens the program&apos;s windows.
   --new-evening        archive this evening in Evenings/ and start the next
                        one with the same teams and rounds
   --season-csv FILE    write the season&apos;s standings to FILE as CSV and exit
+  --marker-link NAME   add the marker NAME when new and print a new link for
+                       the marker&apos;s phone; the marker&apos;s older link ends
+  --remove-marker NAME end the marker&apos;s access to the marking page
   -h, --help           show this help and exit
   -v, --version        show the version and exit
 
@@ -87,6 +90,9 @@ Wertet einen Quizabend für Teams aus. Ohne Option öffnen sich die Fenster.
   --new-evening        diesen Abend in Evenings/ archivieren und den nächsten
                        mit denselben Teams und Runden beginnen
   --season-csv DATEI   die Saisonwertung als CSV in DATEI schreiben und beenden
+  --marker-link NAME   den Korrektor NAME anlegen, falls neu, und einen neuen
+                       Link für sein Telefon ausgeben; sein älterer Link endet
+  --remove-marker NAME dem Korrektor den Zugang zur Korrekturseite nehmen
   -h, --help           diese Hilfe zeigen und beenden
   -v, --version        die Version zeigen und beenden
 

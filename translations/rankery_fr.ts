@@ -66,6 +66,9 @@ Scores a team quiz evening. Without an option, opens the program&apos;s windows.
   --new-evening        archive this evening in Evenings/ and start the next
                        one with the same teams and rounds
   --season-csv FILE    write the season&apos;s standings to FILE as CSV and exit
+  --marker-link NAME   add the marker NAME when new and print a new link for
+                       the marker&apos;s phone; the marker&apos;s older link ends
+  --remove-marker NAME end the marker&apos;s access to the marking page
   -h, --help           show this help and exit
   -v, --version        show the version and exit
 
@@ -90,6 +93,9 @@ fenêtres du programme.
                        suivante avec les mêmes équipes et manches
   --season-csv FICHIER écrire le classement de la saison en CSV dans FICHIER
                        et quitter
+  --marker-link NOM    ajouter le correcteur NOM s&apos;il est nouveau et afficher un
+                       nouveau lien pour son téléphone ; l&apos;ancien lien cesse
+  --remove-marker NOM  retirer au correcteur l&apos;accès à la page de correction
   -h, --help           afficher cette aide et quitter
   -v, --version        afficher la version et quitter
 

@@ -66,6 +66,9 @@ Scores a team quiz evening. Without an option, opens the program&apos;s windows.
   --new-evening        archive this evening in Evenings/ and start the next
                        one with the same teams and rounds
   --season-csv FILE    write the season&apos;s standings to FILE as CSV and exit
+  --marker-link NAME   add the marker NAME when new and print a new link for
+                       the marker&apos;s phone; the marker&apos;s older link ends
+  --remove-marker NAME end the marker&apos;s access to the marking page
   -h, --help           show this help and exit
   -v, --version        show the version and exit
 
@@ -89,6 +92,9 @@ programma zijn vensters.
                        beginnen met dezelfde teams en rondes
   --season-csv BESTAND de seizoensstand als CSV naar BESTAND schrijven en
                        stoppen
+  --marker-link NAAM   de corrector NAAM toevoegen als die nieuw is en een nieuwe
+                       link voor diens telefoon tonen; de oudere link vervalt
+  --remove-marker NAAM de corrector de toegang tot de nakijkpagina ontnemen
   -h, --help           deze hulp tonen en stoppen
   -v, --version        de versie tonen en stoppen
 
