@@ -44,7 +44,7 @@ int fail(const QString &text)
     return 1;
 }
 
-int importTeams(const QString &file)
+int importTeams(data::DBObject &database, const QString &file)
 {
     QString reason;
     const auto names = data::TeamImport::ReadNames(file, &reason);
@@ -54,25 +54,24 @@ int importTeams(const QString &file)
                         ? reason
                         : QCoreApplication::translate("CommandLine", "cannot read %1: %2")
                               .arg(file, reason));
-    const auto plan = data::TeamImport::PlanImport(AppDatabase(), *names);
-    const auto added = plan ? data::TeamImport::AddTeams(AppDatabase(), plan->New) : std::nullopt;
+    const auto plan = data::TeamImport::PlanImport(database, *names);
+    const auto added = plan ? data::TeamImport::AddTeams(database, plan->New) : std::nullopt;
     if (!added)
         return fail(QCoreApplication::translate("CommandLine", "cannot add the teams: %1")
-                        .arg(AppDatabase().LastFailureCause().isEmpty()
-                                 ? AppLog().MessageText()
-                                 : AppDatabase().LastFailureCause()));
+                        .arg(database.LastFailureCause().isEmpty() ? AppLog().MessageText()
+                                                                   : database.LastFailureCause()));
     print(stdout, data::TeamImport::CountsText(static_cast<qint32>(added->size()),
                                                static_cast<qint32>(plan->Present.size()))
                       + QLatin1Char('\n'));
     return 0;
 }
 
-int exportCsv(const QString &file, const QString &round)
+int exportCsv(data::DBObject &database, const QString &file, const QString &round)
 {
     QString reason;
     const auto written = round.isEmpty()
-                             ? data::CsvExport::ExportQuiz(AppDatabase(), file, &reason)
-                             : data::CsvExport::ExportRound(AppDatabase(), file, round, &reason);
+                             ? data::CsvExport::ExportQuiz(database, file, &reason)
+                             : data::CsvExport::ExportRound(database, file, round, &reason);
     if (!written)
         return fail(QCoreApplication::translate("CommandLine", "cannot export to %1: %2")
                         .arg(file, reason));
@@ -255,15 +254,16 @@ int RunCommandLine(Program &program, const CommandLine &line)
     if (line.action == Action::SeasonCsv)
         settings << QStringLiteral("SeasonName") << QStringLiteral("SeasonRule")
                  << QStringLiteral("SeasonPoints") << QStringLiteral("SeasonBest");
-    if (!FindProgramFolder(program) || !OpenProgramFolder(program.folder(), settings))
+    if (!FindProgramFolder(program)
+        || !OpenProgramFolder(program.database(), program.folder(), settings))
         return 1;
     switch (line.action) {
-    case Action::ImportTeams: return importTeams(line.file);
-    case Action::NewEvening: return RunNewEvening(program.folder());
-    case Action::SeasonCsv: return RunSeasonCsv(line.file);
-    case Action::MarkerLink: return RunMarkerLink(line.marker);
-    case Action::RemoveMarker: return RunRemoveMarker(line.marker);
-    default: return exportCsv(line.file, line.round);
+    case Action::ImportTeams: return importTeams(program.database(), line.file);
+    case Action::NewEvening: return RunNewEvening(program.database(), program.folder());
+    case Action::SeasonCsv: return RunSeasonCsv(program.database(), line.file);
+    case Action::MarkerLink: return RunMarkerLink(program.database(), line.marker);
+    case Action::RemoveMarker: return RunRemoveMarker(program.database(), line.marker);
+    default: return exportCsv(program.database(), line.file, line.round);
     }
 }
 

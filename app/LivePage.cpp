@@ -20,24 +20,14 @@ QString listenAddress()
 
 } // namespace
 
-bool ApplyLivePage()
+bool ApplyLivePage(live::LiveService &service)
 {
-    live::LiveService &service = live::LiveService::instance();
     if (AppSettings().LivePage != 1) {
         service.Stop();
         return true;
     }
     if (service.IsRunning() && service.Port() == AppSettings().LivePort)
         return true;
-
-    static const bool stopsAtQuit = [] {
-        // The server's thread ends before the application object goes.
-        if (QCoreApplication *application = QCoreApplication::instance())
-            QObject::connect(application, &QCoreApplication::aboutToQuit,
-                             [] { live::LiveService::instance().Stop(); });
-        return true;
-    }();
-    Q_UNUSED(stopsAtQuit);
 
     QString reason;
     if (service.Start(listenAddress(), static_cast<quint16>(AppSettings().LivePort), &reason))

@@ -18,10 +18,10 @@ int fail(const QString &text)
     return 1;
 }
 
-QString cause()
+QString cause(const data::DBObject &database)
 {
-    return AppDatabase().LastFailureCause().isEmpty() ? AppLog().MessageText()
-                                                      : AppDatabase().LastFailureCause();
+    return database.LastFailureCause().isEmpty() ? AppLog().MessageText()
+                                                 : database.LastFailureCause();
 }
 
 } // namespace
@@ -32,11 +32,12 @@ QString MarkerLink(const QString &token, quint16 port)
     return support::PageAddresses(port).value(0) + QStringLiteral("mark#") + token;
 }
 
-int RunMarkerLink(const QString &name)
+int RunMarkerLink(data::DBObject &database, const QString &name)
 {
-    const QString token = data::MarkerDAO(AppDatabase()).IssueToken(name);
+    const QString token = data::MarkerDAO(database).IssueToken(name);
     if (token.isEmpty())
-        return fail(QStringLiteral("cannot make a link for %1: %2").arg(name.trimmed(), cause()));
+        return fail(
+            QStringLiteral("cannot make a link for %1: %2").arg(name.trimmed(), cause(database)));
     std::fputs((MarkerLink(token, static_cast<quint16>(AppSettings().LivePort)) + QLatin1Char('\n'))
                    .toLocal8Bit()
                    .constData(),
@@ -45,9 +46,9 @@ int RunMarkerLink(const QString &name)
     return 0;
 }
 
-int RunRemoveMarker(const QString &name)
+int RunRemoveMarker(data::DBObject &database, const QString &name)
 {
-    if (!data::MarkerDAO(AppDatabase()).Remove(name))
+    if (!data::MarkerDAO(database).Remove(name))
         return fail(QStringLiteral("there is no marker %1").arg(name.trimmed()));
     return 0;
 }

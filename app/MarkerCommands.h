@@ -4,6 +4,10 @@
 
 // The markers' command-line actions, run without any window; the running
 // program sees their change at the marker's next request.
+namespace rankery::data {
+class DBObject;
+}
+
 namespace rankery::app {
 
 // The link a marker's phone opens: http://<address>:<port>/mark#<token>.
@@ -11,9 +15,9 @@ QString MarkerLink(const QString &token, quint16 port);
 
 // --marker-link NAME: adds the marker when new and prints a new link; an
 // older link of the marker stops working. 0 done, 1 failed.
-int RunMarkerLink(const QString &name);
+int RunMarkerLink(data::DBObject &database, const QString &name);
 
 // --remove-marker NAME: ends the marker's access. 0 done, 1 failed.
-int RunRemoveMarker(const QString &name);
+int RunRemoveMarker(data::DBObject &database, const QString &name);
 
 } // namespace rankery::app

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "data/DBObject.h"
+#include "live/LiveService.h"
+#include "render/BoardSnapshot.h"
+#include "support/Logging.h"
 #include "support/Settings.h"
 
 #include <QObject>
@@ -8,8 +12,10 @@
 namespace rankery::app {
 
 // The running program, made once by main() (or by a test): it holds the
-// settings of Rankery.INI and the program's folders, and hands each part
-// what it needs. While it exists the program-wide settings are its own.
+// settings of Rankery.INI and the program's folders, owns the log, the
+// database connection, the board's publisher and the live page's service,
+// and hands each part what it needs. While it exists the program-wide
+// settings are its own, and every trapped failure goes to its log.
 class Program : public QObject
 {
     Q_OBJECT
@@ -30,11 +36,38 @@ public:
     const QString &sharedFolder() const;
     void setFolders(const QString &program, const QString &shared);
 
+    support::Logging &log() { return m_log; }
+    data::DBObject &database() { return m_database; }
+    render::BoardPublisher &board() { return m_board; }
+    live::LiveService &live() { return m_live; }
+
 signals:
     void settingsChanged();
 
 private:
+    // Installs a log for as long as it exists, then puts back the one before.
+    class LogInstalled
+    {
+    public:
+        explicit LogInstalled(support::Logging &log)
+            : m_previous(support::InstallLog(&log))
+        {
+        }
+        ~LogInstalled() { support::InstallLog(m_previous); }
+        Q_DISABLE_COPY_MOVE(LogInstalled)
+
+    private:
+        support::Logging *m_previous;
+    };
+
     support::Settings m_settings;
+    // Before the parts, so that it takes their reports until they are gone.
+    support::Logging m_log;
+    LogInstalled m_logInstalled{m_log};
+    data::DBObject m_database;
+    render::BoardPublisher m_board;
+    // After the publisher, so that it stops serving before the publisher goes.
+    live::LiveService m_live{m_board};
 };
 
 } // namespace rankery::app

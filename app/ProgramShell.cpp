@@ -4,32 +4,33 @@
 #include "app/Settings.h"
 #include "app/modCommon.h"
 #include "app/modForms.h"
+#include "ui/widgets/Form.h"
 
 namespace rankery::app {
 
 bool ProgramShell::RoundEntry()
 {
-    return app::RoundEntry();
+    return app::RoundEntry(m_windows);
 }
 
 bool ProgramShell::TeamEntry()
 {
-    return app::TeamEntry();
+    return app::TeamEntry(m_windows);
 }
 
 bool ProgramShell::ResultEntry(const QString &roundId)
 {
-    return app::ResultEntry(roundId);
+    return app::ResultEntry(m_windows, roundId);
 }
 
 bool ProgramShell::ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundId)
 {
-    return app::ViewResults(mode, firstVisiblePosition, roundId);
+    return app::ViewResults(m_windows, mode, firstVisiblePosition, roundId);
 }
 
 bool ProgramShell::ShowAbout()
 {
-    return app::ShowAbout();
+    return app::ShowAbout(m_windows);
 }
 
 bool ProgramShell::Settings(qint32 mode)
@@ -44,17 +45,17 @@ bool ProgramShell::SaveSettings(const support::Settings &settings)
 
 bool ProgramShell::LivePage()
 {
-    return app::ApplyLivePage();
+    return app::ApplyLivePage(m_live);
 }
 
 void ProgramShell::ExitApp()
 {
-    app::ExitApp();
+    app::ExitApp(m_windows.services().database);
 }
 
-void InstallProgramShell()
+void InstallProgramShell(ui::Windows &windows, live::LiveService &live)
 {
-    ui::InstallShell(std::make_shared<ProgramShell>());
+    ui::InstallShell(std::make_shared<ProgramShell>(windows, live));
 }
 
 } // namespace rankery::app

@@ -2,13 +2,24 @@
 
 #include "ui/widgets/Shell.h"
 
+namespace rankery::live {
+class LiveService;
+}
+namespace rankery::ui {
+class Windows;
+}
+
 namespace rankery::app {
 
 // The windows' way up: each call goes to the launcher of the same name.
 class ProgramShell final : public ui::Shell
 {
 public:
-    ProgramShell() = default;
+    ProgramShell(ui::Windows &windows, live::LiveService &live)
+        : m_windows(windows)
+        , m_live(live)
+    {
+    }
 
     bool RoundEntry() override;
     bool TeamEntry() override;
@@ -19,9 +30,13 @@ public:
     bool SaveSettings(const support::Settings &settings) override;
     bool LivePage() override;
     void ExitApp() override;
+
+private:
+    ui::Windows &m_windows;
+    live::LiveService &m_live;
 };
 
 // Makes the launchers the windows' shell.
-void InstallProgramShell();
+void InstallProgramShell(ui::Windows &windows, live::LiveService &live);
 
 } // namespace rankery::app

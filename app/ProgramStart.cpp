@@ -25,7 +25,8 @@ QString &startFailure()
     return text;
 }
 
-bool openProgramFolder(const QString &programFolder, const QStringList *settingKeys)
+bool openProgramFolder(data::DBObject &database, const QString &programFolder,
+                       const QStringList *settingKeys)
 {
     AppPath = programFolder;
     if (!(settingKeys ? ReadSettings(*settingKeys) : Settings(1))) {
@@ -37,7 +38,7 @@ bool openProgramFolder(const QString &programFolder, const QStringList *settingK
     // told at once.
     if (settingKeys)
         TellAdjustedSettingsLines();
-    if (!AppDatabase().OpenDatabase()) {
+    if (!database.OpenDatabase()) {
         TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "open database"),
                          AppPath + QStringLiteral("Rankery.MDB"));
         return false;
@@ -94,14 +95,15 @@ bool FindProgramFolder(Program &program)
     return true;
 }
 
-bool OpenProgramFolder(const QString &programFolder)
+bool OpenProgramFolder(data::DBObject &database, const QString &programFolder)
 {
-    return openProgramFolder(programFolder, nullptr);
+    return openProgramFolder(database, programFolder, nullptr);
 }
 
-bool OpenProgramFolder(const QString &programFolder, const QStringList &settingKeys)
+bool OpenProgramFolder(data::DBObject &database, const QString &programFolder,
+                       const QStringList &settingKeys)
 {
-    return openProgramFolder(programFolder, &settingKeys);
+    return openProgramFolder(database, programFolder, &settingKeys);
 }
 
 } // namespace rankery::app

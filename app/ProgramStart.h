@@ -5,6 +5,10 @@
 
 // What every start does before its first window or its command-line work,
 // with QtCore and the data only: the command-line actions run on it alone.
+namespace rankery::data {
+class DBObject;
+}
+
 namespace rankery::app {
 
 class Program;
@@ -17,12 +21,14 @@ class Program;
 // without windows. False (with the line on standard error) when the folder
 // cannot be used.
 bool FindProgramFolder(Program &program);
-// The program folder, the settings and the database. False (with the line on
-// standard error) when the program cannot go on. The windows read every
-// setting; a command-line action reads only the keys it uses, the others at
-// their defaults, and is told at once of a value out of range.
-bool OpenProgramFolder(const QString &programFolder);
-bool OpenProgramFolder(const QString &programFolder, const QStringList &settingKeys);
+// The program folder, the settings and the database, opened on database.
+// False (with the line on standard error) when the program cannot go on. The
+// windows read every setting; a command-line action reads only the keys it
+// uses, the others at their defaults, and is told at once of a value out of
+// range.
+bool OpenProgramFolder(data::DBObject &database, const QString &programFolder);
+bool OpenProgramFolder(data::DBObject &database, const QString &programFolder,
+                       const QStringList &settingKeys);
 
 // Says on standard error why the program cannot start, and keeps the words
 // for the box that a windowed start shows.

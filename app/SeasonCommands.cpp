@@ -25,7 +25,7 @@ void print(std::FILE *stream, const QString &text)
 
 } // namespace
 
-int RunNewEvening(const QString &programFolder)
+int RunNewEvening(data::DBObject &database, const QString &programFolder)
 {
     // The windows of a running program would go on showing the old evening.
     const std::optional<FolderLock> lock = support::quietly(std::optional<FolderLock>(), [&] {
@@ -40,7 +40,7 @@ int RunNewEvening(const QString &programFolder)
         return 1;
     }
     try {
-        const data::NewEvening done = data::StartNewEvening(AppDatabase(), {});
+        const data::NewEvening done = data::StartNewEvening(database, {});
         const QString text
             = done.FoundArchived
                   ? QCoreApplication::translate("SeasonCommands",
@@ -62,10 +62,10 @@ int RunNewEvening(const QString &programFolder)
     }
 }
 
-int RunSeasonCsv(const QString &file)
+int RunSeasonCsv(data::DBObject &database, const QString &file)
 {
     try {
-        const qint32 teams = data::ExportSeasonCsv(AppDatabase(), file);
+        const qint32 teams = data::ExportSeasonCsv(database, file);
         print(stdout,
               QCoreApplication::translate("SeasonCommands", "%1 teams of the season written.\n")
                   .arg(teams));

@@ -3,15 +3,19 @@
 #include <QString>
 
 // The season's command-line actions, run without any window.
+namespace rankery::data {
+class DBObject;
+}
+
 namespace rankery::app {
 
 // --new-evening: archives the evening of the program folder (ending in "/")
 // and starts the next one with the same teams and rounds. 0 done, 1 failed
 // (one line on standard error, the evening as it was).
-int RunNewEvening(const QString &programFolder);
+int RunNewEvening(data::DBObject &database, const QString &programFolder);
 
 // --season-csv FILE: the season's standings, by the settings' rules and the
 // evenings the Season window counts. 0 written, 1 failed.
-int RunSeasonCsv(const QString &file);
+int RunSeasonCsv(data::DBObject &database, const QString &file);
 
 } // namespace rankery::app

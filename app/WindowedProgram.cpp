@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "app/modCommon.h"
+#include "ui/widgets/Form.h"
 #include "ui/widgets/QtColourChooser.h"
 #include "ui/widgets/QtMessageBoxService.h"
 
@@ -25,7 +26,10 @@ extern "C" __attribute__((visibility("default"))) int RankeryWindowedMain(int ar
     rankery::support::InstallColourChooserService(std::make_shared<rankery::ui::QtColourChooser>());
     // The program outlives the event loop, which its windows run in.
     rankery::app::Program program;
-    if (!rankery::app::Main(program))
+    rankery::ui::Windows windows(program.database(), program.log(), program.board());
+    // The live page's thread ends before the application object goes.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&program] { program.live().Stop(); });
+    if (!rankery::app::Main(program, windows))
         return 1;
     return QApplication::exec();
 }

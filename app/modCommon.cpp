@@ -63,21 +63,22 @@ bool showStartFailure()
 // A second start on the folder asks for the window the host works in: a
 // box or dialog over the main window, else the main window. While the splash
 // shows there is none yet; the main window comes forward by itself.
-void bringWindowForward()
+void bringWindowForward(ui::Windows &windows)
 {
     QWidget *window = QApplication::activeModalWidget();
-    if (!window && ui::form<ui::frmMain>().isLoaded() && ui::form<ui::frmMain>().get()->isVisible())
-        window = ui::form<ui::frmMain>().get();
+    ui::Form<ui::frmMain> &main = windows.form<ui::frmMain>();
+    if (!window && main.isLoaded() && main.get()->isVisible())
+        window = main.get();
     if (window)
         BringForward(window);
 }
 
 // Answers second starts for as long as the program runs on the folder.
-void answerSecondStarts(const QString &folder)
+void answerSecondStarts(ui::Windows &windows, const QString &folder)
 {
     static QPointer<FolderServer> server;
     delete server;
-    server = new FolderServer(folder, &bringWindowForward);
+    server = new FolderServer(folder, [&windows] { bringWindowForward(windows); });
     server->setParent(QCoreApplication::instance());
 }
 
@@ -94,7 +95,7 @@ void tellAdjustedSettings()
 
 } // namespace
 
-bool Main(Program &program)
+bool Main(Program &program, ui::Windows &windows)
 {
     // The desktop's language until the folder's settings may choose another;
     // the choice is read before any window shows, so the whole run speaks it.
@@ -104,12 +105,14 @@ bool Main(Program &program)
     InstallTranslations(AppUtilities().ReadINIValue(
         program.folder() + QStringLiteral("Rankery.INI"), QStringLiteral("Application"),
         QStringLiteral("Language"), QString()));
-    return Main(program.folder(), true);
+    return Main(windows, program.live(), program.folder(), true);
 }
 
-bool Main(const QString &programFolder, bool showSplash)
+bool Main(ui::Windows &windows, live::LiveService &live, const QString &programFolder,
+          bool showSplash)
 {
-    InstallProgramShell();
+    data::DBObject &database = windows.services().database;
+    InstallProgramShell(windows, live);
     const std::optional<FolderLock> lock
         = support::trap({"Main", Component}, std::optional<FolderLock>(),
                         [&] { return std::optional(LockProgramFolder(programFolder)); });
@@ -125,7 +128,7 @@ bool Main(const QString &programFolder, bool showSplash)
                                         "Rankery is already running in %1: its window is in front")
                                         .arg(programFolder)));
             std::fflush(stderr);
-            ExitApp();
+            ExitApp(database);
         }
         TellStartFailure(QCoreApplication::translate(
                              "modCommon", "Rankery is already running in %1, but it did not answer "
@@ -134,35 +137,35 @@ bool Main(const QString &programFolder, bool showSplash)
                              .arg(programFolder));
         return showStartFailure();
     }
-    if (!OpenProgramFolder(programFolder))
+    if (!OpenProgramFolder(database, programFolder))
         return showStartFailure();
-    answerSecondStarts(programFolder);
+    answerSecondStarts(windows, programFolder);
     return support::trap({"Main", Component}, false, [&] {
         support::SetDocumentOpener(&openWithDesktop);
         // The main window is built and filled while the splash is on the
         // screen, and shown the moment the splash ends. Keys typed at the
         // splash are not passed on: the splash has the keyboard and ignores
         // them.
-        const auto showMainWindow = [] {
-            if (ui::frmMain *window = ui::form<ui::frmMain>().get()) {
+        const auto showMainWindow = [&windows, &live] {
+            if (ui::frmMain *window = windows.form<ui::frmMain>().get()) {
                 window->show();
-                ApplyLivePage(); // a refused port is reported over the main window
+                ApplyLivePage(live); // a refused port is reported over the main window
                 tellAdjustedSettings();
             }
         };
-        const bool splashShown = showSplash && ShowSplash(showMainWindow);
+        const bool splashShown = showSplash && ShowSplash(windows, showMainWindow);
         // Set after the splash is up, which needs no icon.
         QApplication::setWindowIcon(QIcon(ui::Picture(QStringLiteral("Program"))));
-        ui::form<ui::frmMain>().load();
+        windows.form<ui::frmMain>().load();
         if (!splashShown)
             showMainWindow();
         return true;
     });
 }
 
-void ExitApp()
+void ExitApp(data::DBObject &database)
 {
-    support::trapVoid({"ExitApp", Component}, [] { AppDatabase().CloseDatabase(); });
+    support::trapVoid({"ExitApp", Component}, [&] { database.CloseDatabase(); });
     if (const std::function<void()> handler = exitHandler())
         handler();
     std::_Exit(0);

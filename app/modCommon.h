@@ -9,33 +9,45 @@
 #include <exception>
 #include <functional>
 
+namespace rankery::data {
+class DBObject;
+}
+namespace rankery::live {
+class LiveService;
+}
+namespace rankery::ui {
+class Windows;
+}
+
 // Start-up and shutdown of the program.
 namespace rankery::app {
 
 class Program;
 
 // The entry point's work: program folder, settings, database, splash, main
-// window. Returns false when the program must end without a window; then one
-// line on standard error names the file that failed and why, and a box titled
-// "Rankery Error" says the same until it is answered. With the splash it
+// window, all of them the program's. Returns false when the program must end
+// without a window; then one line on standard error names the file that
+// failed and why, and a box titled "Rankery Error" says the same until it is
+// answered. With the splash it
 // returns while the splash is up: the event loop shows the main window,
 // already built and filled, two seconds later. Values of the settings file
 // out of range are told in a box once the main window shows.
-bool Main(Program &program);
+bool Main(Program &program, ui::Windows &windows);
 // The same from a given program folder (ending in "/"), with or without the
 // splash: for tests and the start-up benchmark. Without it the main window is
 // shown before Main returns. Only one program runs on a program folder: when
 // another holds it, Main asks that one to bring its window forward and ends
 // the process through ExitApp, or says that it did not answer and returns
 // false.
-bool Main(const QString &programFolder, bool showSplash);
+bool Main(ui::Windows &windows, live::LiveService &live, const QString &programFolder,
+          bool showSplash);
 
 // FindProgramFolder and OpenProgramFolder, which every start goes through:
 // app/ProgramStart.h.
 
 // Closes the database and ends the process at once: no further window event,
 // no destructor, nothing saved.
-[[noreturn]] void ExitApp();
+[[noreturn]] void ExitApp(data::DBObject &database);
 
 // What ExitApp runs after closing the database; an empty handler restores
 // the default, std::_Exit(0). A replacement must not return: a test's handler

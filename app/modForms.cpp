@@ -46,10 +46,10 @@ void waitExposed(QWidget &window)
 
 } // namespace
 
-bool ShowAbout()
+bool ShowAbout(ui::Windows &windows)
 {
-    return support::trap({"ShowAbout", Component}, false, [] {
-        ui::frmAbout &about = ui::form<ui::frmAbout>().load();
+    return support::trap({"ShowAbout", Component}, false, [&] {
+        ui::frmAbout &about = windows.form<ui::frmAbout>().load();
         about.cmdClose->setVisible(true);
         about.exec();
         return true;
@@ -58,28 +58,29 @@ bool ShowAbout()
 
 // Ends the splash once it has been shown for two seconds. A timer may fire a
 // little early, so the time still missing is waited for again.
-void endSplashAfterHold(const QElapsedTimer &shown, std::function<void()> afterwards)
+void endSplashAfterHold(ui::Windows &windows, const QElapsedTimer &shown,
+                        std::function<void()> afterwards)
 {
     const qint64 missing = kSplashMilliseconds - shown.elapsed();
-    ui::frmAbout *splash = ui::form<ui::frmAbout>().get();
+    ui::frmAbout *splash = windows.form<ui::frmAbout>().get();
     if (!splash)
         return;
     if (missing > 0) {
         QTimer::singleShot(missing, Qt::PreciseTimer, splash,
-                           [shown, afterwards = std::move(afterwards)]() mutable {
-                               endSplashAfterHold(shown, std::move(afterwards));
+                           [&windows, shown, afterwards = std::move(afterwards)]() mutable {
+                               endSplashAfterHold(windows, shown, std::move(afterwards));
                            });
         return;
     }
     // Gone first, so that what comes next (a box, say) never sits under it.
-    ui::form<ui::frmAbout>().unload();
+    windows.form<ui::frmAbout>().unload();
     support::trapVoid({"ShowSplash", Component}, afterwards);
 }
 
-bool ShowSplash(std::function<void()> afterwards)
+bool ShowSplash(ui::Windows &windows, std::function<void()> afterwards)
 {
     return support::trap({"ShowSplash", Component}, false, [&] {
-        ui::frmAbout &splash = ui::form<ui::frmAbout>().load();
+        ui::frmAbout &splash = windows.form<ui::frmAbout>().load();
         splash.cmdClose->setVisible(false);
         splash.show();
         // Counted from when the window system has been asked to map it.
@@ -89,12 +90,13 @@ bool ShowSplash(std::function<void()> afterwards)
         waitExposed(splash);
         splash.repaint();
         QCoreApplication::processEvents();
-        endSplashAfterHold(shown, std::move(afterwards));
+        endSplashAfterHold(windows, shown, std::move(afterwards));
         return true;
     });
 }
 
-bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundId)
+bool ViewResults(ui::Windows &windows, qint32 mode, qint32 firstVisiblePosition,
+                 const QString &roundId)
 {
     return support::trap({"ViewResults", Component}, false, [&] {
         if (mode < 1 || mode > 4)
@@ -104,22 +106,23 @@ bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundI
         QString title;
         if (mode == 1 || mode == 3) {
             const std::shared_ptr<data::Round> round
-                = data::RoundDAO(AppDatabase()).GetRound(roundId);
+                = data::RoundDAO(windows.services().database).GetRound(roundId);
             if (!round)
                 return false;
             title = QCoreApplication::translate("modForms", "%1 Results").arg(round->RoundName);
             if (round->TieBreak) {
                 // The answers, nearest first, with the right one in the heading.
-                lines = data::SummaryDAO(AppDatabase()).GetTieBreakSummary(*round);
+                lines = data::SummaryDAO(windows.services().database).GetTieBreakSummary(*round);
                 if (round->MaxScore != 0)
                     title += QCoreApplication::translate("modForms", " – right answer %1")
                                  .arg(support::ScoreText(
                                      support::CheckedMul(round->MaxScore, support::ScoreScale())));
             } else {
-                lines = data::SummaryDAO(AppDatabase()).GetSummaryForRound(roundId, kSortOrder);
+                lines = data::SummaryDAO(windows.services().database)
+                            .GetSummaryForRound(roundId, kSortOrder);
             }
         } else {
-            lines = data::SummaryDAO(AppDatabase()).GetOverallSummary(kSortOrder);
+            lines = data::SummaryDAO(windows.services().database).GetOverallSummary(kSortOrder);
             title = QCoreApplication::translate("modForms", "%1 Results")
                         .arg(AppSettings().QuizTitle.isEmpty() ? QStringLiteral("Rankery")
                                                                : AppSettings().QuizTitle);
@@ -129,20 +132,20 @@ bool ViewResults(qint32 mode, qint32 firstVisiblePosition, const QString &roundI
 
         render::Render render;
         if (mode == 1 || mode == 2) {
-            ui::form<ui::frmViewResults>().unload();
-            ui::frmViewResults &window = ui::form<ui::frmViewResults>().load();
+            windows.form<ui::frmViewResults>().unload();
+            ui::frmViewResults &window = windows.form<ui::frmViewResults>().load();
             window.SetStandings(mode == 1 ? ui::ReportPrinter::Standings::Round
                                           : ui::ReportPrinter::Standings::Quiz);
             return render.ViewResults(window, *lines, title);
         }
         // A board still open from an earlier display is replaced, so the new
         // standings are drawn on an empty board.
-        ui::form<ui::frmSummary>().unload();
-        if (render.RenderResults(ui::form<ui::frmSummary>().load(), *lines, title,
+        windows.form<ui::frmSummary>().unload();
+        if (render.RenderResults(windows.form<ui::frmSummary>().load(), *lines, title,
                                  firstVisiblePosition, render::BoardLookOf(AppSettings(), AppPath)))
             return true;
         // The room never sees half a board.
-        ui::form<ui::frmSummary>().unload();
+        windows.form<ui::frmSummary>().unload();
         return false;
     });
 }

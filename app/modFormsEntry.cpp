@@ -21,12 +21,12 @@ namespace {
 constexpr const char *Component = "modForms";
 } // namespace
 
-bool RoundEntry()
+bool RoundEntry(ui::Windows &windows)
 {
-    return support::trap({"RoundEntry", Component}, false, [] {
-        ui::frmRoundEntry &window = ui::form<ui::frmRoundEntry>().load();
+    return support::trap({"RoundEntry", Component}, false, [&] {
+        ui::frmRoundEntry &window = windows.form<ui::frmRoundEntry>().load();
         window.lvRounds->listItems().Clear();
-        const auto rounds = data::RoundDAO(AppDatabase()).GetRoundList();
+        const auto rounds = data::RoundDAO(windows.services().database).GetRoundList();
         if (!rounds)
             return false;
         for (const auto &round : rounds->elements())
@@ -38,12 +38,12 @@ bool RoundEntry()
     });
 }
 
-bool TeamEntry()
+bool TeamEntry(ui::Windows &windows)
 {
-    return support::trap({"TeamEntry", Component}, false, [] {
-        ui::frmTeamEntry &window = ui::form<ui::frmTeamEntry>().load();
+    return support::trap({"TeamEntry", Component}, false, [&] {
+        ui::frmTeamEntry &window = windows.form<ui::frmTeamEntry>().load();
         window.lvTeams->listItems().Clear();
-        const auto teams = data::TeamDAO(AppDatabase()).GetTeamList();
+        const auto teams = data::TeamDAO(windows.services().database).GetTeamList();
         if (!teams)
             return false;
         for (const auto &team : teams->elements())
@@ -53,14 +53,14 @@ bool TeamEntry()
     });
 }
 
-bool ResultEntry(const QString &roundId)
+bool ResultEntry(ui::Windows &windows, const QString &roundId)
 {
     return support::trap({"ResultEntry", Component}, false, [&] {
-        ui::frmResultEntry &window = ui::form<ui::frmResultEntry>().load();
+        ui::frmResultEntry &window = windows.form<ui::frmResultEntry>().load();
         window.cboRounds->comboItems().Clear();
         window.lvTeams->listItems().Clear();
 
-        const auto teams = data::TeamDAO(AppDatabase()).GetTeamList();
+        const auto teams = data::TeamDAO(windows.services().database).GetTeamList();
         if (!teams)
             return false;
         for (const auto &team : teams->elements()) {
@@ -70,7 +70,7 @@ bool ResultEntry(const QString &roundId)
         }
         window.txtOutOf->setText(QString::number(window.lvTeams->listItems().Count()));
 
-        const auto rounds = data::RoundDAO(AppDatabase()).GetRoundList();
+        const auto rounds = data::RoundDAO(windows.services().database).GetRoundList();
         if (!rounds)
             return false;
         for (const auto &round : rounds->elements()) {
@@ -94,15 +94,15 @@ bool ResultEntry(const QString &roundId)
     });
 }
 
-bool GetEntry(qint32 &score, bool &joker)
+bool GetEntry(ui::Windows &windows, qint32 &score, bool &joker)
 {
-    return GetEntry(score, joker, ui::ScoreRequest());
+    return GetEntry(windows, score, joker, ui::ScoreRequest());
 }
 
-bool GetEntry(qint32 &score, bool &joker, const ui::ScoreRequest &request)
+bool GetEntry(ui::Windows &windows, qint32 &score, bool &joker, const ui::ScoreRequest &request)
 {
     return support::trap({"GetEntry", Component}, false,
-                         [&] { return ui::AskScore(score, joker, request); });
+                         [&] { return ui::AskScore(windows, score, joker, request); });
 }
 
 } // namespace rankery::app

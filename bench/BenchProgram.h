@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/Program.h"
+#include "ui/widgets/Form.h"
+
 #include "support/Globals.h"
 
 #include "tests/common/DisplaySettings.h"
@@ -10,8 +13,8 @@
 
 namespace rankery::bench {
 
-// A program folder with a Joker picture, and the settings a fresh file gives,
-// for the benchmarks that draw the board.
+// A program folder with a Joker picture, the settings a fresh file gives and
+// the program's parts with its windows, for the benchmarks that draw the board.
 struct BenchProgram
 {
     BenchProgram()
@@ -23,7 +26,11 @@ struct BenchProgram
         joker.fill(Qt::red);
         joker.save(folder.file(QStringLiteral("JOKER.BMP")), "BMP");
     }
+    const ui::Services &services() const { return windows.services(); }
+
     test::TestFolder folder;
+    app::Program parts;
+    ui::Windows windows{parts.database(), parts.log(), parts.board()};
 };
 
 } // namespace rankery::bench

@@ -106,7 +106,7 @@ void BoardWindow(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        auto board = std::make_unique<ui::frmSummary>();
+        auto board = std::make_unique<ui::frmSummary>(program.services());
         if (!render::Render().RenderResults(
                 *board, lines, QStringLiteral("Rankery Results"), 4,
                 rankery::render::BoardLookOf(rankery::AppSettings(), rankery::AppPath)))
@@ -244,7 +244,7 @@ void SpotlightKey(benchmark::State &state)
     const auto lines = Standings(30);
     double boardSeconds = 0, boundSeconds = 0;
     for (auto _ : state) {
-        auto board = std::make_unique<ui::frmSummary>();
+        auto board = std::make_unique<ui::frmSummary>(program.services());
         if (!render::Render().RenderResults(
                 *board, lines, QStringLiteral("Rankery Results"), 4,
                 rankery::render::BoardLookOf(rankery::AppSettings(), rankery::AppPath)))

@@ -37,6 +37,13 @@
 
 namespace {
 
+// The benchmark's one connection, kept from one run to the next.
+rankery::data::DBObject &Connection()
+{
+    static rankery::data::DBObject connection;
+    return connection;
+}
+
 using namespace rankery;
 
 test::TestFolder &Folder()
@@ -47,7 +54,7 @@ test::TestFolder &Folder()
 
 void Exec(const char *sql)
 {
-    if (sqlite3_exec(AppDatabase().database()->handle(), sql, nullptr, nullptr, nullptr)
+    if (sqlite3_exec(Connection().database()->handle(), sql, nullptr, nullptr, nullptr)
         != SQLITE_OK)
         std::abort();
 }
@@ -60,13 +67,13 @@ void Evening(int teams, int rounds)
     if (current == std::pair{teams, rounds} && teams > 0)
         return;
     current = {teams, rounds};
-    AppDatabase().CloseDatabase();
+    Connection().CloseDatabase();
     const QString path = Folder().file(QStringLiteral("Rankery.MDB"));
     QFile::remove(path);
     if (!test::CreateDatabase(path))
         std::abort();
     AppPath = Folder().path();
-    if (!AppDatabase().OpenDatabase())
+    if (!Connection().OpenDatabase())
         std::abort();
     Exec("BEGIN");
     for (int r = 1; r <= rounds; ++r) {
@@ -110,7 +117,7 @@ void BM_ImportStore(benchmark::State &state)
         state.PauseTiming();
         Exec("DELETE FROM Teams");
         state.ResumeTiming();
-        if (!data::TeamImport::AddTeams(AppDatabase(), names))
+        if (!data::TeamImport::AddTeams(Connection(), names))
             state.SkipWithError("AddTeams failed");
     }
 }
@@ -119,7 +126,7 @@ void BM_ImportInsert(benchmark::State &state)
 {
     Evening(0, 0);
     const QStringList names = Names(static_cast<int>(state.range(0)));
-    sqlite3 *db = AppDatabase().database()->handle();
+    sqlite3 *db = Connection().database()->handle();
     for (auto _ : state) {
         state.PauseTiming();
         Exec("DELETE FROM Teams");
@@ -147,7 +154,7 @@ void BM_ExportStore(benchmark::State &state)
     Evening(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const QString file = Folder().file(QStringLiteral("quiz.csv"));
     for (auto _ : state) {
-        if (!data::CsvExport::ExportQuiz(AppDatabase(), file))
+        if (!data::CsvExport::ExportQuiz(Connection(), file))
             state.SkipWithError("ExportQuiz failed");
     }
     state.counters["bytes"] = static_cast<double>(QFileInfo(file).size());
@@ -157,11 +164,11 @@ void BM_ExportQuery(benchmark::State &state)
 {
     Evening(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     Exec("BEGIN");
-    if (!data::CsvExport::ExportQuiz(AppDatabase(), Folder().file(QStringLiteral("size.csv"))))
+    if (!data::CsvExport::ExportQuiz(Connection(), Folder().file(QStringLiteral("size.csv"))))
         std::abort();
     Exec("COMMIT");
     const QByteArray bytes(QFileInfo(Folder().file(QStringLiteral("size.csv"))).size(), 'x');
-    sqlite3 *db = AppDatabase().database()->handle();
+    sqlite3 *db = Connection().database()->handle();
     const char *sql = "SELECT T.TeamName, SUM(CASE WHEN R.Joker=1 THEN R.Score*2 ELSE R.Score "
                       "END) AS Total FROM Teams T LEFT JOIN Results R ON R.TeamID=T.TeamID "
                       "GROUP BY T.TeamID ORDER BY Total DESC, T.TeamName";
@@ -180,7 +187,7 @@ void BM_ExportQuery(benchmark::State &state)
 void BM_ScoresheetPrint(benchmark::State &state)
 {
     Evening(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    const auto sheet = data::ScoresheetDAO(AppDatabase()).GetScoresheet();
+    const auto sheet = data::ScoresheetDAO(Connection()).GetScoresheet();
     if (!sheet)
         std::abort();
     for (auto _ : state) {
@@ -195,7 +202,7 @@ void BM_ScoresheetPrint(benchmark::State &state)
 void BM_ReportPrint(benchmark::State &state)
 {
     Evening(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    const auto sheet = data::ScoresheetDAO(AppDatabase()).GetScoresheet();
+    const auto sheet = data::ScoresheetDAO(Connection()).GetScoresheet();
     if (!sheet)
         std::abort();
     std::vector<ui::ReportRow> rows;
@@ -228,6 +235,6 @@ int main(int argc, char **argv)
                                             {{"ImportStore", "ImportInsert"},
                                              {"ExportStore", "ExportQuery"},
                                              {"ScoresheetPrint", "ReportPrint"}});
-    AppDatabase().CloseDatabase();
+    Connection().CloseDatabase();
     return status;
 }

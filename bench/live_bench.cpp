@@ -118,9 +118,9 @@ void KeepAliveRounds(benchmark::State &state, quint16 port)
 void BoardData(benchmark::State &state)
 {
     render::BoardPublisher publisher;
-    live::LiveService service;
+    live::LiveService service(publisher);
     QString error;
-    service.Start(QStringLiteral("127.0.0.1"), 0, &error, {}, publisher);
+    service.Start(QStringLiteral("127.0.0.1"), 0, &error);
     publisher.publish(Board(30, 3));
     QThread::msleep(50);
     KeepAliveRounds(state, service.Port());
@@ -141,9 +141,9 @@ BENCHMARK(BareAnswer)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 void PushFanOut(benchmark::State &state)
 {
     render::BoardPublisher publisher;
-    live::LiveService service;
+    live::LiveService service(publisher);
     QString error;
-    service.Start(QStringLiteral("127.0.0.1"), 0, &error, {}, publisher);
+    service.Start(QStringLiteral("127.0.0.1"), 0, &error);
     std::vector<std::unique_ptr<LiveClient>> clients;
     for (int i = 0; i < state.range(0); ++i) {
         clients.push_back(
@@ -200,7 +200,7 @@ void RevealToPaint(benchmark::State &state)
 {
     bench::BenchProgram program;
 
-    live::LiveService &service = live::LiveService::instance();
+    live::LiveService &service = program.parts.live();
     QString error;
     service.Start(QStringLiteral("127.0.0.1"), 0, &error);
     std::vector<std::unique_ptr<LiveClient>> clients;
@@ -228,7 +228,7 @@ void RevealToPaint(benchmark::State &state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        auto board = std::make_unique<ui::frmSummary>();
+        auto board = std::make_unique<ui::frmSummary>(program.services());
         render::Render().RenderResults(
             *board, lines, QStringLiteral("Rankery Results"), 4,
             rankery::render::BoardLookOf(rankery::AppSettings(), rankery::AppPath));

@@ -70,7 +70,7 @@ void BM_PlainPaintingWidget(benchmark::State &state)
 void BM_PreviewRedraw(benchmark::State &state)
 {
     bench::BenchProgram program;
-    ui::frmOptions window;
+    ui::frmOptions window(program.services());
     for (auto _ : state) {
         window.RedrawPreview();
         if (window.PreviewImage().isNull())
@@ -93,7 +93,7 @@ void BM_OpenSettingsWindow(benchmark::State &state)
 {
     bench::BenchProgram program;
     for (auto _ : state) {
-        auto window = std::make_unique<ui::frmOptions>();
+        auto window = std::make_unique<ui::frmOptions>(program.services());
         window->show();
         QCoreApplication::processEvents();
         window.reset();

@@ -25,6 +25,13 @@
 
 namespace {
 
+// The benchmark's one connection, kept from one run to the next.
+rankery::data::DBObject &Connection()
+{
+    static rankery::data::DBObject connection;
+    return connection;
+}
+
 using namespace rankery;
 
 test::TestFolder &Folder()
@@ -40,12 +47,12 @@ QString DatabasePath()
 
 void OpenProgramDatabase()
 {
-    if (AppDatabase().database() && AppDatabase().database()->IsOpen())
+    if (Connection().database() && Connection().database()->IsOpen())
         return;
     AppPath = Folder().path();
     if (!QFile::exists(DatabasePath()) && !test::CreateDatabase(DatabasePath()))
         std::abort();
-    if (!AppDatabase().OpenDatabase())
+    if (!Connection().OpenDatabase())
         std::abort();
 }
 
@@ -58,7 +65,7 @@ void SaveThroughStore(benchmark::State &state, const char *synchronous)
 {
     OpenProgramDatabase();
     if (synchronous)
-        AppDatabase().database()->Execute(QString::fromLatin1(synchronous));
+        Connection().database()->Execute(QString::fromLatin1(synchronous));
     static qint64 team = 0; // across repetitions too
     for (auto _ : state) {
         data::Result result;
@@ -66,13 +73,13 @@ void SaveThroughStore(benchmark::State &state, const char *synchronous)
         result.RoundID = QStringLiteral("store-%1").arg(team / TeamsPerRound);
         result.TeamID = QStringLiteral("%1").arg(team);
         result.Score = 7;
-        if (!data::ResultDAO(AppDatabase()).Save(result)) {
-            state.SkipWithError(AppDatabase().LastFailureCause().toStdString().c_str());
+        if (!data::ResultDAO(Connection()).Save(result)) {
+            state.SkipWithError(Connection().LastFailureCause().toStdString().c_str());
             break;
         }
     }
     if (synchronous) // back to the program's own setting
-        AppDatabase().database()->Execute(QStringLiteral("PRAGMA synchronous=EXTRA"));
+        Connection().database()->Execute(QStringLiteral("PRAGMA synchronous=EXTRA"));
 }
 
 void BM_SaveResult(benchmark::State &state)
@@ -148,6 +155,6 @@ int main(int argc, char **argv)
                                             {{"BM_SaveResult", "BM_BareInsertSamePragmas"},
                                              {"BM_SaveResult", "BM_BareInsert"},
                                              {"BM_SaveResultWithoutFolderSync", "BM_BareInsert"}});
-    AppDatabase().CloseDatabase();
+    Connection().CloseDatabase();
     return status;
 }

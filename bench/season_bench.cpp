@@ -32,6 +32,13 @@
 
 namespace {
 
+// The benchmark's one connection, kept from one run to the next.
+rankery::data::DBObject &Connection()
+{
+    static rankery::data::DBObject connection;
+    return connection;
+}
+
 using namespace rankery;
 
 constexpr int Evenings = 52;
@@ -58,7 +65,7 @@ public:
     {
         AppPath = m_folder.path();
         if (!test::CreateDatabase(AppPath + QStringLiteral("Rankery.MDB"))
-            || !AppDatabase().OpenDatabase() || !QDir().mkpath(data::EveningsFolder()))
+            || !Connection().OpenDatabase() || !QDir().mkpath(data::EveningsFolder()))
             std::abort();
         for (int e = 0; e < Evenings; ++e) {
             const QString path = data::EveningsFolder()
@@ -104,7 +111,7 @@ void BM_SeasonStandings(benchmark::State &state)
     rules.Rule = data::SeasonRule::LeaguePoints;
     for (auto _ : state) {
         data::SeasonReport season;
-        season.Load(AppDatabase());
+        season.Load(Connection());
         const auto lines = season.Standings(rules);
         if (lines.size() != Teams)
             state.SkipWithError("the season's standings are not whole");

@@ -29,6 +29,13 @@
 
 namespace {
 
+// The benchmark's one connection, kept from one run to the next.
+rankery::data::DBObject &Connection()
+{
+    static rankery::data::DBObject connection;
+    return connection;
+}
+
 using namespace rankery;
 
 struct Size
@@ -97,11 +104,11 @@ private:
 
     void use()
     {
-        if (AppPath == m_folder.path() && AppDatabase().database()
-            && AppDatabase().database()->IsOpen())
+        if (AppPath == m_folder.path() && Connection().database()
+            && Connection().database()->IsOpen())
             return;
         AppPath = m_folder.path();
-        if (!AppDatabase().OpenDatabase())
+        if (!Connection().OpenDatabase())
             std::abort();
     }
 
@@ -128,7 +135,7 @@ struct Line
 
 std::vector<Line> QueryTable(const char *sql, const QString &roundId)
 {
-    sqlite3 *db = AppDatabase().database()->handle();
+    sqlite3 *db = Connection().database()->handle();
     sqlite3_stmt *statement = nullptr;
     sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
     const QByteArray round = roundId.toUtf8();
@@ -172,7 +179,7 @@ void BM_OverallStore(benchmark::State &state, Size size)
 {
     Evening::For(size);
     for (auto _ : state) {
-        auto table = data::SummaryDAO(AppDatabase()).GetOverallSummary(2);
+        auto table = data::SummaryDAO(Connection()).GetOverallSummary(2);
         if (!table || table->Count() + 1 != size.teams)
             state.SkipWithError("GetOverallSummary failed");
         benchmark::DoNotOptimize(table);
@@ -198,7 +205,7 @@ void BM_RoundStore(benchmark::State &state, Size size)
 {
     const Evening &evening = Evening::For(size);
     for (auto _ : state) {
-        auto table = data::SummaryDAO(AppDatabase()).GetSummaryForRound(evening.roundId(), 2);
+        auto table = data::SummaryDAO(Connection()).GetSummaryForRound(evening.roundId(), 2);
         if (!table || table->Count() + 1 != size.teams)
             state.SkipWithError("GetSummaryForRound failed");
         benchmark::DoNotOptimize(table);
@@ -258,6 +265,6 @@ int main(int argc, char **argv)
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory of the process: %.1f MB\n",
                 static_cast<double>(usage.ru_maxrss) / 1024.0);
-    AppDatabase().CloseDatabase();
+    Connection().CloseDatabase();
     return status;
 }

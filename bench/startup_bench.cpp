@@ -1,6 +1,7 @@
 // Start-up to the main window shown: everything Main does except the
 // two-second splash, on an empty database and on one with 100 rounds and 100
 // teams (the main window lists every round when it opens).
+#include "app/Program.h"
 #include "app/modCommon.h"
 #include "ui/main/frmMain.h"
 #include "ui/widgets/Form.h"
@@ -20,6 +21,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -31,20 +33,20 @@ class ProgramFolder
 public:
     explicit ProgramFolder(qint64 count)
     {
-        const QString database = m_folder.file(QStringLiteral("Rankery.MDB"));
-        m_ok = m_folder.isValid() && test::CreateDatabase(database);
+        m_ok = m_folder.isValid()
+               && test::CreateDatabase(m_folder.file(QStringLiteral("Rankery.MDB")));
         support::ResetProgramState();
         AppPath = m_folder.path();
-        m_ok = m_ok && AppDatabase().OpenDatabase();
+        data::DBObject database;
+        m_ok = m_ok && database.OpenDatabase();
         for (qint64 i = 1; m_ok && i <= count; ++i) {
             data::Round round;
             round.RoundName = QStringLiteral("Round number %1").arg(i);
             data::Team team;
             team.TeamName = QStringLiteral("Team number %1").arg(i);
-            m_ok = data::RoundDAO(AppDatabase()).Save(round)
-                   && data::TeamDAO(AppDatabase()).Save(team);
+            m_ok = data::RoundDAO(database).Save(round) && data::TeamDAO(database).Save(team);
         }
-        AppDatabase().CloseDatabase();
+        database.CloseDatabase();
         support::ResetProgramState();
     }
 
@@ -65,12 +67,12 @@ ProgramFolder &folderWith(qint64 count)
     return *folder;
 }
 
-void endProgram()
+// The program as main() makes it, with its windows.
+struct StartedProgram
 {
-    ui::UnloadAllForms();
-    AppDatabase().CloseDatabase();
-    support::ResetProgramState();
-}
+    app::Program program;
+    ui::Windows windows{program.database(), program.log(), program.board()};
+};
 
 void BM_StartToMainWindow(benchmark::State &state)
 {
@@ -81,18 +83,23 @@ void BM_StartToMainWindow(benchmark::State &state)
     }
     test::FakeMessageBoxes messages;
     messages.install();
+    std::optional<StartedProgram> running;
     for (auto _ : state) {
-        const bool started = app::Main(folder.path(), false);
+        running.emplace();
+        const bool started
+            = app::Main(running->windows, running->program.live(), folder.path(), false);
         QCoreApplication::processEvents(); // the window's first paint
         state.PauseTiming();
-        if (!started || !ui::form<ui::frmMain>().get()->isVisible()) {
+        if (!started || !running->windows.form<ui::frmMain>().get()->isVisible()) {
             state.SkipWithError("Main did not show the main window");
             break;
         }
-        endProgram();
+        running.reset(); // its windows and its database closed
+        support::ResetProgramState();
         state.ResumeTiming();
     }
-    endProgram();
+    running.reset();
+    support::ResetProgramState();
     state.counters["rounds"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_StartToMainWindow)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);

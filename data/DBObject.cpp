@@ -345,13 +345,3 @@ void DBObject::SetBusyTimeout(int milliseconds)
 }
 
 } // namespace rankery::data
-
-namespace rankery {
-
-data::DBObject &AppDatabase()
-{
-    static data::DBObject database;
-    return database;
-}
-
-} // namespace rankery

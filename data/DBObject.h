@@ -110,7 +110,3 @@ private:
 };
 
 } // namespace rankery::data
-
-namespace rankery {
-data::DBObject &AppDatabase();
-} // namespace rankery

@@ -34,11 +34,6 @@ ScoreEntry::ScoreEntry(DBObject &db, Evening &evening)
 {
 }
 
-ScoreEntry::ScoreEntry()
-    : ScoreEntry(AppDatabase(), EveningHistory())
-{
-}
-
 CheckedScore ScoreEntry::Check(const QString &typed, const ScoreRules &rules)
 {
     CheckedScore checked;

@@ -56,9 +56,8 @@ struct ScoreTarget
 class ScoreEntry
 {
 public:
+    // Saves through db, and records each step in evening's history.
     ScoreEntry(DBObject &db, Evening &evening);
-    // The program's connection and the evening's history.
-    ScoreEntry();
 
     // The typed text as units, checked against the 32-bit range, half points
     // and the round's maximum.

@@ -24,21 +24,18 @@ template<typename Ask> auto OnServerThread(ServerProcess *process, Ask ask) -> d
 
 } // namespace
 
-LiveService::LiveService() = default;
+LiveService::LiveService(render::BoardPublisher &publisher)
+    : m_publisher(publisher)
+{
+}
 
 LiveService::~LiveService()
 {
     Stop();
 }
 
-LiveService &LiveService::instance()
-{
-    static LiveService service;
-    return service;
-}
-
 bool LiveService::Start(const QString &address, quint16 port, QString *error,
-                        const LiveLimits &limits, render::BoardPublisher &publisher)
+                        const LiveLimits &limits)
 {
     Stop();
     QString reason;
@@ -61,7 +58,7 @@ bool LiveService::Start(const QString &address, quint16 port, QString *error,
     ServerProcess *process = nullptr;
     auto *context = new QObject;
     context->moveToThread(thread.get());
-    const render::BoardSnapshotRef first = publisher.current();
+    const render::BoardSnapshotRef first = m_publisher.current();
     QMetaObject::invokeMethod(
         context,
         [&] {
@@ -80,11 +77,10 @@ bool LiveService::Start(const QString &address, quint16 port, QString *error,
     m_markers.SetProcess(process);
     m_port = used;
 
-    m_publisher = &publisher;
     // The board's data is made on the process's thread, never the window's.
     // The subscription ends before the process goes, and a queued call to a
     // deleted process is dropped with it.
-    m_subscription = publisher.subscribe([process](const render::BoardSnapshotRef &snapshot) {
+    m_subscription = m_publisher.subscribe([process](const render::BoardSnapshotRef &snapshot) {
         QMetaObject::invokeMethod(
             process,
             [process, snapshot] {
@@ -100,7 +96,7 @@ void LiveService::Stop()
 {
     if (!m_thread)
         return;
-    m_publisher->unsubscribe(m_subscription);
+    m_publisher.unsubscribe(m_subscription);
     m_subscription = 0;
     m_markers.SetProcess(nullptr);
     m_thread->quit();

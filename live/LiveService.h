@@ -23,20 +23,16 @@ class ServerProcess;
 class LiveService
 {
 public:
-    LiveService();
+    // Serves what publisher publishes; the publisher outlives the service.
+    explicit LiveService(render::BoardPublisher &publisher);
     ~LiveService();
     Q_DISABLE_COPY_MOVE(LiveService)
-
-    // The program's service.
-    static LiveService &instance();
 
     // Serves on the address (empty: every interface) and port (0 picks a
     // free one), stopping a server already running first. False, with the
     // reason in error, when the port cannot be listened on or the server
-    // program is missing; then nothing is served. The snapshots come from the
-    // program's publisher unless a test gives its own.
-    bool Start(const QString &address, quint16 port, QString *error, const LiveLimits &limits = {},
-               render::BoardPublisher &publisher = render::BoardPublisher::instance());
+    // program is missing; then nothing is served.
+    bool Start(const QString &address, quint16 port, QString *error, const LiveLimits &limits = {});
     void Stop();
 
     bool IsRunning() const { return m_port != 0; }
@@ -57,7 +53,7 @@ private:
     MarkerRequests m_markers;
     std::unique_ptr<QThread> m_thread;
     ServerProcess *m_process = nullptr; // lives and dies on m_thread
-    render::BoardPublisher *m_publisher = nullptr;
+    render::BoardPublisher &m_publisher;
     qint64 m_subscription = 0;
     quint16 m_port = 0;
 };

@@ -9,12 +9,6 @@ BoardPublisher::BoardPublisher()
 {
 }
 
-BoardPublisher &BoardPublisher::instance()
-{
-    static BoardPublisher publisher;
-    return publisher;
-}
-
 void BoardPublisher::publish(BoardSnapshot snapshot)
 {
     const auto hidden = [](const BoardSnapshotLine &line) { return line.Hidden; };

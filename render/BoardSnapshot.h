@@ -75,9 +75,6 @@ public:
     BoardPublisher();
     Q_DISABLE_COPY_MOVE(BoardPublisher)
 
-    // The program's publisher.
-    static BoardPublisher &instance();
-
     // Replaces the snapshot; hidden lines are dropped here.
     void publish(BoardSnapshot snapshot);
     // Keeps the last lines and marks the board closed; nothing when no board
@@ -101,15 +98,5 @@ private:
     qint64 m_nextId = 1;
     std::vector<std::pair<qint64, std::shared_ptr<Subscriber>>> m_subscribers;
 };
-
-// Shorthands for the board: the program's publisher.
-inline void publish(BoardSnapshot snapshot)
-{
-    BoardPublisher::instance().publish(std::move(snapshot));
-}
-inline void boardClosed()
-{
-    BoardPublisher::instance().boardClosed();
-}
 
 } // namespace rankery::render

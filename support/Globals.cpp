@@ -20,6 +20,7 @@ struct SharedInstances
 {
     std::unique_ptr<support::Utilities> utilities;
     std::unique_ptr<support::Logging> log;
+    support::Logging *installedLog = nullptr; // owned by the program that installed it
     std::unique_ptr<support::Session> session;
     support::Settings ownSettings;
     support::Settings *settings = &ownSettings;
@@ -70,6 +71,8 @@ support::Utilities &AppUtilities()
 support::Logging &AppLog()
 {
     auto &shared = instances();
+    if (shared.installedLog)
+        return *shared.installedLog;
     if (!shared.log)
         shared.log = std::make_unique<support::Logging>();
     return *shared.log;
@@ -86,6 +89,11 @@ support::Session &AppSession()
 }
 
 namespace support {
+
+Logging *InstallLog(Logging *log)
+{
+    return std::exchange(instances().installedLog, log);
+}
 
 void OnProgramReset(const char *name, std::function<void()> putBack)
 {

@@ -55,4 +55,9 @@ private:
     bool m_writing = false;
 };
 
+// Makes log the one every trapped failure is reported to (support/Failure.h),
+// until another is installed; nullptr goes back to a log of the support
+// layer's own. Gives the one installed before, for the owner to put back.
+Logging *InstallLog(Logging *log);
+
 } // namespace rankery::support

@@ -1,5 +1,4 @@
-#include "app/ProgramShell.h"
-
+#include "tests/app/AppTesting.h"
 #include "tests/common/WindowFixture.h"
 
 #include <QApplication>
@@ -12,7 +11,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    rankery::test::WindowFixture::installShell = &rankery::app::InstallProgramShell;
+    rankery::test::WindowFixture::installShell = &rankery::test::RealShell;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -40,7 +40,7 @@ protected:
     // The quiz in a file with the schema as it was: Rounds without TieBreak.
     void makeFileFromBefore()
     {
-        AppDatabase().CloseDatabase();
+        connection().CloseDatabase();
         ASSERT_TRUE(QFile::remove(databasePath()));
         sqlite3 *db = nullptr;
         ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &db,
@@ -83,13 +83,13 @@ TEST_F(DefaultRules, AFileFromBeforeGivesTheSameRowsReportAndBoard)
     ASSERT_EQ(AppSettings().Ranking, QStringLiteral("dense"));
     ASSERT_NO_FATAL_FAILURE(makeFileFromBefore());
     const QString before = rows();
-    ASSERT_TRUE(AppDatabase().OpenDatabase());
+    ASSERT_TRUE(connection().OpenDatabase());
     EXPECT_EQ(rows(), before);
     EXPECT_TRUE(before.contains(QStringLiteral("7.5"))) << "a stored fraction is kept as it was";
 
     QStringList report;
     QTimer::singleShot(0, [&] {
-        if (auto *window = ui::form<ui::frmViewResults>().get()) {
+        if (auto *window = form<ui::frmViewResults>().get()) {
             // The rows the report prints, as the results list shows them.
             std::vector<ui::ReportRow> shown;
             const ui::ListItems &items = window->lvResults->listItems();
@@ -101,14 +101,14 @@ TEST_F(DefaultRules, AFileFromBeforeGivesTheSameRowsReportAndBoard)
             window->hide();
         }
     });
-    app::ViewResults(2, 0, QString());
+    app::ViewResults(windows, 2, 0, QString());
     EXPECT_EQ(report.join(QLatin1Char('\n')).toUtf8(), golden("report.txt"));
 
     ASSERT_TRUE(QFile::copy(QStringLiteral(RANKERY_PROGRAM_DIR "/JOKER.BMP"),
                             folder.file(QStringLiteral("JOKER.BMP"))));
-    ASSERT_TRUE(app::ViewResults(4, 0, QString()));
+    ASSERT_TRUE(app::ViewResults(windows, 4, 0, QString()));
     QCoreApplication::processEvents();
-    const QImage board = ui::form<ui::frmSummary>().get()->grab().toImage();
+    const QImage board = form<ui::frmSummary>().get()->grab().toImage();
     QImage expected;
     ASSERT_TRUE(expected.loadFromData(golden("board.png"), "PNG"));
     EXPECT_EQ(board.convertToFormat(QImage::Format_RGB32),
@@ -117,7 +117,7 @@ TEST_F(DefaultRules, AFileFromBeforeGivesTheSameRowsReportAndBoard)
     if (board.convertToFormat(QImage::Format_RGB32)
         != expected.convertToFormat(QImage::Format_RGB32))
         board.save(QStringLiteral("/tmp/rankery-default-rules-board.png"));
-    ui::form<ui::frmSummary>().unload();
+    form<ui::frmSummary>().unload();
 }
 
 } // namespace

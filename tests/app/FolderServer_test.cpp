@@ -2,6 +2,7 @@
 // socket: a well-formed request brings the window forward and is answered,
 // anything else is dropped without effect.
 #include "app/FolderServer.h"
+#include "app/Program.h"
 #include "app/modCommon.h"
 #include "ui/main/frmMain.h"
 #include "ui/widgets/Form.h"
@@ -128,6 +129,8 @@ TEST(FolderServer, ASecondStartOnAnAnsweringProgramEndsWithoutAWindow)
     support::ResetProgramState();
     FakeMessageBoxes messages;
     messages.install();
+    app::Program program;
+    ui::Windows windows(program.database(), program.log(), program.board());
     ASSERT_TRUE(CreateDatabase(folder.file(QStringLiteral("Rankery.MDB"))));
     const QByteArray lockFile = QFile::encodeName(folder.file(QStringLiteral("Rankery.lock")));
     const int other = ::open(lockFile.constData(), O_RDWR | O_CREAT, 0644);
@@ -141,7 +144,7 @@ TEST(FolderServer, ASecondStartOnAnAnsweringProgramEndsWithoutAWindow)
             throw app::ExitRequested();
         });
         ::testing::internal::CaptureStderr();
-        EXPECT_THROW(app::Main(folder.path(), true), app::ExitRequested);
+        EXPECT_THROW(app::Main(windows, program.live(), folder.path(), true), app::ExitRequested);
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_TRUE(ended);
         EXPECT_EQ(running.forwarded(), 1);
@@ -150,12 +153,12 @@ TEST(FolderServer, ASecondStartOnAnAnsweringProgramEndsWithoutAWindow)
                             .arg(folder.path())
                             .toStdString());
         EXPECT_TRUE(messages.boxes().empty());
-        EXPECT_FALSE(ui::form<ui::frmMain>().isLoaded());
+        EXPECT_FALSE(windows.form<ui::frmMain>().isLoaded());
         EXPECT_TRUE(VisibleWindows().isEmpty());
     }
     ::close(other);
-    ui::UnloadAllForms();
-    AppDatabase().CloseDatabase();
+    windows.UnloadAll();
+    program.database().CloseDatabase();
     support::ResetProgramState();
 }
 

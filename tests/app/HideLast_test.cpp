@@ -17,6 +17,7 @@
 #include "render/BoardSnapshot.h"
 #include "support/Globals.h"
 
+#include "tests/app/AppTesting.h"
 #include "tests/common/DisplaySettings.h"
 #include "tests/common/WindowFixture.h"
 #include "tests/live/LiveClient.h"
@@ -49,23 +50,23 @@ protected:
             = QStringLiteral("1"); // every failure shows a box, so boxes count them
         data::Round round;
         round.RoundName = QStringLiteral("General");
-        ASSERT_TRUE(data::RoundDAO(AppDatabase()).Save(round));
+        ASSERT_TRUE(data::RoundDAO(connection()).Save(round));
         for (int i = 1; i <= Teams; ++i) {
             data::Team team;
             team.TeamName = TeamName(i);
-            ASSERT_TRUE(data::TeamDAO(AppDatabase()).Save(team));
+            ASSERT_TRUE(data::TeamDAO(connection()).Save(team));
             data::Result result;
             result.RoundID = round.RoundID;
             result.TeamID = team.TeamID;
             result.Score = 100 - i; // team i comes i-th
-            ASSERT_TRUE(data::ResultDAO(AppDatabase()).Save(result));
+            ASSERT_TRUE(data::ResultDAO(connection()).Save(result));
         }
         qputenv("RANKERY_LIVE_ADDRESS", "127.0.0.1");
     }
 
     void TearDown() override
     {
-        live::LiveService::instance().Stop();
+        test::TestLive().Stop();
         qunsetenv("RANKERY_LIVE_ADDRESS");
         WindowFixture::TearDown();
     }
@@ -92,14 +93,14 @@ TEST_F(HideLastBoard, TheLastLinesAreOffTheBoardAndTheLivePageButInTheListAndThe
     AppSettings().HideLast = 3;
     AppSettings().LivePage = 1;
     AppSettings().LivePort = FreePort();
-    ASSERT_TRUE(app::ApplyLivePage());
+    ASSERT_TRUE(app::ApplyLivePage(test::TestLive()));
 
-    ASSERT_TRUE(app::ViewResults(4, 0, QString()));
+    ASSERT_TRUE(app::ViewResults(windows, 4, 0, QString()));
     QCoreApplication::processEvents();
-    ui::frmSummary *board = ui::form<ui::frmSummary>().get();
+    ui::frmSummary *board = form<ui::frmSummary>().get();
     ASSERT_TRUE(board);
     const QStringList shown = boardNames(*board);
-    const render::BoardSnapshotRef published = render::BoardPublisher::instance().current();
+    const render::BoardSnapshotRef published = publisher.current();
     ASSERT_TRUE(published);
     QStringList live;
     for (const render::BoardSnapshotLine &line : published->Lines)
@@ -125,11 +126,11 @@ TEST_F(HideLastBoard, TheLastLinesAreOffTheBoardAndTheLivePageButInTheListAndThe
         EXPECT_EQ(live.contains(TeamName(i)), !hidden);
         EXPECT_EQ(answer.Body.contains(TeamName(i).toUtf8()), !hidden);
     }
-    ui::form<ui::frmSummary>().unload();
+    form<ui::frmSummary>().unload();
 
     std::vector<ui::ReportRow> rows;
     QTimer::singleShot(0, [&] {
-        if (auto *window = ui::form<ui::frmViewResults>().get()) {
+        if (auto *window = form<ui::frmViewResults>().get()) {
             const ui::ListItems &items = window->lvResults->listItems();
             for (qint32 i = 1; i <= items.Count(); ++i) {
                 const ui::ListItem item = items.Item(i);
@@ -138,7 +139,7 @@ TEST_F(HideLastBoard, TheLastLinesAreOffTheBoardAndTheLivePageButInTheListAndThe
             window->hide();
         }
     });
-    ASSERT_TRUE(app::ViewResults(2, 0, QString()));
+    ASSERT_TRUE(app::ViewResults(windows, 2, 0, QString()));
     ASSERT_EQ(rows.size(), std::size_t(Teams));
     const QString report = ui::ReportPrinter::BodyLines(rows, ui::ReportPrinter::Standings::Quiz)
                                .join(QLatin1Char('\n'));

@@ -6,6 +6,7 @@
 #include "live/LiveService.h"
 #include "support/Globals.h"
 
+#include "tests/app/AppTesting.h"
 #include "tests/common/Named.h"
 #include "tests/common/WindowFixture.h"
 #include "tests/live/LiveClient.h"
@@ -23,7 +24,6 @@ namespace rankery {
 namespace {
 
 using test::Named;
-using ui::form;
 using ui::frmOptions;
 
 // A port nobody listens on right now.
@@ -54,7 +54,7 @@ protected:
     void TearDown() override
     {
         form<frmOptions>().unload();
-        live::LiveService::instance().Stop();
+        test::TestLive().Stop();
         qunsetenv("RANKERY_LIVE_ADDRESS");
         WindowFixture::TearDown();
     }
@@ -108,7 +108,7 @@ TEST_F(LivePageSetting, SavingTheTickServesThePageAtOnceAndUntickingStopsIt)
     EXPECT_EQ(AppSettings().LivePage, 1);
     EXPECT_EQ(AppSettings().LivePort, port);
     EXPECT_TRUE(messages.prompts().isEmpty());
-    ASSERT_TRUE(live::LiveService::instance().IsRunning());
+    ASSERT_TRUE(test::TestLive().IsRunning());
     EXPECT_EQ(StatusOf(port, "/"), 200);
 
     frmOptions &again = open();
@@ -117,7 +117,7 @@ TEST_F(LivePageSetting, SavingTheTickServesThePageAtOnceAndUntickingStopsIt)
     Named<QCheckBox>(again, "Live page").setChecked(false);
     Named<QPushButton>(again, "Save Settings").click();
     EXPECT_EQ(AppSettings().LivePage, 0);
-    EXPECT_FALSE(live::LiveService::instance().IsRunning());
+    EXPECT_FALSE(test::TestLive().IsRunning());
     EXPECT_EQ(StatusOf(port, "/"), 0);
 }
 
@@ -141,13 +141,13 @@ TEST_F(LivePageSetting, ATakenPortGivesOneMessageAndNothingIsServed)
     AppSettings().LivePage = 1;
     AppSettings().LivePort = taken.serverPort();
 
-    EXPECT_FALSE(app::ApplyLivePage());
+    EXPECT_FALSE(app::ApplyLivePage(test::TestLive()));
     ASSERT_EQ(messages.boxes().size(), 1u);
     EXPECT_EQ(messages.boxes()[0].title, "Live page");
     EXPECT_TRUE(messages.boxes()[0].prompt.startsWith(
         QStringLiteral("The live page cannot use port %1: ").arg(AppSettings().LivePort)));
     EXPECT_EQ(messages.boxes()[0].icon, support::MsgIcon::Exclamation);
-    EXPECT_FALSE(live::LiveService::instance().IsRunning());
+    EXPECT_FALSE(test::TestLive().IsRunning());
 
     // Another port, saved in the window, works at once.
     const quint16 port = FreePort();
@@ -162,14 +162,14 @@ TEST_F(LivePageSetting, TheSamePortKeepsTheRunningPage)
 {
     AppSettings().LivePage = 1;
     AppSettings().LivePort = FreePort();
-    ASSERT_TRUE(app::ApplyLivePage());
+    ASSERT_TRUE(app::ApplyLivePage(test::TestLive()));
     live::test::LiveClient push(static_cast<quint16>(AppSettings().LivePort));
     ASSERT_TRUE(push.OpenPush());
     ASSERT_TRUE(push.NextMessage());
 
-    EXPECT_TRUE(app::ApplyLivePage()); // saved again, unchanged
+    EXPECT_TRUE(app::ApplyLivePage(test::TestLive())); // saved again, unchanged
     EXPECT_FALSE(push.ClosedWithin(200));
-    EXPECT_EQ(live::LiveService::instance().PushClients(), 1);
+    EXPECT_EQ(test::TestLive().PushClients(), 1);
 }
 
 } // namespace

@@ -40,11 +40,11 @@ protected:
                            QStringLiteral("UPDATE Rounds SET MaxScore=10 WHERE RoundID='%1';"
                                           "UPDATE Rounds SET MaxScore=324 WHERE RoundID='%2'")
                                .arg(music.RoundID, tie.RoundID)));
-        ASSERT_TRUE(data::RoundDAO(AppDatabase()).SetTieBreak(tie.RoundID, true));
+        ASSERT_TRUE(data::RoundDAO(connection()).SetTieBreak(tie.RoundID, true));
         aces = AddTeam(QStringLiteral("Aces"));
         brains = AddTeam(QStringLiteral("Brains"));
-        sam = MarkerDAO(AppDatabase()).IssueToken(QStringLiteral("Sam")).toLatin1();
-        kim = MarkerDAO(AppDatabase()).IssueToken(QStringLiteral("Kim")).toLatin1();
+        sam = MarkerDAO(connection()).IssueToken(QStringLiteral("Sam")).toLatin1();
+        kim = MarkerDAO(connection()).IssueToken(QStringLiteral("Kim")).toLatin1();
         desk.saved = [this] { ++savedCalls; };
     }
 
@@ -82,7 +82,7 @@ protected:
     QByteArray sam;
     QByteArray kim;
     data::Evening evening;
-    app::MarkerDesk desk{AppDatabase(), evening};
+    app::MarkerDesk desk{connection(), evening};
     int savedCalls = 0;
 };
 
@@ -176,16 +176,16 @@ TEST_F(MarkerDeskTest, ASecondJokerAndATieBreakAnswerAreTheLaptopsRulesToo)
 TEST_F(MarkerDeskTest, ARemovedMarkerEntersNothingAndOthersGoOn)
 {
     ASSERT_EQ(post(sam, entry("Aces", "5")).status, 200);
-    ASSERT_TRUE(MarkerDAO(AppDatabase()).Remove(QStringLiteral("sam")));
+    ASSERT_TRUE(MarkerDAO(connection()).Remove(QStringLiteral("sam")));
     EXPECT_EQ(post(sam, entry("Brains", "4")).status, 403);
     EXPECT_EQ(desk.Answer(sam, "GET", "/mark/api/quiz", {}).status, 403);
     EXPECT_EQ(post(kim, entry("Brains", "4")).status, 200);
     // A removed marker's scores keep its name.
     EXPECT_EQ(stored(), QStringLiteral("Aces 5/0 Sam, Brains 4/0 Kim"));
-    EXPECT_FALSE(MarkerDAO(AppDatabase()).Remove(QStringLiteral("Nobody")));
+    EXPECT_FALSE(MarkerDAO(connection()).Remove(QStringLiteral("Nobody")));
 
     // A new link for a marker ends the old one.
-    const QByteArray newKim = MarkerDAO(AppDatabase()).IssueToken(QStringLiteral("KIM")).toLatin1();
+    const QByteArray newKim = MarkerDAO(connection()).IssueToken(QStringLiteral("KIM")).toLatin1();
     EXPECT_NE(newKim, kim);
     EXPECT_EQ(post(kim, entry("Brains", "4", false, true)).status, 403);
     EXPECT_EQ(post(newKim, entry("Brains", "3", false, true)).status, 200);
@@ -193,7 +193,7 @@ TEST_F(MarkerDeskTest, ARemovedMarkerEntersNothingAndOthersGoOn)
 
 TEST_F(MarkerDeskTest, AMarkersEntryIsAStepOfTheHostsEvening)
 {
-    data::ScoreEntry host(AppDatabase(), evening);
+    data::ScoreEntry host(connection(), evening);
     ASSERT_EQ(host.Save({music.RoundID, aces.TeamID}, 6, false, {}),
               data::ScoreEntry::Outcome::Saved);
     ASSERT_EQ(post(sam, entry("Aces", "9", false, true)).status, 200);
@@ -212,9 +212,9 @@ TEST_F(MarkerDeskTest, AMarkersEntryIsAStepOfTheHostsEvening)
 TEST_F(MarkerDeskTest, TheQuizShowsScoresAsEnteredInTableOrderAndNoStanding)
 {
     const data::Team cats = AddTeam(QStringLiteral("Cats"));
-    ASSERT_TRUE(data::TeamDAO(AppDatabase()).SetTableNumber(cats.TeamID, 1));
-    ASSERT_TRUE(data::TeamDAO(AppDatabase()).SetTableNumber(brains.TeamID, 2));
-    data::ScoreEntry host(AppDatabase(), evening);
+    ASSERT_TRUE(data::TeamDAO(connection()).SetTableNumber(cats.TeamID, 1));
+    ASSERT_TRUE(data::TeamDAO(connection()).SetTableNumber(brains.TeamID, 2));
+    data::ScoreEntry host(connection(), evening);
     ASSERT_EQ(host.Save({music.RoundID, aces.TeamID}, 6, true, {}),
               data::ScoreEntry::Outcome::Saved);
     ASSERT_EQ(post(kim, entry("Brains", "4")).status, 200);
@@ -238,23 +238,23 @@ TEST_F(MarkerDeskTest, TheFileKeepsOnlyAHashOfEachTokenMadeAfterASafetyCopy)
     TestFolder other;
     AppPath = other.path();
     ASSERT_TRUE(CreateDatabase(data::DBObject::DatabasePath()));
-    ASSERT_TRUE(AppDatabase().OpenDatabase());
-    ASSERT_FALSE(AppDatabase().HasMarkers());
+    ASSERT_TRUE(connection().OpenDatabase());
+    ASSERT_FALSE(connection().HasMarkers());
     EXPECT_EQ(QDir(other.path()).entryList({QStringLiteral("*.MDB")}, QDir::Files).size(), 1);
 
-    const QString token = MarkerDAO(AppDatabase()).IssueToken(QStringLiteral("Sam"));
+    const QString token = MarkerDAO(connection()).IssueToken(QStringLiteral("Sam"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(token).hasMatch());
-    EXPECT_NE(MarkerDAO(AppDatabase()).IssueToken(QStringLiteral("Sam")), token);
+    EXPECT_NE(MarkerDAO(connection()).IssueToken(QStringLiteral("Sam")), token);
     EXPECT_EQ(QDir(other.path()).entryList({QStringLiteral("Rankery-*.MDB")}, QDir::Files).size(),
               1)
         << "one safety copy, before the first marker";
     const QString path = data::DBObject::DatabasePath();
-    const QString again = MarkerDAO(AppDatabase()).IssueToken(QStringLiteral("Kim"));
+    const QString again = MarkerDAO(connection()).IssueToken(QStringLiteral("Kim"));
     EXPECT_EQ(QueryOn(path, QStringLiteral("SELECT TokenHash FROM Markers WHERE Name='Kim'")),
               MarkerDAO::TokenHash(again));
     EXPECT_EQ(MarkerDAO::TokenHash(QStringLiteral("abc")),
               QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
-    ASSERT_TRUE(AppDatabase().CloseDatabase());
+    ASSERT_TRUE(connection().CloseDatabase());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains(again.toLatin1())) << "the token itself is in the file";

@@ -29,8 +29,6 @@
 namespace rankery::test {
 namespace {
 
-using ui::form;
-
 // Hand-worked (dense places; league points 10, 8, 6, 5, ... shared by the
 // places a tie covers):
 //              4 December       11 December          tonight (18th)
@@ -248,12 +246,12 @@ TEST_F(SeasonFlowTest, ThreeEveningsMakeOneTableWithMergesAndLeagueRules)
     inSeasonWindow(main, [](ui::frmSeason &window) { window.cmdBoard->click(); });
     ASSERT_NE(form<ui::frmSummary>().get(), nullptr);
     EXPECT_TRUE(form<ui::frmSummary>()->isVisible());
-    render::BoardSnapshotRef board = render::BoardPublisher::instance().current();
+    render::BoardSnapshotRef board = publisher.current();
     ASSERT_TRUE(board);
     EXPECT_EQ(board->Heading, QStringLiteral("Winter League Season"));
     EXPECT_TRUE(board->Lines.isEmpty());
     QTest::keyClick(form<ui::frmSummary>().get(), Qt::Key_3);
-    board = render::BoardPublisher::instance().current();
+    board = publisher.current();
     ASSERT_EQ(board->Lines.size(), 1);
     EXPECT_EQ(board->Lines[0].TeamName, QStringLiteral("Foxes"));
     EXPECT_EQ(board->Lines[0].Total, QStringLiteral("13.5"));

@@ -1,3 +1,4 @@
+#include "app/Program.h"
 #include "app/modCommon.h"
 #include "ui/board/frmSummary.h"
 #include "ui/main/frmAbout.h"
@@ -33,7 +34,6 @@
 
 namespace rankery::test {
 namespace {
-using ui::form;
 
 class StartupTest : public ::testing::Test
 {
@@ -53,10 +53,10 @@ protected:
     }
 
     // What ends a started program before the next case starts one.
-    static void endProgram()
+    void endProgram()
     {
-        ui::UnloadAllForms();
-        AppDatabase().CloseDatabase();
+        windows.UnloadAll();
+        program.database().CloseDatabase();
     }
 
     void writeSettings(const QByteArray &text)
@@ -83,7 +83,7 @@ protected:
     QString startCapturingStderr(bool &started, bool showSplash = false)
     {
         ::testing::internal::CaptureStderr();
-        started = app::Main(folder.path(), showSplash);
+        started = app::Main(windows, program.live(), folder.path(), showSplash);
         return QString::fromStdString(::testing::internal::GetCapturedStderr());
     }
 
@@ -92,20 +92,25 @@ protected:
     {
         ASSERT_TRUE(CreateDatabase(folder.file(QStringLiteral("Rankery.MDB"))));
         AppPath = folder.path();
-        ASSERT_TRUE(AppDatabase().OpenDatabase());
+        ASSERT_TRUE(program.database().OpenDatabase());
         for (const char *name : {"Music", "Sport"}) {
             data::Round round;
             round.RoundName = QString::fromLatin1(name);
-            ASSERT_TRUE(data::RoundDAO(AppDatabase()).Save(round));
+            ASSERT_TRUE(data::RoundDAO(program.database()).Save(round));
         }
-        ASSERT_TRUE(AppDatabase().CloseDatabase());
+        ASSERT_TRUE(program.database().CloseDatabase());
         support::ResetProgramState();
         messages.install();
     }
 
+    template<typename W> ui::Form<W> &form() { return windows.form<W>(); }
+
     TestFolder folder;
     FakeMessageBoxes messages;
     ModalWatchdog watchdog;
+    // The program as main() makes it.
+    app::Program program;
+    ui::Windows windows{program.database(), program.log(), program.board()};
 };
 
 TEST_F(StartupTest, AMissingDatabaseEndsWithoutAWindowAndSaysWhy)
@@ -261,7 +266,7 @@ TEST_F(StartupTest, AProgramFolderThatCannotBeUsedEndsWithoutAWindowAndSaysWhy)
 {
     const QString missing = folder.file(QStringLiteral("gone/"));
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(app::Main(missing, true));
+    EXPECT_FALSE(app::Main(windows, program.live(), missing, true));
     const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
     EXPECT_EQ(said, QStringLiteral("Rankery: cannot use program folder %1: [76] Path not found\n")
                         .arg(missing));
@@ -277,7 +282,7 @@ TEST_F(StartupTest, TheSplashHoldsTwoSecondsThenGivesWayToTheMainWindow)
     databaseWithTwoRounds();
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(app::Main(folder.path(), true));
+    ASSERT_TRUE(app::Main(windows, program.live(), folder.path(), true));
     ui::frmAbout *splash = form<ui::frmAbout>().get();
     ui::frmMain *main = form<ui::frmMain>().get();
     ASSERT_NE(splash, nullptr);
@@ -307,7 +312,7 @@ TEST_F(StartupTest, TheSplashHoldsTwoSecondsThenGivesWayToTheMainWindow)
 TEST_F(StartupTest, KeysTypedAtTheSplashAreIgnored)
 {
     databaseWithTwoRounds();
-    ASSERT_TRUE(app::Main(folder.path(), true));
+    ASSERT_TRUE(app::Main(windows, program.live(), folder.path(), true));
     ui::frmAbout *splash = form<ui::frmAbout>().get();
     ASSERT_NE(splash, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([splash] { return QApplication::focusWidget() == splash; }, 2000));
@@ -337,33 +342,33 @@ TEST_F(StartupTest, EndToEndFromTheBuildsEmptyDatabaseToTheBoard)
               QStringLiteral("0"));
 
     AppPath = folder.path();
-    ASSERT_TRUE(AppDatabase().OpenDatabase());
+    ASSERT_TRUE(program.database().OpenDatabase());
     data::Round music;
     music.RoundName = QStringLiteral("Music");
-    ASSERT_TRUE(data::RoundDAO(AppDatabase()).Save(music));
+    ASSERT_TRUE(data::RoundDAO(program.database()).Save(music));
     data::Round sport;
     sport.RoundName = QStringLiteral("Sport");
-    ASSERT_TRUE(data::RoundDAO(AppDatabase()).Save(sport));
+    ASSERT_TRUE(data::RoundDAO(program.database()).Save(sport));
     const std::pair<const char *, std::pair<qint32, qint32>> scores[]
         = {{"Owls", {9, 1}}, {"Foxes", {7, 8}}, {"Bears", {5, 2}}, {"Hares", {3, 3}}};
     for (const auto &[name, score] : scores) {
         data::Team team;
         team.TeamName = QString::fromLatin1(name);
-        ASSERT_TRUE(data::TeamDAO(AppDatabase()).Save(team));
+        ASSERT_TRUE(data::TeamDAO(program.database()).Save(team));
         for (const auto &[round, points] :
              {std::pair{music.RoundID, score.first}, std::pair{sport.RoundID, score.second}}) {
             data::Result result;
             result.RoundID = round;
             result.TeamID = team.TeamID;
             result.Score = points;
-            ASSERT_TRUE(data::ResultDAO(AppDatabase()).Save(result));
+            ASSERT_TRUE(data::ResultDAO(program.database()).Save(result));
         }
     }
-    ASSERT_TRUE(AppDatabase().CloseDatabase());
+    ASSERT_TRUE(program.database().CloseDatabase());
     support::ResetProgramState();
     messages.install();
 
-    ASSERT_TRUE(app::Main(folder.path(), true));
+    ASSERT_TRUE(app::Main(windows, program.live(), folder.path(), true));
     ui::frmMain *main = form<ui::frmMain>().get();
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([main] { return main->isVisible(); }, 10000));
@@ -372,7 +377,7 @@ TEST_F(StartupTest, EndToEndFromTheBuildsEmptyDatabaseToTheBoard)
     ASSERT_EQ(main->cboRounds->comboItems().Count(), 2);
     EXPECT_EQ(main->cboRounds->SelectedItem().Text(), QStringLiteral("[1] Music"));
 
-    auto shownTeams = [] {
+    auto shownTeams = [this] {
         QStringList shown;
         const ui::frmSummary *board = form<ui::frmSummary>().get();
         for (qint32 i = 0; board && i < board->ElementCount(); ++i) {

@@ -43,7 +43,6 @@ namespace {
 using support::MsgAnswer;
 using support::MsgButtons;
 using support::MsgIcon;
-using ui::form;
 using ui::frmMain;
 
 QStringList &openedDocuments()
@@ -654,12 +653,12 @@ struct BoardView
     }
 };
 
-BoardView ShownBoard()
+BoardView ShownBoard(ui::Windows &windows)
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     BoardView view;
-    const ui::frmSummary *board = form<ui::frmSummary>().get();
+    const ui::frmSummary *board = windows.form<ui::frmSummary>().get();
     if (!board || !board->isVisible())
         return view;
     view.heading = board->Element(QStringLiteral("lblHeading"))->text();
@@ -697,19 +696,19 @@ TEST_F(MainWindowTest, PresenterKeysOnTheBoardShowTheOtherViews)
         {Qt::Key_F8, {QStringLiteral("The Crown Quiz Results"), 3}, "[1] Music"},
         {Qt::Key_F7, {QStringLiteral("Music Results"), 3}, "[1] Music"},
     };
-    EXPECT_EQ(ShownBoard(), (BoardView{QStringLiteral("Music Results"), 3}));
+    EXPECT_EQ(ShownBoard(windows), (BoardView{QStringLiteral("Music Results"), 3}));
     for (const Step &s : steps) {
         SCOPED_TRACE(s.key);
         ui::frmSummary *board = form<ui::frmSummary>().get();
         ASSERT_NE(board, nullptr);
         QTest::keyClick(board, '3'); // revealed here, hidden again on the next view
         QTest::keyClick(board, s.key);
-        EXPECT_EQ(ShownBoard(), s.shown);
+        EXPECT_EQ(ShownBoard(windows), s.shown);
         EXPECT_EQ(selectedText(main), QString::fromLatin1(s.selected));
     }
     main.chkShowAllRound->setChecked(true);
     QTest::keyClick(form<ui::frmSummary>().get(), Qt::Key_Right);
-    EXPECT_EQ(ShownBoard(), (BoardView{QStringLiteral("Sport Results"), 0}));
+    EXPECT_EQ(ShownBoard(windows), (BoardView{QStringLiteral("Sport Results"), 0}));
     EXPECT_TRUE(messages.boxes().empty());
 }
 
@@ -778,7 +777,7 @@ TEST_F(MainWindowTest, ABoardThatCannotBeShownSaysWhyOnce)
         EXPECT_TRUE(messages.boxes()[0].prompt.contains(QLatin1String(c.cause)))
             << messages.boxes()[0].prompt.toStdString();
         EXPECT_EQ(messages.boxes()[0].title, QStringLiteral("Rankery Error"));
-        EXPECT_EQ(ShownBoard(), BoardView());
+        EXPECT_EQ(ShownBoard(windows), BoardView());
     }
 }
 
@@ -813,12 +812,12 @@ TEST_F(MainWindowTest, ExitAsksFirstAndEndsOnlyOnYes)
     EXPECT_EQ(box.icon, MsgIcon::None);
     EXPECT_EQ(exits, 0);
     EXPECT_TRUE(main.isVisible());
-    EXPECT_NE(data::RoundDAO(AppDatabase()).GetRoundList(), nullptr); // the database is still open
+    EXPECT_NE(data::RoundDAO(connection()).GetRoundList(), nullptr); // the database is still open
 
     messages.answerNext(MsgAnswer::Yes);
     main.cmdExit->click();
     EXPECT_EQ(exits, 1);
-    EXPECT_EQ(data::RoundDAO(AppDatabase()).GetRoundList(), nullptr); // closed on the way out
+    EXPECT_EQ(data::RoundDAO(connection()).GetRoundList(), nullptr); // closed on the way out
 }
 
 TEST_F(MainWindowTest, RefusesToBeClosed)

@@ -49,7 +49,6 @@ using support::MsgAnswer;
 using support::MsgButtons;
 using support::MsgIcon;
 using test::Named;
-using ui::form;
 using ui::frmOptions;
 
 QStringList FileLines(const QString &path)
@@ -1017,11 +1016,11 @@ TEST_F(OptionsWindow, ResetWithoutASafetyCopyDeletesNothingAndSaysWhy)
     // The copy does not fit on the disk.
     test::SmallDisk disk("256k");
     ASSERT_TRUE(disk.isMounted()) << disk.reason().toStdString();
-    AppDatabase().CloseDatabase();
+    connection().CloseDatabase();
     const QString database = disk.file(QStringLiteral("Rankery.MDB"));
     ASSERT_TRUE(QFile::copy(databasePath(), database));
     AppPath = disk.path();
-    ASSERT_TRUE(AppDatabase().OpenDatabase());
+    ASSERT_TRUE(connection().OpenDatabase());
     ASSERT_TRUE(disk.fill());
     frmOptions &window = open();
     messages.answerNext(MsgAnswer::Yes);
@@ -1036,7 +1035,7 @@ TEST_F(OptionsWindow, ResetWithoutASafetyCopyDeletesNothingAndSaysWhy)
     EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               (QStringList{QStringLiteral(".filler"), QStringLiteral("Rankery.MDB")}));
     EXPECT_TRUE(form<frmOptions>().isLoaded());
-    AppDatabase().CloseDatabase();
+    connection().CloseDatabase();
 }
 
 TEST_F(OptionsWindow, AboutOpensTheAboutWindowModally)
@@ -1117,7 +1116,7 @@ class OptionsScoringRules : public test::WindowFixture
 protected:
     frmOptions &open()
     {
-        frmOptions &window = ui::form<frmOptions>().load();
+        frmOptions &window = form<frmOptions>().load();
         window.show();
         QCoreApplication::processEvents();
         return window;
@@ -1144,7 +1143,7 @@ TEST_F(OptionsScoringRules, HalfPointsAndTheRankingAreSavedAndShown)
     Named<QCheckBox>(window, "Allow half points").setChecked(true);
     Named<QComboBox>(window, "Equal totals:").setCurrentIndex(1);
     Named<QPushButton>(window, "Save Settings").click();
-    EXPECT_FALSE(ui::form<frmOptions>().isLoaded());
+    EXPECT_FALSE(form<frmOptions>().isLoaded());
     EXPECT_EQ(savedLine(QStringLiteral("HalfPoints")), QStringLiteral("HalfPoints=1"));
     EXPECT_EQ(savedLine(QStringLiteral("Ranking")), QStringLiteral("Ranking=standard"));
     EXPECT_EQ(AppSettings().HalfPoints, 1);
@@ -1178,9 +1177,9 @@ TEST_F(OptionsScoringRules, TurningHalfPointsOffWhileHalvesAreStoredAsksFirst)
         ASSERT_EQ(messages.boxes().size(), before + 1);
         EXPECT_TRUE(messages.boxes().back().prompt.startsWith(
             QStringLiteral("Some scores hold half points.")));
-        EXPECT_EQ(ui::form<frmOptions>().isLoaded(), !c.closed);
+        EXPECT_EQ(form<frmOptions>().isLoaded(), !c.closed);
         EXPECT_EQ(AppSettings().HalfPoints, c.halfPoints);
-        ui::form<frmOptions>().unload();
+        form<frmOptions>().unload();
     }
     EXPECT_EQ(test::QueryOn(databasePath(), QStringLiteral("SELECT Score FROM Results")),
               QStringLiteral("7.5"))
@@ -1194,7 +1193,7 @@ TEST_F(OptionsScoringRules, TurningHalfPointsOffWhileHalvesAreStoredAsksFirst)
     const std::size_t before = messages.boxes().size();
     Named<QPushButton>(window, "Save Settings").click();
     EXPECT_EQ(messages.boxes().size(), before);
-    EXPECT_FALSE(ui::form<frmOptions>().isLoaded());
+    EXPECT_FALSE(form<frmOptions>().isLoaded());
 }
 
 } // namespace

@@ -44,11 +44,11 @@ protected:
             ran = window != nullptr;
             if (window) {
                 body(*window);
-                if (ui::form<frmResultEntry>().isLoaded())
+                if (form<frmResultEntry>().isLoaded())
                     QTest::keyClick(window->lvTeams, Qt::Key_Escape);
             }
         });
-        EXPECT_TRUE(app::ResultEntry(roundId));
+        EXPECT_TRUE(app::ResultEntry(windows, roundId));
         EXPECT_TRUE(ran);
         Flush();
     }
@@ -337,7 +337,7 @@ TEST_F(ResultEntryWindow, EnterWithoutTeamsOrRoundsDoesNothing)
     WithWindow(QString(), [&](frmResultEntry &window) {
         EXPECT_EQ(window.txtOutOf->text(), QStringLiteral("0"));
         QTest::keyClick(window.lvTeams, Qt::Key_Return);
-        EXPECT_FALSE(ui::form<frmEntry>().isLoaded());
+        EXPECT_FALSE(form<frmEntry>().isLoaded());
     });
     ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("DELETE FROM Rounds")));
     AddTeam(QStringLiteral("Aces"));
@@ -345,7 +345,7 @@ TEST_F(ResultEntryWindow, EnterWithoutTeamsOrRoundsDoesNothing)
         EXPECT_EQ(window.lvTeams->listItems().Count(), 1);
         EXPECT_TRUE(window.cboRounds->SelectedItem().isNull());
         QTest::keyClick(window.lvTeams, Qt::Key_Return);
-        EXPECT_FALSE(ui::form<frmEntry>().isLoaded());
+        EXPECT_FALSE(form<frmEntry>().isLoaded());
     });
     EXPECT_EQ(Query(QStringLiteral("SELECT COUNT(*) FROM Results")), QStringLiteral("0"));
 }
@@ -360,9 +360,9 @@ TEST_F(ResultEntryWindow, EscapeClosesFromTheSelectorAndTheList)
                                             : static_cast<QWidget *>(window.lvTeams);
             focused->setFocus();
             QTest::keyClick(focused, Qt::Key_Escape);
-            closed = !ui::form<frmResultEntry>().isLoaded();
+            closed = !form<frmResultEntry>().isLoaded();
         });
-        EXPECT_TRUE(app::ResultEntry(music.RoundID));
+        EXPECT_TRUE(app::ResultEntry(windows, music.RoundID));
         EXPECT_TRUE(closed);
         Flush();
     }
@@ -387,7 +387,7 @@ TEST_F(ResultEntryWindow, RefusedSaveNamesTheCauseAndCanBeTriedAgain)
         {"the sqlite3 program's lock", Cause::LockedBySqliteProgram, locked},
     };
     AddResult(music.RoundID, aces.TeamID, 5, 0);
-    AppDatabase().SetBusyTimeout(50);
+    connection().SetBusyTimeout(50);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(test::ExecOn(
@@ -426,7 +426,7 @@ TEST_F(ResultEntryWindow, RefusedSaveNamesTheCauseAndCanBeTriedAgain)
                     program.reset();
                     if (c.cause == Cause::ReadOnly) {
                         EXPECT_TRUE(
-                            AppDatabase().ExecuteSQL(QStringLiteral("PRAGMA query_only = OFF")));
+                            connection().ExecuteSQL(QStringLiteral("PRAGMA query_only = OFF")));
                     }
                     Press(Qt::Key_Return);
                 });
@@ -576,10 +576,10 @@ TEST_F(KeyboardRound, LettersAndTheRoundSelectorsKeysOpenNoDialog)
     WithWindow(music.RoundID, [&](frmResultEntry &window) {
         window.lvTeams->setFocus();
         QTest::keyClicks(window.lvTeams, QStringLiteral("bJ+"));
-        EXPECT_FALSE(ui::form<frmEntry>().isLoaded());
+        EXPECT_FALSE(form<frmEntry>().isLoaded());
         window.cboRounds->setFocus();
         QTest::keyClicks(window.cboRounds, QStringLiteral("7"));
-        EXPECT_FALSE(ui::form<frmEntry>().isLoaded());
+        EXPECT_FALSE(form<frmEntry>().isLoaded());
     });
     EXPECT_EQ(Query(QStringLiteral("SELECT COUNT(*) FROM Results")), QStringLiteral("0"));
 }
@@ -613,7 +613,7 @@ TEST_F(KeyboardRound, CtrlFOrSlashFindsATeamByNameDigitsIncluded)
             ASSERT_EQ(QApplication::focusWidget(), window.txtFind);
             EXPECT_TRUE(window.txtFind->text().isEmpty());
             Type(QString::fromLatin1(c.typed));
-            EXPECT_FALSE(ui::form<frmEntry>().isLoaded()) << "digits stay in the find box";
+            EXPECT_FALSE(form<frmEntry>().isLoaded()) << "digits stay in the find box";
             EXPECT_EQ(window.lvTeams->SelectedItem().Text(), QString::fromLatin1(c.found));
             Press(Qt::Key_Return);
             EXPECT_EQ(QApplication::focusWidget(), window.lvTeams);
@@ -623,7 +623,7 @@ TEST_F(KeyboardRound, CtrlFOrSlashFindsATeamByNameDigitsIncluded)
         Press(Qt::Key_Slash);
         Type(QStringLiteral("3"));
         Press(Qt::Key_Escape);
-        ASSERT_TRUE(ui::form<frmResultEntry>().isLoaded()) << "Escape ends the search only";
+        ASSERT_TRUE(form<frmResultEntry>().isLoaded()) << "Escape ends the search only";
         TypeScore(window, QStringLiteral("7"));
     });
     EXPECT_EQ(StoredRound(music.RoundID), QStringLiteral("3 Musketeers 7/0"));
@@ -664,7 +664,7 @@ TEST_F(KeyboardRound, ATieBreakRoundsRightAnswerIsNoMaximum)
     ASSERT_TRUE(test::ExecOn(
         databasePath(),
         QStringLiteral("UPDATE Rounds SET MaxScore=1234 WHERE RoundID='%1'").arg(music.RoundID)));
-    ASSERT_TRUE(data::RoundDAO(AppDatabase()).SetTieBreak(music.RoundID, true));
+    ASSERT_TRUE(data::RoundDAO(connection()).SetTieBreak(music.RoundID, true));
     WithWindow(music.RoundID, [&](frmResultEntry &window) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         TypeScore(window, QStringLiteral("2000"));
@@ -769,8 +769,8 @@ TEST_F(KeyboardRound, AnUnreadableResultIsWrittenOverOnlyOnYesAfterASafetyCopy)
     ASSERT_TRUE(test::ExecOn(databasePath(),
                              QStringLiteral("UPDATE Results SET Score='abc' WHERE ResultID='%1'")
                                  .arg(planted.ResultID)));
-    AppDatabase().CloseDatabase();
-    ASSERT_TRUE(AppDatabase().OpenDatabase());
+    connection().CloseDatabase();
+    ASSERT_TRUE(connection().OpenDatabase());
     ASSERT_EQ(messages.boxes().size(), 1u) << "reported at the open";
     const auto copies = [&] {
         return QDir(folder.path()).entryList({QStringLiteral("Rankery-*.MDB")}, QDir::Files);
@@ -817,7 +817,7 @@ TEST_F(KeyboardRound, AnUnreadableResultIsWrittenOverOnlyOnYesAfterASafetyCopy)
                             QStringLiteral("SELECT quote(Score) FROM Results")),
               QStringLiteral("'abc'"));
     // From now on it counts like any other.
-    const auto table = data::SummaryDAO(AppDatabase()).GetSummaryForRound(music.RoundID, 2);
+    const auto table = data::SummaryDAO(connection()).GetSummaryForRound(music.RoundID, 2);
     ASSERT_TRUE(table);
     ASSERT_EQ(table->elements().size(), 1u);
     EXPECT_EQ(table->elements().front()->Score, 7);
@@ -931,7 +931,7 @@ TEST_F(KeyboardRound, UndoThatTheDatabaseRefusesSaysSoAndCanBeTriedAgain)
                   QStringList{"The entry was not taken back: the database is read-only (check "
                               "the file and its folder)."});
         EXPECT_EQ(Row(window, 1), QStringLiteral("Aces 7 N tick"));
-        ASSERT_TRUE(AppDatabase().ExecuteSQL(QStringLiteral("PRAGMA query_only = OFF")));
+        ASSERT_TRUE(connection().ExecuteSQL(QStringLiteral("PRAGMA query_only = OFF")));
         QTest::keyClick(window.lvTeams, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Row(window, 1), QStringLiteral("Aces 0 N -"));
     });
@@ -950,8 +950,8 @@ TEST_F(KeyboardRound, ARefusalIsNeverBlamedOnAnOlderFailure)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         // An earlier failure in the log: a write refused while read-only.
         ASSERT_NO_FATAL_FAILURE(MakeReadOnly());
-        EXPECT_FALSE(AppDatabase().ExecuteSQL(QStringLiteral("DELETE FROM Teams")));
-        ASSERT_TRUE(AppDatabase().ExecuteSQL(QStringLiteral("PRAGMA query_only = OFF")));
+        EXPECT_FALSE(connection().ExecuteSQL(QStringLiteral("DELETE FROM Teams")));
+        ASSERT_TRUE(connection().ExecuteSQL(QStringLiteral("PRAGMA query_only = OFF")));
         // Another program removes the result the row shows.
         ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("DELETE FROM Results")));
         test::OnModal([](QWidget *dialog) {

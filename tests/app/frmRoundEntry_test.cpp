@@ -25,7 +25,7 @@ protected:
     frmRoundEntry &Open()
     {
         frmRoundEntry &window = ShowForm<frmRoundEntry>();
-        EXPECT_TRUE(app::RoundEntry()); // already shown: refills only
+        EXPECT_TRUE(app::RoundEntry(windows)); // already shown: refills only
         return window;
     }
 
@@ -279,7 +279,7 @@ TEST_F(RoundEntryWindow, MovesRenumberAndKeepTheMovedRoundSelected)
             EXPECT_EQ(window.lvRounds->SelectedItem().Key(), moved);
         }
         EXPECT_TRUE(window.isVisible());
-        ui::form<frmRoundEntry>().unload();
+        form<frmRoundEntry>().unload();
         Flush();
     }
 }
@@ -299,7 +299,7 @@ TEST_F(RoundEntryWindow, EscapeClosesFromAnyControl)
         focused->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), focused);
         Press(Qt::Key_Escape);
-        EXPECT_FALSE(ui::form<frmRoundEntry>().isLoaded()) << focused->metaObject()->className();
+        EXPECT_FALSE(form<frmRoundEntry>().isLoaded()) << focused->metaObject()->className();
         Flush();
     }
 }
@@ -319,7 +319,7 @@ TEST_F(RoundEntryWindow, FailingSaveReportsAndKeepsListAndText)
         if (c.readOnly) {
             ASSERT_NO_FATAL_FAILURE(MakeReadOnly());
         } else {
-            AppDatabase().SetBusyTimeout(50);
+            connection().SetBusyTimeout(50);
             lock.emplace(databasePath());
             ASSERT_TRUE(lock->locked);
         }
@@ -338,9 +338,9 @@ TEST_F(RoundEntryWindow, FailingSaveReportsAndKeepsListAndText)
         EXPECT_EQ(StoredRounds(), QStringList{"1 Music"});
         EXPECT_EQ(Query(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
         if (c.readOnly) {
-            ASSERT_TRUE(AppDatabase().ExecuteSQL(QStringLiteral("PRAGMA query_only = OFF")));
+            ASSERT_TRUE(connection().ExecuteSQL(QStringLiteral("PRAGMA query_only = OFF")));
         }
-        ui::form<frmRoundEntry>().unload();
+        form<frmRoundEntry>().unload();
         Flush();
     }
 }
@@ -489,7 +489,7 @@ TEST_F(RoundEntryWindow, NamesKeepApostrophesAndABlankOneIsRefusedOnEveryPath)
             EXPECT_TRUE(Rows(window).join(QLatin1Char('|')).contains(name));
             ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("DELETE FROM Rounds WHERE "
                                                                     "RoundNumber > 1")));
-            ASSERT_TRUE(app::RoundEntry());
+            ASSERT_TRUE(app::RoundEntry(windows));
         }
         messages.clear();
         put(path, QStringLiteral("   "));
@@ -610,7 +610,7 @@ TEST_F(RoundEntryWindow, RenameKeepsTheMaximumAndTheTieBreakAnswer)
                   QStringLiteral("Eiffel Tower (m)/%1/%2").arg(c.maxScore).arg(c.tieBreak ? 1 : 0));
         EXPECT_EQ(window.lvRounds->listItems().Item(2).SubItems(2), QString::number(c.maxScore));
         EXPECT_TRUE(messages.boxes().empty());
-        ui::form<frmRoundEntry>().unload();
+        form<frmRoundEntry>().unload();
         Flush();
     }
 }
@@ -819,7 +819,7 @@ TEST_F(RoundEntryWindow, EnterInTheBoxesAddsOrRenamesTheSelectedRound)
                       .split(QLatin1Char('|')),
                   c.stored);
         EXPECT_TRUE(messages.boxes().empty());
-        ui::form<frmRoundEntry>().unload();
+        form<frmRoundEntry>().unload();
         Flush();
     }
 }

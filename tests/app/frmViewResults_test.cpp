@@ -29,7 +29,6 @@
 
 namespace rankery::test {
 namespace {
-using ui::form;
 using ui::frmViewResults;
 
 // A printer system that a test arranges and watches; its printer writes PDF
@@ -168,7 +167,7 @@ TEST_F(ViewResultsTest, ShowsRoundStandingsWithTiesAndJoker)
     AddResult(round.RoundID, AddTeam(QStringLiteral("Bravo")).TeamID, 20, 0);
     AddResult(round.RoundID, AddTeam(QStringLiteral("Charlie")).TeamID, 15, 0);
     AddResult(round.RoundID, AddTeam(QStringLiteral("Delta")).TeamID, 3, 1);
-    const auto lines = data::SummaryDAO(AppDatabase()).GetSummaryForRound(round.RoundID, 2);
+    const auto lines = data::SummaryDAO(connection()).GetSummaryForRound(round.RoundID, 2);
     ASSERT_TRUE(lines);
 
     QString caption;
@@ -282,7 +281,7 @@ TEST_F(ViewResultsTest, LauncherShowsARoundAndTheWholeQuiz)
             rows = rowsOf(*window->lvResults);
             QTest::keyClick(window->lvResults, Qt::Key_Escape);
         });
-        EXPECT_TRUE(app::ViewResults(c.mode, 0, c.roundId));
+        EXPECT_TRUE(app::ViewResults(windows, c.mode, 0, c.roundId));
         EXPECT_EQ(caption, c.caption);
         EXPECT_EQ(rows, c.rows);
         EXPECT_FALSE(form<frmViewResults>().isLoaded());
@@ -497,7 +496,7 @@ TEST_F(ViewResultsTest, ReportHeadsARoundsScoresScore)
             status = window->lblStatus->text();
             QTest::keyClick(window->lvResults, Qt::Key_Escape);
         });
-        ASSERT_TRUE(app::ViewResults(c.mode, 0, music.RoundID));
+        ASSERT_TRUE(app::ViewResults(windows, c.mode, 0, music.RoundID));
         EXPECT_EQ(status, QStringLiteral("Sent to Office"));
         const QStringList text = PdfLines(printers->printFile(printers->printedOn.size()));
         ASSERT_GE(text.size(), 6);

@@ -21,23 +21,23 @@ TEST_F(ExitAppTest, ClosesTheDatabaseThenEnds)
 {
     bool databaseOpenAtExit = true;
     app::SetExitHandler([&] {
-        databaseOpenAtExit = data::RoundDAO(AppDatabase()).GetRoundList() != nullptr;
+        databaseOpenAtExit = data::RoundDAO(connection()).GetRoundList() != nullptr;
         throw app::ExitRequested();
     });
-    ASSERT_NE(data::RoundDAO(AppDatabase()).GetRoundList(), nullptr);
-    EXPECT_THROW(app::ExitApp(), app::ExitRequested);
+    ASSERT_NE(data::RoundDAO(connection()).GetRoundList(), nullptr);
+    EXPECT_THROW(app::ExitApp(connection()), app::ExitRequested);
     EXPECT_FALSE(databaseOpenAtExit);
 }
 
 TEST_F(ExitAppTest, EndsEvenWhenTheDatabaseIsAlreadyClosed)
 {
-    AppDatabase().CloseDatabase();
+    connection().CloseDatabase();
     int calls = 0;
     app::SetExitHandler([&] {
         ++calls;
         throw app::ExitRequested();
     });
-    EXPECT_THROW(app::ExitApp(), app::ExitRequested);
+    EXPECT_THROW(app::ExitApp(connection()), app::ExitRequested);
     EXPECT_EQ(calls, 1);
 }
 
@@ -49,7 +49,8 @@ TEST(ExitAppDeathTest, EndsTheProcessAtOnceWithStatusZero)
     EXPECT_EXIT(
         {
             std::atexit(+[] { std::_Exit(3); });
-            app::ExitApp();
+            data::DBObject database;
+            app::ExitApp(database);
         },
         ::testing::ExitedWithCode(0), "");
 }
@@ -63,7 +64,8 @@ TEST(ExitAppDeathTest, ProgramResetPutsBackTheRealEnding)
         {
             app::SetExitHandler([] { throw app::ExitRequested(); });
             support::ResetProgramState();
-            app::ExitApp();
+            data::DBObject database;
+            app::ExitApp(database);
         },
         ::testing::ExitedWithCode(0), "");
 }

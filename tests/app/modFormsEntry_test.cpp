@@ -62,15 +62,15 @@ TEST_F(EntryLaunchers, RoundEntryShowsTheRoundsAndRefillsFromInsideWithoutShowin
         shown = Texts(*window.lvRounds);
         EXPECT_EQ(window.lvRounds->listItems().Item(1).Key(), music.RoundID);
         AddRound(QStringLiteral("Film"));
-        refillResult = app::RoundEntry(); // must return at once: the window is open
+        refillResult = app::RoundEntry(windows); // must return at once: the window is open
         refilled = Texts(*window.lvRounds);
         QTest::keyClick(window.lvRounds, Qt::Key_Escape);
     });
-    EXPECT_TRUE(app::RoundEntry());
+    EXPECT_TRUE(app::RoundEntry(windows));
     EXPECT_EQ(shown, (QStringList{"1 Music", "2 Sport"}));
     EXPECT_TRUE(refillResult);
     EXPECT_EQ(refilled, (QStringList{"1 Music", "2 Sport", "3 Film"}));
-    EXPECT_FALSE(ui::form<frmRoundEntry>().isLoaded());
+    EXPECT_FALSE(form<frmRoundEntry>().isLoaded());
 }
 
 TEST_F(EntryLaunchers, TeamEntryListsTeamsInNameOrder)
@@ -82,7 +82,7 @@ TEST_F(EntryLaunchers, TeamEntryListsTeamsInNameOrder)
         shown = Texts(*window.lvTeams);
         QTest::keyClick(window.txtTeamName, Qt::Key_Escape);
     });
-    EXPECT_TRUE(app::TeamEntry());
+    EXPECT_TRUE(app::TeamEntry(windows));
     EXPECT_EQ(shown, (QStringList{"alpha", "Bravo", "charlie"}));
 }
 
@@ -96,21 +96,23 @@ TEST_F(EntryLaunchers, FailingStoreLeavesTheWindowLoadedButNotShown)
         std::function<QWidget *()> window;
     };
     const Case cases[] = {
-        {"rounds", "DROP TABLE Rounds", [] { return app::RoundEntry(); },
-         [] { return ui::form<frmRoundEntry>().get(); }},
-        {"teams", "DROP TABLE Teams", [] { return app::TeamEntry(); },
-         [] { return ui::form<frmTeamEntry>().get(); }},
-        {"results' teams", "DROP TABLE Teams", [] { return app::ResultEntry(QString()); },
-         [] { return ui::form<frmResultEntry>().get(); }},
-        {"results' rounds", "DROP TABLE Rounds", [] { return app::ResultEntry(QString()); },
-         [] { return ui::form<frmResultEntry>().get(); }},
+        {"rounds", "DROP TABLE Rounds", [this] { return app::RoundEntry(windows); },
+         [this] { return form<frmRoundEntry>().get(); }},
+        {"teams", "DROP TABLE Teams", [this] { return app::TeamEntry(windows); },
+         [this] { return form<frmTeamEntry>().get(); }},
+        {"results' teams", "DROP TABLE Teams",
+         [this] { return app::ResultEntry(windows, QString()); },
+         [this] { return form<frmResultEntry>().get(); }},
+        {"results' rounds", "DROP TABLE Rounds",
+         [this] { return app::ResultEntry(windows, QString()); },
+         [this] { return form<frmResultEntry>().get(); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(AppDatabase().CloseDatabase());
+        ASSERT_TRUE(connection().CloseDatabase());
         ASSERT_TRUE(QFile::remove(databasePath()));
         ASSERT_TRUE(test::CreateDatabase(databasePath()));
-        ASSERT_TRUE(AppDatabase().OpenDatabase());
+        ASSERT_TRUE(connection().OpenDatabase());
         ASSERT_TRUE(test::ExecOn(databasePath(), QString::fromLatin1(c.sql)));
         // A window that opened would wait here until the watchdog fails the test.
         EXPECT_FALSE(c.launch());
@@ -152,7 +154,7 @@ TEST_F(EntryLaunchers, ResultEntrySelectsTheGivenRoundOrTheFirst)
             entered = window.txtEntered->text();
             QTest::keyClick(window.lvTeams, Qt::Key_Escape);
         });
-        EXPECT_TRUE(app::ResultEntry(c.roundId));
+        EXPECT_TRUE(app::ResultEntry(windows, c.roundId));
         EXPECT_EQ(selected, c.selected);
         EXPECT_EQ(acesRow, c.acesRow);
         EXPECT_EQ(total, QStringLiteral("2"));
@@ -170,11 +172,11 @@ TEST_F(EntryLaunchers, ResultEntryWithAnUnknownRoundFailsWithoutShowing)
         shown = true;
         modal->close();
     });
-    EXPECT_FALSE(app::ResultEntry(QStringLiteral("00000000000000000000000000")));
+    EXPECT_FALSE(app::ResultEntry(windows, QStringLiteral("00000000000000000000000000")));
     EXPECT_FALSE(shown);
     EXPECT_EQ(LastFailure(), QStringLiteral("ResultEntry/modForms"));
-    ASSERT_TRUE(ui::form<frmResultEntry>().isLoaded());
-    EXPECT_FALSE(ui::form<frmResultEntry>()->isVisible());
+    ASSERT_TRUE(form<frmResultEntry>().isLoaded());
+    EXPECT_FALSE(form<frmResultEntry>()->isVisible());
 }
 
 TEST_F(EntryLaunchers, GetEntryReturnsTheConfirmedScoreRounded)
@@ -210,12 +212,12 @@ TEST_F(EntryLaunchers, GetEntryReturnsTheConfirmedScoreRounded)
             dialog.chkJoker->setChecked(c.tick);
             QTest::keyClick(dialog.txtScore, c.key);
         });
-        EXPECT_EQ(app::GetEntry(score, joker), c.result);
+        EXPECT_EQ(app::GetEntry(windows, score, joker), c.result);
         EXPECT_EQ(shownScore, QStringLiteral("7"));
         EXPECT_TRUE(shownJoker);
         EXPECT_EQ(score, c.score);
         EXPECT_EQ(joker, c.joker);
-        EXPECT_FALSE(ui::form<frmEntry>().isLoaded());
+        EXPECT_FALSE(form<frmEntry>().isLoaded());
         Flush();
     }
 }
@@ -232,13 +234,13 @@ TEST_F(EntryLaunchers, GetEntryBeyond32BitsIsRefusedInTheDialogAndTheCloseBoxCan
         stayedOpen = dialog.isVisible();
         dialog.close();
     });
-    EXPECT_FALSE(app::GetEntry(score, joker));
+    EXPECT_FALSE(app::GetEntry(windows, score, joker));
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(messages.prompts(),
               QStringList{"Score must be a whole number from -2147483648 to 2147483647"});
     EXPECT_EQ(score, 7);
     EXPECT_TRUE(joker);
-    EXPECT_FALSE(ui::form<frmEntry>().isLoaded());
+    EXPECT_FALSE(form<frmEntry>().isLoaded());
     Flush();
 
     // The next call fills and shows a fresh dialog.
@@ -248,7 +250,7 @@ TEST_F(EntryLaunchers, GetEntryBeyond32BitsIsRefusedInTheDialogAndTheCloseBoxCan
         dialog.close();
     });
     score = 3;
-    EXPECT_FALSE(app::GetEntry(score, joker));
+    EXPECT_FALSE(app::GetEntry(windows, score, joker));
     EXPECT_EQ(shownScore, QStringLiteral("3"));
     EXPECT_EQ(score, 3);
 }
@@ -257,7 +259,7 @@ TEST_F(EntryLaunchers, GetEntryBeyond32BitsIsRefusedInTheDialogAndTheCloseBoxCan
 // teams with F3, a round of scores with F6, then the board with F7 and F8.
 TEST_F(EntryLaunchers, WholeEveningFromTheMainWindowWithTheKeyboardOnly)
 {
-    ui::frmMain &main = ui::form<ui::frmMain>().load();
+    ui::frmMain &main = form<ui::frmMain>().load();
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     ASSERT_NE(QApplication::focusWidget(), nullptr);
@@ -327,9 +329,9 @@ TEST_F(EntryLaunchers, WholeEveningFromTheMainWindowWithTheKeyboardOnly)
                   "JOIN Rounds USING (RoundID) WHERE RoundName='Music' ORDER BY TeamName)")),
               QStringLiteral("Aces 8 1, Brains 5 0"));
 
-    const auto boardTexts = [] {
+    const auto boardTexts = [this] {
         QStringList texts;
-        if (ui::frmSummary *board = ui::form<ui::frmSummary>().get()) {
+        if (ui::frmSummary *board = form<ui::frmSummary>().get()) {
             for (qint32 i = 0; i < board->ElementCount(); ++i)
                 texts << board->Element(i)->text();
         }
@@ -340,22 +342,22 @@ TEST_F(EntryLaunchers, WholeEveningFromTheMainWindowWithTheKeyboardOnly)
     joker.fill(Qt::red);
     ASSERT_TRUE(joker.save(AppPath + QStringLiteral("JOKER.BMP"), "BMP"));
     Press(Qt::Key_F7);
-    ASSERT_TRUE(ui::form<ui::frmSummary>().isLoaded());
-    EXPECT_TRUE(ui::form<ui::frmSummary>()->isVisible());
+    ASSERT_TRUE(form<ui::frmSummary>().isLoaded());
+    EXPECT_TRUE(form<ui::frmSummary>()->isVisible());
     EXPECT_TRUE(boardTexts().contains(QStringLiteral("Music Results")));
-    ui::form<ui::frmSummary>().unload();
+    form<ui::frmSummary>().unload();
     Flush();
 
     // Sport has no scores yet: a round not yet played asks nothing.
     messages.clear();
     QTest::keyClick(&main, Qt::Key_F8);
     EXPECT_TRUE(messages.prompts().isEmpty()) << messages.prompts().join('|').toStdString();
-    ASSERT_TRUE(ui::form<ui::frmSummary>().isLoaded());
+    ASSERT_TRUE(form<ui::frmSummary>().isLoaded());
     const QStringList overall = boardTexts();
     EXPECT_TRUE(overall.contains(QStringLiteral("Rankery Results")));
     EXPECT_TRUE(overall.contains(QStringLiteral("Aces")));
     // What the board was given: Aces first, its 8 doubled by the Joker.
-    const auto standings = data::SummaryDAO(AppDatabase()).GetOverallSummary(2);
+    const auto standings = data::SummaryDAO(connection()).GetOverallSummary(2);
     ASSERT_TRUE(standings);
     ASSERT_EQ(standings->Count(), 1);
     EXPECT_EQ(standings->Items(0)->TeamName, QStringLiteral("Aces"));

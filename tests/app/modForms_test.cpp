@@ -24,7 +24,6 @@
 
 namespace rankery::test {
 namespace {
-using ui::form;
 
 class AboutAndStandingsLauncherTest : public WindowFixture
 {
@@ -122,7 +121,7 @@ TEST_F(AboutAndStandingsLauncherTest, SplashShowsWithoutCloseForTwoSecondsThenGo
     QElapsedTimer clock;
     clock.start();
     qint64 endedAfter = -1;
-    ASSERT_TRUE(app::ShowSplash([&] { endedAfter = clock.elapsed(); }));
+    ASSERT_TRUE(app::ShowSplash(windows, [&] { endedAfter = clock.elapsed(); }));
     ui::frmAbout *splash = form<ui::frmAbout>().get();
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(VisibleWindows(), QList<QWidget *>{splash});
@@ -148,7 +147,7 @@ TEST_F(AboutAndStandingsLauncherTest, ShowAboutWaitsForItsCloseButton)
         closeShown = about->cmdClose->isVisible();
         QTest::mouseClick(about->cmdClose, Qt::LeftButton);
     });
-    EXPECT_TRUE(app::ShowAbout());
+    EXPECT_TRUE(app::ShowAbout(windows));
     EXPECT_TRUE(closeShown);
     EXPECT_FALSE(form<ui::frmAbout>().isLoaded());
 }
@@ -158,22 +157,22 @@ TEST_F(AboutAndStandingsLauncherTest, BoardModesDrawTheStandingsWithTheirTitles)
     const QString music = roundWithScores(QStringLiteral("Music"), {5, 9, 7});
     roundWithScores(QStringLiteral("Sport"), {1, 1, 8});
 
-    EXPECT_TRUE(app::ViewResults(3, 0, music));
+    EXPECT_TRUE(app::ViewResults(windows, 3, 0, music));
     EXPECT_EQ(boardHeading(), QStringLiteral("Music Results"));
     EXPECT_TRUE(form<ui::frmSummary>().get()->isVisible());
     EXPECT_EQ(lineElementsHidden(), (QList<bool>{false, false, false}));
 
     // A second display while the board is open replaces it; the first
     // visible position reaches the board, so the three places start hidden.
-    EXPECT_TRUE(app::ViewResults(4, 4, QString()));
+    EXPECT_TRUE(app::ViewResults(windows, 4, 4, QString()));
     EXPECT_EQ(boardHeading(), QStringLiteral("Rankery Results"));
     EXPECT_EQ(lineElementsHidden(), (QList<bool>{true, true, true}));
 
     // The quiz's own title heads the whole quiz; rounds keep their names.
     AppSettings().QuizTitle = QStringLiteral("The Crown Quiz");
-    EXPECT_TRUE(app::ViewResults(4, 0, QString()));
+    EXPECT_TRUE(app::ViewResults(windows, 4, 0, QString()));
     EXPECT_EQ(boardHeading(), QStringLiteral("The Crown Quiz Results"));
-    EXPECT_TRUE(app::ViewResults(3, 0, music));
+    EXPECT_TRUE(app::ViewResults(windows, 3, 0, music));
     EXPECT_EQ(boardHeading(), QStringLiteral("Music Results"));
     EXPECT_EQ(AppLog().MessageText(), QString()); // nothing failed
 }
@@ -186,9 +185,9 @@ TEST_F(AboutAndStandingsLauncherTest,
     ASSERT_TRUE(test::ExecOn(
         databasePath(),
         QStringLiteral("UPDATE Rounds SET MaxScore=324 WHERE RoundID='%1'").arg(eiffel)));
-    ASSERT_TRUE(data::RoundDAO(AppDatabase()).SetTieBreak(eiffel, true));
+    ASSERT_TRUE(data::RoundDAO(connection()).SetTieBreak(eiffel, true));
 
-    EXPECT_TRUE(app::ViewResults(3, 0, eiffel));
+    EXPECT_TRUE(app::ViewResults(windows, 3, 0, eiffel));
     EXPECT_EQ(boardHeading(), QStringLiteral("Eiffel Tower Results \u2013 right answer 324"));
     QStringList shown;
     const ui::frmSummary *board = form<ui::frmSummary>().get();
@@ -202,7 +201,7 @@ TEST_F(AboutAndStandingsLauncherTest,
         << "nearest answer first: 330 is 6 away, 300 is 24, 400 is 76";
 
     // The whole quiz: the tie-break adds nothing and splits the tie for first.
-    EXPECT_TRUE(app::ViewResults(4, 0, QString()));
+    EXPECT_TRUE(app::ViewResults(windows, 4, 0, QString()));
     shown.clear();
     board = form<ui::frmSummary>().get();
     for (qint32 i = 0; board && i < board->ElementCount(); ++i) {
@@ -248,7 +247,7 @@ TEST_F(AboutAndStandingsLauncherTest, WindowModesFillTheResultsWindow)
                 shownTeams << results->lvResults->listItems().Item(i).SubItems(1);
             results->done(QDialog::Rejected);
         });
-        EXPECT_TRUE(app::ViewResults(c.mode, 0, c.roundId));
+        EXPECT_TRUE(app::ViewResults(windows, c.mode, 0, c.roundId));
         EXPECT_EQ(caption, c.caption);
         EXPECT_EQ(shownTeams, c.teamsInOrder);
     }
@@ -257,7 +256,7 @@ TEST_F(AboutAndStandingsLauncherTest, WindowModesFillTheResultsWindow)
 TEST_F(AboutAndStandingsLauncherTest, UnknownModesAndMissingRoundsShowNothing)
 {
     const QString music = roundWithScores(QStringLiteral("Music"), {5});
-    ASSERT_TRUE(data::RoundDAO(AppDatabase()).Delete(music));
+    ASSERT_TRUE(data::RoundDAO(connection()).Delete(music));
 
     struct Case
     {
@@ -269,7 +268,7 @@ TEST_F(AboutAndStandingsLauncherTest, UnknownModesAndMissingRoundsShowNothing)
            {1, music}, {3, music},     {3, QStringLiteral("12345678901234567890123456")}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);
-        EXPECT_FALSE(app::ViewResults(c.mode, 0, c.roundId));
+        EXPECT_FALSE(app::ViewResults(windows, c.mode, 0, c.roundId));
         EXPECT_FALSE(form<ui::frmSummary>().isLoaded());
         EXPECT_TRUE(VisibleWindows().isEmpty());
     }

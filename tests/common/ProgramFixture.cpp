@@ -74,6 +74,7 @@ void ProgramFixture::SetUp()
 {
     ASSERT_TRUE(folder.isValid());
     support::ResetProgramState();
+    m_previousLog = support::InstallLog(&m_log);
     messages.install();
     colours.install();
     AppPath = folder.path();
@@ -81,20 +82,21 @@ void ProgramFixture::SetUp()
     UseDefaultDisplaySettings();
     AppSettings().DebugMode = QStringLiteral("0");
     ASSERT_TRUE(CreateDatabase(databasePath()));
-    ASSERT_TRUE(AppDatabase().OpenDatabase());
+    ASSERT_TRUE(m_database.OpenDatabase());
 }
 
 void ProgramFixture::TearDown()
 {
-    AppDatabase().CloseDatabase();
+    m_database.CloseDatabase();
     support::ResetProgramState();
+    support::InstallLog(m_previousLog);
 }
 
 data::Round ProgramFixture::AddRound(const QString &name)
 {
     data::Round round;
     round.RoundName = name;
-    EXPECT_TRUE(data::RoundDAO(AppDatabase()).Save(round)) << qPrintable(name);
+    EXPECT_TRUE(data::RoundDAO(m_database).Save(round)) << qPrintable(name);
     return round;
 }
 
@@ -102,7 +104,7 @@ data::Team ProgramFixture::AddTeam(const QString &name)
 {
     data::Team team;
     team.TeamName = name;
-    EXPECT_TRUE(data::TeamDAO(AppDatabase()).Save(team)) << qPrintable(name);
+    EXPECT_TRUE(data::TeamDAO(m_database).Save(team)) << qPrintable(name);
     return team;
 }
 
@@ -114,7 +116,7 @@ data::Result ProgramFixture::AddResult(const QString &roundId, const QString &te
     result.TeamID = teamId;
     result.Score = score;
     result.Joker = joker;
-    EXPECT_TRUE(data::ResultDAO(AppDatabase()).Save(result));
+    EXPECT_TRUE(data::ResultDAO(m_database).Save(result));
     return result;
 }
 

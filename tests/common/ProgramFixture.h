@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/DBObject.h"
 #include "data/Records.h"
+#include "support/Logging.h"
 
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/TestFolder.h"
@@ -22,25 +24,30 @@ QString QueryOn(const QString &databasePath, const QString &sql);
 
 // A fresh program for each test: empty state, settings at their defaults
 // (as from a missing settings file), AppPath a new temporary folder holding a new
-// "Rankery.MDB", the database open, message boxes and the colour chooser
-// scripted.
+// "Rankery.MDB", a log and a connection of its own with the database open,
+// message boxes and the colour chooser scripted.
 class ProgramFixture : public ::testing::Test
 {
 protected:
     void SetUp() override;
     void TearDown() override;
 
+    data::DBObject &connection() { return m_database; } // the program's connection
+    support::Logging &log() { return m_log; } // where every trapped failure goes
     QString databasePath() const { return folder.file(QStringLiteral("Rankery.MDB")); }
     QString settingsPath() const { return folder.file(QStringLiteral("Rankery.INI")); }
 
     // Rows arranged through the program's own stores; a store that fails
     // fails the test.
-    static data::Round AddRound(const QString &name);
-    static data::Team AddTeam(const QString &name);
-    static data::Result AddResult(const QString &roundId, const QString &teamId, qint32 score,
-                                  qint32 joker = 0);
+    data::Round AddRound(const QString &name);
+    data::Team AddTeam(const QString &name);
+    data::Result AddResult(const QString &roundId, const QString &teamId, qint32 score,
+                           qint32 joker = 0);
 
     TestFolder folder;
+    support::Logging m_log;
+    support::Logging *m_previousLog = nullptr;
+    data::DBObject m_database;
     FakeMessageBoxes messages;
     FakeColourChooser colours;
 };

@@ -46,7 +46,7 @@ protected:
         addResult(music, minus, 1);
         addResult(music, addTeam(QStringLiteral("Bravo")), 22);
         addResult(gone, minus, 100);
-        ASSERT_TRUE(data::RoundDAO(AppDatabase()).Delete(gone));
+        ASSERT_TRUE(data::RoundDAO(connection()).Delete(gone));
     }
 
     QByteArray read(const QString &path)
@@ -64,7 +64,7 @@ protected:
 TEST_F(CsvExportTest, WholeQuizInStandingsOrder)
 {
     const QString file = folder.file(QStringLiteral("quiz.csv"));
-    const auto written = CsvExport::ExportQuiz(AppDatabase(), file);
+    const auto written = CsvExport::ExportQuiz(connection(), file);
     ASSERT_TRUE(written);
     EXPECT_EQ(written->Teams, 5);
     EXPECT_EQ(written->Rounds, 3);
@@ -85,7 +85,7 @@ TEST_F(CsvExportTest, OneRoundsStandings)
 {
     const QString file = folder.file(QStringLiteral("art.csv"));
     // Round names are matched as the program sorts them, ignoring case.
-    const auto written = CsvExport::ExportRound(AppDatabase(), file, QStringLiteral("art, DESIGN"));
+    const auto written = CsvExport::ExportRound(connection(), file, QStringLiteral("art, DESIGN"));
     ASSERT_TRUE(written);
     EXPECT_EQ(written->Teams, 3);
     EXPECT_EQ(read(file).toStdString(), QByteArray("\xEF\xBB\xBF"
@@ -98,7 +98,7 @@ TEST_F(CsvExportTest, OneRoundsStandings)
               QStringLiteral("3 teams of round Art, Design written."));
 
     QString reason;
-    EXPECT_FALSE(CsvExport::ExportRound(AppDatabase(), folder.file(QStringLiteral("x.csv")),
+    EXPECT_FALSE(CsvExport::ExportRound(connection(), folder.file(QStringLiteral("x.csv")),
                                         QStringLiteral("Gone"), &reason));
     EXPECT_EQ(reason, QStringLiteral("There is no round named Gone"));
     EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("ExportRound")) << "reported";
@@ -115,7 +115,7 @@ TEST_F(CsvExportTest, WriteIsAtomic)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(100000, 'x'));
     }
-    ASSERT_TRUE(CsvExport::ExportQuiz(AppDatabase(), file));
+    ASSERT_TRUE(CsvExport::ExportQuiz(connection(), file));
     EXPECT_TRUE(read(file).startsWith("\xEF\xBB\xBFPlace,"));
     EXPECT_LT(read(file).size(), 1000);
     const QStringList before = folderEntries();
@@ -133,7 +133,7 @@ TEST_F(CsvExportTest, WriteIsAtomic)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QString reason;
-        EXPECT_FALSE(CsvExport::ExportQuiz(AppDatabase(), c.target, &reason));
+        EXPECT_FALSE(CsvExport::ExportQuiz(connection(), c.target, &reason));
         EXPECT_EQ(reason, QLatin1String(c.reason));
         EXPECT_EQ(folderEntries(), before);
     }
@@ -164,7 +164,7 @@ TEST_F(RandomQuizExport, PlacesAreTheStandingsAndRoundsAddUpToTheTotal)
     for (int r = 1; r <= 6; ++r)
         rounds.push_back(addRound(QStringLiteral("Round %1").arg(r)));
     const QString tieBreak = addRound(QStringLiteral("Eiffel Tower"));
-    ASSERT_TRUE(data::RoundDAO(AppDatabase()).SetTieBreak(tieBreak, true));
+    ASSERT_TRUE(data::RoundDAO(connection()).SetTieBreak(tieBreak, true));
     ASSERT_TRUE(
         exec(QStringLiteral("UPDATE Rounds SET MaxScore=324 WHERE RoundID='%1'").arg(tieBreak)));
     const QString gone = addRound(QStringLiteral("Gone"));
@@ -181,13 +181,13 @@ TEST_F(RandomQuizExport, PlacesAreTheStandingsAndRoundsAddUpToTheTotal)
         addResult(gone, team, 50);
     }
     addResult(rounds[0], QStringLiteral("no such team"), 9);
-    ASSERT_TRUE(data::RoundDAO(AppDatabase()).Delete(gone));
+    ASSERT_TRUE(data::RoundDAO(connection()).Delete(gone));
 
     for (const char *ranking : {"dense", "standard"}) {
         SCOPED_TRACE(ranking);
         AppSettings().Ranking = QString::fromLatin1(ranking);
-        const auto standings = data::SummaryDAO(AppDatabase()).GetOverallSummary(2);
-        const auto sheet = data::ScoresheetDAO(AppDatabase()).GetScoresheet();
+        const auto standings = data::SummaryDAO(connection()).GetOverallSummary(2);
+        const auto sheet = data::ScoresheetDAO(connection()).GetScoresheet();
         ASSERT_TRUE(standings && sheet);
         QStringList expected, exported;
         for (const auto &line : standings->elements())
@@ -202,7 +202,7 @@ TEST_F(RandomQuizExport, PlacesAreTheStandingsAndRoundsAddUpToTheTotal)
     }
 
     const QString file = folder.file(QStringLiteral("quiz.csv"));
-    ASSERT_TRUE(CsvExport::ExportQuiz(AppDatabase(), file));
+    ASSERT_TRUE(CsvExport::ExportQuiz(connection(), file));
     // What a spreadsheet sees: every score column read as a number, the
     // Joker columns only "J" or empty, and the sum of a row's scores (the
     // tie-break's answer aside) its total.

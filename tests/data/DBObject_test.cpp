@@ -37,10 +37,10 @@ QString lastFailure()
 
 TEST_F(DBObjectTest, AMissingFileFailsToOpenWithTheEnginesMessageAndCreatesNothing)
 {
-    AppDatabase().CloseDatabase();
+    connection().CloseDatabase();
     ASSERT_TRUE(QFile::remove(databasePath()));
 
-    EXPECT_FALSE(AppDatabase().OpenDatabase());
+    EXPECT_FALSE(connection().OpenDatabase());
     EXPECT_EQ(lastFailure(),
               QStringLiteral("OpenDatabase/DBObject [14] unable to open database file"));
     EXPECT_FALSE(QFile::exists(databasePath()));
@@ -48,26 +48,26 @@ TEST_F(DBObjectTest, AMissingFileFailsToOpenWithTheEnginesMessageAndCreatesNothi
 
 TEST_F(DBObjectTest, AFileThatIsNotADatabaseFailsToOpen)
 {
-    AppDatabase().CloseDatabase();
+    connection().CloseDatabase();
     QFile file(databasePath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_GT(file.write(QByteArray(4096, 'x')), 0);
     file.close();
 
-    EXPECT_FALSE(AppDatabase().OpenDatabase());
+    EXPECT_FALSE(connection().OpenDatabase());
     EXPECT_EQ(lastFailure(), QStringLiteral("OpenDatabase/DBObject [26] file is not a database"));
 }
 
 // Root may write any file, so the open runs as an ordinary user in a child.
 TEST_F(DBObjectTest, AReadOnlyFileIsRefusedAtOpenRatherThanFailingEverySave)
 {
-    AppDatabase().CloseDatabase();
+    connection().CloseDatabase();
     ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
     ASSERT_EQ(chmod(QFile::encodeName(databasePath()).constData(), 0444), 0);
 
     int number = -1;
     if (geteuid() != 0) {
-        EXPECT_FALSE(AppDatabase().OpenDatabase());
+        EXPECT_FALSE(connection().OpenDatabase());
         number = AppLog().MessageText().section(QLatin1Char(']'), 0, 0).mid(1).toInt();
     } else {
         const pid_t child = fork();
@@ -75,7 +75,7 @@ TEST_F(DBObjectTest, AReadOnlyFileIsRefusedAtOpenRatherThanFailingEverySave)
         if (child == 0) {
             if (setgid(65534) != 0 || setuid(65534) != 0)
                 _exit(100);
-            if (AppDatabase().OpenDatabase())
+            if (connection().OpenDatabase())
                 _exit(101);
             _exit(AppLog().MessageText().section(QLatin1Char(']'), 0, 0).mid(1).toInt());
         }
@@ -89,16 +89,16 @@ TEST_F(DBObjectTest, AReadOnlyFileIsRefusedAtOpenRatherThanFailingEverySave)
 
 TEST_F(DBObjectTest, EveryOperationFailsUnderItsOwnNameWhileNoDatabaseIsOpen)
 {
-    AppDatabase().CloseDatabase();
-    ASSERT_FALSE(AppDatabase().database()->IsOpen());
+    connection().CloseDatabase();
+    ASSERT_FALSE(connection().database()->IsOpen());
 
-    EXPECT_FALSE(AppDatabase().ExecuteSQL(QStringLiteral("DELETE FROM Teams WHERE 1=1")));
+    EXPECT_FALSE(connection().ExecuteSQL(QStringLiteral("DELETE FROM Teams WHERE 1=1")));
     EXPECT_TRUE(lastFailure().startsWith(QStringLiteral("ExecuteSQL/DBObject [91]")));
-    EXPECT_EQ(AppDatabase().GetRecordSet(QStringLiteral("SELECT * FROM Teams")), nullptr);
+    EXPECT_EQ(connection().GetRecordSet(QStringLiteral("SELECT * FROM Teams")), nullptr);
     EXPECT_TRUE(lastFailure().startsWith(QStringLiteral("GetRecordSet/DBObject [91]")));
-    EXPECT_FALSE(AppDatabase().ResetDatabase());
+    EXPECT_FALSE(connection().ResetDatabase());
     EXPECT_TRUE(lastFailure().startsWith(QStringLiteral("ResetDatabase/DBObject [91]")));
-    EXPECT_TRUE(AppDatabase().CloseDatabase()); // closing twice is harmless
+    EXPECT_TRUE(connection().CloseDatabase()); // closing twice is harmless
 
     // A fresh instance has never been opened: the same failure.
     DBObject never;
@@ -110,30 +110,29 @@ TEST_F(DBObjectTest, EveryOperationFailsUnderItsOwnNameWhileNoDatabaseIsOpen)
 TEST_F(DBObjectTest, ARecordSetHeldOverTheCloseIsStillReleasedSafely)
 {
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Teams VALUES ('1','Owls'),('2','Larks')")));
-    auto rows = AppDatabase().GetRecordSet(QStringLiteral("SELECT * FROM Teams"));
+    auto rows = connection().GetRecordSet(QStringLiteral("SELECT * FROM Teams"));
     ASSERT_NE(rows, nullptr);
-    EXPECT_TRUE(AppDatabase().CloseDatabase());
+    EXPECT_TRUE(connection().CloseDatabase());
     rows.reset(); // finalizes after the close; the sanitizer build watches this
-    EXPECT_TRUE(AppDatabase().OpenDatabase());
+    EXPECT_TRUE(connection().OpenDatabase());
     EXPECT_EQ(count(QStringLiteral("Teams")), QStringLiteral("2"));
 }
 
 TEST_F(DBObjectTest, ExecuteSQLRunsOneStatementAndRefusesASecondOneInTheSameText)
 {
-    EXPECT_TRUE(AppDatabase().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','Owls')")));
-    EXPECT_TRUE(AppDatabase().ExecuteSQL(
-        QStringLiteral("INSERT INTO Teams VALUES ('2','Larks'); -- done")));
+    EXPECT_TRUE(connection().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','Owls')")));
+    EXPECT_TRUE(
+        connection().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('2','Larks'); -- done")));
 
-    EXPECT_FALSE(AppDatabase().ExecuteSQL(
+    EXPECT_FALSE(connection().ExecuteSQL(
         QStringLiteral("INSERT INTO Teams VALUES ('3','Crows'); DELETE FROM Teams WHERE 1=1")));
     EXPECT_TRUE(lastFailure().startsWith(QStringLiteral("ExecuteSQL/DBObject [1] ")));
     EXPECT_EQ(count(QStringLiteral("Teams")), QStringLiteral("2")) << "neither statement may run";
 
-    EXPECT_FALSE(AppDatabase().ExecuteSQL(QString()));
-    EXPECT_FALSE(AppDatabase().ExecuteSQL(QStringLiteral("INSERT INTO Nowhere VALUES (1)")));
+    EXPECT_FALSE(connection().ExecuteSQL(QString()));
+    EXPECT_FALSE(connection().ExecuteSQL(QStringLiteral("INSERT INTO Nowhere VALUES (1)")));
     EXPECT_EQ(lastFailure(), QStringLiteral("ExecuteSQL/DBObject [1] no such table: Nowhere"));
-    EXPECT_FALSE(
-        AppDatabase().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','Twice')")));
+    EXPECT_FALSE(connection().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','Twice')")));
     EXPECT_EQ(lastFailure(),
               QStringLiteral("ExecuteSQL/DBObject [1555] UNIQUE constraint failed: Teams.TeamID"))
         << "extended result codes are on";
@@ -145,11 +144,11 @@ TEST_F(DBObjectTest, RecordSetsWalkForwardFromTheFirstRowAndReadFieldsByNameOrOr
         QStringLiteral("INSERT INTO Results VALUES ('a','R','T1',7,1),('b','R','T2',-3,NULL)")));
 
     auto none
-        = AppDatabase().GetRecordSet(QStringLiteral("SELECT * FROM Results WHERE ResultID='zz'"));
+        = connection().GetRecordSet(QStringLiteral("SELECT * FROM Results WHERE ResultID='zz'"));
     ASSERT_NE(none, nullptr);
     EXPECT_TRUE(none->IsEOF());
 
-    auto rows = AppDatabase().GetRecordSet(
+    auto rows = connection().GetRecordSet(
         QStringLiteral("SELECT ResultID, Score, Joker FROM Results ORDER BY ResultID"));
     ASSERT_NE(rows, nullptr);
     ASSERT_FALSE(rows->IsEOF());
@@ -195,15 +194,15 @@ TEST_F(DBObjectTest, AQueryAskedAgainSeesTheDataAsItIsNow)
     const QString sql = QStringLiteral("SELECT TeamName FROM Teams ORDER BY TeamName");
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Teams VALUES ('1','Owls')")));
     {
-        auto rows = AppDatabase().GetRecordSet(sql);
+        auto rows = connection().GetRecordSet(sql);
         ASSERT_NE(rows, nullptr);
         EXPECT_EQ(rows->Fields(0).Value().toString(), QStringLiteral("Owls"));
     }
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Teams VALUES ('2','Larks')")));
 
     // The same text twice at once: two independent walks.
-    auto first = AppDatabase().GetRecordSet(sql);
-    auto second = AppDatabase().GetRecordSet(sql);
+    auto first = connection().GetRecordSet(sql);
+    auto second = connection().GetRecordSet(sql);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->Fields(0).Value().toString(), QStringLiteral("Larks"));
@@ -217,11 +216,11 @@ TEST_F(DBObjectTest, AQueryAskedAgainSeesTheDataAsItIsNow)
 
     // A table dropped and made again behind the program's back.
     ASSERT_TRUE(exec(QStringLiteral("DROP TABLE Teams")));
-    EXPECT_EQ(AppDatabase().GetRecordSet(sql), nullptr);
+    EXPECT_EQ(connection().GetRecordSet(sql), nullptr);
     EXPECT_EQ(lastFailure(), QStringLiteral("GetRecordSet/DBObject [1] no such table: Teams"));
     ASSERT_TRUE(exec(QStringLiteral("CREATE TABLE Teams (TeamID TEXT, TeamName TEXT); "
                                     "INSERT INTO Teams VALUES ('3','Crows')")));
-    auto again = AppDatabase().GetRecordSet(sql);
+    auto again = connection().GetRecordSet(sql);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->Fields(0).Value().toString(), QStringLiteral("Crows"));
 }
@@ -231,7 +230,7 @@ TEST_F(DBObjectTest, AQueryAskedAgainFindsTheColumnsOfATableMadeAgainDifferently
     const QString sql = QStringLiteral("SELECT * FROM Teams");
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Teams VALUES ('1','Owls')")));
     {
-        auto rows = AppDatabase().GetRecordSet(sql);
+        auto rows = connection().GetRecordSet(sql);
         ASSERT_NE(rows, nullptr);
         EXPECT_EQ(rows->FieldCount(), 2);
     }
@@ -239,32 +238,32 @@ TEST_F(DBObjectTest, AQueryAskedAgainFindsTheColumnsOfATableMadeAgainDifferently
     ASSERT_TRUE(exec(QStringLiteral("CREATE TABLE Teams (Added TEXT, TeamID TEXT, TeamName TEXT); "
                                     "INSERT INTO Teams VALUES ('new','2','Larks')")));
 
-    auto rows = AppDatabase().GetRecordSet(sql);
+    auto rows = connection().GetRecordSet(sql);
     ASSERT_NE(rows, nullptr);
     ASSERT_FALSE(rows->IsEOF());
     EXPECT_EQ(rows->FieldCount(), 3);
-    EXPECT_EQ(AppDatabase().SetField(rows->Fields(QStringLiteral("TeamName"))),
+    EXPECT_EQ(connection().SetField(rows->Fields(QStringLiteral("TeamName"))),
               QStringLiteral("Larks"));
 }
 
 TEST_F(DBObjectTest, AQueryThatFailedOnALockRunsOnceTheLockIsGone)
 {
     const QString sql = QStringLiteral("SELECT COUNT(*) FROM Teams");
-    ASSERT_NE(AppDatabase().GetRecordSet(sql), nullptr);
-    OtherProgram other(databasePath(), "BEGIN EXCLUSIVE");
+    ASSERT_NE(connection().GetRecordSet(sql), nullptr);
+    OtherProgram other(connection(), databasePath(), "BEGIN EXCLUSIVE");
     ASSERT_TRUE(other.holding());
     ASSERT_TRUE(other.exec("INSERT INTO Teams VALUES ('1','Owls')"));
-    EXPECT_EQ(AppDatabase().GetRecordSet(sql), nullptr);
+    EXPECT_EQ(connection().GetRecordSet(sql), nullptr);
     ASSERT_TRUE(other.letGo());
 
-    auto rows = AppDatabase().GetRecordSet(sql);
+    auto rows = connection().GetRecordSet(sql);
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(rows->Fields(0).ToLong(), 1);
 }
 
 TEST_F(DBObjectTest, GetRecordSetOnAMissingTableReportsTheEnginesMessage)
 {
-    EXPECT_EQ(AppDatabase().GetRecordSet(QStringLiteral("SELECT * FROM Nope")), nullptr);
+    EXPECT_EQ(connection().GetRecordSet(QStringLiteral("SELECT * FROM Nope")), nullptr);
     EXPECT_EQ(lastFailure(), QStringLiteral("GetRecordSet/DBObject [1] no such table: Nope"));
 }
 
@@ -295,7 +294,7 @@ TEST_F(DBObjectTest, NumbersConvertTo32BitsOrFail)
         ASSERT_TRUE(exec(QStringLiteral("DELETE FROM Numbers")));
         ASSERT_TRUE(exec(
             QStringLiteral("INSERT INTO Numbers (n) VALUES (%1)").arg(QLatin1String(c.stored))));
-        auto rows = AppDatabase().GetRecordSet(QStringLiteral("SELECT n FROM Numbers"));
+        auto rows = connection().GetRecordSet(QStringLiteral("SELECT n FROM Numbers"));
         ASSERT_NE(rows, nullptr);
         ASSERT_FALSE(rows->IsEOF());
         try {
@@ -332,15 +331,15 @@ TEST_F(DBObjectTest, SetFieldGivesTextForEveryKindOfValue)
         ASSERT_TRUE(exec(QStringLiteral("DELETE FROM Mixed")));
         ASSERT_TRUE(
             exec(QStringLiteral("INSERT INTO Mixed VALUES (%1)").arg(QString::fromUtf8(c.stored))));
-        auto rows = AppDatabase().GetRecordSet(QStringLiteral("SELECT v FROM Mixed"));
+        auto rows = connection().GetRecordSet(QStringLiteral("SELECT v FROM Mixed"));
         ASSERT_NE(rows, nullptr);
         ASSERT_FALSE(rows->IsEOF());
-        EXPECT_EQ(AppDatabase().SetField(rows->Fields(0)), QStringView(c.text).toString());
+        EXPECT_EQ(connection().SetField(rows->Fields(0)), QStringView(c.text).toString());
     }
     // Empty text is text, not null.
     ASSERT_TRUE(exec(QStringLiteral("DELETE FROM Mixed")));
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Mixed VALUES ('')")));
-    auto rows = AppDatabase().GetRecordSet(QStringLiteral("SELECT v FROM Mixed"));
+    auto rows = connection().GetRecordSet(QStringLiteral("SELECT v FROM Mixed"));
     ASSERT_NE(rows, nullptr);
     EXPECT_FALSE(rows->Fields(0).IsNull());
 }
@@ -363,36 +362,36 @@ TEST_F(DBObjectTest, SQLTextFieldDoublesEveryQuoteAndMakesNullEmpty)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(AppDatabase().SQLTextField(c.value), QString::fromUtf8(c.text));
+        EXPECT_EQ(connection().SQLTextField(c.value), QString::fromUtf8(c.text));
     }
 
     // Whatever the text, it stays one literal.
     const QString hostile = QStringLiteral("x'); DELETE FROM Teams; --");
-    ASSERT_TRUE(AppDatabase().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','%1')")
-                                             .arg(AppDatabase().SQLTextField(hostile))));
+    ASSERT_TRUE(connection().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','%1')")
+                                            .arg(connection().SQLTextField(hostile))));
     EXPECT_EQ(query(QStringLiteral("SELECT TeamName FROM Teams")), hostile);
 }
 
 TEST_F(DBObjectTest, ALockedDatabaseFailsStatementsWithBusyAfterTheWait)
 {
-    OtherProgram other(databasePath(), "BEGIN EXCLUSIVE");
+    OtherProgram other(connection(), databasePath(), "BEGIN EXCLUSIVE");
     ASSERT_TRUE(other.holding());
 
-    EXPECT_FALSE(AppDatabase().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','Owls')")));
+    EXPECT_FALSE(connection().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','Owls')")));
     EXPECT_EQ(lastFailure(), QStringLiteral("ExecuteSQL/DBObject [5] database is locked"));
-    EXPECT_EQ(AppDatabase().GetRecordSet(QStringLiteral("SELECT * FROM Teams")), nullptr);
+    EXPECT_EQ(connection().GetRecordSet(QStringLiteral("SELECT * FROM Teams")), nullptr);
     EXPECT_EQ(lastFailure(), QStringLiteral("GetRecordSet/DBObject [5] database is locked"));
 
     // Once the other program lets go, the same statement runs.
     ASSERT_TRUE(other.letGo());
-    EXPECT_TRUE(AppDatabase().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','Owls')")));
+    EXPECT_TRUE(connection().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','Owls')")));
 }
 
 TEST_F(DBObjectTest, TheDatabaseIsTheFileInTheProgramFolderAndStaysOneFile)
 {
     EXPECT_EQ(DBObject::DatabasePath(), AppPath + QStringLiteral("Rankery.MDB"));
-    EXPECT_EQ(AppDatabase().database()->FileName(), databasePath());
-    ASSERT_TRUE(AppDatabase().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','Owls')")));
+    EXPECT_EQ(connection().database()->FileName(), databasePath());
+    ASSERT_TRUE(connection().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','Owls')")));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
               QStringList{QStringLiteral("Rankery.MDB")});
 }

@@ -36,8 +36,8 @@ namespace rankery::test {
 class StatementTrace
 {
 public:
-    StatementTrace()
-        : m_db(AppDatabase().database() ? AppDatabase().database()->handle() : nullptr)
+    explicit StatementTrace(data::DBObject &program)
+        : m_db(program.database() ? program.database()->handle() : nullptr)
     {
         if (m_db)
             sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &StatementTrace::onStatement, this);
@@ -145,19 +145,20 @@ private:
 class OtherProgram
 {
 public:
-    OtherProgram(const QString &databasePath, const char *begin)
+    OtherProgram(data::DBObject &program, const QString &databasePath, const char *begin)
+        : m_program(program)
     {
         if (sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &m_db,
                             SQLITE_OPEN_READWRITE, nullptr)
             == SQLITE_OK)
             m_holding = exec(begin);
-        AppDatabase().SetBusyTimeout(20);
+        m_program.SetBusyTimeout(20);
     }
     ~OtherProgram()
     {
         letGo("ROLLBACK");
         sqlite3_close(m_db);
-        AppDatabase().SetBusyTimeout(data::DBObject::DefaultBusyTimeoutMs);
+        m_program.SetBusyTimeout(data::DBObject::DefaultBusyTimeoutMs);
     }
     OtherProgram(const OtherProgram &) = delete;
     OtherProgram &operator=(const OtherProgram &) = delete;
@@ -176,6 +177,7 @@ public:
     }
 
 private:
+    data::DBObject &m_program;
     sqlite3 *m_db = nullptr;
     bool m_holding = false;
 };
@@ -200,10 +202,10 @@ protected:
     // small disk) and used from there.
     void openCopyIn(const QString &otherFolder)
     {
-        AppDatabase().CloseDatabase();
+        connection().CloseDatabase();
         ASSERT_TRUE(QFile::copy(databasePath(), otherFolder + QStringLiteral("Rankery.MDB")));
         AppPath = otherFolder;
-        ASSERT_TRUE(AppDatabase().OpenDatabase());
+        ASSERT_TRUE(connection().OpenDatabase());
     }
 };
 

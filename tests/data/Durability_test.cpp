@@ -46,7 +46,7 @@ QStringList readLines(int fd)
 TEST_F(DurabilityTest, KilledInTheMiddleOfABurstOfSavesKeepsEverySaveThatReturned)
 {
     // A connection must not cross fork(): the child opens its own.
-    AppDatabase().CloseDatabase();
+    connection().CloseDatabase();
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
 
@@ -54,14 +54,14 @@ TEST_F(DurabilityTest, KilledInTheMiddleOfABurstOfSavesKeepsEverySaveThatReturne
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(fds[0]);
-        if (!AppDatabase().OpenDatabase())
+        if (!connection().OpenDatabase())
             _exit(3);
         for (int i = 0;; ++i) {
             data::Result result;
             result.RoundID = QStringLiteral("R1");
             result.TeamID = QStringLiteral("T%1").arg(i);
             result.Score = i;
-            if (data::ResultDAO(AppDatabase()).Save(result)) {
+            if (data::ResultDAO(connection()).Save(result)) {
                 const QByteArray line = result.ResultID.toLatin1() + '\n';
                 if (write(fds[1], line.constData(), static_cast<size_t>(line.size())) < 0)
                     _exit(4);
@@ -92,8 +92,8 @@ TEST_F(DurabilityTest, KilledInTheMiddleOfABurstOfSavesKeepsEverySaveThatReturne
 
     EXPECT_EQ(QueryOn(databasePath(), QStringLiteral("PRAGMA integrity_check")),
               QStringLiteral("ok"));
-    ASSERT_TRUE(AppDatabase().OpenDatabase());
-    const auto stored = data::ResultDAO(AppDatabase()).GetResultList(QString(), QString());
+    ASSERT_TRUE(connection().OpenDatabase());
+    const auto stored = data::ResultDAO(connection()).GetResultList(QString(), QString());
     ASSERT_TRUE(stored);
     QSet<QString> ids;
     for (const auto &result : stored->elements())
@@ -154,7 +154,7 @@ bool fillDisk(const QString &path)
 
 TEST_F(DurabilityTest, AFullDiskFailsTheSaveCleanlyAndSavingResumesWhenSpaceReturns)
 {
-    AppDatabase().CloseDatabase();
+    connection().CloseDatabase();
     const QString disk = folder.file(QStringLiteral("disk"));
     ASSERT_TRUE(QDir().mkdir(disk));
     SmallDisk smallDisk(disk);
@@ -164,7 +164,7 @@ TEST_F(DurabilityTest, AFullDiskFailsTheSaveCleanlyAndSavingResumesWhenSpaceRetu
     AppPath = disk + QLatin1Char('/');
     const QString database = AppPath + QStringLiteral("Rankery.MDB");
     ASSERT_TRUE(CreateDatabase(database));
-    ASSERT_TRUE(AppDatabase().OpenDatabase());
+    ASSERT_TRUE(connection().OpenDatabase());
     ASSERT_TRUE(fillDisk(AppPath + QStringLiteral("filler")));
 
     const QString longName(900, QLatin1Char('n'));
@@ -173,21 +173,21 @@ TEST_F(DurabilityTest, AFullDiskFailsTheSaveCleanlyAndSavingResumesWhenSpaceRetu
     for (int i = 0; i < 2000 && !failed; ++i) {
         data::Team team;
         team.TeamName = QStringLiteral("%1 %2").arg(i).arg(longName);
-        if (data::TeamDAO(AppDatabase()).Save(team))
+        if (data::TeamDAO(connection()).Save(team))
             saved << team.TeamID;
         else
             failed = true;
     }
     ASSERT_TRUE(failed) << "the disk never filled up";
-    EXPECT_EQ(AppDatabase().LastFailureCause(), QStringLiteral("The disk is full."));
+    EXPECT_EQ(connection().LastFailureCause(), QStringLiteral("The disk is full."));
     // A score entered now fails the same way and adds no row.
     data::Result result;
     result.RoundID = QStringLiteral("R1");
     result.TeamID = saved.value(0);
     result.Score = 7;
     result.TeamID += QString(3000, QLatin1Char('t')); // more than the few bytes left
-    EXPECT_FALSE(data::ResultDAO(AppDatabase()).Save(result));
-    EXPECT_EQ(AppDatabase().LastFailureCause(), QStringLiteral("The disk is full."));
+    EXPECT_FALSE(data::ResultDAO(connection()).Save(result));
+    EXPECT_EQ(connection().LastFailureCause(), QStringLiteral("The disk is full."));
     EXPECT_EQ(QueryOn(database, QStringLiteral("SELECT COUNT(*) FROM Results")),
               QStringLiteral("0"));
 
@@ -198,10 +198,10 @@ TEST_F(DurabilityTest, AFullDiskFailsTheSaveCleanlyAndSavingResumesWhenSpaceRetu
     ASSERT_TRUE(QFile::remove(AppPath + QStringLiteral("filler")));
     data::Team after;
     after.TeamName = QStringLiteral("After the clean-up");
-    EXPECT_TRUE(data::TeamDAO(AppDatabase()).Save(after));
+    EXPECT_TRUE(data::TeamDAO(connection()).Save(after));
     EXPECT_EQ(QueryOn(database, QStringLiteral("SELECT COUNT(*) FROM Teams")),
               QString::number(saved.size() + 1));
-    AppDatabase().CloseDatabase();
+    connection().CloseDatabase();
 }
 
 } // namespace

@@ -113,7 +113,7 @@ TEST_F(EveningTest, TheFreshEveningKeepsWhatTheHostChose)
         arrange(databasePath());
 
         const data::NewEvening done
-            = data::StartNewEvening(AppDatabase(), {c.keepTeams, c.keepRounds});
+            = data::StartNewEvening(connection(), {c.keepTeams, c.keepRounds});
         EXPECT_EQ(done.ArchivePath, archive(QStringLiteral("2026-12-04 Pub Quiz.MDB")));
         EXPECT_FALSE(done.FoundArchived);
         EXPECT_EQ(done.Archived, (data::EveningCounts{2, 2, 3}));
@@ -125,11 +125,11 @@ TEST_F(EveningTest, TheFreshEveningKeepsWhatTheHostChose)
 
 TEST_F(EveningTest, AnEveningWithoutResultsIsTodaysAndHasNothingToArchive)
 {
-    EXPECT_EQ(data::LiveEveningDate(AppDatabase()), QDate(2026, 12, 4));
+    EXPECT_EQ(data::LiveEveningDate(connection()), QDate(2026, 12, 4));
     ASSERT_TRUE(ExecOn(databasePath(), QStringLiteral("DELETE FROM Results")));
-    EXPECT_EQ(data::LiveEveningDate(AppDatabase()), QDate::currentDate());
+    EXPECT_EQ(data::LiveEveningDate(connection()), QDate::currentDate());
     try {
-        data::StartNewEvening(AppDatabase(), {});
+        data::StartNewEvening(connection(), {});
         ADD_FAILURE() << "an evening without results was archived";
     } catch (const support::Failure &failure) {
         EXPECT_TRUE(failure.description().contains(QStringLiteral("no results")));
@@ -144,7 +144,7 @@ TEST_F(EveningTest, AnEveningWithoutResultsIsTodaysAndHasNothingToArchive)
 TEST_F(EveningTest, TheSameEveningIsArchivedOnceAndAnotherGetsANumber)
 {
     ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("Evenings"))));
-    ASSERT_TRUE(AppDatabase().database()->Execute(
+    ASSERT_TRUE(connection().database()->Execute(
                     QStringLiteral("VACUUM INTO '%1'")
                         .arg(archive(QStringLiteral("2026-12-04 Pub Quiz.MDB"))))
                 == 0);
@@ -154,7 +154,7 @@ TEST_F(EveningTest, TheSameEveningIsArchivedOnceAndAnotherGetsANumber)
     stale.write("half");
     stale.close();
 
-    const data::NewEvening again = data::StartNewEvening(AppDatabase(), {});
+    const data::NewEvening again = data::StartNewEvening(connection(), {});
     EXPECT_TRUE(again.FoundArchived);
     EXPECT_EQ(again.ArchivePath, archive(QStringLiteral("2026-12-04 Pub Quiz.MDB")));
     EXPECT_EQ(evenings(), QStringList{QStringLiteral("2026-12-04 Pub Quiz.MDB")});
@@ -163,7 +163,7 @@ TEST_F(EveningTest, TheSameEveningIsArchivedOnceAndAnotherGetsANumber)
     ASSERT_TRUE(
         ExecOn(databasePath(), QStringLiteral("INSERT INTO Results VALUES "
                                               "('20261204200000000000000009','r1','t1',3,0)")));
-    const data::NewEvening other = data::StartNewEvening(AppDatabase(), {});
+    const data::NewEvening other = data::StartNewEvening(connection(), {});
     EXPECT_FALSE(other.FoundArchived);
     EXPECT_EQ(other.ArchivePath, archive(QStringLiteral("2026-12-04 Pub Quiz (2).MDB")));
     EXPECT_EQ(evenings(), (QStringList{QStringLiteral("2026-12-04 Pub Quiz (2).MDB"),
@@ -177,7 +177,7 @@ TEST_F(EveningTest, AnArchiveThatCannotBeWrittenLeavesTheEveningAsItWas)
     QFile blocker(folder.file(QStringLiteral("Evenings")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_THROW(data::StartNewEvening(AppDatabase(), {false, false}), support::Failure);
+    EXPECT_THROW(data::StartNewEvening(connection(), {false, false}), support::Failure);
     EXPECT_EQ(tables(databasePath()), QStringLiteral("Music:10:0,Tie:42:1|Owls,Bears|3"));
 }
 
@@ -185,7 +185,7 @@ TEST_F(EveningTest, AFullDiskLeavesTheEveningAsItWasAndNoPartOfAnArchive)
 {
     SmallDisk disk("256k");
     ASSERT_TRUE(disk.isMounted()) << disk.reason().toStdString();
-    AppDatabase().CloseDatabase();
+    connection().CloseDatabase();
     AppPath = disk.path();
     ASSERT_TRUE(CreateDatabase(disk.file(QStringLiteral("Rankery.MDB"))));
     arrange(disk.file(QStringLiteral("Rankery.MDB")));
@@ -195,16 +195,16 @@ TEST_F(EveningTest, AFullDiskLeavesTheEveningAsItWasAndNoPartOfAnArchive)
                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
                               "WHERE i<1500) INSERT INTO Teams SELECT 'x'||i, "
                               "printf('%.60c', 'T') || i FROM n")));
-    ASSERT_TRUE(AppDatabase().OpenDatabase());
+    ASSERT_TRUE(connection().OpenDatabase());
     const QString before = tables(disk.file(QStringLiteral("Rankery.MDB")));
     ASSERT_TRUE(disk.fill(16 * 1024));
 
-    EXPECT_THROW(data::StartNewEvening(AppDatabase(), {}), support::Failure);
+    EXPECT_THROW(data::StartNewEvening(connection(), {}), support::Failure);
     EXPECT_EQ(tables(disk.file(QStringLiteral("Rankery.MDB"))), before);
     EXPECT_TRUE(QDir(disk.file(QStringLiteral("Evenings")))
                     .entryList(QDir::Files | QDir::Hidden)
                     .isEmpty());
-    AppDatabase().CloseDatabase();
+    connection().CloseDatabase();
 }
 
 } // namespace

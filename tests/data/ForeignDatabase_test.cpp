@@ -35,7 +35,7 @@ protected:
     // results added in this order.
     void makeQuiz()
     {
-        AppDatabase().CloseDatabase();
+        connection().CloseDatabase();
         for (const char *suffix : {"", "-wal", "-shm"})
             QFile::remove(databasePath() + QLatin1String(suffix));
         ASSERT_TRUE(CreateDatabase(databasePath()));
@@ -68,7 +68,7 @@ protected:
     {
         const QString file = folder.file(QStringLiteral("quiz.csv"));
         QString reason;
-        if (!data::CsvExport::ExportQuiz(AppDatabase(), file, &reason))
+        if (!data::CsvExport::ExportQuiz(connection(), file, &reason))
             return QStringLiteral("failed: ") + reason;
         QFile csv(file);
         return csv.open(QIODevice::ReadOnly) ? QString::fromUtf8(csv.readAll().mid(3)) : QString();
@@ -77,9 +77,9 @@ protected:
     // What the results entry window does for a confirmed score: the one
     // result it shows for the team in the round is updated, or a new one
     // added when it shows none.
-    static bool confirmScore(const QString &roundId, const QString &teamId, qint32 score)
+    bool confirmScore(const QString &roundId, const QString &teamId, qint32 score)
     {
-        const auto shown = ResultDAO(AppDatabase()).GetResultList(roundId, QString());
+        const auto shown = ResultDAO(connection()).GetResultList(roundId, QString());
         if (!shown)
             return false;
         std::shared_ptr<data::Result> match;
@@ -91,7 +91,7 @@ protected:
         result.RoundID = roundId;
         result.TeamID = teamId;
         result.Score = score;
-        return ResultDAO(AppDatabase()).Save(result);
+        return ResultDAO(connection()).Save(result);
     }
 };
 
@@ -133,7 +133,7 @@ TEST_F(ForeignDatabaseTest, WhatTheProgramNeverMakesRefusesTheFileNamingItAndCha
         ASSERT_TRUE(exec(QString::fromLatin1(c.arrange)));
         const QByteArray before = fileBytes();
 
-        EXPECT_FALSE(AppDatabase().OpenDatabase());
+        EXPECT_FALSE(connection().OpenDatabase());
         EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("OpenDatabase"));
         EXPECT_EQ(AppLog().MessageText(), QLatin1String(c.failure));
         EXPECT_EQ(fileBytes(), before);
@@ -250,16 +250,16 @@ TEST_F(ForeignDatabaseTest, ResultsThatCannotCountAreReportedOnceLeftOutAndLeftI
         messages.clear();
         ReportedFailures reported(folder.path());
 
-        ASSERT_TRUE(AppDatabase().OpenDatabase());
-        EXPECT_EQ(AppDatabase().FileVersion(), data::FileCheck::SchemaVersion);
+        ASSERT_TRUE(connection().OpenDatabase());
+        EXPECT_EQ(connection().FileVersion(), data::FileCheck::SchemaVersion);
         ASSERT_EQ(messages.prompts(), c.report.isEmpty() ? QStringList() : QStringList{c.report});
         for (int again = 0; again < 2; ++again) {
-            EXPECT_EQ(lines(SummaryDAO(AppDatabase()).GetSummaryForRound(QStringLiteral("R1"), 2)),
+            EXPECT_EQ(lines(SummaryDAO(connection()).GetSummaryForRound(QStringLiteral("R1"), 2)),
                       c.music);
-            EXPECT_EQ(lines(SummaryDAO(AppDatabase()).GetOverallSummary(2)), c.overall);
+            EXPECT_EQ(lines(SummaryDAO(connection()).GetOverallSummary(2)), c.overall);
             EXPECT_EQ(exported(), c.csv);
         }
-        EXPECT_EQ(ResultDAO(AppDatabase()).HoldsHalfPoints(), std::optional<bool>(false));
+        EXPECT_EQ(ResultDAO(connection()).HoldsHalfPoints(), std::optional<bool>(false));
         EXPECT_EQ(messages.boxes().size(), c.report.isEmpty() ? 0u : 1u) << "reported once";
         EXPECT_EQ(reported.entries(), QStringList());
         EXPECT_EQ(query(QStringLiteral("SELECT group_concat(ResultID || quote(Score) || "
@@ -278,28 +278,28 @@ TEST_F(ForeignDatabaseTest, ResultsThatCannotCountAreReportedOnceLeftOutAndLeftI
         music.replaceInStrings(QRegularExpression(QStringLiteral("^Owls .*")),
                                QStringLiteral("Owls 7"));
         music.insert(1, QStringLiteral("Bears 6"));
-        EXPECT_EQ(lines(SummaryDAO(AppDatabase()).GetSummaryForRound(QStringLiteral("R1"), 2)),
+        EXPECT_EQ(lines(SummaryDAO(connection()).GetSummaryForRound(QStringLiteral("R1"), 2)),
                   music);
         const auto shown
-            = ResultDAO(AppDatabase()).GetResultList(QStringLiteral("R1"), QStringLiteral("T1"));
+            = ResultDAO(connection()).GetResultList(QStringLiteral("R1"), QStringLiteral("T1"));
         ASSERT_TRUE(shown);
         ASSERT_EQ(shown->elements().size(), 1u) << "the window shows one result for Owls";
         EXPECT_EQ(shown->elements().front()->Score, 7);
 
         // Opened again, the file reads the same.
-        ASSERT_TRUE(AppDatabase().CloseDatabase());
+        ASSERT_TRUE(connection().CloseDatabase());
         EXPECT_EQ(QueryOn(databasePath(), QStringLiteral("PRAGMA integrity_check")),
                   QStringLiteral("ok"));
-        ASSERT_TRUE(AppDatabase().OpenDatabase());
-        EXPECT_EQ(lines(SummaryDAO(AppDatabase()).GetSummaryForRound(QStringLiteral("R1"), 2)),
+        ASSERT_TRUE(connection().OpenDatabase());
+        EXPECT_EQ(lines(SummaryDAO(connection()).GetSummaryForRound(QStringLiteral("R1"), 2)),
                   music);
     }
 }
 
 TEST_F(ForeignDatabaseTest, TheConnectionTrustsNoFunctionOfTheFilesSchema)
 {
-    ASSERT_TRUE(AppDatabase().OpenDatabase());
-    auto rows = AppDatabase().GetRecordSet(QStringLiteral("PRAGMA trusted_schema"));
+    ASSERT_TRUE(connection().OpenDatabase());
+    auto rows = connection().GetRecordSet(QStringLiteral("PRAGMA trusted_schema"));
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->Fields(0).ToLong(), 0);
 }
@@ -310,10 +310,10 @@ TEST_F(ForeignDatabaseTest, TheFilesVersionIsRecordedAndAnOlderOneOpens)
               QString::number(data::FileCheck::SchemaVersion))
         << "a new file carries the version";
     for (const qint64 version : {qint64(0), data::FileCheck::SchemaVersion}) {
-        AppDatabase().CloseDatabase();
+        connection().CloseDatabase();
         ASSERT_TRUE(exec(QStringLiteral("PRAGMA user_version=%1").arg(version)));
-        ASSERT_TRUE(AppDatabase().OpenDatabase());
-        EXPECT_EQ(AppDatabase().FileVersion(), version);
+        ASSERT_TRUE(connection().OpenDatabase());
+        EXPECT_EQ(connection().FileVersion(), version);
         EXPECT_EQ(query(QStringLiteral("PRAGMA user_version")), QString::number(version))
             << "the open changes no version";
     }

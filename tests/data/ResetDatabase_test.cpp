@@ -41,8 +41,8 @@ protected:
 
 TEST_F(ResetDatabaseTest, CopiesTheDatabaseBesideItselfAndThenEmptiesAllThreeTables)
 {
-    StatementTrace trace;
-    ASSERT_TRUE(AppDatabase().ResetDatabase());
+    StatementTrace trace(connection());
+    ASSERT_TRUE(connection().ResetDatabase());
 
     EXPECT_EQ(counts(databasePath()), QStringLiteral("0,0,0"));
     const QStringList copies = safetyCopies();
@@ -74,7 +74,7 @@ TEST_F(ResetDatabaseTest, WhenTheSafetyCopyCannotBeMadeNothingIsDeleted)
     ASSERT_TRUE(disk.fill());
     ReportedFailures reported(folder.path());
 
-    EXPECT_FALSE(AppDatabase().ResetDatabase());
+    EXPECT_FALSE(connection().ResetDatabase());
     EXPECT_EQ(counts(disk.file(QStringLiteral("Rankery.MDB"))), QStringLiteral("1,2,2"));
     EXPECT_TRUE(reported.has(
         QStringLiteral("ResetDatabase/DBObject [13] The safety copy %1").arg(disk.path())))
@@ -82,7 +82,7 @@ TEST_F(ResetDatabaseTest, WhenTheSafetyCopyCannotBeMadeNothingIsDeleted)
     EXPECT_EQ(reported.entries().size(), 1);
     EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               (QStringList{QStringLiteral(".filler"), QStringLiteral("Rankery.MDB")}));
-    AppDatabase().CloseDatabase();
+    connection().CloseDatabase();
 }
 
 TEST_F(ResetDatabaseTest, AFailureOnAnyTableLeavesEveryRowInPlace)
@@ -107,14 +107,14 @@ TEST_F(ResetDatabaseTest, AFailureOnAnyTableLeavesEveryRowInPlace)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(exec(QString::fromLatin1(c.breakIt)));
-        EXPECT_FALSE(AppDatabase().ResetDatabase());
+        EXPECT_FALSE(connection().ResetDatabase());
         EXPECT_EQ(counts(databasePath()), QStringLiteral("1,2,2"));
         ASSERT_TRUE(exec(QString::fromLatin1(c.mendIt)));
         for (const QString &copy : safetyCopies())
             ASSERT_TRUE(QFile::remove(folder.file(copy)));
     }
     // No transaction was left open: the next reset works.
-    EXPECT_TRUE(AppDatabase().ResetDatabase());
+    EXPECT_TRUE(connection().ResetDatabase());
     EXPECT_EQ(counts(databasePath()), QStringLiteral("0,0,0"));
 }
 
@@ -122,7 +122,7 @@ TEST_F(ResetDatabaseTest, AMissingResultsTableFailsTheResetAndKeepsRoundsAndTeam
 {
     ASSERT_TRUE(exec(QStringLiteral("DROP TABLE Results")));
     ReportedFailures reported(folder.path());
-    EXPECT_FALSE(AppDatabase().ResetDatabase());
+    EXPECT_FALSE(connection().ResetDatabase());
     EXPECT_EQ(count(QStringLiteral("Rounds")), QStringLiteral("2"));
     EXPECT_EQ(count(QStringLiteral("Teams")), QStringLiteral("2"));
     EXPECT_TRUE(reported.has(QStringLiteral("ExecuteSQL/DBObject [1] no such table: Results")));
@@ -130,10 +130,10 @@ TEST_F(ResetDatabaseTest, AMissingResultsTableFailsTheResetAndKeepsRoundsAndTeam
 
 TEST_F(ResetDatabaseTest, ADatabaseHeldByAnotherProgramIsNotReset)
 {
-    OtherProgram other(databasePath(), "BEGIN IMMEDIATE");
+    OtherProgram other(connection(), databasePath(), "BEGIN IMMEDIATE");
     ASSERT_TRUE(other.holding());
 
-    EXPECT_FALSE(AppDatabase().ResetDatabase());
+    EXPECT_FALSE(connection().ResetDatabase());
     EXPECT_TRUE(AppLog().MessageText().startsWith(QStringLiteral("[5] ")));
     ASSERT_TRUE(other.letGo("ROLLBACK"));
     EXPECT_EQ(counts(databasePath()), QStringLiteral("1,2,2"));

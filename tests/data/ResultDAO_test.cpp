@@ -19,7 +19,7 @@ protected:
     QStringList idsOf(const QString &roundId, const QString &teamId)
     {
         QStringList result;
-        const auto list = ResultDAO(AppDatabase()).GetResultList(roundId, teamId);
+        const auto list = ResultDAO(connection()).GetResultList(roundId, teamId);
         EXPECT_TRUE(list);
         if (list) {
             for (const auto &item : list->elements())
@@ -66,7 +66,7 @@ TEST_F(ResultDAOTest, EachFilterSendsItsOwnTextAndFindsItsRows)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.statement);
-        StatementTrace trace;
+        StatementTrace trace(connection());
         EXPECT_EQ(idsOf(QString::fromUtf8(c.round), QString::fromUtf8(c.team)), c.found);
         EXPECT_EQ(trace.statements(), QStringList{QString::fromUtf8(c.statement)});
     }
@@ -77,9 +77,9 @@ TEST_F(ResultDAOTest, ResultsOfADeletedTeamOrRoundAreStillListedByTheOtherIdenti
     const QString round = addRound(QStringLiteral("History"));
     const QString team = addTeam(QStringLiteral("Owls"));
     const QString id = addResult(round, team, 6);
-    ASSERT_TRUE(data::TeamDAO(AppDatabase()).Delete(team));
+    ASSERT_TRUE(data::TeamDAO(connection()).Delete(team));
     EXPECT_EQ(idsOf(round, QString()), QStringList{id});
-    ASSERT_TRUE(data::RoundDAO(AppDatabase()).Delete(round));
+    ASSERT_TRUE(data::RoundDAO(connection()).Delete(round));
     EXPECT_EQ(idsOf(QString(), team), QStringList{id});
 }
 
@@ -90,10 +90,10 @@ TEST_F(ResultDAOTest, ANegativeScoreAndAJokerAreWrittenAsPlainDecimalsAndReadBac
     result.TeamID = QStringLiteral("T1");
     result.Score = -3;
     result.Joker = 1;
-    StatementTrace trace;
-    ASSERT_TRUE(ResultDAO(AppDatabase()).Save(result));
+    StatementTrace trace(connection());
+    ASSERT_TRUE(ResultDAO(connection()).Save(result));
 
-    auto loaded = ResultDAO(AppDatabase()).GetResult(result.ResultID);
+    auto loaded = ResultDAO(connection()).GetResult(result.ResultID);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->Score, -3);
     EXPECT_EQ(loaded->Joker, 1);
@@ -103,7 +103,7 @@ TEST_F(ResultDAOTest, ANegativeScoreAndAJokerAreWrittenAsPlainDecimalsAndReadBac
 
     loaded->Score = -12;
     loaded->Joker = 0;
-    ASSERT_TRUE(ResultDAO(AppDatabase()).Save(*loaded));
+    ASSERT_TRUE(ResultDAO(connection()).Save(*loaded));
     EXPECT_EQ(
         trace.writes(),
         (QStringList{QStringLiteral("INSERT INTO Results (ResultID,RoundID,TeamID,Score,Joker) "
@@ -113,18 +113,18 @@ TEST_F(ResultDAOTest, ANegativeScoreAndAJokerAreWrittenAsPlainDecimalsAndReadBac
                      QStringLiteral("UPDATE Results SET RoundID='R1',TeamID='T1',Score=-12,Joker=0 "
                                     "WHERE ResultID='%1'")
                          .arg(result.ResultID)}));
-    EXPECT_EQ(ResultDAO(AppDatabase()).GetResult(result.ResultID)->Score, -12);
-    EXPECT_FALSE(ResultDAO(AppDatabase()).GetResult(QStringLiteral("missing")));
+    EXPECT_EQ(ResultDAO(connection()).GetResult(result.ResultID)->Score, -12);
+    EXPECT_FALSE(ResultDAO(connection()).GetResult(QStringLiteral("missing")));
 }
 
 TEST_F(ResultDAOTest, DeleteRemovesOneKnownResultAndNothingForAnUnknownOne)
 {
     const QString keep = addResult(QStringLiteral("R1"), QStringLiteral("T1"), 1);
     const QString drop = addResult(QStringLiteral("R1"), QStringLiteral("T2"), 2);
-    StatementTrace trace;
-    EXPECT_FALSE(ResultDAO(AppDatabase()).Delete(QStringLiteral("' OR ''='")));
+    StatementTrace trace(connection());
+    EXPECT_FALSE(ResultDAO(connection()).Delete(QStringLiteral("' OR ''='")));
     EXPECT_EQ(trace.writes(), QStringList());
-    EXPECT_TRUE(ResultDAO(AppDatabase()).Delete(drop));
+    EXPECT_TRUE(ResultDAO(connection()).Delete(drop));
     EXPECT_EQ(trace.writes(),
               QStringList{QStringLiteral("DELETE FROM Results WHERE ResultID='%1'").arg(drop)});
     EXPECT_EQ(idsOf(QString(), QString()), QStringList{keep});
@@ -154,12 +154,12 @@ TEST_F(ResultDAOTest, AnUnreadableRowFailsTheListAndTheResult)
         ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Results VALUES ('ok','R','U',1,0)")));
         ASSERT_TRUE(
             exec(QStringLiteral("INSERT INTO Results VALUES %1").arg(QLatin1String(c.row))));
-        EXPECT_FALSE(ResultDAO(AppDatabase()).GetResultList(QStringLiteral("R"), QString()));
+        EXPECT_FALSE(ResultDAO(connection()).GetResultList(QStringLiteral("R"), QString()));
         EXPECT_EQ(AppLog().MessageText().section(QLatin1Char(']'), 0, 0),
                   QStringLiteral("[%1").arg(c.number));
         EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("GetResultList"));
         EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("ResultDAO"));
-        EXPECT_FALSE(ResultDAO(AppDatabase()).GetResult(QStringLiteral("x")));
+        EXPECT_FALSE(ResultDAO(connection()).GetResult(QStringLiteral("x")));
         EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("GetResult"));
     }
 }
@@ -180,11 +180,11 @@ TEST_F(ResultDAOTest, AStoredJokerCountsOnlyAsOneAndANullOneAsNone)
         SCOPED_TRACE(c.stored);
         ASSERT_TRUE(
             exec(QStringLiteral("UPDATE Results SET Joker=%1").arg(QLatin1String(c.stored))));
-        const auto list = ResultDAO(AppDatabase()).GetResultList(QStringLiteral("R1"), QString());
+        const auto list = ResultDAO(connection()).GetResultList(QStringLiteral("R1"), QString());
         ASSERT_TRUE(list);
         ASSERT_EQ(list->Count(), 0);
         EXPECT_EQ(list->Items(0)->Joker, c.read);
-        const auto one = ResultDAO(AppDatabase()).GetResult(id);
+        const auto one = ResultDAO(connection()).GetResult(id);
         ASSERT_TRUE(one);
         EXPECT_EQ(one->Joker, c.read);
     }
@@ -208,18 +208,18 @@ TEST_F(ResultDAOTest, HalfPointsAreOnlyScoresWithAFraction)
          "UPDATE Results SET Score=7.5 WHERE ResultID=(SELECT MIN(ResultID) FROM Results)", true},
         {"a negative half", "UPDATE Results SET Score=-0.5 WHERE Score=7.5", true},
     };
-    EXPECT_EQ(ResultDAO(AppDatabase()).HoldsHalfPoints(), std::optional<bool>(false));
+    EXPECT_EQ(ResultDAO(connection()).HoldsHalfPoints(), std::optional<bool>(false));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.scores);
         ASSERT_TRUE(exec(QString::fromLatin1(c.update)));
-        EXPECT_EQ(ResultDAO(AppDatabase()).HoldsHalfPoints(), std::optional<bool>(c.halves));
+        EXPECT_EQ(ResultDAO(connection()).HoldsHalfPoints(), std::optional<bool>(c.halves));
     }
 }
 
 TEST_F(ResultDAOTest, HalfPointsOfAClosedDatabaseHaveNoAnswer)
 {
-    ASSERT_TRUE(AppDatabase().CloseDatabase());
-    EXPECT_EQ(ResultDAO(AppDatabase()).HoldsHalfPoints(), std::nullopt);
+    ASSERT_TRUE(connection().CloseDatabase());
+    EXPECT_EQ(ResultDAO(connection()).HoldsHalfPoints(), std::nullopt);
 }
 
 } // namespace

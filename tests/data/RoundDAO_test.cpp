@@ -19,7 +19,7 @@ protected:
     QStringList listed()
     {
         QStringList result;
-        const auto rounds = RoundDAO(AppDatabase()).GetRoundList();
+        const auto rounds = RoundDAO(connection()).GetRoundList();
         EXPECT_TRUE(rounds);
         if (rounds) {
             for (const auto &round : rounds->elements())
@@ -43,15 +43,15 @@ TEST(RoundRecord, ANewRoundIsRoundOneWithAFreshIdentifier)
 
 TEST_F(RoundDAOTest, AnEmptyTableListsNothingAndTheFirstRoundIsNumberOne)
 {
-    const auto empty = RoundDAO(AppDatabase()).GetRoundList();
+    const auto empty = RoundDAO(connection()).GetRoundList();
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->Count(), -1);
 
     Round first;
     first.RoundNumber = 7;
     first.RoundName = QStringLiteral("Music");
-    StatementTrace trace;
-    ASSERT_TRUE(RoundDAO(AppDatabase()).Save(first));
+    StatementTrace trace(connection());
+    ASSERT_TRUE(RoundDAO(connection()).Save(first));
     EXPECT_EQ(first.RoundNumber, 1);
     EXPECT_FALSE(first.IsSerial) << "Save leaves the mark alone";
     EXPECT_EQ(
@@ -68,7 +68,7 @@ TEST_F(RoundDAOTest, ANewRoundTakesTheNumberAfterTheHighestWhateverItHeld)
                                     "VALUES ('a','One',1,0),('b','Five',5,0)")));
     Round round;
     round.RoundNumber = 3;
-    ASSERT_TRUE(RoundDAO(AppDatabase()).Save(round));
+    ASSERT_TRUE(RoundDAO(connection()).Save(round));
     EXPECT_EQ(round.RoundNumber, 6);
     EXPECT_EQ(
         query(
@@ -97,7 +97,7 @@ TEST_F(RoundDAOTest, TheNextNumberIsTheHighestPlusOneRoundedAsAWhole)
                                 "VALUES ('a','Old',%1,0)")
                      .arg(QLatin1String(c.highest))));
         Round round;
-        ASSERT_TRUE(RoundDAO(AppDatabase()).Save(round));
+        ASSERT_TRUE(RoundDAO(connection()).Save(round));
         EXPECT_EQ(round.RoundNumber, c.next);
     }
 }
@@ -108,7 +108,7 @@ TEST_F(RoundDAOTest, ListsByNumberThenNameWithoutRegardToCase)
         exec(QStringLiteral("INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) VALUES "
                             "('a','picture',2,0),('b','Music',2,0),('c','art',2,0),"
                             "('d','Zebra',1,0),('e',NULL,3,0)")));
-    StatementTrace trace;
+    StatementTrace trace(connection());
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("Zebra:1"), QStringLiteral("art:2"),
                                      QStringLiteral("Music:2"), QStringLiteral("picture:2"),
                                      QStringLiteral(":3")}));
@@ -120,9 +120,9 @@ TEST_F(RoundDAOTest, ARoundIsReadBackAsSavedAndUpdatedInPlace)
 {
     Round round;
     round.RoundName = QStringLiteral("Brendan's Bonus");
-    ASSERT_TRUE(RoundDAO(AppDatabase()).Save(round));
+    ASSERT_TRUE(RoundDAO(connection()).Save(round));
 
-    auto loaded = RoundDAO(AppDatabase()).GetRound(round.RoundID);
+    auto loaded = RoundDAO(connection()).GetRound(round.RoundID);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->RoundID, round.RoundID);
     EXPECT_EQ(loaded->RoundName, QStringLiteral("Brendan's Bonus"));
@@ -132,32 +132,32 @@ TEST_F(RoundDAOTest, ARoundIsReadBackAsSavedAndUpdatedInPlace)
     loaded->RoundName = QStringLiteral("O'Neil's");
     loaded->RoundNumber = -2;
     loaded->MaxScore = 40;
-    StatementTrace trace;
-    ASSERT_TRUE(RoundDAO(AppDatabase()).Save(*loaded));
+    StatementTrace trace(connection());
+    ASSERT_TRUE(RoundDAO(connection()).Save(*loaded));
     EXPECT_EQ(trace.statements(),
               QStringList{QStringLiteral(
                               "UPDATE Rounds SET RoundName='O''Neil''s',RoundNumber=-2,MaxScore=40 "
                               "WHERE RoundID='%1'")
                               .arg(round.RoundID)});
     EXPECT_EQ(count(QStringLiteral("Rounds")), QStringLiteral("1"));
-    auto again = RoundDAO(AppDatabase()).GetRound(round.RoundID);
+    auto again = RoundDAO(connection()).GetRound(round.RoundID);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->RoundName, QStringLiteral("O'Neil's"));
     EXPECT_EQ(again->MaxScore, 40);
 
     // A "%1" in a name is text like any other.
     again->RoundName = QStringLiteral("100%1 %2 sure");
-    ASSERT_TRUE(RoundDAO(AppDatabase()).Save(*again));
-    EXPECT_EQ(RoundDAO(AppDatabase()).GetRound(round.RoundID)->RoundName,
+    ASSERT_TRUE(RoundDAO(connection()).Save(*again));
+    EXPECT_EQ(RoundDAO(connection()).GetRound(round.RoundID)->RoundName,
               QStringLiteral("100%1 %2 sure"));
 }
 
 TEST_F(RoundDAOTest, GetRoundOfAnUnknownOrTamperedIdentifierFindsNothing)
 {
     addRound(QStringLiteral("History"));
-    EXPECT_FALSE(RoundDAO(AppDatabase()).GetRound(QStringLiteral("12345678901234567890123456")));
-    StatementTrace trace;
-    EXPECT_FALSE(RoundDAO(AppDatabase()).GetRound(QStringLiteral("x' OR '1'='1")));
+    EXPECT_FALSE(RoundDAO(connection()).GetRound(QStringLiteral("12345678901234567890123456")));
+    StatementTrace trace(connection());
+    EXPECT_FALSE(RoundDAO(connection()).GetRound(QStringLiteral("x' OR '1'='1")));
     EXPECT_EQ(trace.statements(),
               QStringList{QStringLiteral("SELECT * FROM Rounds WHERE RoundID='x'' OR ''1''=''1'")});
 }
@@ -168,19 +168,19 @@ TEST_F(RoundDAOTest, DeleteRemovesOnlyThatRoundAndLeavesItsResults)
     const QString music = addRound(QStringLiteral("Music"));
     addResult(history, addTeam(QStringLiteral("Owls")), 5);
 
-    StatementTrace trace;
-    EXPECT_FALSE(RoundDAO(AppDatabase()).Delete(QStringLiteral("nothing-like-it")));
+    StatementTrace trace(connection());
+    EXPECT_FALSE(RoundDAO(connection()).Delete(QStringLiteral("nothing-like-it")));
     EXPECT_EQ(trace.writes(), QStringList()) << "no statement for an unknown round";
-    EXPECT_FALSE(RoundDAO(AppDatabase()).Delete(QStringLiteral("x' OR '1'='1")));
+    EXPECT_FALSE(RoundDAO(connection()).Delete(QStringLiteral("x' OR '1'='1")));
     EXPECT_EQ(count(QStringLiteral("Rounds")), QStringLiteral("2"));
 
     trace.clear();
-    EXPECT_TRUE(RoundDAO(AppDatabase()).Delete(history));
+    EXPECT_TRUE(RoundDAO(connection()).Delete(history));
     EXPECT_EQ(trace.writes(),
               QStringList{QStringLiteral("DELETE FROM Rounds WHERE RoundID='%1'").arg(history)});
     EXPECT_EQ(listed(), QStringList{QStringLiteral("Music:2")});
     EXPECT_EQ(count(QStringLiteral("Results")), QStringLiteral("1"));
-    EXPECT_TRUE(RoundDAO(AppDatabase()).GetRound(music));
+    EXPECT_TRUE(RoundDAO(connection()).GetRound(music));
 }
 
 TEST_F(RoundDAOTest, ABadNumberFailsTheReadUnderTheStoresName)
@@ -188,9 +188,9 @@ TEST_F(RoundDAOTest, ABadNumberFailsTheReadUnderTheStoresName)
     ReportedFailures reported(folder.path());
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) "
                                     "VALUES ('a','One','one',0),('b','Two',2,9999999999)")));
-    EXPECT_FALSE(RoundDAO(AppDatabase()).GetRoundList()); // stops at b, the first row
-    EXPECT_FALSE(RoundDAO(AppDatabase()).GetRound(QStringLiteral("a")));
-    EXPECT_FALSE(RoundDAO(AppDatabase()).GetRound(QStringLiteral("b")));
+    EXPECT_FALSE(RoundDAO(connection()).GetRoundList()); // stops at b, the first row
+    EXPECT_FALSE(RoundDAO(connection()).GetRound(QStringLiteral("a")));
+    EXPECT_FALSE(RoundDAO(connection()).GetRound(QStringLiteral("b")));
     EXPECT_TRUE(reported.has(QStringLiteral("GetRoundList/RoundDAO [6]")));
     EXPECT_TRUE(reported.has(QStringLiteral("GetRound/RoundDAO [13]")));
     EXPECT_TRUE(reported.has(QStringLiteral("GetRound/RoundDAO [6]")));
@@ -200,7 +200,7 @@ TEST_F(RoundDAOTest, AMissingTableIsReportedByTheDatabaseAndAgainByTheStore)
 {
     ReportedFailures reported(folder.path());
     ASSERT_TRUE(exec(QStringLiteral("DROP TABLE Rounds")));
-    EXPECT_FALSE(RoundDAO(AppDatabase()).GetRoundList());
+    EXPECT_FALSE(RoundDAO(connection()).GetRoundList());
     EXPECT_EQ(
         reported.entries(),
         (QStringList{
@@ -242,7 +242,7 @@ TEST_F(RoundReorderTest, MovingARoundRenumbersAllOfThemInOrder)
             "UPDATE Rounds SET RoundNumber = "
             "(SELECT 1 + COUNT(*) FROM Rounds B WHERE B.RoundName < Rounds.RoundName)")));
         const QString id = c.round < 0 ? QStringLiteral("not-a-round") : ids.at(c.round);
-        EXPECT_TRUE(RoundDAO(AppDatabase()).Reorder(id, c.direction));
+        EXPECT_TRUE(RoundDAO(connection()).Reorder(id, c.direction));
         EXPECT_EQ(listed(), c.after);
     }
 }
@@ -250,7 +250,7 @@ TEST_F(RoundReorderTest, MovingARoundRenumbersAllOfThemInOrder)
 TEST_F(RoundReorderTest, NumberGapsCloseUp)
 {
     ASSERT_TRUE(exec(QStringLiteral("UPDATE Rounds SET RoundNumber = RoundNumber * 10")));
-    EXPECT_TRUE(RoundDAO(AppDatabase()).Reorder(ids.at(3), 1)); // D 40 -> 39
+    EXPECT_TRUE(RoundDAO(connection()).Reorder(ids.at(3), 1)); // D 40 -> 39
     EXPECT_EQ(listed(), (QStringList{"A:1", "B:2", "C:3", "D:39"}));
 }
 
@@ -261,20 +261,20 @@ TEST_F(RoundReorderTest, AFailureHalfWayLeavesEveryNumberAsItWas)
                                     "WHEN NEW.RoundName = 'D' "
                                     "BEGIN SELECT RAISE(ABORT, 'the disk said no'); END")));
     ReportedFailures reported(folder.path());
-    EXPECT_FALSE(RoundDAO(AppDatabase()).Reorder(ids.at(2), 1));
+    EXPECT_FALSE(RoundDAO(connection()).Reorder(ids.at(2), 1));
     EXPECT_EQ(listed(), (QStringList{"A:1", "B:2", "C:3", "D:4"}));
     EXPECT_TRUE(reported.has(QStringLiteral("ExecuteSQL/DBObject [1811] the disk said no")));
 
     // The database is usable afterwards: no transaction was left open.
     ASSERT_TRUE(exec(QStringLiteral("DROP TRIGGER NoMoreThanTwo")));
-    EXPECT_TRUE(RoundDAO(AppDatabase()).Reorder(ids.at(2), 1));
+    EXPECT_TRUE(RoundDAO(connection()).Reorder(ids.at(2), 1));
     EXPECT_EQ(listed(), (QStringList{"A:1", "C:2", "B:3", "D:4"}));
 }
 
 TEST_F(RoundReorderTest, ARoundListThatCannotBeReadIsAFailureNotAMove)
 {
     ASSERT_TRUE(exec(QStringLiteral("UPDATE Rounds SET RoundNumber='first' WHERE RoundName='A'")));
-    EXPECT_FALSE(RoundDAO(AppDatabase()).Reorder(ids.at(2), 1));
+    EXPECT_FALSE(RoundDAO(connection()).Reorder(ids.at(2), 1));
     EXPECT_EQ(query(QStringLiteral("SELECT GROUP_CONCAT(RoundNumber) FROM (SELECT RoundNumber FROM "
                                    "Rounds ORDER BY RoundName)")),
               QStringLiteral("first,2,3,4"));
@@ -282,11 +282,11 @@ TEST_F(RoundReorderTest, ARoundListThatCannotBeReadIsAFailureNotAMove)
 
 TEST_F(RoundReorderTest, ALockedDatabaseFailsTheMoveBeforeAnythingChanges)
 {
-    OtherProgram other(databasePath(), "BEGIN IMMEDIATE");
+    OtherProgram other(connection(), databasePath(), "BEGIN IMMEDIATE");
     ASSERT_TRUE(other.holding());
     ReportedFailures reported(folder.path());
 
-    EXPECT_FALSE(RoundDAO(AppDatabase()).Reorder(ids.at(2), 1));
+    EXPECT_FALSE(RoundDAO(connection()).Reorder(ids.at(2), 1));
     EXPECT_TRUE(reported.has(QStringLiteral("BeginTransaction/DBObject [5] database is locked")));
 
     ASSERT_TRUE(other.letGo("ROLLBACK"));

@@ -27,7 +27,7 @@ using data::SafetyCopy::Name;
 class SafetyCopyTest : public DataFixture
 {
 protected:
-    data::Database &database() { return *AppDatabase().database(); }
+    data::Database &database() { return *connection().database(); }
 
     // Every file of folder but the database itself.
     static QStringList others(const QString &folder)
@@ -127,7 +127,7 @@ TEST_F(SafetyCopyTest, ACopyThatDoesNotFitTheDiskSaysSoAndLeavesNothingBehind)
     ASSERT_TRUE(QFile::remove(disk.file(QStringLiteral(".filler"))));
     const QString copy = Make(database());
     EXPECT_EQ(QueryOn(copy, QStringLiteral("SELECT TeamName FROM Teams")), QStringLiteral("Owls"));
-    AppDatabase().CloseDatabase();
+    connection().CloseDatabase();
 }
 
 TEST_F(SafetyCopyTest, TheNextStartRemovesTheCopiesOfProgramsThatNoLongerRun)
@@ -151,8 +151,8 @@ TEST_F(SafetyCopyTest, TheNextStartRemovesTheCopiesOfProgramsThatNoLongerRun)
         QFile file(folder.file(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(name);
     }
-    AppDatabase().CloseDatabase();
-    ASSERT_TRUE(AppDatabase().OpenDatabase());
+    connection().CloseDatabase();
+    ASSERT_TRUE(connection().OpenDatabase());
 
     QStringList expected = kept;
     expected.sort();
@@ -167,11 +167,11 @@ bool MakeFileFromBefore(const QString &path)
 }
 
 // A start in a process of its own: 0 when the database opened.
-pid_t StartInChild()
+pid_t StartInChild(data::DBObject &program)
 {
     const pid_t child = fork();
     if (child == 0)
-        _exit(AppDatabase().OpenDatabase() ? 0 : 1);
+        _exit(program.OpenDatabase() ? 0 : 1);
     return child;
 }
 
@@ -189,7 +189,7 @@ TEST_F(SafetyCopyTest, KilledAtRandomMomentsOfTheCopyEveryRestartWorksAndNoParti
     ASSERT_TRUE(exec(QStringLiteral(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
         "INSERT INTO Teams SELECT 'T' || i, printf('%.200c', 'x') || i FROM n")));
-    AppDatabase().CloseDatabase(); // a connection must not cross fork()
+    connection().CloseDatabase(); // a connection must not cross fork()
     ASSERT_TRUE(MakeFileFromBefore(databasePath()));
 
     const auto realCopies = [&] {
@@ -226,7 +226,7 @@ TEST_F(SafetyCopyTest, KilledAtRandomMomentsOfTheCopyEveryRestartWorksAndNoParti
 
     // How long one start takes here, to spread the kills over it.
     const auto began = std::chrono::steady_clock::now();
-    ASSERT_EQ(WaitFor(StartInChild()), 0);
+    ASSERT_EQ(WaitFor(StartInChild(connection())), 0);
     const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
                            std::chrono::steady_clock::now() - began)
                            .count();
@@ -238,7 +238,7 @@ TEST_F(SafetyCopyTest, KilledAtRandomMomentsOfTheCopyEveryRestartWorksAndNoParti
     int cutShort = 0; // kills that left a temporary copy behind
     for (int run = 0; run < 100; ++run) {
         SCOPED_TRACE(run);
-        const pid_t first = StartInChild();
+        const pid_t first = StartInChild(connection());
         ASSERT_GT(first, 0);
         usleep(static_cast<useconds_t>(moment(random)));
         kill(first, SIGKILL);
@@ -248,7 +248,7 @@ TEST_F(SafetyCopyTest, KilledAtRandomMomentsOfTheCopyEveryRestartWorksAndNoParti
             ++cutShort;
 
         // Restarted at once, in the same second or even millisecond.
-        ASSERT_EQ(WaitFor(StartInChild()), 0) << "the restart failed";
+        ASSERT_EQ(WaitFor(StartInChild(connection())), 0) << "the restart failed";
         ASSERT_NO_FATAL_FAILURE(expectWholeCopies("after the restart"));
         EXPECT_EQ(temporaries(), QStringList());
         EXPECT_EQ(QDir(folder.path())

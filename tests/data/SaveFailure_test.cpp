@@ -40,12 +40,12 @@ struct Saves
 class SaveFailureTest : public DataFixture
 {
 protected:
-    static Saves storedRows()
+    Saves storedRows()
     {
         Saves s;
-        s.round = *RoundDAO(AppDatabase()).GetRound(AddRound(QStringLiteral("Music")).RoundID);
-        s.team = *TeamDAO(AppDatabase()).GetTeam(AddTeam(QStringLiteral("Owls")).TeamID);
-        s.result = *ResultDAO(AppDatabase())
+        s.round = *RoundDAO(connection()).GetRound(AddRound(QStringLiteral("Music")).RoundID);
+        s.team = *TeamDAO(connection()).GetTeam(AddTeam(QStringLiteral("Owls")).TeamID);
+        s.result = *ResultDAO(connection())
                         .GetResult(AddResult(s.round.RoundID, s.team.TeamID, 5).ResultID);
         return s;
     }
@@ -65,44 +65,44 @@ protected:
 struct SaveCase
 {
     const char *what;
-    std::function<bool(Saves &)> save;
+    std::function<bool(data::DBObject &, Saves &)> save;
 };
 
 const SaveCase saveCases[] = {
     {"a new team",
-     [](Saves &) {
+     [](data::DBObject &db, Saves &) {
          data::Team team;
          team.TeamName = QStringLiteral("Late");
-         return TeamDAO(AppDatabase()).Save(team);
+         return TeamDAO(db).Save(team);
      }},
     {"a renamed team",
-     [](Saves &s) {
+     [](data::DBObject &db, Saves &s) {
          s.team.TeamName = QStringLiteral("Renamed");
-         return TeamDAO(AppDatabase()).Save(s.team);
+         return TeamDAO(db).Save(s.team);
      }},
     {"a new round",
-     [](Saves &) {
+     [](data::DBObject &db, Saves &) {
          data::Round round;
          round.RoundName = QStringLiteral("Late");
-         return RoundDAO(AppDatabase()).Save(round);
+         return RoundDAO(db).Save(round);
      }},
     {"a renamed round",
-     [](Saves &s) {
+     [](data::DBObject &db, Saves &s) {
          s.round.RoundName = QStringLiteral("Renamed");
-         return RoundDAO(AppDatabase()).Save(s.round);
+         return RoundDAO(db).Save(s.round);
      }},
     {"a new result",
-     [](Saves &s) {
+     [](data::DBObject &db, Saves &s) {
          data::Result result;
          result.RoundID = s.round.RoundID;
          result.TeamID = QStringLiteral("other team");
          result.Score = 4;
-         return ResultDAO(AppDatabase()).Save(result);
+         return ResultDAO(db).Save(result);
      }},
     {"a changed result",
-     [](Saves &s) {
+     [](data::DBObject &db, Saves &s) {
          s.result.Score = 9;
-         return ResultDAO(AppDatabase()).Save(s.result);
+         return ResultDAO(db).Save(s.result);
      }},
 };
 
@@ -153,18 +153,18 @@ TEST_F(SaveFailureTest, ALockHeldByAnotherSqliteProgramFailsEverySaveWithTheCaus
         {
             SqliteShell shell(databasePath());
             ASSERT_TRUE(shell.holding());
-            AppDatabase().SetBusyTimeout(50);
-            EXPECT_FALSE(c.save(s));
-            EXPECT_EQ(AppDatabase().LastFailureCause(),
+            connection().SetBusyTimeout(50);
+            EXPECT_FALSE(c.save(connection(), s));
+            EXPECT_EQ(connection().LastFailureCause(),
                       QStringLiteral("The database is locked by another program."));
-            AppDatabase().SetBusyTimeout(data::DBObject::DefaultBusyTimeoutMs);
+            connection().SetBusyTimeout(data::DBObject::DefaultBusyTimeoutMs);
         }
         EXPECT_EQ(rows(), before);
         EXPECT_EQ(query(QStringLiteral("SELECT Score FROM Results")), QStringLiteral("5"));
         EXPECT_EQ(query(QStringLiteral("SELECT TeamName FROM Teams")), QStringLiteral("Owls"));
         // Once the other program lets go, the same save goes through.
-        EXPECT_TRUE(c.save(s));
-        EXPECT_EQ(AppDatabase().LastFailureCause(), QString());
+        EXPECT_TRUE(c.save(connection(), s));
+        EXPECT_EQ(connection().LastFailureCause(), QString());
     }
 }
 
@@ -189,10 +189,10 @@ TEST_F(SaveFailureTest, ASaveOfARowThatIsGoneFailsAndAddsNothing)
         Saves s = storedRows();
         ASSERT_TRUE(exec(QString::fromLatin1(c.sql)));
         const QString before = rows();
-        EXPECT_FALSE(saveCases[c.save].save(s));
+        EXPECT_FALSE(saveCases[c.save].save(connection(), s));
         EXPECT_EQ(AppLog().MessageText(),
                   QStringLiteral("[%1] No current record").arg(support::err::NoCurrentRecord));
-        EXPECT_EQ(AppDatabase().LastFailureCause(),
+        EXPECT_EQ(connection().LastFailureCause(),
                   QStringLiteral("The entry is no longer in the database."));
         EXPECT_EQ(rows(), before);
     }
@@ -210,19 +210,19 @@ TEST_F(SaveFailureTest, OneTeamAndRoundNeverGetASecondResult)
     mine.RoundID = round;
     mine.TeamID = team;
     mine.Score = 8;
-    EXPECT_FALSE(ResultDAO(AppDatabase()).Save(mine));
-    EXPECT_EQ(AppDatabase().LastFailureCause(),
+    EXPECT_FALSE(ResultDAO(connection()).Save(mine));
+    EXPECT_EQ(connection().LastFailureCause(),
               QStringLiteral("This team already has a result in this round."));
     EXPECT_EQ(count(QStringLiteral("Results")), QStringLiteral("1"));
     EXPECT_EQ(query(QStringLiteral("SELECT Score FROM Results")), QStringLiteral("6"));
 
     // The same team in another round, and another team in this one, are new.
     mine.RoundID = addRound(QStringLiteral("Film"));
-    EXPECT_TRUE(ResultDAO(AppDatabase()).Save(mine));
+    EXPECT_TRUE(ResultDAO(connection()).Save(mine));
     data::Result other;
     other.RoundID = round;
     other.TeamID = addTeam(QStringLiteral("Beta"));
-    EXPECT_TRUE(ResultDAO(AppDatabase()).Save(other));
+    EXPECT_TRUE(ResultDAO(connection()).Save(other));
     EXPECT_EQ(count(QStringLiteral("Results")), QStringLiteral("3"));
 }
 
@@ -258,20 +258,20 @@ TEST_F(SaveFailureTest, AFolderThatBecomesReadOnlyFailsEverySaveWithTheCause)
 {
     Saves s = storedRows();
     const QString before = rows();
-    AppDatabase().CloseDatabase(); // a connection must not cross fork()
+    connection().CloseDatabase(); // a connection must not cross fork()
     ASSERT_TRUE(giveToNobody(folder.path(), databasePath()));
 
     const QByteArray folderName = QFile::encodeName(folder.path());
     const int failed = asNobody([&] {
-        if (!AppDatabase().OpenDatabase())
+        if (!connection().OpenDatabase())
             return 101;
         if (chmod(folderName.constData(), 0555) != 0)
             return 102;
         // The exit code counts the saves that were refused with the cause.
         int refused = 0;
         for (const SaveCase &c : saveCases) {
-            if (!c.save(s)
-                && AppDatabase().LastFailureCause().contains(QStringLiteral("read-only")))
+            if (!c.save(connection(), s)
+                && connection().LastFailureCause().contains(QStringLiteral("read-only")))
                 ++refused;
         }
         return refused;
@@ -326,13 +326,13 @@ TEST_F(SaveFailureTest, AFileTheEveningCannotRunOnIsRefusedAtOpenAndLeftAsItWas)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        AppDatabase().CloseDatabase();
+        connection().CloseDatabase();
         ASSERT_TRUE(QFile::remove(databasePath()));
         ASSERT_TRUE(CreateDatabase(databasePath()));
         ASSERT_TRUE(c.arrange(databasePath()));
         const QByteArray before = fileBytes();
 
-        EXPECT_FALSE(AppDatabase().OpenDatabase());
+        EXPECT_FALSE(connection().OpenDatabase());
         EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("OpenDatabase"));
         EXPECT_EQ(AppLog().MessageText(), QLatin1String(c.failure));
         EXPECT_EQ(fileBytes(), before);
@@ -342,14 +342,14 @@ TEST_F(SaveFailureTest, AFileTheEveningCannotRunOnIsRefusedAtOpenAndLeftAsItWas)
 TEST_F(SaveFailureTest, AReadOnlyFolderIsRefusedAtOpenAndTheFileIsLeftAsItWas)
 {
     AddTeam(QStringLiteral("Owls"));
-    AppDatabase().CloseDatabase();
+    connection().CloseDatabase();
     const QByteArray before = fileBytes();
     ASSERT_TRUE(giveToNobody(folder.path(), databasePath()));
     const QByteArray folderName = QFile::encodeName(folder.path());
     ASSERT_EQ(chmod(folderName.constData(), 0555), 0);
 
-    const int code = asNobody([] {
-        if (AppDatabase().OpenDatabase())
+    const int code = asNobody([this] {
+        if (connection().OpenDatabase())
             return 101;
         return AppLog().MessageText().section(QLatin1Char(']'), 0, 0).mid(1).toInt() & 0xff;
     });
@@ -359,7 +359,7 @@ TEST_F(SaveFailureTest, AReadOnlyFolderIsRefusedAtOpenAndTheFileIsLeftAsItWas)
 
     // The same file in a folder that can be written opens, and no journal
     // is left behind by the check.
-    ASSERT_TRUE(AppDatabase().OpenDatabase());
+    ASSERT_TRUE(connection().OpenDatabase());
     EXPECT_FALSE(QFile::exists(databasePath() + QStringLiteral("-journal")));
     EXPECT_EQ(fileBytes(), before);
 }
@@ -368,7 +368,7 @@ TEST_F(SaveFailureTest, TheFileIsWrittenSoThatAPowerCutCannotUndoAConfirmedSave)
 {
     // The rollback journal keeps the database one file; its deletion is the
     // commit, which only EXTRA (3) makes durable by syncing the folder.
-    sqlite3 *db = AppDatabase().database()->handle();
+    sqlite3 *db = connection().database()->handle();
     auto pragma = [db](const char *name) {
         sqlite3_stmt *statement = nullptr;
         QString value;

@@ -24,7 +24,7 @@ protected:
     }
 
     data::Evening evening;
-    ScoreEntry entry{AppDatabase(), evening};
+    ScoreEntry entry{connection(), evening};
 };
 
 TEST_F(ScoreEntryTest, ChecksTheTextAgainstTheRangeTheHalvesAndTheRoundsMaximum)
@@ -115,7 +115,7 @@ TEST_F(ScoreEntryTest, ARefusedSaveIsNoStepAndARefusedUndoKeepsItsStep)
     const QString aces = addTeam(QStringLiteral("Aces"));
     ASSERT_EQ(entry.Save({music, aces, {}}, 5, false, {}), ScoreEntry::Outcome::Saved);
     {
-        OtherProgram other(databasePath(), "BEGIN IMMEDIATE");
+        OtherProgram other(connection(), databasePath(), "BEGIN IMMEDIATE");
         ASSERT_TRUE(other.holding());
         const QString id = query(QStringLiteral("SELECT ResultID FROM Results"));
         EXPECT_EQ(entry.Save({music, aces, id}, 6, false, {}), ScoreEntry::Outcome::Failed);
@@ -137,9 +137,9 @@ TEST_F(ScoreEntryTest, AnUnreadableResultIsWrittenOverOnlyWhenAllowed)
     const QString aces = addTeam(QStringLiteral("Aces"));
     ASSERT_TRUE(exec(
         QStringLiteral("INSERT INTO Results VALUES ('U1','%1','%2','abc',0)").arg(music, aces)));
-    ASSERT_TRUE(AppDatabase().CloseDatabase());
-    ASSERT_TRUE(AppDatabase().OpenDatabase()); // the check at the open sets it aside
-    ASSERT_FALSE(AppDatabase().UnreadableResult(aces, music).isEmpty());
+    ASSERT_TRUE(connection().CloseDatabase());
+    ASSERT_TRUE(connection().OpenDatabase()); // the check at the open sets it aside
+    ASSERT_FALSE(connection().UnreadableResult(aces, music).isEmpty());
 
     int asked = 0;
     EXPECT_EQ(entry.Save({music, aces, {}}, 3, false,

@@ -37,7 +37,7 @@ protected:
     // "place name score", "*" for a Joker and " TB" for a tie-break decision.
     QStringList overallTable()
     {
-        const auto table = SummaryDAO(AppDatabase()).GetOverallSummary(2);
+        const auto table = SummaryDAO(connection()).GetOverallSummary(2);
         EXPECT_TRUE(table);
         QStringList result;
         if (!table)
@@ -56,7 +56,7 @@ protected:
     // a team and a result.
     void makeFileFromBefore()
     {
-        AppDatabase().CloseDatabase();
+        connection().CloseDatabase();
         ASSERT_TRUE(QFile::remove(databasePath()));
         for (const char *sql :
              {"CREATE TABLE Rounds (RoundID TEXT NOT NULL PRIMARY KEY, RoundName TEXT COLLATE "
@@ -104,19 +104,19 @@ TEST_F(ScoringRulesTest, AHalfPointIsStoredAsTypedAndReadBackExactly)
     result.RoundID = round;
     result.TeamID = team;
     result.Score = 15; // 7½
-    StatementTrace trace;
-    ASSERT_TRUE(ResultDAO(AppDatabase()).Save(result));
+    StatementTrace trace(connection());
+    ASSERT_TRUE(ResultDAO(connection()).Save(result));
     ASSERT_EQ(trace.writes().size(), 1);
     EXPECT_TRUE(trace.writes().first().contains(QStringLiteral("'%1',7.5,0").arg(team)));
     // Any SQLite tool reads the number typed.
     EXPECT_EQ(query(QStringLiteral("SELECT typeof(Score) || ' ' || Score FROM Results")),
               QStringLiteral("real 7.5"));
-    EXPECT_EQ(ResultDAO(AppDatabase()).GetResult(result.ResultID)->Score, 15);
+    EXPECT_EQ(ResultDAO(connection()).GetResult(result.ResultID)->Score, 15);
 
     // A whole score stays an integer in the file.
-    auto loaded = ResultDAO(AppDatabase()).GetResult(result.ResultID);
+    auto loaded = ResultDAO(connection()).GetResult(result.ResultID);
     loaded->Score = 16;
-    ASSERT_TRUE(ResultDAO(AppDatabase()).Save(*loaded));
+    ASSERT_TRUE(ResultDAO(connection()).Save(*loaded));
     EXPECT_EQ(query(QStringLiteral("SELECT typeof(Score) || ' ' || Score FROM Results")),
               QStringLiteral("integer 8"));
 
@@ -124,7 +124,7 @@ TEST_F(ScoringRulesTest, AHalfPointIsStoredAsTypedAndReadBackExactly)
     // even, as every number is), and the file keeps it.
     ASSERT_TRUE(exec(QStringLiteral("UPDATE Results SET Score=6.5")));
     AppSettings().HalfPoints = 0;
-    EXPECT_EQ(ResultDAO(AppDatabase()).GetResult(result.ResultID)->Score, 6);
+    EXPECT_EQ(ResultDAO(connection()).GetResult(result.ResultID)->Score, 6);
     EXPECT_EQ(query(QStringLiteral("SELECT Score FROM Results")), QStringLiteral("6.5"));
 }
 
@@ -139,7 +139,7 @@ TEST_F(ScoringRulesTest, HalfPointStandingsAddUpAndAJokerDoublesThem)
                                     "('2','%3','%2',0.5,0),('3','%1','%4',15.5,0)")
                          .arg(one, owls, two, larks)));
     EXPECT_EQ(overallTable(), (QStringList{"1 Larks 15\u00bd", "1 Owls 15\u00bd*"}));
-    const auto round = SummaryDAO(AppDatabase()).GetSummaryForRound(one, 2);
+    const auto round = SummaryDAO(connection()).GetSummaryForRound(one, 2);
     ASSERT_TRUE(round);
     ASSERT_EQ(round->Count(), 1);
     EXPECT_EQ(round->Items(0)->Score, 31);
@@ -155,13 +155,13 @@ TEST_F(ScoringRulesTest, TheExportedFileWritesHalvesAsDecimals)
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Results VALUES ('1','%1','%2',7.5,1),"
                                     "('2','%3','%2',0.5,0)")
                          .arg(music, owls, art)));
-    const auto sheet = data::ScoresheetDAO(AppDatabase()).GetScoresheet();
+    const auto sheet = data::ScoresheetDAO(connection()).GetScoresheet();
     ASSERT_TRUE(sheet);
     const auto quiz = data::CsvExport::QuizRecords(*sheet);
     ASSERT_EQ(quiz.size(), 2u);
     // A Joker's half doubled is whole; the other half stays a decimal.
     EXPECT_EQ(quiz[1], (QStringList{"1", "Owls", "15", "J", "0.5", "", "15.5"}));
-    const auto round = SummaryDAO(AppDatabase()).GetSummaryForRound(music, 2);
+    const auto round = SummaryDAO(connection()).GetSummaryForRound(music, 2);
     ASSERT_TRUE(round);
     const auto records = data::CsvExport::RoundRecords(*round);
     ASSERT_EQ(records.size(), 2u);
@@ -200,7 +200,7 @@ TEST_F(ScoringRulesTest, ATieBreakRoundOrdersOnlyTeamsOfEqualTotal)
     EXPECT_EQ(overallTable(), (QStringList{"1 Beta 338", "2 Gamma 329", "3 Alpha 308"}))
         << "an ordinary round: its scores add up";
 
-    ASSERT_TRUE(RoundDAO(AppDatabase()).SetTieBreak(eiffel, true));
+    ASSERT_TRUE(RoundDAO(connection()).SetTieBreak(eiffel, true));
     EXPECT_EQ(overallTable(), (QStringList{"1 Beta 8 TB", "2 Alpha 8 TB", "3 Gamma 5"}))
         << "330 is nearer to 324 than 300; Gamma's right answer does not lift its total";
 
@@ -213,7 +213,7 @@ TEST_F(ScoringRulesTest, ATieBreakRoundOrdersOnlyTeamsOfEqualTotal)
     EXPECT_EQ(overallTable(), (QStringList{"1 Alpha 8", "1 Beta 8", "2 Gamma 5"}))
         << "equal tie-break scores keep sharing the place";
 
-    ASSERT_TRUE(RoundDAO(AppDatabase()).SetTieBreak(eiffel, false));
+    ASSERT_TRUE(RoundDAO(connection()).SetTieBreak(eiffel, false));
     EXPECT_EQ(overallTable(), (QStringList{"1 Alpha 338", "1 Beta 338", "2 Gamma 335"}));
 }
 
@@ -221,13 +221,13 @@ TEST_F(ScoringRulesTest, AQuizHasAtMostOneTieBreakRound)
 {
     const QString one = addRound(QStringLiteral("One"));
     const QString two = addRound(QStringLiteral("Two"));
-    ASSERT_TRUE(RoundDAO(AppDatabase()).SetTieBreak(one, true));
-    ASSERT_TRUE(RoundDAO(AppDatabase()).SetTieBreak(two, true));
-    EXPECT_FALSE(RoundDAO(AppDatabase()).GetRound(one)->TieBreak);
-    EXPECT_TRUE(RoundDAO(AppDatabase()).GetRound(two)->TieBreak);
+    ASSERT_TRUE(RoundDAO(connection()).SetTieBreak(one, true));
+    ASSERT_TRUE(RoundDAO(connection()).SetTieBreak(two, true));
+    EXPECT_FALSE(RoundDAO(connection()).GetRound(one)->TieBreak);
+    EXPECT_TRUE(RoundDAO(connection()).GetRound(two)->TieBreak);
     EXPECT_EQ(query(QStringLiteral("SELECT SUM(TieBreak) FROM Rounds")), QStringLiteral("1"));
-    EXPECT_FALSE(RoundDAO(AppDatabase()).SetTieBreak(QStringLiteral("gone"), true));
-    EXPECT_TRUE(RoundDAO(AppDatabase()).GetRound(two)->TieBreak) << "a failed tick changes nothing";
+    EXPECT_FALSE(RoundDAO(connection()).SetTieBreak(QStringLiteral("gone"), true));
+    EXPECT_TRUE(RoundDAO(connection()).GetRound(two)->TieBreak) << "a failed tick changes nothing";
 }
 
 TEST_F(ScoringRulesTest, AFileFromBeforeGetsTheTieBreakColumnAfterASafetyCopy)
@@ -235,7 +235,7 @@ TEST_F(ScoringRulesTest, AFileFromBeforeGetsTheTieBreakColumnAfterASafetyCopy)
     ASSERT_NO_FATAL_FAILURE(makeFileFromBefore());
     const QString rowsBefore = query(QStringLiteral(
         "SELECT group_concat(RoundID||RoundName||RoundNumber||MaxScore) FROM Rounds"));
-    ASSERT_TRUE(AppDatabase().OpenDatabase());
+    ASSERT_TRUE(connection().OpenDatabase());
 
     EXPECT_EQ(safetyCopies().size(), 1);
     EXPECT_EQ(QueryOn(folder.file(safetyCopies().value(0)),
@@ -264,8 +264,8 @@ TEST_F(ScoringRulesTest, AFileFromBeforeGetsTheTieBreakColumnAfterASafetyCopy)
               QStringLiteral("Film|0\nMusic|0\n"));
 
     // Opened again, the file needs nothing more.
-    ASSERT_TRUE(AppDatabase().CloseDatabase());
-    ASSERT_TRUE(AppDatabase().OpenDatabase());
+    ASSERT_TRUE(connection().CloseDatabase());
+    ASSERT_TRUE(connection().OpenDatabase());
     EXPECT_EQ(safetyCopies().size(), 1);
 }
 
@@ -276,7 +276,7 @@ TEST_F(ScoringRulesTest, AFileThatCannotTakeTheColumnIsNotOpenedAndKeepsItsRows)
     // where the copy is written.
     ASSERT_TRUE(QDir(folder.path()).mkdir(data::SafetyCopy::TemporaryName()));
 
-    EXPECT_FALSE(AppDatabase().OpenDatabase());
+    EXPECT_FALSE(connection().OpenDatabase());
     EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("OpenDatabase"));
     EXPECT_EQ(
         QueryOn(databasePath(), QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('Rounds')")),

@@ -176,7 +176,7 @@ TEST_F(SeasonEveningsTest, MergesAndTheEveningsLeftOutAreKeptInSeasonDb)
     const QString first = archive(QStringLiteral("2026-12-04 Quiz.MDB"), OneEvening);
     const QByteArray before = bytesOf(first);
     data::SeasonReport season;
-    season.Load(AppDatabase());
+    season.Load(connection());
     ASSERT_EQ(season.Evenings().size(), 2u); // the archive and tonight
     EXPECT_TRUE(season.Evenings()[1].Tonight);
     season.Decide({data::TeamDecision::Kind::Merge, QStringLiteral("foxes"),
@@ -184,7 +184,7 @@ TEST_F(SeasonEveningsTest, MergesAndTheEveningsLeftOutAreKeptInSeasonDb)
     season.SetLeftOut(season.Evenings()[1], true);
 
     data::SeasonReport again;
-    again.Load(AppDatabase());
+    again.Load(connection());
     EXPECT_EQ(again.Aliases().Resolve(QStringLiteral("owls")), QStringLiteral("foxes"));
     EXPECT_TRUE(again.LeftOut(again.Evenings()[1]));
     EXPECT_FALSE(again.LeftOut(again.Evenings()[0]));

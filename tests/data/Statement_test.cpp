@@ -14,7 +14,7 @@ using data::Statement;
 class StatementTest : public DataFixture
 {
 protected:
-    data::Database &database() { return *AppDatabase().database(); }
+    data::Database &database() { return *connection().database(); }
 };
 
 // One prepared insert run for many rows: each run takes the values bound

@@ -30,13 +30,13 @@ protected:
     }
     QStringList roundTable(const QString &roundId, qint32 sortOrder = 2)
     {
-        const auto table = SummaryDAO(AppDatabase()).GetSummaryForRound(roundId, sortOrder);
+        const auto table = SummaryDAO(connection()).GetSummaryForRound(roundId, sortOrder);
         EXPECT_TRUE(table);
         return table ? lines(table) : QStringList{QStringLiteral("none")};
     }
     QStringList overallTable()
     {
-        const auto table = SummaryDAO(AppDatabase()).GetOverallSummary(2);
+        const auto table = SummaryDAO(connection()).GetOverallSummary(2);
         EXPECT_TRUE(table);
         return table ? lines(table) : QStringList{QStringLiteral("none")};
     }
@@ -46,7 +46,7 @@ TEST_F(SummaryDAOTest, ARoundWithoutResultsGivesAnEmptyTable)
 {
     addTeam(QStringLiteral("Owls"));
     const QString round = addRound(QStringLiteral("History"));
-    const auto table = SummaryDAO(AppDatabase()).GetSummaryForRound(round, 2);
+    const auto table = SummaryDAO(connection()).GetSummaryForRound(round, 2);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->Count(), -1);
 }
@@ -70,8 +70,8 @@ TEST_F(SummaryDAOTest, ARoundsTableSendsTheJoinWithTheChosenOrder)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sortOrder);
-        StatementTrace trace;
-        ASSERT_TRUE(SummaryDAO(AppDatabase()).GetSummaryForRound(round, c.sortOrder));
+        StatementTrace trace(connection());
+        ASSERT_TRUE(SummaryDAO(connection()).GetSummaryForRound(round, c.sortOrder));
         EXPECT_EQ(trace.statements(), QStringList{base + QLatin1String(c.order)});
     }
 }
@@ -157,7 +157,7 @@ TEST_F(SummaryDAOTest, ARoundsTableListsOnlyTeamsThatStillExist)
     addResult(round, addTeam(QStringLiteral("Owls")), 3);
     const QString gone = addTeam(QStringLiteral("Larks"));
     addResult(round, gone, 9);
-    ASSERT_TRUE(data::TeamDAO(AppDatabase()).Delete(gone));
+    ASSERT_TRUE(data::TeamDAO(connection()).Delete(gone));
     EXPECT_EQ(roundTable(round), QStringList{"1 Owls 3"});
 }
 
@@ -173,7 +173,7 @@ TEST_F(SummaryDAOTest, TheOverallTableAddsEveryRoundWithJokersAndListsEveryTeam)
     addResult(one, larks, 6);
     addResult(two, larks, 4, -1);
 
-    StatementTrace trace;
+    StatementTrace trace(connection());
     EXPECT_EQ(overallTable(), (QStringList{"1 Owls 13*", "2 Larks 10", "3 Idle 0"}));
     // One team query, the rounds that exist, one results query per team.
     const QStringList queries = trace.withoutTransactions();
@@ -194,10 +194,10 @@ TEST_F(SummaryDAOTest, EveryTeamsQueryStaysPreparedOnABigEvening)
     ASSERT_TRUE(
         exec(QStringLiteral("INSERT INTO Results SELECT 'x'||TeamID,'%1',TeamID,1,0 FROM Teams")
                  .arg(round)));
-    data::Database &database = *AppDatabase().database();
+    data::Database &database = *connection().database();
     for (int shown = 1; shown <= 2; ++shown) {
         SCOPED_TRACE(shown);
-        const auto table = SummaryDAO(AppDatabase()).GetOverallSummary(2);
+        const auto table = SummaryDAO(connection()).GetOverallSummary(2);
         ASSERT_TRUE(table);
         EXPECT_EQ(table->elements().size(), 3000u);
         EXPECT_GE(database.ReservedQueries(), 3001u);
@@ -216,14 +216,14 @@ TEST_F(SummaryDAOTest, TheOverallTableCountsOnlyRoundsThatStillExist)
     addResult(kept, larks, 6);
     ASSERT_EQ(overallTable(), (QStringList{"1 Owls 24*", "2 Larks 6"}));
 
-    ASSERT_TRUE(data::RoundDAO(AppDatabase()).Delete(dropped));
+    ASSERT_TRUE(data::RoundDAO(connection()).Delete(dropped));
     EXPECT_EQ(overallTable(), (QStringList{"1 Larks 6", "2 Owls 4"}))
         << "the board adds up to the rounds the operator can see";
     EXPECT_EQ(count(QStringLiteral("Results")), QStringLiteral("3"))
         << "the results themselves stay";
 
     // A deleted team's results count nowhere.
-    ASSERT_TRUE(data::TeamDAO(AppDatabase()).Delete(larks));
+    ASSERT_TRUE(data::TeamDAO(connection()).Delete(larks));
     EXPECT_EQ(overallTable(), QStringList{"1 Owls 4"});
 }
 
@@ -235,21 +235,21 @@ TEST_F(SummaryDAOTest, ScoresBeyond32BitsFailTheTableWithTheOverflowReported)
     const QString owls = addTeam(QStringLiteral("Owls"));
 
     addResult(one, owls, big, 1);
-    EXPECT_FALSE(SummaryDAO(AppDatabase()).GetSummaryForRound(one, 2));
+    EXPECT_FALSE(SummaryDAO(connection()).GetSummaryForRound(one, 2));
     EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("GetSummaryForRound"));
     EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("SummaryDAO"));
     EXPECT_TRUE(AppLog().MessageText().startsWith(QStringLiteral("[6] ")));
 
     ASSERT_TRUE(exec(QStringLiteral("UPDATE Results SET Joker=0")));
-    ASSERT_TRUE(SummaryDAO(AppDatabase()).GetSummaryForRound(one, 2));
+    ASSERT_TRUE(SummaryDAO(connection()).GetSummaryForRound(one, 2));
     addResult(two, owls, big);
-    EXPECT_FALSE(SummaryDAO(AppDatabase()).GetOverallSummary(2)) << "the sum no longer fits";
+    EXPECT_FALSE(SummaryDAO(connection()).GetOverallSummary(2)) << "the sum no longer fits";
     EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("GetOverallSummary"));
     EXPECT_TRUE(AppLog().MessageText().startsWith(QStringLiteral("[6] ")));
 
     // Negative sums overflow the same way.
     ASSERT_TRUE(exec(QStringLiteral("UPDATE Results SET Score=-2147483647")));
-    EXPECT_FALSE(SummaryDAO(AppDatabase()).GetOverallSummary(2));
+    EXPECT_FALSE(SummaryDAO(connection()).GetOverallSummary(2));
 }
 
 TEST_F(SummaryDAOTest, AScoreThatCannotBeReadFailsTheTableInsteadOfShowingNought)
@@ -261,9 +261,9 @@ TEST_F(SummaryDAOTest, AScoreThatCannotBeReadFailsTheTableInsteadOfShowingNought
         QStringLiteral("INSERT INTO Results VALUES ('bad','%1','%2','lots',0)").arg(round, owls)));
     ReportedFailures reported(folder.path());
 
-    EXPECT_FALSE(SummaryDAO(AppDatabase()).GetSummaryForRound(round, 2));
+    EXPECT_FALSE(SummaryDAO(connection()).GetSummaryForRound(round, 2));
     EXPECT_TRUE(reported.has(QStringLiteral("GetSummaryForRound/SummaryDAO [13]")));
-    EXPECT_FALSE(SummaryDAO(AppDatabase()).GetOverallSummary(2));
+    EXPECT_FALSE(SummaryDAO(connection()).GetOverallSummary(2));
     EXPECT_TRUE(reported.has(QStringLiteral("GetResultList/ResultDAO [13]")));
 }
 
@@ -275,7 +275,7 @@ TEST_F(SummaryDAOTest, ANullScoreFailsTheRoundsTable)
         exec(QStringLiteral("CREATE TABLE Results (ResultID, RoundID, TeamID, Score, Joker)")));
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Teams VALUES ('t','Owls')")));
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Results VALUES ('1','R','t',NULL,0)")));
-    EXPECT_FALSE(SummaryDAO(AppDatabase()).GetSummaryForRound(QStringLiteral("R"), 2));
+    EXPECT_FALSE(SummaryDAO(connection()).GetSummaryForRound(QStringLiteral("R"), 2));
     EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("GetSummaryForRound"));
 }
 
@@ -283,11 +283,11 @@ TEST_F(SummaryDAOTest, ADatabaseLockedByAnotherProgramGivesNoTableRatherThanAWro
 {
     const QString round = addRound(QStringLiteral("One"));
     addResult(round, addTeam(QStringLiteral("Owls")), 5);
-    OtherProgram other(databasePath(), "BEGIN EXCLUSIVE");
+    OtherProgram other(connection(), databasePath(), "BEGIN EXCLUSIVE");
     ASSERT_TRUE(other.holding());
 
-    EXPECT_FALSE(SummaryDAO(AppDatabase()).GetOverallSummary(2));
-    EXPECT_FALSE(SummaryDAO(AppDatabase()).GetSummaryForRound(round, 2));
+    EXPECT_FALSE(SummaryDAO(connection()).GetOverallSummary(2));
+    EXPECT_FALSE(SummaryDAO(connection()).GetSummaryForRound(round, 2));
 
     ASSERT_TRUE(other.letGo("ROLLBACK"));
     EXPECT_EQ(overallTable(), QStringList{"1 Owls 5"});
@@ -296,8 +296,8 @@ TEST_F(SummaryDAOTest, ADatabaseLockedByAnotherProgramGivesNoTableRatherThanAWro
 TEST_F(SummaryDAOTest, MissingTablesFailBothTables)
 {
     ASSERT_TRUE(exec(QStringLiteral("DROP TABLE Teams")));
-    EXPECT_FALSE(SummaryDAO(AppDatabase()).GetSummaryForRound(QStringLiteral("R"), 2));
-    EXPECT_FALSE(SummaryDAO(AppDatabase()).GetOverallSummary(2));
+    EXPECT_FALSE(SummaryDAO(connection()).GetSummaryForRound(QStringLiteral("R"), 2));
+    EXPECT_FALSE(SummaryDAO(connection()).GetOverallSummary(2));
 }
 
 } // namespace

@@ -17,7 +17,7 @@ protected:
     QStringList names()
     {
         QStringList result;
-        const auto teams = TeamDAO(AppDatabase()).GetTeamList();
+        const auto teams = TeamDAO(connection()).GetTeamList();
         EXPECT_TRUE(teams);
         if (teams) {
             for (const auto &team : teams->elements())
@@ -38,7 +38,7 @@ TEST(TeamRecord, TeamsMadeOneAfterTheOtherCarryDifferentIdentifiers)
 
 TEST_F(TeamDAOTest, ListsTeamsByNameWithoutRegardToCaseAndKeepsDuplicates)
 {
-    const auto empty = TeamDAO(AppDatabase()).GetTeamList();
+    const auto empty = TeamDAO(connection()).GetTeamList();
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->Count(), -1);
 
@@ -46,7 +46,7 @@ TEST_F(TeamDAOTest, ListsTeamsByNameWithoutRegardToCaseAndKeepsDuplicates)
         addTeam(QString::fromUtf8(name));
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Teams VALUES ('n', NULL)")));
 
-    StatementTrace trace;
+    StatementTrace trace(connection());
     const QStringList listed = names();
     EXPECT_EQ(trace.statements(),
               QStringList{QStringLiteral("SELECT * FROM Teams ORDER BY TeamName ")});
@@ -62,18 +62,18 @@ TEST_F(TeamDAOTest, SaveInsertsANewTeamAndUpdatesALoadedOne)
 {
     Team team;
     team.TeamName = QStringLiteral("O'Neil's");
-    StatementTrace trace;
-    ASSERT_TRUE(TeamDAO(AppDatabase()).Save(team));
+    StatementTrace trace(connection());
+    ASSERT_TRUE(TeamDAO(connection()).Save(team));
     EXPECT_FALSE(team.IsSerial);
 
-    auto loaded = TeamDAO(AppDatabase()).GetTeam(team.TeamID);
+    auto loaded = TeamDAO(connection()).GetTeam(team.TeamID);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->TeamName, QStringLiteral("O'Neil's"));
     EXPECT_EQ(loaded->TeamID, team.TeamID);
     EXPECT_TRUE(loaded->IsSerial);
 
     loaded->TeamName = QStringLiteral("Owls");
-    ASSERT_TRUE(TeamDAO(AppDatabase()).Save(*loaded));
+    ASSERT_TRUE(TeamDAO(connection()).Save(*loaded));
     EXPECT_EQ(trace.statements(),
               (QStringList{
                   QStringLiteral("INSERT INTO Teams (TeamID,TeamName) VALUES ('%1','O''Neil''s')")
@@ -84,7 +84,7 @@ TEST_F(TeamDAOTest, SaveInsertsANewTeamAndUpdatesALoadedOne)
     EXPECT_EQ(names(), QStringList{QStringLiteral("Owls")});
 
     // Saving the unloaded record a second time inserts again and fails on the key.
-    EXPECT_FALSE(TeamDAO(AppDatabase()).Save(team));
+    EXPECT_FALSE(TeamDAO(connection()).Save(team));
 }
 
 // Names come back with every character they were stored with, invisible ones
@@ -103,8 +103,8 @@ TEST_F(TeamDAOTest, NamesReadBackWithEveryStoredCharacter)
     for (const QString &name : stored) {
         Team team;
         team.TeamName = name;
-        ASSERT_TRUE(TeamDAO(AppDatabase()).Save(team));
-        const auto loaded = TeamDAO(AppDatabase()).GetTeam(team.TeamID);
+        ASSERT_TRUE(TeamDAO(connection()).Save(team));
+        const auto loaded = TeamDAO(connection()).GetTeam(team.TeamID);
         ASSERT_TRUE(loaded);
         EXPECT_EQ(loaded->TeamName, name) << qPrintable(QString::number(name.size()));
     }
@@ -119,17 +119,17 @@ TEST_F(TeamDAOTest, DeleteOfAnUnknownTeamRunsNoStatementAndKeepsTheTeamsResults)
     addTeam(QStringLiteral("Larks"));
     addResult(addRound(QStringLiteral("History")), owls, 4);
 
-    StatementTrace trace;
-    EXPECT_FALSE(TeamDAO(AppDatabase()).Delete(QStringLiteral("unknown")));
-    EXPECT_FALSE(TeamDAO(AppDatabase()).Delete(QStringLiteral("' OR 1=1 OR '")));
+    StatementTrace trace(connection());
+    EXPECT_FALSE(TeamDAO(connection()).Delete(QStringLiteral("unknown")));
+    EXPECT_FALSE(TeamDAO(connection()).Delete(QStringLiteral("' OR 1=1 OR '")));
     EXPECT_EQ(trace.writes(), QStringList());
     EXPECT_EQ(names().size(), 2);
 
-    EXPECT_TRUE(TeamDAO(AppDatabase()).Delete(owls));
+    EXPECT_TRUE(TeamDAO(connection()).Delete(owls));
     EXPECT_EQ(trace.writes(),
               QStringList{QStringLiteral("DELETE FROM Teams WHERE TeamID='%1'").arg(owls)});
     EXPECT_EQ(names(), QStringList{QStringLiteral("Larks")});
-    EXPECT_FALSE(TeamDAO(AppDatabase()).GetTeam(owls));
+    EXPECT_FALSE(TeamDAO(connection()).GetTeam(owls));
     EXPECT_EQ(count(QStringLiteral("Results")), QStringLiteral("1"));
 }
 
@@ -138,9 +138,9 @@ TEST_F(TeamDAOTest, FailuresAreReportedUnderTheStoresName)
     ReportedFailures reported(folder.path());
     ASSERT_TRUE(exec(QStringLiteral("DROP TABLE Teams")));
     Team team;
-    EXPECT_FALSE(TeamDAO(AppDatabase()).GetTeamList());
-    EXPECT_FALSE(TeamDAO(AppDatabase()).GetTeam(team.TeamID));
-    EXPECT_FALSE(TeamDAO(AppDatabase()).Save(team));
+    EXPECT_FALSE(TeamDAO(connection()).GetTeamList());
+    EXPECT_FALSE(TeamDAO(connection()).GetTeam(team.TeamID));
+    EXPECT_FALSE(TeamDAO(connection()).Save(team));
     EXPECT_TRUE(reported.has(QStringLiteral("GetTeamList/TeamDAO [91]")));
     EXPECT_TRUE(reported.has(QStringLiteral("GetTeam/TeamDAO [91]")));
     EXPECT_TRUE(reported.has(QStringLiteral("ExecuteSQL/DBObject [1] no such table: Teams")));

@@ -57,8 +57,8 @@ protected:
         const auto names = TeamImport::ReadNames(path, reason);
         if (!names)
             return std::nullopt;
-        auto plan = TeamImport::PlanImport(AppDatabase(), *names);
-        if (!plan || !TeamImport::AddTeams(AppDatabase(), plan->New))
+        auto plan = TeamImport::PlanImport(connection(), *names);
+        if (!plan || !TeamImport::AddTeams(connection(), plan->New))
             return std::nullopt;
         return plan;
     }
@@ -162,9 +162,9 @@ TEST_F(TeamImportTest, AddingIsAllOrNothing)
     ASSERT_TRUE(exec(
         QStringLiteral("CREATE TRIGGER NoDelta BEFORE INSERT ON Teams WHEN NEW.TeamName='Delta' "
                        "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
-    EXPECT_FALSE(TeamImport::AddTeams(AppDatabase(), {"Alpha", "Bravo", "Delta", "Echo"}));
+    EXPECT_FALSE(TeamImport::AddTeams(connection(), {"Alpha", "Bravo", "Delta", "Echo"}));
     EXPECT_EQ(count(QStringLiteral("Teams")), QStringLiteral("0"));
-    EXPECT_TRUE(TeamImport::AddTeams(AppDatabase(), {"Alpha", "Bravo"}));
+    EXPECT_TRUE(TeamImport::AddTeams(connection(), {"Alpha", "Bravo"}));
     EXPECT_EQ(storedNames(), (QStringList{"Alpha", "Bravo"}));
 }
 

@@ -77,25 +77,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
     }
 
-    data::DBObject &db = AppDatabase();
+    static data::DBObject db; // one connection for every input, opened on each
     db.SetBusyTimeout(0);
     if (db.OpenDatabase()) {
-        const auto rounds = data::RoundDAO(AppDatabase()).GetRoundList();
-        data::TeamDAO(AppDatabase()).GetTeamList();
-        const auto results = data::ResultDAO(AppDatabase()).GetResultList(QString(), QString());
+        const auto rounds = data::RoundDAO(db).GetRoundList();
+        data::TeamDAO(db).GetTeamList();
+        const auto results = data::ResultDAO(db).GetResultList(QString(), QString());
         if (results) {
             for (const auto &result : results->elements()) {
                 check(result->Joker == 0 || result->Joker == 1, "a Joker read as neither 0 nor 1");
-                data::ResultDAO(AppDatabase()).GetResult(result->ResultID);
+                data::ResultDAO(db).GetResult(result->ResultID);
             }
         }
         if (rounds) {
             for (const auto &round : rounds->elements()) {
-                checkTable(data::SummaryDAO(AppDatabase()).GetSummaryForRound(round->RoundID, 1));
-                checkTable(data::SummaryDAO(AppDatabase()).GetSummaryForRound(round->RoundID, 2));
+                checkTable(data::SummaryDAO(db).GetSummaryForRound(round->RoundID, 1));
+                checkTable(data::SummaryDAO(db).GetSummaryForRound(round->RoundID, 2));
             }
         }
-        checkTable(data::SummaryDAO(AppDatabase()).GetOverallSummary(2));
+        checkTable(data::SummaryDAO(db).GetOverallSummary(2));
     }
     db.CloseDatabase();
     return 0;

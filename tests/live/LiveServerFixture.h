@@ -59,7 +59,7 @@ protected:
     void StartWith(const LiveLimits &limits)
     {
         QString error;
-        ASSERT_TRUE(m_service.Start(QStringLiteral("127.0.0.1"), 0, &error, limits, m_publisher))
+        ASSERT_TRUE(m_service.Start(QStringLiteral("127.0.0.1"), 0, &error, limits))
             << error.toStdString();
         m_port = m_service.Port();
     }
@@ -87,7 +87,7 @@ protected:
     }
 
     render::BoardPublisher m_publisher;
-    LiveService m_service;
+    LiveService m_service{m_publisher};
     quint16 m_port = 0;
 };
 

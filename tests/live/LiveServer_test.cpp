@@ -234,10 +234,9 @@ TEST_F(LiveServerTest, PortInUseIsReportedAndNothingIsServed)
 {
     QTcpServer taken;
     ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, 0));
-    LiveService other;
+    LiveService other(m_publisher);
     QString error;
-    EXPECT_FALSE(
-        other.Start(QStringLiteral("127.0.0.1"), taken.serverPort(), &error, {}, m_publisher));
+    EXPECT_FALSE(other.Start(QStringLiteral("127.0.0.1"), taken.serverPort(), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(other.IsRunning());
     EXPECT_EQ(Get("GET / HTTP/1.1\r\nHost: {host}\r\n\r\n").Status, 200); // the first one goes on

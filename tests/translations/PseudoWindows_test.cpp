@@ -224,40 +224,40 @@ private:
 
 TEST_F(PseudoWindows, MainWindow)
 {
-    expectWhole(ui::form<ui::frmMain>().load());
+    expectWhole(form<ui::frmMain>().load());
 }
 
 TEST_F(PseudoWindows, AboutWindow)
 {
-    expectWholeModal([] { return app::ShowAbout(); });
+    expectWholeModal([this] { return app::ShowAbout(windows); });
 }
 
 TEST_F(PseudoWindows, DISABLED_RoundAndTeamSetUp)
 {
-    expectWholeModal([] { return app::RoundEntry(); });
-    expectWholeModal([] { return app::TeamEntry(); });
+    expectWholeModal([this] { return app::RoundEntry(windows); });
+    expectWholeModal([this] { return app::TeamEntry(windows); });
 }
 
 TEST_F(PseudoWindows, DISABLED_ResultEntryAndTheScoreDialog)
 {
-    expectWholeModal([&] { return app::ResultEntry(roundId); });
+    expectWholeModal([&] { return app::ResultEntry(windows, roundId); });
     qint32 score = 0;
     bool joker = false;
-    expectWholeModal([&] { return app::GetEntry(score, joker); });
+    expectWholeModal([&] { return app::GetEntry(windows, score, joker); });
 }
 
 TEST_F(PseudoWindows, ResultsOfARoundAndOfTheQuiz)
 {
     for (const qint32 mode : {1, 2}) {
         SCOPED_TRACE(mode);
-        expectWholeModal([&] { return app::ViewResults(mode, 0, roundId); });
+        expectWholeModal([&] { return app::ViewResults(windows, mode, 0, roundId); });
     }
 }
 
 TEST_F(PseudoWindows, Board)
 {
-    ASSERT_TRUE(app::ViewResults(4, 0, QString())) << AppLog().MessageText().toStdString();
-    ui::frmSummary &board = ui::form<ui::frmSummary>().load();
+    ASSERT_TRUE(app::ViewResults(windows, 4, 0, QString())) << AppLog().MessageText().toStdString();
+    ui::frmSummary &board = form<ui::frmSummary>().load();
     QCoreApplication::processEvents();
     EXPECT_TRUE(isTranslated(board.Element(QStringLiteral("lblHeading"))->text()))
         << board.Element(QStringLiteral("lblHeading"))->text().toStdString();
@@ -265,14 +265,14 @@ TEST_F(PseudoWindows, Board)
 
 TEST_F(PseudoWindows, SeasonAndNewEvening)
 {
-    expectWhole(ui::form<ui::frmSeason>().load());
-    ui::form<ui::frmSeason>().unload();
-    expectWhole(ui::form<ui::frmNewEvening>().load());
+    expectWhole(form<ui::frmSeason>().load());
+    form<ui::frmSeason>().unload();
+    expectWhole(form<ui::frmNewEvening>().load());
 }
 
 TEST_F(PseudoWindows, DISABLED_SettingsWindow)
 {
-    expectWhole(ui::form<ui::frmOptions>().load());
+    expectWhole(form<ui::frmOptions>().load());
 }
 
 } // namespace

@@ -1,5 +1,4 @@
-#include "app/ProgramShell.h"
-
+#include "tests/app/AppTesting.h"
 #include "tests/common/WindowFixture.h"
 
 #include <QApplication>
@@ -28,7 +27,7 @@ int main(int argc, char **argv)
     file.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file.fileName()).toLocal8Bit());
     QApplication app(argc, argv);
-    rankery::test::WindowFixture::installShell = &rankery::app::InstallProgramShell;
+    rankery::test::WindowFixture::installShell = &rankery::test::RealShell;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

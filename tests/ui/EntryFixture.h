@@ -42,9 +42,9 @@ protected:
 
     // Shows a window as the operator meets it: on screen and active, so the
     // focus moves as it would.
-    template<typename W> static W &ShowForm()
+    template<typename W> W &ShowForm()
     {
-        W &window = ui::form<W>().load();
+        W &window = form<W>().load();
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         return window;
@@ -82,9 +82,9 @@ protected:
     }
 
     // Writes fail from now on, as on a read-only database file.
-    static void MakeReadOnly()
+    void MakeReadOnly()
     {
-        ASSERT_TRUE(AppDatabase().ExecuteSQL(QStringLiteral("PRAGMA query_only = ON")));
+        ASSERT_TRUE(connection().ExecuteSQL(QStringLiteral("PRAGMA query_only = ON")));
     }
 
     // The last failure handed to the log: "procedure/component".

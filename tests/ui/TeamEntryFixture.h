@@ -20,7 +20,7 @@ protected:
     {
         ui::frmTeamEntry &window = ShowForm<ui::frmTeamEntry>();
         window.lvTeams->listItems().Clear();
-        const auto teams = data::TeamDAO(AppDatabase()).GetTeamList();
+        const auto teams = data::TeamDAO(connection()).GetTeamList();
         EXPECT_TRUE(teams);
         for (const auto &team : teams->elements())
             window.lvTeams->listItems().Add(team->TeamID, team->TeamName);

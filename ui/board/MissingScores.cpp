@@ -44,11 +44,12 @@ const QString MissingScoresQuery = QStringLiteral(
 
 } // namespace
 
-std::optional<std::vector<MissingInRound>> FindMissingScores(const QString &roundId, qint32 named)
+std::optional<std::vector<MissingInRound>> FindMissingScores(data::DBObject &db,
+                                                             const QString &roundId, qint32 named)
 {
     using Found = std::optional<std::vector<MissingInRound>>;
     return support::trap({"FindMissingScores", "MissingScores"}, Found(), [&] {
-        const auto query = AppDatabase().PrepareStatement(MissingScoresQuery);
+        const auto query = db.PrepareStatement(MissingScoresQuery);
         if (!query)
             return Found();
         query->Bind(1, roundId).Bind(2, qint64(named));
@@ -82,9 +83,9 @@ QString MissingScoresQuestion(const std::vector<MissingInRound> &rounds)
     return question + QStringLiteral("\n\nShow anyway?");
 }
 
-bool ShowDespiteMissingScores(const QString &roundId)
+bool ShowDespiteMissingScores(data::DBObject &db, const QString &roundId)
 {
-    const auto missing = FindMissingScores(roundId);
+    const auto missing = FindMissingScores(db, roundId);
     if (!missing || missing->empty())
         return true; // nothing to ask, or the view itself then says what is wrong
     return Ask(roundId.isEmpty() ? MissingScoresQuestion(*missing)

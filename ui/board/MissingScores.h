@@ -7,6 +7,10 @@
 #include <optional>
 #include <vector>
 
+namespace rankery::data {
+class DBObject;
+}
+
 namespace rankery::ui {
 
 // The teams of one round that have no result in it yet.
@@ -25,8 +29,8 @@ struct MissingInRound
 // answer it). Results of deleted teams or rounds count for nothing. Read in
 // one query, which names at most `named` teams of each round. Nothing
 // (reported) when the store cannot be read.
-std::optional<std::vector<MissingInRound>> FindMissingScores(const QString &roundId,
-                                                             qint32 named = 3);
+std::optional<std::vector<MissingInRound>>
+FindMissingScores(data::DBObject &db, const QString &roundId, qint32 named = 3);
 
 // The question before one round is shown: "2 teams have no score for Music:
 // Aces, Brains. Show anyway?", naming at most three.
@@ -37,6 +41,6 @@ QString MissingScoresQuestion(const std::vector<MissingInRound> &rounds);
 // Asks before a view of one round (roundId) or of the whole quiz (empty),
 // when a team has no score there; true to show it. Nothing to ask, or the
 // stores not read, shows it.
-bool ShowDespiteMissingScores(const QString &roundId);
+bool ShowDespiteMissingScores(data::DBObject &db, const QString &roundId);
 
 } // namespace rankery::ui

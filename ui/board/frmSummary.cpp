@@ -285,8 +285,9 @@ void BoardItem::changed()
         m_board.update(m_geometry);
 }
 
-frmSummary::frmSummary(QWidget *parent)
+frmSummary::frmSummary(const Services &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_services(services)
 {
     setObjectName(QStringLiteral("frmSummary"));
     setAutoFillBackground(true);
@@ -301,7 +302,7 @@ frmSummary::~frmSummary()
 {
     if (Publishing == this) {
         Publishing = nullptr;
-        render::boardClosed();
+        m_services.board.boardClosed();
     }
 }
 
@@ -355,7 +356,7 @@ void frmSummary::Form_KeyPress(qint16 keyAscii)
                 m_model.DropSpotlight();
                 shownChanged();
             }
-            if (!UnloadForm(this))
+            if (!m_services.windows.Unload(this))
                 close();
             break;
         default: break;
@@ -385,7 +386,7 @@ void frmSummary::Form_KeyDown(int keyCode)
 
 void frmSummary::present(std::initializer_list<qint32> operations)
 {
-    QPointer<frmMain> main = form<frmMain>().get();
+    QPointer<frmMain> main = m_services.windows.form<frmMain>().get();
     if (!main)
         return;
     // Later, from the event loop: the new board replaces this one, which must
@@ -651,12 +652,12 @@ void frmSummary::shownChanged()
     if (!isVisible()) {
         if (Publishing == this) {
             Publishing = nullptr;
-            render::boardClosed();
+            m_services.board.boardClosed();
         }
         return;
     }
     Publishing = this;
-    render::publish(Snapshot());
+    m_services.board.publish(Snapshot());
 }
 
 render::BoardSnapshot frmSummary::Snapshot() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/board/BoardSpotlight.h"
+#include "ui/widgets/Services.h"
 
 #include "render/BoardModel.h"
 #include "render/BoardSnapshot.h"
@@ -118,7 +119,7 @@ class frmSummary : public QWidget, public render::BoardSurface
     Q_OBJECT
 
 public:
-    explicit frmSummary(QWidget *parent = nullptr);
+    explicit frmSummary(const Services &services, QWidget *parent = nullptr);
     ~frmSummary() override;
 
     // Shows every line element whose tag is that position.
@@ -266,6 +267,9 @@ private:
     BoardSpotlight m_spotlight;
     mutable QPointer<QScreen> m_screen; // chosen when first needed
     QPointer<QWidget> m_opener; // the window that had the keyboard before the board
+
+private:
+    Services m_services;
 };
 
 } // namespace rankery::ui

@@ -3,6 +3,7 @@
 #include "ui/entry/EntryHistory.h"
 #include "ui/entry/SaveFailure.h"
 #include "ui/widgets/ListView.h"
+#include "ui/widgets/Services.h"
 
 #include "data/DBObject.h"
 #include "support/Failure.h"
@@ -59,7 +60,8 @@ void TakeSelectedName(const ListView &list, int column, QLineEdit &box);
 // fill(record) sets what the window holds besides the name. True when done
 // or cancelled by the operator.
 template<typename Rows, typename Fill>
-bool Apply(qint32 operation, const QString &id, const QString &name, ListView &list, Fill &&fill)
+bool Apply(const Services &services, qint32 operation, const QString &id, const QString &name,
+           ListView &list, Fill &&fill)
 {
     using Record = typename Rows::Record;
     using Store = typename Rows::Store;
@@ -69,8 +71,8 @@ bool Apply(qint32 operation, const QString &id, const QString &name, ListView &l
         if (!ConfirmDelete(Rows::Noun))
             return true;
         // Kept as it was, so that Ctrl+Z can bring it back.
-        const std::shared_ptr<Record> before = (Store(AppDatabase()).*Rows::Get)(id);
-        if (!before || !Store(AppDatabase()).Delete(id))
+        const std::shared_ptr<Record> before = (Store(services.database).*Rows::Get)(id);
+        if (!before || !Store(services.database).Delete(id))
             return false;
         Rows::Steps().Add(Change{Change::Kind::Deleted, *before});
     }
@@ -80,7 +82,7 @@ bool Apply(qint32 operation, const QString &id, const QString &name, ListView &l
     if (operation == OperationAdd) {
         record = std::make_shared<Record>();
     } else if (operation == OperationEdit) {
-        record = (Store(AppDatabase()).*Rows::Get)(id);
+        record = (Store(services.database).*Rows::Get)(id);
         if (!record)
             return false;
         before = *record;
@@ -88,7 +90,7 @@ bool Apply(qint32 operation, const QString &id, const QString &name, ListView &l
     if (record) {
         (*record).*Rows::Name = name;
         fill(*record);
-        if (!Store(AppDatabase()).Save(*record))
+        if (!Store(services.database).Save(*record))
             return false;
         if (before)
             Rows::Steps().Add(Change{Change::Kind::Renamed, *before, *record});
@@ -108,9 +110,10 @@ bool Apply(qint32 operation, const QString &id, const QString &name, ListView &l
 }
 
 template<typename Rows>
-bool Apply(qint32 operation, const QString &id, const QString &name, ListView &list)
+bool Apply(const Services &services, qint32 operation, const QString &id, const QString &name,
+           ListView &list)
 {
-    return Apply<Rows>(operation, id, name, list, [](typename Rows::Record &) {});
+    return Apply<Rows>(services, operation, id, name, list, [](typename Rows::Record &) {});
 }
 
 // Stores one side of a step: undo puts back what was before it, otherwise
@@ -120,7 +123,7 @@ bool Apply(qint32 operation, const QString &id, const QString &name, ListView &l
 // (Rows::MoveTieBreak(from, to)). False when the store refused (reported
 // by the store) or the record is gone.
 template<typename Rows>
-bool StoreStep(const data::SetupChange<typename Rows::Record> &step, bool undo)
+bool StoreStep(data::DBObject &db, const data::SetupChange<typename Rows::Record> &step, bool undo)
 {
     using Record = typename Rows::Record;
     using Store = typename Rows::Store;
@@ -128,20 +131,18 @@ bool StoreStep(const data::SetupChange<typename Rows::Record> &step, bool undo)
 
     switch (step.kind) {
     case Change::Kind::Deleted:
-        return undo ? Rows::Restore(step.before)
-                    : Store(AppDatabase()).Delete(step.before.*Rows::IdOf);
+        return undo ? Rows::Restore(db, step.before) : Store(db).Delete(step.before.*Rows::IdOf);
     case Change::Kind::Renamed: {
-        const std::shared_ptr<Record> current
-            = (Store(AppDatabase()).*Rows::Get)(step.before.*Rows::IdOf);
+        const std::shared_ptr<Record> current = (Store(db).*Rows::Get)(step.before.*Rows::IdOf);
         if (!current)
             return false;
         Rows::TakeBack(*current, undo ? step.before : step.after);
-        return Store(AppDatabase()).Save(*current);
+        return Store(db).Save(*current);
     }
     case Change::Kind::TieBreak:
-        if constexpr (requires { Rows::MoveTieBreak(step.before, step.after); })
-            return undo ? Rows::MoveTieBreak(step.after, step.before)
-                        : Rows::MoveTieBreak(step.before, step.after);
+        if constexpr (requires { Rows::MoveTieBreak(db, step.before, step.after); })
+            return undo ? Rows::MoveTieBreak(db, step.after, step.before)
+                        : Rows::MoveTieBreak(db, step.before, step.after);
         else
             return false;
     }
@@ -152,7 +153,8 @@ bool StoreStep(const data::SetupChange<typename Rows::Record> &step, bool undo)
 // again. The step, or nothing when there was none or the store refused
 // (the step then stays for another try, and failed tells which).
 template<typename Rows>
-std::optional<data::SetupChange<typename Rows::Record>> StepLast(bool undo, bool &failed)
+std::optional<data::SetupChange<typename Rows::Record>> StepLast(data::DBObject &db, bool undo,
+                                                                 bool &failed)
 {
     using Change = data::SetupChange<typename Rows::Record>;
 
@@ -161,7 +163,7 @@ std::optional<data::SetupChange<typename Rows::Record>> StepLast(bool undo, bool
     if (undo ? !steps.CanUndo() : !steps.CanRedo())
         return std::nullopt;
     const Change step = undo ? steps.NextUndo() : steps.NextRedo();
-    failed = !StoreStep<Rows>(step, undo);
+    failed = !StoreStep<Rows>(db, step, undo);
     if (failed)
         return std::nullopt;
     if (undo)
@@ -175,16 +177,16 @@ std::optional<data::SetupChange<typename Rows::Record>> StepLast(bool undo, bool
 // window's UndoChange or RedoChange, and the operator told when the store
 // refused the step.
 template<typename Rows>
-std::optional<data::SetupChange<typename Rows::Record>> TakeBackLast(const char *component,
-                                                                     bool undo = true)
+std::optional<data::SetupChange<typename Rows::Record>>
+TakeBackLast(const Services &services, const char *component, bool undo = true)
 {
     bool failed = false;
     auto step = support::trap({undo ? "UndoChange" : "RedoChange", component},
                               std::optional<data::SetupChange<typename Rows::Record>>(),
-                              [&] { return StepLast<Rows>(undo, failed); });
+                              [&] { return StepLast<Rows>(services.database, undo, failed); });
     if (failed)
-        ShowSaveFailure(undo ? QStringLiteral("The change was not taken back")
-                             : QStringLiteral("The change was not done again"));
+        ShowSaveFailure(services.log, undo ? QStringLiteral("The change was not taken back")
+                                           : QStringLiteral("The change was not done again"));
     return step;
 }
 

@@ -1,6 +1,5 @@
 #include "ui/entry/SaveFailure.h"
 
-#include "support/Globals.h"
 #include "support/Logging.h"
 #include "support/MessageBox.h"
 
@@ -27,17 +26,17 @@ QString SaveFailureCause(int number, const QString &description)
                                  : QStringLiteral("%1 (failure %2)").arg(description).arg(number);
 }
 
-void ShowSaveFailure(const QString &what, qint64 errorsBefore)
+void ShowSaveFailure(const support::Logging &log, const QString &what, qint64 errorsBefore)
 {
     // The log keeps a failure as "[number] description".
     static const QRegularExpression logged(QStringLiteral("^\\[(-?[0-9]+)\\] (.*)$"),
                                            QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch failure = logged.match(AppLog().MessageText());
-    const bool reported = errorsBefore < 0 || AppLog().ErrorCount() != errorsBefore;
+    const QRegularExpressionMatch failure = logged.match(log.MessageText());
+    const bool reported = errorsBefore < 0 || log.ErrorCount() != errorsBefore;
     QString cause = !reported ? QString()
                     : failure.hasMatch()
                         ? SaveFailureCause(failure.captured(1).toInt(), failure.captured(2))
-                        : AppLog().MessageText();
+                        : log.MessageText();
     if (cause.isEmpty())
         cause = QStringLiteral("the database did not take it");
     support::MsgBox(QStringLiteral("%1: %2.").arg(what, cause), support::MsgButtons::OK,

@@ -19,8 +19,9 @@
 
 namespace rankery::ui {
 
-frmEntry::frmEntry(QWidget *parent)
+frmEntry::frmEntry(const Services &services, QWidget *parent)
     : EntryDialog(parent)
+    , m_services(services)
 {
     // No title text. An empty title would make the window system show the
     // program's name instead; a blank one shows nothing.
@@ -195,9 +196,9 @@ void frmEntry::reject()
     cmdCancel_Click();
 }
 
-bool AskScore(qint32 &score, bool &joker, const ScoreRequest &request)
+bool AskScore(Windows &windows, qint32 &score, bool &joker, const ScoreRequest &request)
 {
-    frmEntry &dialog = form<frmEntry>().load();
+    frmEntry &dialog = windows.form<frmEntry>().load();
     dialog.txtScore->setText(support::ScoreText(score));
     dialog.chkJoker->setChecked(joker);
     dialog.setRequest(request);
@@ -207,7 +208,7 @@ bool AskScore(qint32 &score, bool &joker, const ScoreRequest &request)
         score = dialog.confirmedScore();
         joker = dialog.chkJoker->isChecked();
     }
-    form<frmEntry>().unload();
+    windows.form<frmEntry>().unload();
     return confirmed;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/widgets/EntryDialog.h"
+#include "ui/widgets/Services.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -39,7 +40,7 @@ class frmEntry : public EntryDialog
 {
     Q_OBJECT
 public:
-    explicit frmEntry(QWidget *parent = nullptr);
+    explicit frmEntry(const Services &services, QWidget *parent = nullptr);
 
     // Shows the request's team and round; its save runs on each confirmation.
     void setRequest(ScoreRequest request);
@@ -73,11 +74,14 @@ private:
     ScoreRequest m_request;
     qint32 m_score = 0;
     bool m_keepTyped = false; // the focus leaves the typed key in place
+
+private:
+    Services m_services;
 };
 
 // Shows the score dialog modally with the score and Joker given: true when
 // the operator confirmed (and the request's save took) a score, which is then
 // in score and joker; cancelled, both keep their values.
-bool AskScore(qint32 &score, bool &joker, const ScoreRequest &request);
+bool AskScore(Windows &windows, qint32 &score, bool &joker, const ScoreRequest &request);
 
 } // namespace rankery::ui

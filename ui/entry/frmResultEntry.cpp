@@ -85,8 +85,9 @@ QLineEdit *CountBox(QWidget *parent)
 }
 } // namespace
 
-frmResultEntry::frmResultEntry(QWidget *parent)
+frmResultEntry::frmResultEntry(const Services &services, QWidget *parent)
     : EntryDialog(parent)
+    , m_services(services)
 {
     setWindowTitle(QStringLiteral("Result Entry"));
 
@@ -152,7 +153,7 @@ frmResultEntry::frmResultEntry(QWidget *parent)
 bool frmResultEntry::GetResultsForRound(const QString &roundId)
 {
     return support::trap({"GetResultsForRound", Component}, false, [&] {
-        const auto results = data::ResultDAO(AppDatabase()).GetResultList(roundId, QString());
+        const auto results = data::ResultDAO(m_services.database).GetResultList(roundId, QString());
         if (!results)
             return false;
         ListItems &rows = lvTeams->listItems();
@@ -198,16 +199,16 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
         request.teamName = row.Text();
         request.roundName = cboRounds->SelectedItem().Text();
         request.typed = typed;
-        if (const auto round = data::RoundDAO(AppDatabase()).GetRound(roundId)) {
+        if (const auto round = data::RoundDAO(m_services.database).GetRound(roundId)) {
             request.maxScore = round->MaxScore;
             request.tieBreak = round->TieBreak;
         }
-        data::ScoreEntry entry;
+        data::ScoreEntry entry(m_services.database, data::EveningHistory());
         request.jokerPlayedIn = entry.JokerPlayedIn(teamId, roundId);
         // Saved while the dialog is open, so that a refused save can be tried again.
         std::optional<data::Result> saved;
         request.save = [&](qint32 entered, bool played) {
-            const qint64 errors = AppLog().ErrorCount();
+            const qint64 errors = m_services.log.ErrorCount();
             data::Result stored;
             switch (entry.Save(
                 {roundId, teamId, resultId}, entered, played,
@@ -217,10 +218,10 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
             case data::ScoreEntry::Outcome::Declined: return false;
             case data::ScoreEntry::Outcome::Failed: break;
             }
-            ShowSaveFailure(QStringLiteral("The score was not saved"), errors);
+            ShowSaveFailure(m_services.log, QStringLiteral("The score was not saved"), errors);
             return false;
         };
-        AskScore(score, joker, request);
+        AskScore(m_services.windows, score, joker, request);
         if (!saved)
             return false;
         ShowResult(row, &*saved);
@@ -262,22 +263,24 @@ void frmResultEntry::SelectNextTeam()
 
 void frmResultEntry::UndoEntry()
 {
-    const qint64 errors = AppLog().ErrorCount();
+    const qint64 errors = m_services.log.ErrorCount();
     bool failed = false;
-    if (const auto change = data::ScoreEntry().Undo(failed))
+    if (const auto change
+        = data::ScoreEntry(m_services.database, data::EveningHistory()).Undo(failed))
         ShowRound(change->RoundID, change->TeamID);
     else if (failed)
-        ShowSaveFailure(QStringLiteral("The entry was not taken back"), errors);
+        ShowSaveFailure(m_services.log, QStringLiteral("The entry was not taken back"), errors);
 }
 
 void frmResultEntry::RedoEntry()
 {
-    const qint64 errors = AppLog().ErrorCount();
+    const qint64 errors = m_services.log.ErrorCount();
     bool failed = false;
-    if (const auto change = data::ScoreEntry().Redo(failed))
+    if (const auto change
+        = data::ScoreEntry(m_services.database, data::EveningHistory()).Redo(failed))
         ShowRound(change->RoundID, change->TeamID);
     else if (failed)
-        ShowSaveFailure(QStringLiteral("The entry was not done again"), errors);
+        ShowSaveFailure(m_services.log, QStringLiteral("The entry was not done again"), errors);
 }
 
 void frmResultEntry::ShowRound(const QString &roundId, const QString &teamId)

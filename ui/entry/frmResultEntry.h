@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/widgets/EntryDialog.h"
+#include "ui/widgets/Services.h"
 
 #include <QIcon>
 #include <QString>
@@ -26,7 +27,7 @@ class frmResultEntry : public EntryDialog
 {
     Q_OBJECT
 public:
-    explicit frmResultEntry(QWidget *parent = nullptr);
+    explicit frmResultEntry(const Services &services, QWidget *parent = nullptr);
 
     // Shows the round's results in the rows the launcher made, one per team.
     bool GetResultsForRound(const QString &roundId);
@@ -64,6 +65,7 @@ private:
     void StartFind();
     void EndFind();
     void FindTeam(const QString &text);
+    Services m_services;
 };
 
 } // namespace rankery::ui

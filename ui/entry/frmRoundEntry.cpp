@@ -65,9 +65,9 @@ struct RoundRows
 
     // Stored again under its identifier, and at its old number when no
     // other round has taken that since.
-    static bool Restore(const data::Round &before)
+    static bool Restore(data::DBObject &db, const data::Round &before)
     {
-        data::RoundDAO store(AppDatabase());
+        data::RoundDAO store(db);
         data::Round round = before;
         round.IsSerial = false;
         if (!store.Save(round))
@@ -96,20 +96,20 @@ struct RoundRows
     }
 
     // The tie-break goes from one round to another; an empty RoundID is none.
-    static bool MoveTieBreak(const data::Round &from, const data::Round &to)
+    static bool MoveTieBreak(data::DBObject &db, const data::Round &from, const data::Round &to)
     {
         if (!to.RoundID.isEmpty())
-            return data::RoundDAO(AppDatabase()).SetTieBreak(to.RoundID, true);
-        return from.RoundID.isEmpty()
-               || data::RoundDAO(AppDatabase()).SetTieBreak(from.RoundID, false);
+            return data::RoundDAO(db).SetTieBreak(to.RoundID, true);
+        return from.RoundID.isEmpty() || data::RoundDAO(db).SetTieBreak(from.RoundID, false);
     }
 };
 
 const QString TieBreakMark = QStringLiteral("TB");
 } // namespace
 
-frmRoundEntry::frmRoundEntry(QWidget *parent)
+frmRoundEntry::frmRoundEntry(const Services &services, QWidget *parent)
     : EntryDialog(parent)
+    , m_services(services)
 {
     setWindowTitle(QStringLiteral("Round Entry"));
 
@@ -216,8 +216,8 @@ bool frmRoundEntry::FormOperation(qint32 operation, const QString &roundId)
                   ? MaxScoreInBox()
                   : std::nullopt;
         QString added;
-        if (!named::Apply<RoundRows>(operation, roundId, txtRoundName->text(), *lvRounds,
-                                     [&](data::Round &round) {
+        if (!named::Apply<RoundRows>(m_services, operation, roundId, txtRoundName->text(),
+                                     *lvRounds, [&](data::Round &round) {
                                          if (maximum)
                                              round.MaxScore = *maximum;
                                          added = round.RoundID;
@@ -279,7 +279,7 @@ void frmRoundEntry::RedoChange()
 void frmRoundEntry::StepChange(bool undo)
 {
     using Kind = data::SetupChange<data::Round>::Kind;
-    const auto step = named::TakeBackLast<RoundRows>(Component, undo);
+    const auto step = named::TakeBackLast<RoundRows>(m_services, Component, undo);
     if (!step)
         return;
     // Refilled in the rounds' order, the round the step changed selected and
@@ -332,14 +332,14 @@ void frmRoundEntry::cmdMove_Click(qint16 index)
         if (index == 0 && count > 1) {
             const ListItem selected = lvRounds->SelectedItem();
             if (selected.Index() > 1) {
-                if (!data::RoundDAO(AppDatabase()).Reorder(selected.Key(), 1))
+                if (!data::RoundDAO(m_services.database).Reorder(selected.Key(), 1))
                     return;
                 newPosition = selected.Index() - 1;
             }
         } else if (index == 1 && count > 1) {
             const ListItem selected = lvRounds->SelectedItem();
             if (selected.Index() < count) {
-                if (!data::RoundDAO(AppDatabase()).Reorder(selected.Key(), 2))
+                if (!data::RoundDAO(m_services.database).Reorder(selected.Key(), 2))
                     return;
                 newPosition = selected.Index() + 1;
             }
@@ -450,8 +450,8 @@ bool frmRoundEntry::SetTieBreak(const QString &roundId, bool wanted)
     const QString after = wanted ? roundId : QString();
     if (before == after)
         return true;
-    if (!data::RoundDAO(AppDatabase()).SetTieBreak(roundId, wanted)) {
-        ShowSaveFailure(QStringLiteral("The tie-break round was not changed"));
+    if (!data::RoundDAO(m_services.database).SetTieBreak(roundId, wanted)) {
+        ShowSaveFailure(m_services.log, QStringLiteral("The tie-break round was not changed"));
         return false;
     }
     using Change = data::SetupChange<data::Round>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/widgets/EntryDialog.h"
+#include "ui/widgets/Services.h"
 
 #include "data/Records.h"
 
@@ -32,7 +33,7 @@ class frmRoundEntry : public EntryDialog
 {
     Q_OBJECT
 public:
-    explicit frmRoundEntry(QWidget *parent = nullptr);
+    explicit frmRoundEntry(const Services &services, QWidget *parent = nullptr);
 
     // 0 add, 1 rename, 2 delete; roundId is empty for an add. True when done
     // or cancelled by the operator.
@@ -91,6 +92,7 @@ private:
     QString m_shownRound; // the round the boxes show, empty for a new one
     QString m_shownName; // the texts put in the boxes, to tell what the operator changed
     QString m_shownMax;
+    Services m_services;
 };
 
 } // namespace rankery::ui

@@ -50,11 +50,11 @@ struct TeamRows
     static void ShowChanged(ListItem row, const data::Team &team) { row.setText(team.TeamName); }
 
     // Stored again under its identifier, so its results count again.
-    static bool Restore(const data::Team &before)
+    static bool Restore(data::DBObject &db, const data::Team &before)
     {
         data::Team team = before;
         team.IsSerial = false;
-        return data::TeamDAO(AppDatabase()).Save(team);
+        return data::TeamDAO(db).Save(team);
     }
 
     static void TakeBack(data::Team &current, const data::Team &before)
@@ -89,8 +89,9 @@ QString teams(qsizetype count)
 
 } // namespace
 
-frmTeamEntry::frmTeamEntry(QWidget *parent)
+frmTeamEntry::frmTeamEntry(const Services &services, QWidget *parent)
     : EntryDialog(parent)
+    , m_services(services)
 {
     setWindowTitle(QStringLiteral("Team Entry"));
 
@@ -164,7 +165,7 @@ frmTeamEntry::frmTeamEntry(QWidget *parent)
 bool frmTeamEntry::FormOperation(qint32 operation, const QString &teamId)
 {
     return support::trap({"FormOperation", Component}, false, [&] {
-        return named::Apply<TeamRows>(operation, teamId, txtTeamName->text(), *lvTeams);
+        return named::Apply<TeamRows>(m_services, operation, teamId, txtTeamName->text(), *lvTeams);
     });
 }
 
@@ -178,7 +179,7 @@ bool frmTeamEntry::EntryIsUsable(qint32 operation)
     const QString renamed = operation == named::OperationEdit && lvTeams->listItems().Count() > 0
                                 ? lvTeams->SelectedItem().Key()
                                 : QString();
-    const auto teams = data::TeamDAO(AppDatabase()).GetTeamList();
+    const auto teams = data::TeamDAO(m_services.database).GetTeamList();
     if (!teams)
         return true; // the save then says what is wrong
     for (const auto &team : teams->elements()) {
@@ -195,7 +196,7 @@ bool frmTeamEntry::EntryIsUsable(qint32 operation)
 
 void frmTeamEntry::UndoChange()
 {
-    const auto step = named::TakeBackLast<TeamRows>(Component);
+    const auto step = named::TakeBackLast<TeamRows>(m_services, Component);
     if (!step)
         return;
     support::trapVoid({"UndoChange", Component}, [&] {
@@ -216,7 +217,7 @@ void frmTeamEntry::UndoChange()
 void frmTeamEntry::RedoChange()
 {
     using Kind = data::SetupChange<data::Team>::Kind;
-    const auto step = named::TakeBackLast<TeamRows>(Component, false);
+    const auto step = named::TakeBackLast<TeamRows>(m_services, Component, false);
     if (!step)
         return;
     support::trapVoid({"RedoChange", Component}, [&] {
@@ -255,7 +256,7 @@ void frmTeamEntry::cmdDelete_Click()
 qint32 frmTeamEntry::AddTeams(const QStringList &names, bool tellCounts)
 {
     return support::trap({"AddTeams", Component}, qint32(-1), [&] {
-        const auto plan = data::TeamImport::PlanImport(AppDatabase(), names);
+        const auto plan = data::TeamImport::PlanImport(m_services.database, names);
         if (!plan) {
             named::OperationFailed();
             return qint32(-1);
@@ -276,7 +277,7 @@ qint32 frmTeamEntry::AddTeams(const QStringList &names, bool tellCounts)
             if (answer != support::MsgAnswer::OK)
                 return qint32(-1);
         }
-        const auto added = data::TeamImport::AddTeams(AppDatabase(), plan->New);
+        const auto added = data::TeamImport::AddTeams(m_services.database, plan->New);
         if (!added) {
             named::OperationFailed();
             return qint32(-1);

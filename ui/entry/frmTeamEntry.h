@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/widgets/EntryDialog.h"
+#include "ui/widgets/Services.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,7 @@ class frmTeamEntry : public EntryDialog
 {
     Q_OBJECT
 public:
-    explicit frmTeamEntry(QWidget *parent = nullptr);
+    explicit frmTeamEntry(const Services &services, QWidget *parent = nullptr);
 
     // 0 add, 1 rename, 2 delete; teamId is empty for an add. True when done
     // or cancelled by the operator.
@@ -64,6 +65,7 @@ protected:
 
 private:
     void lvTeams_Click();
+    Services m_services;
 };
 
 } // namespace rankery::ui

@@ -30,8 +30,9 @@ QLabel *makeLabel(QWidget *parent, const QRect &geometry, qreal points, bool bol
 
 } // namespace
 
-frmAbout::frmAbout(QWidget *parent)
+frmAbout::frmAbout(const Services &services, QWidget *parent)
     : EntryDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
+    , m_services(services)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(Px(5190), Px(3375));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/widgets/EntryDialog.h"
+#include "ui/widgets/Services.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@ class frmAbout : public EntryDialog
     Q_OBJECT
 
 public:
-    explicit frmAbout(QWidget *parent = nullptr);
+    explicit frmAbout(const Services &services, QWidget *parent = nullptr);
     Q_DISABLE_COPY_MOVE(frmAbout)
 
     // Major, minor and revision of the build, in decimal, joined by ".".
@@ -37,6 +38,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    Services m_services;
 };
 
 } // namespace rankery::ui

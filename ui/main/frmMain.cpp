@@ -45,10 +45,11 @@ constexpr qint32 kButtonHeight = 1140;
 
 } // namespace
 
-frmMain::frmMain(QWidget *parent)
+frmMain::frmMain(const Services &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
+    , m_services(services)
 {
     setObjectName(QStringLiteral("frmMain"));
     setFixedSize(Px(3165), Px(6555 + kButtonHeight));
@@ -187,7 +188,7 @@ void frmMain::FormOperation(qint32 operation)
             break;
         }
         case 2: AppShell()->TeamEntry(); break;
-        case 3: form<frmOptions>().load().exec(); break;
+        case 3: m_services.windows.form<frmOptions>().load().exec(); break;
         case 4:
             if (NeedsSelectedRound()) {
                 // Afterwards the selector shows the round last scored there.
@@ -238,7 +239,7 @@ bool frmMain::ListRounds(qint32 position)
         ComboItems &items = cboRounds->comboItems();
         items.Clear();
         const support::ObjectListRef<data::Round> rounds
-            = data::RoundDAO(AppDatabase()).GetRoundList();
+            = data::RoundDAO(m_services.database).GetRoundList();
         if (!rounds)
             return false;
         for (const auto &round : rounds->elements()) {
@@ -256,21 +257,21 @@ bool frmMain::ListRounds(qint32 position)
 
 void frmMain::ShowBoard(qint32 mode, const QString &roundId)
 {
-    const qint64 reports = AppLog().ErrorCount();
+    const qint64 reports = m_services.log.ErrorCount();
     if (AppShell()->ViewResults(mode, FirstVisiblePosition(), roundId))
         return;
     // A board that cannot be shown says why, once: in debug mode the report
     // has shown its own box already.
-    if (AppLog().ErrorCount() == reports || AppSettings().DebugMode == QStringLiteral("1"))
+    if (m_services.log.ErrorCount() == reports || AppSettings().DebugMode == QStringLiteral("1"))
         return;
-    support::MsgBox(tr("The board cannot be shown.\n\n") + AppLog().MessageText(),
+    support::MsgBox(tr("The board cannot be shown.\n\n") + m_services.log.MessageText(),
                     support::MsgButtons::OK, support::MsgIcon::Exclamation, tr("Rankery Error"));
 }
 
 void frmMain::NewEvening()
 {
-    form<frmNewEvening>().unload();
-    frmNewEvening &window = form<frmNewEvening>().load();
+    m_services.windows.form<frmNewEvening>().unload();
+    frmNewEvening &window = m_services.windows.form<frmNewEvening>().load();
     window.exec();
     // Still there until the event loop deletes it.
     if (!window.ArchivePath().isEmpty())
@@ -279,8 +280,8 @@ void frmMain::NewEvening()
 
 void frmMain::ShowSeason()
 {
-    form<frmSeason>().unload();
-    frmSeason &window = form<frmSeason>().load();
+    m_services.windows.form<frmSeason>().unload();
+    frmSeason &window = m_services.windows.form<frmSeason>().load();
     window.Form_Load();
     window.exec();
 }
@@ -315,7 +316,7 @@ qint32 frmMain::FirstVisiblePosition() const
 
 bool frmMain::ShowAnyway(const QString &roundId)
 {
-    if (!ShowDespiteMissingScores(roundId))
+    if (!ShowDespiteMissingScores(m_services.database, roundId))
         return false;
     // The question's box has handed the keyboard back to this window. The
     // window opened next takes this one as the one to hand it back to when

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/Services.h"
+
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
@@ -20,7 +22,7 @@ class frmMain : public QWidget
     Q_OBJECT
 
 public:
-    explicit frmMain(QWidget *parent = nullptr);
+    explicit frmMain(const Services &services, QWidget *parent = nullptr);
     Q_DISABLE_COPY_MOVE(frmMain)
 
     // Operations: 1 rounds, 2 teams, 3 settings, 4 results entry, 5 round on
@@ -71,6 +73,7 @@ private:
     bool ShowAnyway(const QString &roundId);
     bool ownsWidget(QObject *object) const;
     bool isInDroppedList(QObject *object) const;
+    Services m_services;
 };
 
 } // namespace rankery::ui

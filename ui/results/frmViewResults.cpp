@@ -38,7 +38,7 @@ void tell(const QString &prompt)
 
 } // namespace
 
-frmViewResults::frmViewResults(QWidget *parent)
+frmViewResults::frmViewResults(const Services &services, QWidget *parent)
     : EntryDialog(parent)
     , lvResults(new ListView(this))
     , lblPrintResults(new QLabel(tr("Print Results To:"), this))
@@ -47,6 +47,7 @@ frmViewResults::frmViewResults(QWidget *parent)
     , cmdExport(new QPushButton(tr("Export\u2026"), this))
     , cmdScoresheet(new QPushButton(tr("Print Scoresheet"), this))
     , lblStatus(new QLabel(this))
+    , m_services(services)
 {
     setObjectName(QStringLiteral("frmViewResults"));
     setWindowTitle(tr("View Results"));
@@ -224,12 +225,12 @@ void frmViewResults::cmdPrint_Click()
 
 void frmViewResults::cmdScoresheet_Click()
 {
-    const auto sheet = data::ScoresheetDAO(AppDatabase()).GetScoresheet();
+    const auto sheet = data::ScoresheetDAO(m_services.database).GetScoresheet();
     if (!sheet) {
         tell(tr("The scoresheet could not be printed: %1")
-                 .arg(AppDatabase().LastFailureCause().isEmpty()
+                 .arg(m_services.database.LastFailureCause().isEmpty()
                           ? tr("the results could not be read.")
-                          : AppDatabase().LastFailureCause()));
+                          : m_services.database.LastFailureCause()));
         return;
     }
     printOnChosen("cmdScoresheet_Click", tr("The scoresheet could not be printed on %1: %2."),
@@ -250,7 +251,7 @@ void frmViewResults::cmdExport_Click()
     if (fileName.isEmpty())
         return;
     QString reason;
-    const auto written = data::CsvExport::ExportQuiz(AppDatabase(), fileName, &reason);
+    const auto written = data::CsvExport::ExportQuiz(m_services.database, fileName, &reason);
     if (!written) {
         lblStatus->clear();
         tell(tr("The results could not be exported to\n%1\n\n%2.")

@@ -3,6 +3,7 @@
 #include "ui/results/ReportPrinter.h"
 #include "ui/widgets/EntryDialog.h"
 #include "ui/widgets/ListView.h"
+#include "ui/widgets/Services.h"
 
 #include "render/ResultsSurface.h"
 
@@ -26,7 +27,7 @@ class frmViewResults : public EntryDialog, public render::ResultsSurface
 {
     Q_OBJECT
 public:
-    explicit frmViewResults(QWidget *parent = nullptr);
+    explicit frmViewResults(const Services &services, QWidget *parent = nullptr);
 
     void SetCaption(const QString &caption) override;
     void AddRow(const QString &position, const QString &teamName, const QString &score,
@@ -72,6 +73,7 @@ private:
                           const std::function<void(QPrinter &)> &print);
 
     ReportPrinter::Standings m_standings = ReportPrinter::Standings::Quiz;
+    Services m_services;
 };
 
 } // namespace rankery::ui

@@ -20,8 +20,9 @@ namespace {
 constexpr const char *Component = "frmNewEvening";
 }
 
-frmNewEvening::frmNewEvening(QWidget *parent)
+frmNewEvening::frmNewEvening(const Services &services, QWidget *parent)
     : EntryDialog(parent)
+    , m_services(services)
 {
     setObjectName(QStringLiteral("frmNewEvening"));
     setWindowTitle(tr("New Evening"));
@@ -30,13 +31,13 @@ frmNewEvening::frmNewEvening(QWidget *parent)
     lblWhat->setWordWrap(true);
     const QString title
         = AppSettings().QuizTitle.isEmpty() ? QStringLiteral("Rankery") : AppSettings().QuizTitle;
-    lblWhat->setText(
-        tr("This evening (%1) is kept for the season in the folder Evenings, and a "
-           "new evening starts with no results.")
-            .arg(support::quietly(QString(), [&] {
-                return data::LiveEveningDate(AppDatabase()).toString(QStringLiteral("yyyy-MM-dd"))
-                       + u' ' + title;
-            })));
+    lblWhat->setText(tr("This evening (%1) is kept for the season in the folder Evenings, and a "
+                        "new evening starts with no results.")
+                         .arg(support::quietly(QString(), [&] {
+                             return data::LiveEveningDate(m_services.database)
+                                        .toString(QStringLiteral("yyyy-MM-dd"))
+                                    + u' ' + title;
+                         })));
     chkKeepTeams = new QCheckBox(tr("Keep the teams"), this);
     chkKeepTeams->setObjectName(QStringLiteral("chkKeepTeams"));
     chkKeepTeams->setChecked(true);
@@ -82,12 +83,12 @@ void frmNewEvening::cmdStart_Click()
     choice.KeepRounds = chkKeepRounds->isChecked();
     const std::optional<data::NewEvening> done
         = support::trap({"cmdStart_Click", Component}, std::optional<data::NewEvening>(), [&] {
-              return std::optional(data::StartNewEvening(AppDatabase(), choice));
+              return std::optional(data::StartNewEvening(m_services.database, choice));
           });
     if (!done) {
         support::MsgBox(tr("No new evening was started, and this evening is as it "
                            "was.\n\n")
-                            + AppLog().MessageText(),
+                            + m_services.log.MessageText(),
                         support::MsgButtons::OK, support::MsgIcon::Exclamation,
                         tr("Rankery Error"));
         return;

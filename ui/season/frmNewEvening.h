@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/widgets/EntryDialog.h"
+#include "ui/widgets/Services.h"
 
 #include <QString>
 
@@ -17,7 +18,7 @@ class frmNewEvening : public EntryDialog
 {
     Q_OBJECT
 public:
-    explicit frmNewEvening(QWidget *parent = nullptr);
+    explicit frmNewEvening(const Services &services, QWidget *parent = nullptr);
 
     QLabel *lblWhat;
     QCheckBox *chkKeepTeams;
@@ -36,6 +37,7 @@ private:
     void cmdStart_Click();
 
     QString m_archivePath;
+    Services m_services;
 };
 
 } // namespace rankery::ui

@@ -56,8 +56,9 @@ QPushButton *button(const QString &caption, const char *name, QWidget *parent)
 
 } // namespace
 
-frmSeason::frmSeason(QWidget *parent)
+frmSeason::frmSeason(const Services &services, QWidget *parent)
     : EntryDialog(parent)
+    , m_services(services)
 {
     setObjectName(QStringLiteral("frmSeason"));
     setWindowTitle(tr("Season"));
@@ -193,7 +194,7 @@ void frmSeason::Form_Load()
         txtPoints->setText(AppSettings().SeasonPoints);
         spnBest->setValue(rules.Best);
         m_filling = false;
-        m_season.Load(AppDatabase());
+        m_season.Load(m_services.database);
         ListEvenings();
         ListSameTeams();
         ListStandings();
@@ -321,7 +322,7 @@ void frmSeason::rulesChanged()
     AppSettings().SeasonBest = rules->Best;
     if (!AppShell()->Settings(2))
         tell(tr("The season's settings could not be saved in Rankery.INI: %1")
-                 .arg(AppLog().MessageText()));
+                 .arg(m_services.log.MessageText()));
     ListStandings();
 }
 
@@ -338,7 +339,7 @@ void frmSeason::eveningTicked(QTreeWidgetItem &row)
         return true;
     });
     if (!kept)
-        tell(tr("The choice could not be kept in Season.db: %1").arg(AppLog().MessageText()));
+        tell(tr("The choice could not be kept in Season.db: %1").arg(m_services.log.MessageText()));
     // The row is set in place, never made anew: the list is in the middle of
     // changing it and goes on using it once this returns.
     m_filling = true;
@@ -359,7 +360,8 @@ void frmSeason::decide(data::TeamDecision::Kind kind)
         return true;
     });
     if (!kept) {
-        tell(tr("The decision could not be kept in Season.db: %1").arg(AppLog().MessageText()));
+        tell(tr("The decision could not be kept in Season.db: %1")
+                 .arg(m_services.log.MessageText()));
         return;
     }
     tell(kind == data::TeamDecision::Kind::Merge
@@ -375,7 +377,7 @@ void frmSeason::cmdUndo_Click()
         = support::trap({"cmdUndo_Click", Component}, std::optional<bool>(),
                         [&] { return std::optional(m_season.Undo()); });
     if (!undone)
-        tell(tr("Season.db could not be changed: %1").arg(AppLog().MessageText()));
+        tell(tr("Season.db could not be changed: %1").arg(m_services.log.MessageText()));
     else
         tell(*undone ? tr("The last decision about two names was taken back.")
                      : tr("There is no decision to take back."));
@@ -400,16 +402,16 @@ void frmSeason::cmdBoard_Click()
         // keep from it while open: it closes first, as the main window's
         // keys do for the evening's board.
         done(QDialog::Accepted);
-        form<frmSummary>().unload();
+        m_services.windows.form<frmSummary>().unload();
         if (render::Render().RenderResults(
-                form<frmSummary>().load(), lines, data::SeasonReport::Heading(),
+                m_services.windows.form<frmSummary>().load(), lines, data::SeasonReport::Heading(),
                 chkShowAll->isChecked() ? 0 : 4, render::BoardLookOf(AppSettings(), AppPath)))
             return true;
-        form<frmSummary>().unload();
+        m_services.windows.form<frmSummary>().unload();
         return false;
     });
     if (!shown)
-        support::MsgBox(tr("The board cannot be shown.\n\n") + AppLog().MessageText(),
+        support::MsgBox(tr("The board cannot be shown.\n\n") + m_services.log.MessageText(),
                         support::MsgButtons::OK, support::MsgIcon::Exclamation,
                         QStringLiteral("Rankery"));
 }
@@ -448,9 +450,9 @@ void frmSeason::cmdPrint_Click()
                                   ReportLines(m_lines, m_rule));
         return true;
     });
-    tell(printed
-             ? tr("The season's standings were sent to %1.").arg(printerName)
-             : tr("The season's standings could not be printed: %1").arg(AppLog().MessageText()));
+    tell(printed ? tr("The season's standings were sent to %1.").arg(printerName)
+                 : tr("The season's standings could not be printed: %1")
+                       .arg(m_services.log.MessageText()));
 }
 
 void frmSeason::cmdExport_Click()
@@ -471,7 +473,7 @@ void frmSeason::cmdExport_Click()
     tell(written
              ? tr("%1 teams written to %2").arg(m_lines.size()).arg(QFileInfo(fileName).fileName())
              : tr("The season could not be exported to %1: %2")
-                   .arg(QDir::toNativeSeparators(fileName), AppLog().MessageText()));
+                   .arg(QDir::toNativeSeparators(fileName), m_services.log.MessageText()));
 }
 
 } // namespace rankery::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/widgets/EntryDialog.h"
+#include "ui/widgets/Services.h"
 
 #include "data/Season.h"
 #include "data/SeasonReport.h"
@@ -31,7 +32,7 @@ class frmSeason : public EntryDialog
 {
     Q_OBJECT
 public:
-    explicit frmSeason(QWidget *parent = nullptr);
+    explicit frmSeason(const Services &services, QWidget *parent = nullptr);
 
     // Reads the evenings and fills every list.
     void Form_Load();
@@ -85,6 +86,7 @@ private:
     std::vector<data::SameTeamSuggestion> m_suggestions;
     data::SeasonRule m_rule = data::SeasonRule::TotalPoints;
     bool m_filling = false;
+    Services m_services;
 };
 
 } // namespace rankery::ui

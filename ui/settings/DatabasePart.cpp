@@ -18,9 +18,10 @@
 
 namespace rankery::ui {
 
-DatabasePart::DatabasePart(data::DBObject &database, QWidget *parent)
+DatabasePart::DatabasePart(data::DBObject &database, support::Logging &log, QWidget *parent)
     : QWidget(parent)
     , m_database(database)
+    , m_log(log)
     , m_reset(settings::PictureButton(QStringLiteral("cmdReset"), QStringLiteral("Reset"),
                                       QStringLiteral("Reset database and remove all data"), this))
 {
@@ -46,9 +47,9 @@ void DatabasePart::Reset()
                             support::MsgDefault::Second)
             != MsgAnswer::Yes)
             return false;
-        const qint64 errors = AppLog().ErrorCount();
+        const qint64 errors = m_log.ErrorCount();
         if (!m_database.ResetDatabase()) {
-            ShowSaveFailure(QStringLiteral("The database was not reset"), errors);
+            ShowSaveFailure(m_log, QStringLiteral("The database was not reset"), errors);
             return false;
         }
         support::MsgBox(QStringLiteral("Database reset succesful, application will now exit"),

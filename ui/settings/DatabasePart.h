@@ -4,6 +4,9 @@
 
 class QPushButton;
 
+namespace rankery::support {
+class Logging;
+}
 namespace rankery::data {
 class DBObject;
 }
@@ -18,7 +21,7 @@ class DatabasePart : public QWidget
     Q_OBJECT
 
 public:
-    explicit DatabasePart(data::DBObject &database, QWidget *parent = nullptr);
+    DatabasePart(data::DBObject &database, support::Logging &log, QWidget *parent = nullptr);
     Q_DISABLE_COPY_MOVE(DatabasePart)
 
     // The Reset button's event.
@@ -29,6 +32,7 @@ public:
 
 private:
     data::DBObject &m_database;
+    support::Logging &m_log;
     QPushButton *m_reset;
 };
 

@@ -42,8 +42,9 @@ QString failureText(const QString &logged)
 
 } // namespace
 
-frmOptions::frmOptions(QWidget *parent)
+frmOptions::frmOptions(const Services &services, QWidget *parent)
     : EntryDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_services(services)
     , m_look(new BoardLookPart(this))
     , m_preview(new PreviewPart(this))
     , m_rules(new QuizRulesPart(this))
@@ -53,7 +54,7 @@ frmOptions::frmOptions(QWidget *parent)
                                      QStringLiteral("Save Settings"), this))
     , m_close(settings::PictureButton(QStringLiteral("cmdClose"), QStringLiteral("Close"),
                                       QStringLiteral("Close Window"), this))
-    , m_database(new DatabasePart(AppDatabase(), this))
+    , m_database(new DatabasePart(m_services.database, m_services.log, this))
     , m_about(settings::PictureButton(QStringLiteral("cmdAbout"), QStringLiteral("About"),
                                       QStringLiteral("Display Application Information"), this))
     , m_decoration(new QLabel(this))
@@ -153,7 +154,7 @@ void frmOptions::cmdSave_Click()
         // A failed write has left the file as it was; the window stays open.
         if (!AppShell()->SaveSettings(saved)) {
             support::MsgBox(QStringLiteral("The settings were not saved: %1")
-                                .arg(failureText(AppLog().MessageText())),
+                                .arg(failureText(m_services.log.MessageText())),
                             support::MsgButtons::OK, support::MsgIcon::Exclamation,
                             QStringLiteral("Rankery Error"));
             return;

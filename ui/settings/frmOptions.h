@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/widgets/EntryDialog.h"
+#include "ui/widgets/Services.h"
 
 #include <QImage>
 #include <QString>
@@ -32,7 +33,7 @@ class frmOptions : public EntryDialog
     Q_OBJECT
 
 public:
-    explicit frmOptions(QWidget *parent = nullptr);
+    explicit frmOptions(const Services &services, QWidget *parent = nullptr);
     ~frmOptions() override;
     Q_DISABLE_COPY_MOVE(frmOptions)
 
@@ -75,6 +76,7 @@ private:
     static support::Settings edited(const SettingEdits &edits);
     void valuesChanged();
 
+    Services m_services;
     BoardLookPart *m_look;
     PreviewPart *m_preview;
     QuizRulesPart *m_rules;

@@ -33,7 +33,6 @@ void EntryDialog::done(int result)
 {
     QDialog::done(result);
     // The next opening starts from a fresh window.
-    UnloadForm(this);
 }
 
 bool EntryDialog::KeyDown(QKeyEvent &)

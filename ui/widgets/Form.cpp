@@ -3,31 +3,23 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include <vector>
-
 namespace rankery::ui {
 
-namespace {
-
-std::vector<FormHolder *> &holders()
+Windows::Windows(data::DBObject &database, support::Logging &log, render::BoardPublisher &board)
+    : m_services{database, log, board, *this}
 {
-    // Made before the first holder, so it outlives them all.
-    static std::vector<FormHolder *> registered;
-    return registered;
 }
 
-} // namespace
-
-FormHolder::FormHolder()
+Windows::~Windows()
 {
-    holders().push_back(this);
+    UnloadAll();
 }
 
-bool UnloadForm(const QWidget *window)
+bool Windows::Unload(const QWidget *window)
 {
     if (!window)
         return false;
-    for (FormHolder *holder : holders()) {
+    for (const auto &[type, holder] : m_holders) {
         if (holder->window() == window) {
             holder->unload();
             return true;
@@ -36,11 +28,10 @@ bool UnloadForm(const QWidget *window)
     return false;
 }
 
-void UnloadAllForms()
+void Windows::UnloadAll()
 {
-    const std::vector<FormHolder *> all = holders();
-    for (auto holder = all.rbegin(); holder != all.rend(); ++holder)
-        (*holder)->unload();
+    for (auto held = m_holders.rbegin(); held != m_holders.rend(); ++held)
+        held->second->unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -50,7 +50,7 @@ protected:
             << "the board's default face is not the one the program installs";
     }
 
-    frmSummary board; // measures only; never shown
+    frmSummary board{services()}; // measures only; never shown
 };
 
 TEST_F(BoardMetrics, TheDoubleMeasuresTextsLikeTheRealFace)

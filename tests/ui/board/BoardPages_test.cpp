@@ -71,7 +71,7 @@ TEST_F(BoardPagesTest, FromTheBottomOpensOnTheLastPlacesAndPageDownEndsOnTheFirs
     const qint32 pages = board.PageCount();
     EXPECT_EQ(board.CurrentPage(), pages - 1);
     EXPECT_TRUE(Shown(board).contains(100));
-    EXPECT_EQ(render::BoardPublisher::instance().current()->Lines.last().Position, 100);
+    EXPECT_EQ(publisher.current()->Lines.last().Position, 100);
     for (qint32 step = 1; step < pages; ++step) {
         SCOPED_TRACE(step);
         const qint32 top = Shown(board).first();
@@ -79,7 +79,7 @@ TEST_F(BoardPagesTest, FromTheBottomOpensOnTheLastPlacesAndPageDownEndsOnTheFirs
         EXPECT_EQ(board.CurrentPage(), pages - 1 - step);
         EXPECT_LT(Shown(board).first(), top); // up the table
         EXPECT_EQ(board.PageMark(), QStringLiteral("%1/%2").arg(pages - step).arg(pages));
-        EXPECT_EQ(render::BoardPublisher::instance().current()->PageMark, board.PageMark());
+        EXPECT_EQ(publisher.current()->PageMark, board.PageMark());
     }
     EXPECT_EQ(Shown(board).mid(0, 3), (QList<qint32>{1, 2, 3}));
     QTest::keyClick(&board, Qt::Key_PageDown);

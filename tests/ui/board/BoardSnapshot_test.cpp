@@ -40,16 +40,13 @@ std::vector<qint32> Places(qint32 count)
     return positions;
 }
 
-render::BoardSnapshotRef Shown()
-{
-    return render::BoardPublisher::instance().current();
-}
-
 // What the board publishes for the live page: what it shows, never a hidden
 // place, on each change.
 class BoardSnapshotTest : public test::WindowFixture
 {
 protected:
+    render::BoardSnapshotRef Shown() const { return publisher.current(); }
+
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());

@@ -57,10 +57,7 @@ protected:
         return board;
     }
 
-    static render::BoardSnapshotRef published()
-    {
-        return render::BoardPublisher::instance().current();
-    }
+    render::BoardSnapshotRef published() const { return publisher.current(); }
 
     // The teams of the board's lines that are shown, and what the live page gets.
     static QStringList shownNames(const frmSummary &board)
@@ -72,14 +69,14 @@ protected:
         }
         return names;
     }
-    static QStringList liveNames()
+    QStringList liveNames() const
     {
         QStringList names;
         for (const render::BoardSnapshotLine &line : published()->Lines)
             names << line.TeamName;
         return names;
     }
-    static QStringList spotlightNames()
+    QStringList spotlightNames() const
     {
         QStringList names;
         for (const render::BoardSnapshotLine &line : published()->Spotlight)

@@ -39,7 +39,7 @@ TEST_F(MissingScoresTest, OnlyRoundsInPlayListTheirTeamsWithoutAResult)
     const data::Round film = AddRound(QStringLiteral("Film")); // set up, not played yet
     const data::Round art = AddRound(QStringLiteral("Art"));
     const data::Round tie = AddRound(QStringLiteral("Tie-break"));
-    ASSERT_TRUE(data::RoundDAO(AppDatabase()).SetTieBreak(tie.RoundID, true));
+    ASSERT_TRUE(data::RoundDAO(connection()).SetTieBreak(tie.RoundID, true));
     const data::Round gone = AddRound(QStringLiteral("Gone"));
     std::vector<QString> teams;
     for (const char *name : {"Eels", "Aces", "Dogs", "Brains", "Cats"})
@@ -57,8 +57,8 @@ TEST_F(MissingScoresTest, OnlyRoundsInPlayListTheirTeamsWithoutAResult)
     AddResult(art.RoundID, deleted.TeamID, 2); // and does not put Art in play
     AddResult(tie.RoundID, aces, 300);
     AddResult(gone.RoundID, eels, 2);
-    ASSERT_TRUE(data::TeamDAO(AppDatabase()).Delete(deleted.TeamID));
-    ASSERT_TRUE(data::RoundDAO(AppDatabase()).Delete(gone.RoundID));
+    ASSERT_TRUE(data::TeamDAO(connection()).Delete(deleted.TeamID));
+    ASSERT_TRUE(data::RoundDAO(connection()).Delete(gone.RoundID));
 
     struct Case
     {
@@ -78,12 +78,12 @@ TEST_F(MissingScoresTest, OnlyRoundsInPlayListTheirTeamsWithoutAResult)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Missing(FindMissingScores(c.roundId, c.named)), c.missing);
+        EXPECT_EQ(Missing(FindMissingScores(connection(), c.roundId, c.named)), c.missing);
     }
 
     // A second round in play comes in round order, after the first.
     AddResult(film.RoundID, eels, 3);
-    EXPECT_EQ(Missing(FindMissingScores(QString())),
+    EXPECT_EQ(Missing(FindMissingScores(connection(), QString())),
               (QStringList{"Sport (4): Aces, Cats, Dogs", "Film (4): Aces, Brains, Cats"}));
 }
 
@@ -95,8 +95,8 @@ TEST_F(MissingScoresTest, NoResultsAnywhereAsksNothing)
     AddTeam(QStringLiteral("Aces"));
     AddTeam(QStringLiteral("Brains"));
     for (const QString &round : {QString(), music.RoundID}) {
-        EXPECT_EQ(Missing(FindMissingScores(round)), QStringList());
-        EXPECT_TRUE(ShowDespiteMissingScores(round));
+        EXPECT_EQ(Missing(FindMissingScores(connection(), round)), QStringList());
+        EXPECT_TRUE(ShowDespiteMissingScores(connection(), round));
     }
     EXPECT_TRUE(messages.boxes().empty());
 }

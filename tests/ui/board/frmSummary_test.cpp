@@ -57,18 +57,18 @@ protected:
 
         data::Round round;
         round.RoundName = QStringLiteral("Music");
-        ASSERT_TRUE(data::RoundDAO(AppDatabase()).Save(round));
+        ASSERT_TRUE(data::RoundDAO(connection()).Save(round));
         roundId = round.RoundID;
         for (const Entry &e : Evening) {
             data::Team team;
             team.TeamName = QString::fromLatin1(e.team);
-            ASSERT_TRUE(data::TeamDAO(AppDatabase()).Save(team));
+            ASSERT_TRUE(data::TeamDAO(connection()).Save(team));
             data::Result result;
             result.RoundID = roundId;
             result.TeamID = team.TeamID;
             result.Score = e.score;
             result.Joker = e.joker ? 1 : 0;
-            ASSERT_TRUE(data::ResultDAO(AppDatabase()).Save(result));
+            ASSERT_TRUE(data::ResultDAO(connection()).Save(result));
         }
         QImage joker(32, 32, QImage::Format_RGB32);
         joker.fill(Qt::red);
@@ -79,7 +79,7 @@ protected:
 
     support::ObjectListRef<data::Summary> standings()
     {
-        return data::SummaryDAO(AppDatabase()).GetSummaryForRound(roundId, 2);
+        return data::SummaryDAO(connection()).GetSummaryForRound(roundId, 2);
     }
 
     frmSummary &drawBoard(qint32 firstVisible, bool expectSuccess = true)
@@ -512,7 +512,7 @@ TEST_F(BoardTest, ARevealKeyTurnsToThePageOfItsPlace)
 // and never a hidden place.
 TEST_F(BoardTest, WhatTheBoardShowsIsPublishedWithoutHiddenPlaces)
 {
-    const auto published = [] { return render::BoardPublisher::instance().current(); };
+    const auto published = [this] { return publisher.current(); };
     const auto positions = [&] {
         QList<qint32> shown;
         for (const render::BoardSnapshotLine &line : published()->Lines)

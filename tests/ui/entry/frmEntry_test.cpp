@@ -69,7 +69,7 @@ TEST_F(ScoreDialog, RefusesTextThatIsNotANumber)
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.txtScore->text(), QString::fromLatin1(text));
         EXPECT_NE(dialog.Tag, QStringLiteral("OK"));
-        ui::form<frmEntry>().unload();
+        form<frmEntry>().unload();
         Flush();
     }
 }
@@ -83,7 +83,7 @@ TEST_F(ScoreDialog, AcceptsAnyNumberWithin32BitsAndLeavesItsConversionToTheCalle
         EXPECT_EQ(dialog.Tag, QStringLiteral("OK"));
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.txtScore->text(), QString::fromLatin1(text));
-        ui::form<frmEntry>().unload();
+        form<frmEntry>().unload();
         Flush();
     }
     EXPECT_TRUE(messages.boxes().empty());
@@ -137,7 +137,7 @@ TEST_F(ScoreDialog, RefusesScoresBeyond32BitsAndAboveTheRoundsMaximum)
             EXPECT_NE(dialog.Tag, QStringLiteral("OK"));
             EXPECT_EQ(dialog.txtScore->text(), QString::fromLatin1(c.typed));
         }
-        ui::form<frmEntry>().unload();
+        form<frmEntry>().unload();
         Flush();
     }
 }
@@ -194,9 +194,9 @@ TEST_F(ScoreDialog, NamesTheTeamAndRoundAboveTheScoreWithAnEmptyTitle)
 
 TEST_F(ScoreDialog, ATypedKeyStartsTheScoreAndTypingGoesOn)
 {
-    ui::form<frmEntry>().unload();
+    form<frmEntry>().unload();
     Flush();
-    frmEntry &dialog = ui::form<frmEntry>().load();
+    frmEntry &dialog = form<frmEntry>().load();
     dialog.txtScore->setText(QStringLiteral("0")); // the row's score, replaced by the key
     ui::ScoreRequest request;
     request.typed = QStringLiteral("1");
@@ -208,9 +208,9 @@ TEST_F(ScoreDialog, ATypedKeyStartsTheScoreAndTypingGoesOn)
     EXPECT_EQ(dialog.txtScore->text(), QStringLiteral("12"));
 
     // The next showing, opened without a key, selects the score again.
-    ui::form<frmEntry>().unload();
+    form<frmEntry>().unload();
     Flush();
-    frmEntry &next = ui::form<frmEntry>().load();
+    frmEntry &next = form<frmEntry>().load();
     next.txtScore->setText(QStringLiteral("12"));
     next.setRequest({});
     next.show();
@@ -274,7 +274,7 @@ TEST_F(ScoreDialog, ASecondJokerIsPlayedOnlyWhenTheOperatorSaysYes)
             Type(QStringLiteral("j"));
             EXPECT_EQ(messages.boxes().size(), 1u);
         }
-        ui::form<frmEntry>().unload();
+        form<frmEntry>().unload();
         Flush();
     }
 }
@@ -303,7 +303,7 @@ TEST_F(ScoreDialog, EnterConfirmsAndEscapeCancelsWhateverHasTheFocus)
             SCOPED_TRACE(focused->metaObject()->className());
             EXPECT_EQ(dialog.Tag, QString::fromLatin1(c.tag));
             EXPECT_FALSE(dialog.isVisible());
-            ui::form<frmEntry>().unload();
+            form<frmEntry>().unload();
             Flush();
         }
     }
@@ -356,7 +356,7 @@ TEST_F(ScoreDialog, OpensWithoutTitleCentredOnItsOpenerWithTheScoreSelected)
     opener.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
 
-    frmEntry &dialog = ui::form<frmEntry>().load();
+    frmEntry &dialog = form<frmEntry>().load();
     dialog.txtScore->setText(QStringLiteral("17"));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -428,7 +428,7 @@ protected:
         lastVisible = dialog.isVisible();
         lastRule = dialog.lblRule->isHidden() ? QString() : dialog.lblRule->text();
         lastCaption = dialog.lblScore->text();
-        ui::form<frmEntry>().unload();
+        form<frmEntry>().unload();
         Flush();
         return saved;
     }
@@ -522,7 +522,7 @@ TEST_F(ScoreDialog, ATieBreakAnswerHasNoJoker)
     EXPECT_EQ(answer.txtScore->text(), QStringLiteral("330")) << "J went into the answer";
     QTest::keyClick(answer.txtScore, Qt::Key_Return);
     EXPECT_EQ(savedJoker, std::optional<bool>(false));
-    ui::form<frmEntry>().unload();
+    form<frmEntry>().unload();
     Flush();
 
     frmEntry &score = ask(false);
@@ -530,7 +530,7 @@ TEST_F(ScoreDialog, ATieBreakAnswerHasNoJoker)
     EXPECT_TRUE(score.chkJoker->isChecked());
     QTest::keyClick(score.txtScore, Qt::Key_J);
     EXPECT_FALSE(score.chkJoker->isChecked());
-    ui::form<frmEntry>().unload();
+    form<frmEntry>().unload();
     Flush();
 }
 

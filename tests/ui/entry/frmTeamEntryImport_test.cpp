@@ -135,7 +135,7 @@ TEST_F(TeamImportWindow, PastedLinesAddATeamEach)
         EXPECT_EQ(messages.prompts(), c.prompts);
         // A one-line paste goes through the box, which keeps one line of it.
         EXPECT_EQ(window.txtTeamName->text().trimmed(), QString(c.box).trimmed());
-        ui::form<frmTeamEntry>().unload();
+        form<frmTeamEntry>().unload();
         Flush();
     }
 }
@@ -212,7 +212,7 @@ TEST_F(TeamImportWindow, EverySkippedTeamIsNamedUpToTwenty)
         }
         const QString file = WriteFile(QStringLiteral("teams.txt"), bytes);
         const auto added
-            = data::TeamImport::AddTeams(AppDatabase(), *data::TeamImport::ReadNames(file));
+            = data::TeamImport::AddTeams(connection(), *data::TeamImport::ReadNames(file));
         ASSERT_TRUE(added);
         frmTeamEntry &window = Open();
         messages.clear();
@@ -224,7 +224,7 @@ TEST_F(TeamImportWindow, EverySkippedTeamIsNamedUpToTwenty)
                                              "teams already:\n\n%2%3")
                                   .arg(c.teams)
                                   .arg(names.mid(0, c.listed).join(QLatin1Char('\n')), c.more)});
-        ui::form<frmTeamEntry>().unload();
+        form<frmTeamEntry>().unload();
         Flush();
     }
 }

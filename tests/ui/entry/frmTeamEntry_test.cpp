@@ -171,7 +171,7 @@ TEST_F(TeamEntryWindow, EscapeClosesFromAnyControl)
         focused->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), focused);
         Press(Qt::Key_Escape);
-        EXPECT_FALSE(ui::form<frmTeamEntry>().isLoaded()) << focused->metaObject()->className();
+        EXPECT_FALSE(form<frmTeamEntry>().isLoaded()) << focused->metaObject()->className();
         Flush();
     }
     EXPECT_TRUE(messages.boxes().empty());
@@ -400,8 +400,8 @@ TEST_F(TeamNames, UndoBringsBackDeletedTeamsAndOldNames)
     messages.answerNext(MsgAnswer::OK);
     window.cmdDelete->click();
     ASSERT_EQ(Rows(window), QStringList{"Big Brains"});
-    const auto standings = [] {
-        const auto lines = data::SummaryDAO(AppDatabase()).GetOverallSummary(2);
+    const auto standings = [this] {
+        const auto lines = data::SummaryDAO(connection()).GetOverallSummary(2);
         QStringList shown;
         for (const auto &line : lines->elements())
             shown << QStringLiteral("%1 %2").arg(line->TeamName).arg(line->Score);
@@ -455,7 +455,7 @@ TEST_F(TeamEntryWindow, AnUndoTheDatabaseRefusesSaysSoAndCanBeTriedAgain)
     EXPECT_EQ(StoredName(aces.TeamID), QStringLiteral("Big Aces"));
     EXPECT_EQ(Rows(window), QStringList{"Big Aces"});
 
-    ASSERT_TRUE(AppDatabase().ExecuteSQL(QStringLiteral("PRAGMA query_only = OFF")));
+    ASSERT_TRUE(connection().ExecuteSQL(QStringLiteral("PRAGMA query_only = OFF")));
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(StoredName(aces.TeamID), QStringLiteral("Aces"));
     EXPECT_EQ(Rows(window), QStringList{"Aces"});

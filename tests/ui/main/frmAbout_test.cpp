@@ -6,6 +6,7 @@
 #include "support/Globals.h"
 #include "support/Version.h"
 
+#include "tests/common/WindowFixture.h"
 #include "tests/ui/PrintQString.h"
 
 #include <QLabel>
@@ -16,13 +17,10 @@
 
 namespace rankery::test {
 namespace {
-using ui::form;
 using ui::frmAbout;
 
-class AboutWindowTest : public ::testing::Test
+class AboutWindowTest : public WindowFixture
 {
-protected:
-    void TearDown() override { ui::UnloadAllForms(); }
 };
 
 TEST_F(AboutWindowTest, NamesTheProgramItsVersionAndCopyright)

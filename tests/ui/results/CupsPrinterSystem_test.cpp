@@ -23,7 +23,6 @@
 // RANKERY_CUPS_QUEUES ("first,second").
 namespace rankery::test {
 namespace {
-using ui::form;
 using ui::frmViewResults;
 
 class CupsSystem : public WindowFixture

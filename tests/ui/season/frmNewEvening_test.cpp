@@ -31,7 +31,7 @@ protected:
     // archive the window reports.
     QString startWith(bool keepTeams, bool keepRounds)
     {
-        ui::frmNewEvening &window = ui::form<ui::frmNewEvening>().load();
+        ui::frmNewEvening &window = form<ui::frmNewEvening>().load();
         OnModal([&](QWidget *) {
             EXPECT_TRUE(window.lblWhat->text().contains(QStringLiteral("Friday Quiz")));
             EXPECT_TRUE(window.chkKeepTeams->isChecked());

@@ -41,7 +41,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
         InstallShell(shell);
-        part = std::make_unique<DatabasePart>(AppDatabase());
+        part = std::make_unique<DatabasePart>(connection(), log());
         const data::Round round = AddRound(QStringLiteral("Music"));
         AddResult(round.RoundID, AddTeam(QStringLiteral("Owls")).TeamID, 7);
     }

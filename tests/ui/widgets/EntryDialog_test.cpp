@@ -23,8 +23,6 @@
 namespace rankery::test {
 namespace {
 
-using ui::form;
-
 // What every dialog does alike: it opens centred (on its opener or on the
 // screen) and takes the keyboard, Escape closes it whatever has the focus,
 // a closed dialog is unloaded, and the keyboard goes back to the opener.
@@ -47,10 +45,11 @@ struct Dialog
     bool unloadsOnEscape; // the score dialog only hides: its launcher reads it first
 };
 
-template<typename W> Dialog dialog(const char *name, bool onOpener, bool unloads)
+template<typename W>
+Dialog dialog(ui::Windows &windows, const char *name, bool onOpener, bool unloads)
 {
-    return {name, []() -> QDialog & { return form<W>().load(); },
-            [] { return form<W>().isLoaded(); }, onOpener, unloads};
+    return {name, [&windows]() -> QDialog & { return windows.form<W>().load(); },
+            [&windows] { return windows.form<W>().isLoaded(); }, onOpener, unloads};
 }
 
 // Where a frame centred on target lands, kept whole inside area.
@@ -68,13 +67,13 @@ QPoint centredIn(const QRect &frame, const QRect &target, const QRect &area)
 TEST_F(DialogBaseTest, OpensCentredTakesTheKeyboardAndGivesItBackOnEscape)
 {
     const Dialog dialogs[] = {
-        dialog<ui::frmEntry>("frmEntry", true, false),
-        dialog<ui::frmRoundEntry>("frmRoundEntry", true, true),
-        dialog<ui::frmTeamEntry>("frmTeamEntry", true, true),
-        dialog<ui::frmResultEntry>("frmResultEntry", true, true),
-        dialog<ui::frmOptions>("frmOptions", true, true),
-        dialog<ui::frmViewResults>("frmViewResults", true, true),
-        dialog<ui::frmAbout>("frmAbout", false, true),
+        dialog<ui::frmEntry>(windows, "frmEntry", true, false),
+        dialog<ui::frmRoundEntry>(windows, "frmRoundEntry", true, true),
+        dialog<ui::frmTeamEntry>(windows, "frmTeamEntry", true, true),
+        dialog<ui::frmResultEntry>(windows, "frmResultEntry", true, true),
+        dialog<ui::frmOptions>(windows, "frmOptions", true, true),
+        dialog<ui::frmViewResults>(windows, "frmViewResults", true, true),
+        dialog<ui::frmAbout>(windows, "frmAbout", false, true),
     };
     QWidget opener;
     opener.setGeometry(40, 30, 300, 200);
@@ -97,7 +96,7 @@ TEST_F(DialogBaseTest, OpensCentredTakesTheKeyboardAndGivesItBackOnEscape)
         EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(d.isLoaded(), !d.unloadsOnEscape);
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &opener; }, 2000));
-        ui::UnloadAllForms();
+        windows.UnloadAll();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "support/Globals.h"
 
 #include "tests/common/Modal.h"
+#include "tests/common/WindowFixture.h"
 #include "tests/ui/NoPrinters.h"
 
 #include <QPointer>
@@ -17,9 +18,9 @@
 namespace rankery::test {
 namespace {
 
-using ui::form;
+using UnloadAllFormsTest = WindowFixture;
 
-TEST(UnloadAllFormsTest, DeletesEveryWindowShownOrHidden)
+TEST_F(UnloadAllFormsTest, DeletesEveryWindowShownOrHidden)
 {
     QPointer<QWidget> about = &form<ui::frmAbout>().load();
     QPointer<QWidget> entry = &form<ui::frmEntry>().load();
@@ -28,7 +29,7 @@ TEST(UnloadAllFormsTest, DeletesEveryWindowShownOrHidden)
     entry->show();
     ASSERT_FALSE(VisibleWindows().isEmpty());
 
-    ui::UnloadAllForms();
+    windows.UnloadAll();
     EXPECT_TRUE(about.isNull());
     EXPECT_TRUE(entry.isNull());
     EXPECT_TRUE(board.isNull());
@@ -39,7 +40,7 @@ TEST(UnloadAllFormsTest, DeletesEveryWindowShownOrHidden)
 
     // A window loaded again starts fresh.
     EXPECT_NE(&form<ui::frmAbout>().load(), nullptr);
-    ui::UnloadAllForms();
+    windows.UnloadAll();
 }
 
 // A shell that would open the About box.
