@@ -58,7 +58,8 @@
     const teams = () => (state.quiz && state.quiz.teams) || [];
     const currentRound = () => rounds().find((r) => r.name === state.round) || null;
     const scoreOf = (team) => (team.scores && team.scores[state.round]) || null;
-    const byText = (entry) => (entry.by ? entry.by : "the laptop");
+    // The laptop's own entries come as "laptop" (or no name at all).
+    const byText = (entry) => (!entry.by || entry.by === "laptop" ? "the laptop" : entry.by);
 
     async function load() {
         if (!/^[0-9a-f]{32}$/.test(token)) {
@@ -249,6 +250,10 @@
             return;
         }
         case 409:
+            if (body.stored == null) { // a stored result only the host may replace
+                say("Not saved: " + (body.message || "only the host can replace this score."), "refused");
+                return;
+            }
             ask(entry, body);
             return;
         case 403:
