@@ -230,7 +230,14 @@
         state.saving = true;
         $("save").disabled = true;
         say("Saving…");
-        const answer = await call("POST", "/mark/api/score", entry);
+        // Past ten scores a second the laptop asks for a moment: the score
+        // goes again by itself, a few times.
+        let answer = await call("POST", "/mark/api/score", entry);
+        for (let tries = 0; answer.status === 429 && tries < 5; ++tries) {
+            say("Many scores at once: saving in a moment…");
+            await new Promise((resolve) => setTimeout(resolve, 1000));
+            answer = await call("POST", "/mark/api/score", entry);
+        }
         state.saving = false;
         $("save").disabled = false;
         const body = answer.body;
@@ -287,6 +294,7 @@
         $("stored").textContent = entry.team + " has " + storedScore
             + (held.joker ? " with the Joker" : "") + ", entered by " + byText(held) + ".";
         $("keep").textContent = "Keep " + storedScore;
+        say("");
         $("ask").hidden = false;
         $("replace").focus();
         const done = (replace) => {

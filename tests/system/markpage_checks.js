@@ -82,6 +82,15 @@ window.mk = (() => {
             }
             return byId('typed').textContent === text ? true : 'typed ' + byId('typed').textContent;
         },
+        // Deletes what was typed, with the keypad's delete key.
+        clear() {
+            while (byId('typed').textContent && !byId('typed').classList.contains('empty')) {
+                const ok = press(byId('keys').querySelector('button[data-key="back"]'));
+                if (ok !== true)
+                    return ok;
+            }
+            return true;
+        },
         joker() {
             return press(byId('joker'));
         },
@@ -92,7 +101,8 @@ window.mk = (() => {
                 return ok;
             const answer = await until(() => {
                 const text = byId('answer').textContent;
-                return (!byId('ask').hidden || (text && text !== 'Saving…')) && (byId('ask').hidden ? text : 'asked');
+                const waiting = text === 'Saving…' || text.startsWith('Many scores at once');
+                return (!byId('ask').hidden || (text && !waiting)) && (byId('ask').hidden ? text : 'asked');
             });
             if (expected === 'asked')
                 return answer === 'asked' ? true : 'not asked; the page says ' + answer;
