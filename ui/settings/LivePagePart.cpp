@@ -4,6 +4,7 @@
 #include "ui/widgets/Screen.h"
 
 #include "support/Convert.h"
+#include "support/Settings.h"
 #include "support/net/PageAddresses.h"
 #include "support/net/QrCode.h"
 
@@ -87,11 +88,18 @@ LivePagePart::LivePagePart(QWidget *parent)
     connect(m_port, &QLineEdit::textChanged, this, &LivePagePart::showAddress);
 }
 
-void LivePagePart::Load(bool on, qint32 port)
+void LivePagePart::Load(const support::Settings &values)
 {
-    m_on->setChecked(on);
-    m_port->setText(QString::number(port));
+    m_on->setChecked(values.LivePage == 1);
+    m_port->setText(QString::number(values.LivePort));
     showAddress();
+}
+
+void LivePagePart::ApplyTo(support::Settings &values) const
+{
+    values.LivePage = IsOn() ? 1 : 0;
+    if (const std::optional<qint32> port = Port())
+        values.LivePort = *port;
 }
 
 bool LivePagePart::IsOn() const

@@ -12,6 +12,10 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 
+namespace rankery::support {
+struct Settings;
+}
+
 namespace rankery::ui {
 
 // The settings window's "Live Page" frame: the tick, its port, the addresses
@@ -24,7 +28,10 @@ public:
     explicit LivePagePart(QWidget *parent = nullptr);
     Q_DISABLE_COPY_MOVE(LivePagePart)
 
-    void Load(bool on, qint32 port);
+    void Load(const support::Settings &values);
+    // The tick, and the port unless the one typed is outside 1 to 65535:
+    // then the port in use stays.
+    void ApplyTo(support::Settings &values) const;
     bool IsOn() const;
     // The port typed, when it is a whole number from 1 to 65535.
     std::optional<qint32> Port() const;

@@ -119,6 +119,12 @@ void QuizRulesPart::Collect(SettingEdits &edits) const
     edits.Add("RevealStyle", m_revealStyle->currentData().toString());
 }
 
+void QuizRulesPart::ApplyTo(support::Settings &values) const
+{
+    values.HalfPoints = HalfPointsTicked() ? 1 : 0;
+    values.Ranking = RankingChosen();
+}
+
 bool QuizRulesPart::HalfPointsTicked() const
 {
     return m_halfPoints->isChecked();

@@ -30,6 +30,8 @@ public:
     // The title and the board's options in the order a save stores them; a
     // count of lines to hide that is no number leaves its setting as it was.
     void Collect(SettingEdits &edits) const;
+    // Half points and the ranking, which the preview does not show.
+    void ApplyTo(support::Settings &values) const;
     bool HalfPointsTicked() const;
     // The word the settings file holds: "dense" or "standard".
     QString RankingChosen() const;

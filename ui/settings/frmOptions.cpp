@@ -25,7 +25,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <optional>
 
 namespace rankery::ui {
 
@@ -107,7 +106,7 @@ void frmOptions::Form_Load()
         m_look->Load(AppSettings());
         m_rules->Load(AppSettings());
         m_debug->setChecked(AppSettings().DebugMode == QLatin1String("1"));
-        m_livePage->Load(AppSettings().LivePage == 1, AppSettings().LivePort);
+        m_livePage->Load(AppSettings());
         m_loading = false;
         valuesChanged();
     });
@@ -144,12 +143,8 @@ void frmOptions::cmdSave_Click()
             && !m_database->HalfPointsMayGo())
             return;
         support::Settings saved = edited(changes);
-        saved.HalfPoints = m_rules->HalfPointsTicked() ? 1 : 0;
-        saved.Ranking = m_rules->RankingChosen();
-        saved.LivePage = m_livePage->IsOn() ? 1 : 0;
-        // A port outside 1 to 65535 keeps the one in use.
-        if (const std::optional<qint32> port = m_livePage->Port())
-            saved.LivePort = *port;
+        m_rules->ApplyTo(saved);
+        m_livePage->ApplyTo(saved);
 
         // A failed write has left the file as it was; the window stays open.
         if (!AppShell()->SaveSettings(saved)) {

@@ -1,5 +1,8 @@
 #include "ui/settings/LivePagePart.h"
 
+#include "support/Settings.h"
+#include "support/SettingsTable.h"
+
 #include "tests/common/Named.h"
 
 #include <QCheckBox>
@@ -26,8 +29,11 @@ bool HasModule(const LivePagePart &part, const QColor &colour)
 
 TEST(LivePagePart, ShowsTheAddressesPhonesOpenGreyedUntilTicked)
 {
+    support::Settings values = support::DefaultSettings();
+    values.LivePage = 0;
+    values.LivePort = 8765;
     LivePagePart part;
-    part.Load(false, 8765);
+    part.Load(values);
     EXPECT_EQ(part.title(), "Live Page");
     EXPECT_FALSE(part.IsOn());
     EXPECT_FALSE(part.AddressEnabled());
@@ -67,13 +73,21 @@ TEST(LivePagePart, APortIsAWholeNumberFrom1To65535)
         {"80.5", std::nullopt},
         {"-1", std::nullopt},
     };
+    support::Settings values = support::DefaultSettings();
+    values.LivePage = 1;
+    values.LivePort = 8765;
     LivePagePart part;
-    part.Load(true, 8765);
+    part.Load(values);
     QLineEdit &box = Named<QLineEdit>(part, "Port:");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         box.setText(QString::fromLatin1(c.typed));
         EXPECT_EQ(part.Port(), c.port);
+        support::Settings saved = values;
+        saved.LivePage = 0;
+        part.ApplyTo(saved);
+        EXPECT_EQ(saved.LivePage, 1);
+        EXPECT_EQ(saved.LivePort, c.port.value_or(8765)); // else the port in use stays
         if (c.port) {
             EXPECT_TRUE(part.AddressText().contains(QStringLiteral(":%1/").arg(*c.port)));
             EXPECT_FALSE(part.Code().isNull());

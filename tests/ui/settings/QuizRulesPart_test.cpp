@@ -59,7 +59,10 @@ TEST(QuizRulesPart, ShowsTheRulesAndGivesThemBack)
 
         EXPECT_EQ(part.title(), "Quiz");
         EXPECT_EQ(part.HalfPointsTicked(), c.halfPoints == 1);
-        EXPECT_EQ(part.RankingChosen(), c.rankingShown);
+        support::Settings saved;
+        part.ApplyTo(saved);
+        EXPECT_EQ(saved.HalfPoints, c.halfPoints);
+        EXPECT_EQ(saved.Ranking, c.rankingShown);
         EXPECT_EQ(Lines(part), QStringList({"QuizTitle=Crown & Anchor", "HideLast=3",
                                             QStringLiteral("PageOrder=") + c.pageOrder,
                                             QStringLiteral("BoardFit=") + c.boardFit,
