@@ -10,7 +10,7 @@
 // makes a store's Save update the row instead of inserting a new one.
 namespace rankery::data {
 
-QString NewIdentifier(); // a fresh 26-digit identifier from the shared generator
+QString NewIdentifier(); // a fresh 26-digit identifier (support::Utilities::GenerateUnique)
 
 struct Round
 {

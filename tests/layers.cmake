@@ -15,6 +15,10 @@ cmake_minimum_required(VERSION 3.25)
 
 set(layers support data render live ui app)
 set(window_modules QtWidgets QtGui QtPrintSupport)
+# The layers that are handed their parts by app, and what reaching for a
+# shared instance looks like there.
+set(handed_layers data render live ui)
+set(reached_for "[A-Za-z_]::instance\\(\\)|(^|[^A-Za-z_:.>])(AppDatabase|AppLog|AppUtilities|AppSession|DBEngine)\\(|(^|[^A-Za-z_.>])form<[A-Za-z_:]+>\\(\\)")
 
 # Every class header of the window modules (<QWidget>, <QColor>, ...).
 set(window_headers)
@@ -42,6 +46,15 @@ foreach(index RANGE ${last})
     foreach(file ${files})
         file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include")
         file(RELATIVE_PATH name "${SOURCE_DIR}" "${file}")
+        # Below the program object the parts are handed what they use: no
+        # shared instance made on first use, reached from anywhere.
+        if(layer IN_LIST handed_layers AND NOT name MATCHES "^tests/")
+            file(STRINGS "${file}" reached REGEX "${reached_for}")
+            foreach(line ${reached})
+                string(STRIP "${line}" line)
+                list(APPEND faults "${name}: ${line}")
+            endforeach()
+        endif()
         foreach(line ${includes})
             foreach(upper ${above})
                 if(line MATCHES "[\"<](tests/)?${upper}/")

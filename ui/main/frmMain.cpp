@@ -215,8 +215,8 @@ void frmMain::FormOperation(qint32 operation)
                 AppShell()->ViewResults(2, 0, QString());
             break;
         case 9:
-            AppUtilities().OpenFile((AppSharedPath.isEmpty() ? AppPath : AppSharedPath)
-                                    + QStringLiteral("Rankery.PDF"));
+            support::Utilities().OpenFile((AppSharedPath.isEmpty() ? AppPath : AppSharedPath)
+                                          + QStringLiteral("Rankery.PDF"));
             break;
         case 12: SelectRelativeRound(-1); break;
         case 13: SelectRelativeRound(1); break;

@@ -84,8 +84,9 @@ QLabel *note(const QString &name, QWidget *parent)
 
 } // namespace
 
-PreviewPart::PreviewPart(QWidget *parent)
+PreviewPart::PreviewPart(const support::Logging &log, QWidget *parent)
     : QGroupBox(QStringLiteral("Preview"), parent)
+    , m_log(log)
     , m_preview(std::make_unique<BoardPreview>(BoardScreen()))
     , m_screen(m_preview->Paint().size())
     , m_shown(new QLabel(this))
@@ -121,7 +122,7 @@ void PreviewPart::Draw(support::Settings values)
                                                           render::BoardLookOf(values, AppPath));
         AppSettings().DebugMode = debugMode;
         if (!drawn) {
-            showNote(failureText(AppLog().MessageText()), true);
+            showNote(failureText(m_log.MessageText()), true);
             return;
         }
         m_image = m_preview->Paint();

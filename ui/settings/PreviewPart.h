@@ -10,8 +10,9 @@
 class QLabel;
 
 namespace rankery::support {
+class Logging;
 struct Settings;
-}
+} // namespace rankery::support
 
 namespace rankery::ui {
 
@@ -26,7 +27,8 @@ class PreviewPart : public QGroupBox
     Q_OBJECT
 
 public:
-    explicit PreviewPart(QWidget *parent = nullptr);
+    // A board that cannot be drawn says why from log.
+    explicit PreviewPart(const support::Logging &log, QWidget *parent = nullptr);
     ~PreviewPart() override;
     Q_DISABLE_COPY_MOVE(PreviewPart)
 
@@ -55,6 +57,7 @@ private:
     void showImage();
     void showNote(const QString &text, bool bad);
 
+    const support::Logging &m_log;
     std::unique_ptr<BoardPreview> m_preview;
     QImage m_image;
     QSize m_screen; // the board's screen, whose proportions the preview keeps
