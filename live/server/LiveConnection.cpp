@@ -308,6 +308,10 @@ void LiveConnection::handleApi(const HttpHead &head, const QByteArray &path)
         answerJson(413, "A score is at most 4096 bytes.", true);
         return;
     }
+    // A client that waits to hear the body is wanted (curl does for bodies
+    // over 1 KiB) is told at once instead of after its own timeout.
+    if (HasToken(head.Field("expect"), "100-continue"))
+        Send("HTTP/1.1 100 Continue\r\n\r\n");
     m_bodyWanted = length;
     m_bodyToken = *token;
     m_closeAfterAnswer = close;

@@ -121,7 +121,9 @@ public:
         }
         answer.Head = m_received.left(end);
         m_received.remove(0, end + 4);
-        const QList<QByteArray> statusLine = answer.Head.left(answer.Head.indexOf('\r')).split(' ');
+        const qsizetype lineEnd = answer.Head.indexOf('\r'); // none in a head of one line
+        const QList<QByteArray> statusLine
+            = (lineEnd < 0 ? answer.Head : answer.Head.left(lineEnd)).split(' ');
         answer.Status = statusLine.size() > 1 ? statusLine[1].toInt() : 0;
         const qsizetype length = head ? 0 : answer.Header("Content-Length").toLongLong();
         while (m_received.size() < length) {

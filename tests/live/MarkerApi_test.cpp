@@ -272,11 +272,24 @@ TEST_F(MarkerApiTest, PassesEachCallToTheProgramAndItsAnswerBack)
     EXPECT_EQ(Json(held.Body)["stored"].toString(), "7");
     EXPECT_EQ(Json(held.Body)["by"].toString(), "Alex");
 
+    // A client that asks whether to send its body is told to, and answered.
+    LiveClient asking(m_port);
+    const QByteArray entry = Entry("Owls", "6");
+    asking.Send(asking.WithHost("POST /mark/api/score HTTP/1.1\r\nHost: {host}\r\n"
+                                "Authorization: Bearer "
+                                + kSam
+                                + "\r\nContent-Type: application/json\r\nExpect: 100-continue\r\n"
+                                  "Content-Length: "
+                                + QByteArray::number(entry.size()) + "\r\n\r\n"));
+    EXPECT_EQ(asking.Read().Status, 100);
+    asking.Send(entry);
+    EXPECT_EQ(Json(asking.Read().Body)["score"].toString(), "6");
+
     const QByteArray removed = "00000000000000000000000000000000";
     EXPECT_EQ(Ask(Call("GET", "/mark/api/quiz", removed)).Status, 403);
 
     const std::vector<MarkerRequest> seen = m_desk.Seen();
-    ASSERT_EQ(seen.size(), 4u);
+    ASSERT_EQ(seen.size(), 5u);
     EXPECT_EQ(seen[0].Method, "GET");
     EXPECT_EQ(seen[0].Path, "/mark/api/quiz");
     EXPECT_EQ(seen[0].Token, kSam);
@@ -285,7 +298,7 @@ TEST_F(MarkerApiTest, PassesEachCallToTheProgramAndItsAnswerBack)
     EXPECT_EQ(seen[1].Path, "/mark/api/score");
     EXPECT_EQ(seen[1].Token, kAlex);
     EXPECT_EQ(seen[1].Body, Json(Entry("Owls", "7½")));
-    EXPECT_EQ(seen[3].Token, removed);
+    EXPECT_EQ(seen[4].Token, removed);
     EXPECT_NE(seen[0].Id, seen[1].Id);
 }
 
