@@ -115,18 +115,7 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
                                title, texts, look.layout);
         m_LabelCount = 0;
         board.ExpectElements(1 + 4 * static_cast<qint32>(texts.size())); // heading, 4 a line
-        BoardModel &model = board.Model();
-        model = BoardModel();
-        model.heading = {m_Layout.heading, title};
-        model.headingColour = Rgb(look.foreA);
-        model.headingFontSize = m_Layout.headingFontSize;
-        model.fontName = look.layout.fontName;
-        model.fontSize = m_Layout.fontSize;
-        model.background = Rgb(look.background);
-        model.pageMark = m_Layout.pageMark;
-        model.pageMarkFontSize = m_Layout.pageMarkFontSize;
-        model.SetPages(m_Layout.pages, look.fromTheBottom);
-        model.SetRules(look.standardRanking, look.spotlight);
+        board.Model() = ModelOf(m_Layout, title, look);
 
         RenderObject heading;
         heading.setName(QStringLiteral("lblHeading"));
@@ -248,6 +237,22 @@ bool Render::RenderLine(const data::Summary &line, bool visible, const LineLayou
             return false;
         return true;
     });
+}
+
+BoardModel Render::ModelOf(const BoardLayout &layout, const QString &title, const BoardLook &look)
+{
+    BoardModel model;
+    model.heading = {layout.heading, title};
+    model.headingColour = Rgb(look.foreA);
+    model.headingFontSize = layout.headingFontSize;
+    model.fontName = look.layout.fontName;
+    model.fontSize = layout.fontSize;
+    model.background = Rgb(look.background);
+    model.pageMark = layout.pageMark;
+    model.pageMarkFontSize = layout.pageMarkFontSize;
+    model.SetPages(layout.pages, look.fromTheBottom);
+    model.SetRules(look.standardRanking, look.spotlight);
+    return model;
 }
 
 BoardLine Render::ModelLine(const data::Summary &line, const RenderObject &positionCell,

@@ -10,6 +10,7 @@
 
 namespace rankery::render {
 
+class BoardModel;
 struct BoardLine;
 class BoardSurface;
 class RenderObject;
@@ -38,6 +39,9 @@ public:
 
 private:
     bool RenderLine(const data::Summary &line, bool visible, const LineLayout &place);
+    // The board's model before its lines: the heading, pages and rules.
+    static BoardModel ModelOf(const BoardLayout &layout, const QString &title,
+                              const BoardLook &look);
     // The line as the board's model holds it; element: its first element's index.
     static BoardLine ModelLine(const data::Summary &line, const RenderObject &positionCell,
                                const LineLayout &place, qint32 element);

@@ -760,13 +760,30 @@ TEST_F(BoardTest, NamesThatLookLikeMarkupAreShownAsTyped)
     }
 }
 
-TEST(BoardScreen, ChoosesAScreenOtherThanTheMainWindows)
+// Runs in a child process whose offscreen platform has three screens (below).
+TEST(BoardScreen, DISABLED_ChoosesTheFirstScreenWithoutTheMainWindow)
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
-    ASSERT_FALSE(screens.isEmpty());
-    EXPECT_EQ(frmSummary::ChooseScreen(screens, screens.front()), screens.front());
-    EXPECT_EQ(frmSummary::ChooseScreen(screens, nullptr), screens.front());
-    EXPECT_EQ(frmSummary::ChooseScreen({}, nullptr), nullptr);
+    ASSERT_EQ(screens.size(), 3);
+    struct Case
+    {
+        const char *name;
+        QList<QScreen *> screens;
+        QScreen *main;
+        QScreen *chosen;
+    };
+    const Case cases[] = {
+        {"main window on the first", screens, screens[0], screens[1]},
+        {"main window on the second", screens, screens[1], screens[0]},
+        {"main window on the last", screens, screens[2], screens[0]},
+        {"no main window", screens, nullptr, screens[0]},
+        {"one screen, the main window's", {screens[1]}, screens[1], screens[1]},
+        {"no screen", {}, screens[0], nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ChooseBoardScreen(c.screens, c.main), c.chosen);
+    }
 }
 
 // Runs in a child process whose offscreen platform has two screens (below).
@@ -801,21 +818,15 @@ TEST_F(BoardTest, DISABLED_OpensOnTheScreenWithoutTheMainWindow)
         EXPECT_TRUE(window.contains(board.Element(i)->geometry()));
 }
 
-TEST(BoardScreen, OpensOnTheOtherOfTwoScreens)
+// Runs one disabled case of this file in a child process whose offscreen
+// platform has these screens, and expects it to pass.
+void RunWithScreens(const QJsonArray &screens, const QString &testName)
 {
     test::TestFolder folder;
     ASSERT_TRUE(folder.isValid());
-    const auto screen = [](const char *name, int x, int width, int height, int dpi) {
-        return QJsonObject{{"name", name},         {"x", x},           {"y", 0},
-                           {"width", width},       {"height", height}, {"logicalDpi", dpi},
-                           {"logicalBaseDpi", 96}, {"dpr", 1}};
-    };
-    // A laptop and a projector of another size and density.
-    const QJsonObject config{{"screens", QJsonArray{screen("Laptop", 0, 1024, 768, 96),
-                                                    screen("Projector", 1024, 1280, 720, 120)}}};
     QFile file(folder.file(QStringLiteral("screens.json")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(config).toJson());
+    file.write(QJsonDocument(QJsonObject{{"screens", screens}}).toJson());
     file.close();
 
     QProcess child;
@@ -824,14 +835,35 @@ TEST(BoardScreen, OpensOnTheOtherOfTwoScreens)
                        QStringLiteral("offscreen:configfile=") + file.fileName());
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(
-        QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--gtest_also_run_disabled_tests"),
-         QStringLiteral("--gtest_filter=BoardTest.DISABLED_OpensOnTheScreenWithoutTheMainWindow")});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=") + testName});
     ASSERT_TRUE(child.waitForFinished(60000));
     const QString output = QString::fromLocal8Bit(child.readAll());
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
+QJsonObject Screen(const char *name, int x, int width, int height, int dpi)
+{
+    return QJsonObject{{"name", name},         {"x", x},           {"y", 0},
+                       {"width", width},       {"height", height}, {"logicalDpi", dpi},
+                       {"logicalBaseDpi", 96}, {"dpr", 1}};
+}
+
+TEST(BoardScreen, ChoosesAScreenOtherThanTheMainWindows)
+{
+    RunWithScreens(
+        {Screen("Laptop", 0, 1024, 768, 96), Screen("Projector", 1024, 1280, 720, 96),
+         Screen("Television", 2304, 1920, 1080, 96)},
+        QStringLiteral("BoardScreen.DISABLED_ChoosesTheFirstScreenWithoutTheMainWindow"));
+}
+
+TEST(BoardScreen, OpensOnTheOtherOfTwoScreens)
+{
+    // A laptop and a projector of another size and density.
+    RunWithScreens({Screen("Laptop", 0, 1024, 768, 96), Screen("Projector", 1024, 1280, 720, 120)},
+                   QStringLiteral("BoardTest.DISABLED_OpensOnTheScreenWithoutTheMainWindow"));
 }
 
 } // namespace
