@@ -86,8 +86,8 @@ private:
 std::vector<PlainBoard::Cell> CellsOf(const ui::frmSummary &board)
 {
     std::vector<PlainBoard::Cell> cells;
-    for (qint32 i = 0; i < board.ElementCount(); ++i) {
-        const ui::BoardItem &e = *board.Element(i);
+    for (const auto &element : board.Elements().all()) {
+        const ui::BoardItem &e = *element;
         if (!e.isVisibleTo(&board) || (e.isPicture() && e.image().isNull()))
             continue;
         cells.push_back({e.geometry(), e.backColour(), e.foreColour(), e.font(), e.text(),

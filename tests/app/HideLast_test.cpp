@@ -82,8 +82,8 @@ protected:
     static QStringList boardNames(const ui::frmSummary &board)
     {
         QStringList names;
-        for (qint32 i = 0; i < board.ElementCount(); ++i)
-            names << board.Element(i)->text();
+        for (const auto &element : board.Elements().all())
+            names << element->text();
         return names;
     }
 };

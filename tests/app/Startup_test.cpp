@@ -380,11 +380,9 @@ TEST_F(StartupTest, EndToEndFromTheBuildsEmptyDatabaseToTheBoard)
     auto shownTeams = [this] {
         QStringList shown;
         const ui::frmSummary *board = form<ui::frmSummary>().get();
-        for (qint32 i = 0; board && i < board->ElementCount(); ++i) {
-            const ui::BoardItem *element = board->Element(i);
-            if (element->isVisibleTo(board) && element->alignment() & Qt::AlignLeft
-                && !element->text().isEmpty())
-                shown << element->text();
+        for (qsizetype i = 0; board && board->Line(i); ++i) {
+            if (board->LineShown(*board->Line(i)))
+                shown << board->Line(i)->team.text;
         }
         return shown;
     };
@@ -392,8 +390,7 @@ TEST_F(StartupTest, EndToEndFromTheBuildsEmptyDatabaseToTheBoard)
     // The round, top three hidden.
     main->cmdDisplayRound->click();
     ASSERT_TRUE(form<ui::frmSummary>().isLoaded());
-    EXPECT_EQ(form<ui::frmSummary>().get()->Element(QStringLiteral("lblHeading"))->text(),
-              QStringLiteral("Music Results"));
+    EXPECT_EQ(form<ui::frmSummary>().get()->Heading()->text(), QStringLiteral("Music Results"));
     EXPECT_EQ(shownTeams(), QStringList{QStringLiteral("Hares")});
     QTest::keyClick(form<ui::frmSummary>().get(), Qt::Key_Escape);
     EXPECT_FALSE(form<ui::frmSummary>().isLoaded());
@@ -402,8 +399,7 @@ TEST_F(StartupTest, EndToEndFromTheBuildsEmptyDatabaseToTheBoard)
     main->chkShowAllRound->setChecked(true);
     main->cmdDisplayRankery->click();
     ASSERT_TRUE(form<ui::frmSummary>().isLoaded());
-    EXPECT_EQ(form<ui::frmSummary>().get()->Element(QStringLiteral("lblHeading"))->text(),
-              QStringLiteral("Rankery Results"));
+    EXPECT_EQ(form<ui::frmSummary>().get()->Heading()->text(), QStringLiteral("Rankery Results"));
     EXPECT_EQ(shownTeams(), (QStringList{QStringLiteral("Foxes"), QStringLiteral("Owls"),
                                          QStringLiteral("Bears"), QStringLiteral("Hares")}));
     EXPECT_TRUE(messages.boxes().empty());

@@ -192,9 +192,8 @@ TEST_F(MainWindowTest, EachButtonShowsItsCaptionAndHintInPlaceAndRunsItsOperatio
             c.button->click();
             ui::frmSummary *board = form<ui::frmSummary>().get();
             ASSERT_NE(board, nullptr);
-            ASSERT_NE(board->Element(QStringLiteral("lblHeading")), nullptr);
-            EXPECT_EQ(board->Element(QStringLiteral("lblHeading"))->text(),
-                      QString::fromLatin1(c.window));
+            ASSERT_NE(board->Heading(), nullptr);
+            EXPECT_EQ(board->Heading()->text(), QString::fromLatin1(c.window));
             form<ui::frmSummary>().unload();
             break;
         }
@@ -614,23 +613,21 @@ TEST_F(MainWindowTest, TheBoardHidesTheTopThreeUnlessShowAllIsTicked)
         press(main, Qt::Key_F7);
         ui::frmSummary *board = form<ui::frmSummary>().get();
         ASSERT_NE(board, nullptr);
-        ASSERT_NE(board->Element(QStringLiteral("lblHeading")), nullptr);
-        EXPECT_EQ(board->Element(QStringLiteral("lblHeading"))->text(),
-                  QStringLiteral("Music Results"));
+        ASSERT_NE(board->Heading(), nullptr);
+        EXPECT_EQ(board->Heading()->text(), QStringLiteral("Music Results"));
 
         int topCells = 0, topShown = 0, restShown = 0, restCells = 0;
-        for (qint32 i = 0; i < board->ElementCount(); ++i) {
-            const ui::BoardItem *element = board->Element(i);
-            const qint32 position = ui::frmSummary::ElementTag(*element).toInt();
-            if (position == 0 || element->text().isEmpty())
-                continue; // the heading and the Joker pictures
-            const bool shown = element->isVisibleTo(board);
-            if (position <= 3) {
-                ++topCells;
-                topShown += shown;
-            } else {
-                ++restCells;
-                restShown += shown;
+        using Cell = ui::frmSummary::LineCell;
+        for (const render::BoardLine &line : board->Model().Lines()) {
+            for (const Cell cell : {Cell::Place, Cell::Team, Cell::Score}) {
+                const bool shown = board->Cell(line, cell)->isVisibleTo(board);
+                if (line.position <= 3) {
+                    ++topCells;
+                    topShown += shown;
+                } else {
+                    ++restCells;
+                    restShown += shown;
+                }
             }
         }
         EXPECT_EQ(topCells, 9); // position, team and score of three lines
@@ -661,9 +658,9 @@ BoardView ShownBoard(ui::Windows &windows)
     const ui::frmSummary *board = windows.form<ui::frmSummary>().get();
     if (!board || !board->isVisible())
         return view;
-    view.heading = board->Element(QStringLiteral("lblHeading"))->text();
-    for (qint32 i = 1; i < board->ElementCount(); i += 4)
-        view.hidden += board->Element(i)->isHidden();
+    view.heading = board->Heading()->text();
+    for (const render::BoardLine &line : board->Model().Lines())
+        view.hidden += board->Cell(line, ui::frmSummary::LineCell::Place)->isHidden();
     return view;
 }
 

@@ -1084,7 +1084,7 @@ TEST_F(OptionsWindow, TheNextBoardUsesTheSavedLook)
     const auto foreground = [](const ui::BoardItem *label) {
         return ui::FromQColor(label->palette().color(QPalette::WindowText));
     };
-    const ui::BoardItem *heading = board.Element(QStringLiteral("lblHeading"));
+    const ui::BoardItem *heading = board.Heading();
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->font().family(), families.last());
     EXPECT_EQ(heading->font().pointSize(), 30);
@@ -1092,11 +1092,12 @@ TEST_F(OptionsWindow, TheNextBoardUsesTheSavedLook)
     EXPECT_EQ(foreground(heading), 0x0000FF);
 
     // Position 4 is drawn in scheme B, position 5 in scheme A.
-    const ui::BoardItem *fourth = board.Element(QStringLiteral("lblLabel13"));
-    const ui::BoardItem *fifth = board.Element(QStringLiteral("lblLabel17"));
-    const ui::BoardItem *first = board.Element(QStringLiteral("lblLabel1"));
-    const ui::BoardItem *second = board.Element(QStringLiteral("lblLabel5"));
-    const ui::BoardItem *firstName = board.Element(QStringLiteral("lblLabel2"));
+    ASSERT_GE(board.Model().Lines().size(), 5u);
+    const ui::BoardItem *fourth = board.Cell(*board.Line(3), ui::frmSummary::LineCell::Place);
+    const ui::BoardItem *fifth = board.Cell(*board.Line(4), ui::frmSummary::LineCell::Place);
+    const ui::BoardItem *first = board.Cell(*board.Line(0), ui::frmSummary::LineCell::Place);
+    const ui::BoardItem *second = board.Cell(*board.Line(1), ui::frmSummary::LineCell::Place);
+    const ui::BoardItem *firstName = board.Cell(*board.Line(0), ui::frmSummary::LineCell::Team);
     ASSERT_TRUE(fourth && fifth && first && second && firstName);
     EXPECT_EQ(fourth->font().family(), families.last());
     EXPECT_EQ(fourth->font().pointSize(), 20);

@@ -332,8 +332,8 @@ TEST_F(EntryLaunchers, WholeEveningFromTheMainWindowWithTheKeyboardOnly)
     const auto boardTexts = [this] {
         QStringList texts;
         if (ui::frmSummary *board = form<ui::frmSummary>().get()) {
-            for (qint32 i = 0; i < board->ElementCount(); ++i)
-                texts << board->Element(i)->text();
+            for (const auto &element : board->Elements().all())
+                texts << element->text();
         }
         return texts;
     };

@@ -49,8 +49,7 @@ protected:
     QString boardHeading() const
     {
         const ui::frmSummary *board = form<ui::frmSummary>().get();
-        const ui::BoardItem *heading
-            = board ? board->Element(QStringLiteral("lblHeading")) : nullptr;
+        const ui::BoardItem *heading = board ? board->Heading() : nullptr;
         return heading ? heading->text() : QString();
     }
 
@@ -59,14 +58,12 @@ protected:
     {
         const ui::frmSummary *board = form<ui::frmSummary>().get();
         QList<bool> lines;
-        for (qint32 i = 0; board && i < board->ElementCount(); ++i) {
-            const ui::BoardItem *element = board->Element(i);
-            if (!element->objectName().startsWith(QStringLiteral("lblLabel")))
-                continue;
-            if ((i - 1) % 4 == 0)
-                lines << element->isHidden();
-            else if (!lines.isEmpty() && lines.back() != element->isHidden())
-                ADD_FAILURE() << "a line half hidden at " << element->objectName().toStdString();
+        for (qsizetype i = 0; board && board->Line(i); ++i) {
+            const render::BoardLine &line = *board->Line(i);
+            const bool hidden = board->LineHidden(line);
+            if (!hidden && !board->LineShown(line))
+                ADD_FAILURE() << "a line half hidden at place " << line.position;
+            lines << hidden;
         }
         return lines;
     }
@@ -191,10 +188,9 @@ TEST_F(AboutAndStandingsLauncherTest,
     EXPECT_EQ(boardHeading(), QStringLiteral("Eiffel Tower Results \u2013 right answer 324"));
     QStringList shown;
     const ui::frmSummary *board = form<ui::frmSummary>().get();
-    for (qint32 i = 0; board && i < board->ElementCount(); ++i) {
-        const ui::BoardItem *e = board->Element(i);
-        if (e->objectName().startsWith(QStringLiteral("lblLabel")) && !e->text().isEmpty())
-            shown << e->text();
+    for (qsizetype i = 0; board && board->Line(i); ++i) {
+        const render::BoardLine &line = *board->Line(i);
+        shown << line.place.text << line.team.text << line.score.text;
     }
     EXPECT_EQ(shown,
               (QStringList{"1", "Team 2", "330", "2", "Team 1", "300", "3", "Team 3", "400"}))
@@ -204,10 +200,9 @@ TEST_F(AboutAndStandingsLauncherTest,
     EXPECT_TRUE(app::ViewResults(windows, 4, 0, QString()));
     shown.clear();
     board = form<ui::frmSummary>().get();
-    for (qint32 i = 0; board && i < board->ElementCount(); ++i) {
-        const ui::BoardItem *e = board->Element(i);
-        if (e->objectName().startsWith(QStringLiteral("lblLabel")) && !e->text().isEmpty())
-            shown << e->text();
+    for (qsizetype i = 0; board && board->Line(i); ++i) {
+        const render::BoardLine &line = *board->Line(i);
+        shown << line.place.text << line.team.text << line.score.text;
     }
     EXPECT_EQ(shown,
               (QStringList{"1", "Team 2", "TB 8", "2", "Team 1", "TB 8", "3", "Team 3", "5"}));

@@ -259,8 +259,7 @@ TEST_F(PseudoWindows, Board)
     ASSERT_TRUE(app::ViewResults(windows, 4, 0, QString())) << AppLog().MessageText().toStdString();
     ui::frmSummary &board = form<ui::frmSummary>().load();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(isTranslated(board.Element(QStringLiteral("lblHeading"))->text()))
-        << board.Element(QStringLiteral("lblHeading"))->text().toStdString();
+    EXPECT_TRUE(isTranslated(board.Heading()->text())) << board.Heading()->text().toStdString();
 }
 
 TEST_F(PseudoWindows, SeasonAndNewEvening)

@@ -17,7 +17,7 @@ namespace rankery::ui {
 BoardPainter::BoardPainter(const frmSummary &board, const BoardPictures &pictures)
     : m_board(board)
     , m_pictures(pictures)
-    , m_heading(board.Element(QStringLiteral("lblHeading")))
+    , m_heading(board.Heading())
 {
 }
 

@@ -229,6 +229,34 @@ void frmSummary::shownChanged()
 
 // Painting.
 
+bool frmSummary::LineShown(const render::BoardLine &line) const
+{
+    for (const auto cell : {LineCell::Place, LineCell::Team, LineCell::Picture, LineCell::Score}) {
+        const BoardItem *element = Cell(line, cell);
+        if (!element || !element->isVisibleTo(this))
+            return false;
+    }
+    return true;
+}
+
+bool frmSummary::LineHidden(const render::BoardLine &line) const
+{
+    for (const auto cell : {LineCell::Place, LineCell::Team, LineCell::Picture, LineCell::Score}) {
+        const BoardItem *element = Cell(line, cell);
+        if (element && !element->isHidden())
+            return false;
+    }
+    return true;
+}
+
+const render::BoardLine *frmSummary::Line(qsizetype index) const
+{
+    const auto &lines = m_model.Lines();
+    if (index < 0 || static_cast<std::size_t>(index) >= lines.size())
+        return nullptr;
+    return &lines[static_cast<std::size_t>(index)];
+}
+
 void frmSummary::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);

@@ -83,11 +83,21 @@ public:
     }
     QScreen *BoardScreen() const; // chosen when first needed
 
-    // Run-time elements in creation order; by name, null when there is none.
-    qint32 ElementCount() const { return m_elements.count(); }
-    BoardItem *Element(qint32 index) const { return m_elements.at(index); }
-    BoardItem *Element(const QString &name) const { return m_elements.find(name); }
-    static QString ElementTag(const BoardItem &element) { return element.tag(); }
+    // What the board paints, reached through its model: the heading, and
+    // each of a model line's cells; null where the drawing stopped before it.
+    enum class LineCell { Place, Team, Picture, Score };
+    const BoardItem *Heading() const { return Element(QStringLiteral("lblHeading")); }
+    const BoardItem *Cell(const render::BoardLine &line, LineCell cell) const
+    {
+        return Element(line.element + static_cast<qint32>(cell));
+    }
+    // Every cell of the line is shown, on the page the board shows.
+    bool LineShown(const render::BoardLine &line) const;
+    // Every cell of the line is hidden until its reveal key.
+    bool LineHidden(const render::BoardLine &line) const;
+    // The model's line at that index, null outside.
+    const render::BoardLine *Line(qsizetype index) const;
+    // Every element the board paints, in the order they were added.
     const BoardElements &Elements() const { return m_elements; }
 
     // The board surface.
@@ -117,6 +127,10 @@ public:
     bool Settled() const { return m_settled; }
 
 protected:
+    // The window's own: run-time elements by index and by name.
+    BoardItem *Element(qint32 index) const { return m_elements.at(index); }
+    BoardItem *Element(const QString &name) const { return m_elements.find(name); }
+
     bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -59,8 +59,7 @@ TEST_F(BoardGeometry, DISABLED_TwelveShortNamesAtTheDefaults)
     frmSummary &board = form<frmSummary>().load();
     ASSERT_TRUE(
         render::Render().RenderResults(board, lines, title, 0, rankery::test::CurrentLook()));
-    ASSERT_EQ(QFontInfo(board.Element(QStringLiteral("lblHeading"))->font()).family(),
-              QStringLiteral("Liberation Sans"));
+    ASSERT_EQ(QFontInfo(board.Heading()->font()).family(), QStringLiteral("Liberation Sans"));
 
     // The layout the board was drawn with, in twips.
     ASSERT_EQ(board.OuterWidth(), 15360);
@@ -105,19 +104,21 @@ TEST_F(BoardGeometry, DISABLED_TwelveShortNamesAtTheDefaults)
     const auto drawn = [&](qint32 left, qint32 top, qint32 width, qint32 height) {
         return QRect(px(left), px(top), px(width), px(height));
     };
-    const BoardItem *heading = board.Element(QStringLiteral("lblHeading"));
+    const BoardItem *heading = board.Heading();
     EXPECT_EQ(heading->geometry(), drawn(0, 0, 15360, 1056));
     EXPECT_EQ(heading->font().pointSize(), 48);
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i + 1);
         const qint32 top = 1408 + 784 * i;
-        const auto element = [&](int k) { return board.Element(1 + 4 * i + k); };
-        EXPECT_EQ(element(0)->geometry(), drawn(200, top, 897, 704));
-        EXPECT_EQ(element(1)->geometry(), drawn(1137, top, 13166, 704));
-        EXPECT_EQ(element(2)->geometry(), drawn(13599, top, 704, 704));
-        EXPECT_EQ(element(3)->geometry(), drawn(14343, top, 897, 704));
-        EXPECT_EQ(element(1)->text(), QStringLiteral("T%1").arg(i + 1));
-        EXPECT_EQ(element(1)->font().pointSize(), 32);
+        const render::BoardLine *line = board.Line(i);
+        ASSERT_TRUE(line);
+        const auto element = [&](frmSummary::LineCell cell) { return board.Cell(*line, cell); };
+        EXPECT_EQ(element(frmSummary::LineCell::Place)->geometry(), drawn(200, top, 897, 704));
+        EXPECT_EQ(element(frmSummary::LineCell::Team)->geometry(), drawn(1137, top, 13166, 704));
+        EXPECT_EQ(element(frmSummary::LineCell::Picture)->geometry(), drawn(13599, top, 704, 704));
+        EXPECT_EQ(element(frmSummary::LineCell::Score)->geometry(), drawn(14343, top, 897, 704));
+        EXPECT_EQ(element(frmSummary::LineCell::Team)->text(), QStringLiteral("T%1").arg(i + 1));
+        EXPECT_EQ(element(frmSummary::LineCell::Team)->font().pointSize(), 32);
     }
 }
 

@@ -33,9 +33,9 @@ support::ObjectList<data::Summary> Teams(int count)
 QList<qint32> Shown(const frmSummary &board)
 {
     QList<qint32> positions;
-    for (qint32 i = 1; i < board.ElementCount(); i += 4) {
-        if (board.Element(i)->isVisibleTo(&board))
-            positions << board.Element(i)->tag().toInt();
+    for (const render::BoardLine &line : board.Model().Lines()) {
+        if (board.Cell(line, frmSummary::LineCell::Place)->isVisibleTo(&board))
+            positions << line.position;
     }
     return positions;
 }

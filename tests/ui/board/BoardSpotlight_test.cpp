@@ -63,9 +63,10 @@ protected:
     static QStringList shownNames(const frmSummary &board)
     {
         QStringList names;
-        for (qint32 i = 2; i < board.ElementCount(); i += 4) {
-            if (!board.Element(i)->isHidden())
-                names << board.Element(i)->text();
+        for (const render::BoardLine &line : board.Model().Lines()) {
+            const BoardItem *team = board.Cell(line, frmSummary::LineCell::Team);
+            if (!team->isHidden())
+                names << team->text();
         }
         return names;
     }

@@ -45,6 +45,16 @@ constexpr Entry Evening[] = {
     {"Smarty Pants", 30, false},  {"Fact Hunters", 20, false}, {"Last Orders", 10, false},
 };
 
+using LineCell = frmSummary::LineCell;
+constexpr LineCell Cells[] = {LineCell::Place, LineCell::Team, LineCell::Picture, LineCell::Score};
+
+// The cell the board paints for the model's line at that index.
+const BoardItem *CellOf(const frmSummary &board, qsizetype line, LineCell cell)
+{
+    const render::BoardLine *l = board.Line(line);
+    return l ? board.Cell(*l, cell) : nullptr;
+}
+
 class BoardTest : public test::WindowFixture
 {
 protected:
@@ -100,14 +110,13 @@ protected:
     {
         QMap<qint32, int> shown;
         QMap<qint32, int> all;
-        for (qint32 i = 0; i < board.ElementCount(); ++i) {
-            const BoardItem *e = board.Element(i);
-            if (!e->objectName().startsWith(QStringLiteral("lblLabel")))
-                continue;
-            const qint32 position = frmSummary::ElementTag(*e).toInt();
-            ++all[position];
-            if (!e->isHidden())
-                ++shown[position];
+        for (const render::BoardLine &line : board.Model().Lines()) {
+            for (const LineCell cell : Cells) {
+                const BoardItem *e = board.Cell(line, cell);
+                ++all[line.position];
+                if (e && !e->isHidden())
+                    ++shown[line.position];
+            }
         }
         QList<qint32> positions;
         for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
@@ -123,7 +132,8 @@ protected:
 TEST_F(BoardTest, FillsItsScreenWithEveryElementInside)
 {
     frmSummary &board = drawBoard(0);
-    ASSERT_EQ(board.ElementCount(), 1 + 4 * 6);
+    ASSERT_EQ(board.Model().Lines().size(), 6u);
+    ASSERT_EQ(board.Elements().count(), 1 + 4 * 6);
     QScreen *screen = QGuiApplication::primaryScreen();
     EXPECT_EQ(board.BoardScreen(), screen);
     EXPECT_TRUE(board.isVisible());
@@ -133,7 +143,7 @@ TEST_F(BoardTest, FillsItsScreenWithEveryElementInside)
     EXPECT_EQ(QApplication::focusWidget(), &board);
 
     const double dpi = screen->logicalDotsPerInch();
-    const BoardItem *heading = board.Element(QStringLiteral("lblHeading"));
+    const BoardItem *heading = board.Heading();
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->text(), QStringLiteral("Music Results"));
     EXPECT_EQ(heading->width(), screen->geometry().width());
@@ -145,20 +155,18 @@ TEST_F(BoardTest, FillsItsScreenWithEveryElementInside)
     EXPECT_TRUE(heading->font().bold());
 
     const QRect window(QPoint(0, 0), board.size());
-    for (qint32 i = 0; i < board.ElementCount(); ++i) {
-        const BoardItem *e = board.Element(i);
+    for (const auto &e : board.Elements().all())
         EXPECT_TRUE(window.contains(e->geometry())) << e->objectName().toStdString();
-    }
     // Team, Joker picture (at the team cell's right end, beside the name) and score.
-    const BoardItem *team = board.Element(QStringLiteral("lblLabel2"));
-    const BoardItem *picture = board.Element(QStringLiteral("lblLabel7"));
+    const BoardItem *team = CellOf(board, 0, LineCell::Team);
+    const BoardItem *picture = CellOf(board, 1, LineCell::Picture);
     ASSERT_TRUE(team && picture);
     EXPECT_EQ(team->text(), QStringLiteral("Quizzly Bears"));
-    EXPECT_EQ(board.Element(QStringLiteral("lblLabel4"))->text(), QStringLiteral("50"));
-    EXPECT_EQ(board.Element(QStringLiteral("lblLabel3"))->pixmap().isNull(), true);
+    EXPECT_EQ(CellOf(board, 0, LineCell::Score)->text(), QStringLiteral("50"));
+    EXPECT_EQ(CellOf(board, 0, LineCell::Picture)->pixmap().isNull(), true);
     ASSERT_FALSE(picture->pixmap().isNull()); // the second line played its Joker
     EXPECT_TRUE(picture->hasScaledContents());
-    const BoardItem *secondTeam = board.Element(QStringLiteral("lblLabel6"));
+    const BoardItem *secondTeam = CellOf(board, 1, LineCell::Team);
     ASSERT_TRUE(secondTeam);
     EXPECT_EQ(picture->height(), secondTeam->height());
     EXPECT_EQ(picture->width(), picture->height());
@@ -173,7 +181,7 @@ TEST_F(BoardTest, KeysRevealPlacesInAnyOrderAndEscapeUnloads)
 {
     frmSummary &board = drawBoard(4);
     EXPECT_EQ(shownPositions(board), QList<qint32>({4, 5}));
-    const BoardItem *heading = board.Element(QStringLiteral("lblHeading"));
+    const BoardItem *heading = board.Heading();
     ASSERT_TRUE(heading);
 
     struct Step
@@ -199,9 +207,9 @@ TEST_F(BoardTest, KeysRevealPlacesInAnyOrderAndEscapeUnloads)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // The next display starts from an empty board.
-    EXPECT_EQ(form<frmSummary>().load().ElementCount(), 0);
+    EXPECT_EQ(form<frmSummary>().load().Elements().count(), 0);
     frmSummary &again = drawBoard(0);
-    EXPECT_EQ(again.ElementCount(), 1 + 4 * 6);
+    EXPECT_EQ(again.Elements().count(), 1 + 4 * 6);
     EXPECT_EQ(shownPositions(again), QList<qint32>({1, 2, 3, 4, 5}));
 }
 
@@ -295,8 +303,8 @@ TEST_F(BoardTest, TheCornerNeverCoversTheHeadingOrALine)
     const QImage after = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     const QRect corner = board.cornerRect();
-    const QRect heading = board.Element(QStringLiteral("lblHeading"))->geometry();
-    const QRect firstLine = board.Element(1)->geometry();
+    const QRect heading = board.Heading()->geometry();
+    const QRect firstLine = CellOf(board, 0, LineCell::Place)->geometry();
     EXPECT_FALSE(corner.intersects(heading));
     EXPECT_LE(corner.bottom(), firstLine.top());
     int changed = 0, outside = 0;
@@ -375,12 +383,8 @@ TEST_F(BoardTest, ALinePlacedByTheTieBreakCarriesATBMarkAndHalvesShowAsHalves)
     ASSERT_TRUE(render::Render().RenderResults(board, lines, QStringLiteral("Overall"), 0,
                                                rankery::test::CurrentLook()));
     QStringList scores;
-    for (qint32 i = 0; i < board.ElementCount(); ++i) {
-        const BoardItem *e = board.Element(i);
-        if (e->objectName().startsWith(QStringLiteral("lblLabel"))
-            && (e->alignment() & Qt::AlignRight))
-            scores << e->text();
-    }
+    for (const render::BoardLine &line : board.Model().Lines())
+        scores << board.Cell(line, LineCell::Score)->text();
     EXPECT_EQ(scores, (QStringList{QStringLiteral("TB 8\u00bd"), QStringLiteral("TB 8\u00bd"),
                                    QStringLiteral("4\u00bd")}));
     AppSettings().HalfPoints = 0;
@@ -410,16 +414,18 @@ TEST_F(BoardTest, PagesTurnWithTheKeysAndKeepHiddenPlacesHidden)
     const qint32 last = board.PageCount() - 1;
     const auto shownOnPage = [&] {
         QList<qint32> positions;
-        for (qint32 i = 1; i < board.ElementCount(); i += 4) {
-            if (board.Element(i)->isVisibleTo(&board))
-                positions << board.Element(i)->tag().toInt();
+        for (const render::BoardLine &line : board.Model().Lines()) {
+            if (board.Cell(line, LineCell::Place)->isVisibleTo(&board))
+                positions << line.position;
         }
         return positions;
     };
     const auto hiddenTop = [&] {
         int hidden = 0;
-        for (qint32 i = 1; i < board.ElementCount(); ++i)
-            hidden += board.Element(i)->tag().toInt() <= 3 && board.Element(i)->isHidden();
+        for (const render::BoardLine &line : board.Model().Lines()) {
+            for (const LineCell cell : Cells)
+                hidden += line.position <= 3 && board.Cell(line, cell)->isHidden();
+        }
         return hidden;
     };
 
@@ -446,7 +452,7 @@ TEST_F(BoardTest, PagesTurnWithTheKeysAndKeepHiddenPlacesHidden)
         EXPECT_EQ(board.CurrentPage(), s.page);
         EXPECT_EQ(board.PageMark(), QStringLiteral("%1/%2").arg(s.page + 1).arg(board.PageCount()));
         EXPECT_EQ(hiddenTop(), 12); // three lines of four elements
-        EXPECT_TRUE(board.Element(0)->isVisibleTo(&board)); // the heading is on every page
+        EXPECT_TRUE(board.Heading()->isVisibleTo(&board)); // the heading is on every page
         const QList<qint32> shown = shownOnPage();
         ASSERT_FALSE(shown.isEmpty());
         for (qint32 p : shown)
@@ -472,9 +478,9 @@ TEST_F(BoardTest, ARevealKeyTurnsToThePageOfItsPlace)
         board, ManyTeams(100), QStringLiteral("Rankery Results"), 4, rankery::test::CurrentLook()));
     ASSERT_GE(board.PageCount(), 2);
     const auto shown = [&](qint32 position) {
-        for (qint32 i = 1; i < board.ElementCount(); i += 4) {
-            if (board.Element(i)->tag().toInt() == position)
-                return board.Element(i)->isVisibleTo(&board);
+        for (const render::BoardLine &line : board.Model().Lines()) {
+            if (line.position == position)
+                return board.Cell(line, LineCell::Place)->isVisibleTo(&board);
         }
         return false;
     };
@@ -546,10 +552,10 @@ TEST_F(BoardTest, WhatTheBoardShowsIsPublishedWithoutHiddenPlaces)
     EXPECT_EQ(published()->PageMark, QStringLiteral("2/%1").arg(board.PageCount()));
     for (const render::BoardSnapshotLine &line : published()->Lines) {
         const BoardItem *shown = nullptr;
-        for (qint32 i = 1; i < board.ElementCount(); i += 4) {
-            if (board.Element(i)->isVisibleTo(&board)
-                && board.Element(i)->tag().toInt() == line.Position)
-                shown = board.Element(i + 1);
+        for (const render::BoardLine &onBoard : board.Model().Lines()) {
+            if (board.Cell(onBoard, LineCell::Place)->isVisibleTo(&board)
+                && onBoard.position == line.Position)
+                shown = board.Cell(onBoard, LineCell::Team);
         }
         ASSERT_TRUE(shown) << line.Position;
         EXPECT_EQ(line.TeamName, shown->text());
@@ -585,8 +591,7 @@ TEST_F(BoardTest, TextsStayWholeInsideTheirCellsOnTheScreen)
     const QColor background(0, 0, 0);
 
     QList<QRect> cells, pictures;
-    for (qint32 i = 0; i < board.ElementCount(); ++i) {
-        const BoardItem *e = board.Element(i);
+    for (const auto &e : board.Elements().all()) {
         if (e->isVisibleTo(&board))
             (e->isPicture() ? pictures : cells) << e->geometry();
     }
@@ -594,18 +599,19 @@ TEST_F(BoardTest, TextsStayWholeInsideTheirCellsOnTheScreen)
         return std::any_of(pictures.begin(), pictures.end(),
                            [&](const QRect &r) { return r.contains(x, y); });
     };
-    for (qint32 i = 0; i < board.ElementCount(); ++i) {
-        const BoardItem *e = board.Element(i);
+    for (const auto &element : board.Elements().all()) {
+        const BoardItem *e = element.get();
+        const bool heading = e == board.Heading();
         if (e->isPicture() || !e->isVisibleTo(&board))
             continue;
         SCOPED_TRACE(e->objectName().toStdString());
         const QRect r = e->geometry();
         ASSERT_TRUE(image.rect().contains(r));
-        if (i > 0) { // the line's colour fills the cell
+        if (!heading) { // the line's colour fills the cell
             EXPECT_EQ(image.pixelColor(r.topLeft()), e->backColour());
         }
         // Text ink never touches the edge of its cell: nothing was cut.
-        const QColor fill = i == 0 ? background : e->backColour();
+        const QColor fill = heading ? background : e->backColour();
         int inked = 0;
         for (int x = r.left(); x <= r.right(); ++x) {
             for (int y : {r.top(), r.bottom()})
@@ -662,25 +668,24 @@ TEST_F(BoardTest, PlacesShowTheirColoursOnTheScreen)
 
     struct Case
     {
-        const char *cell; // a position cell and the team cell beside it
-        const char *team;
+        qsizetype line; // its position cell and the team cell beside it
         QColor colour;
     };
     const Case cases[] = {
-        {"lblLabel1", "lblLabel2", QColor(0, 255, 0)}, // first
-        {"lblLabel5", "lblLabel6", QColor(0, 128, 0)}, // second
-        {"lblLabel9", "lblLabel10", QColor(0, 128, 0)}, // tied second
-        {"lblLabel13", "lblLabel14", QColor(0, 64, 0)}, // third
-        {"lblLabel17", "lblLabel18", QColor(128, 64, 0)}, // 4th, even: scheme B (16512)
-        {"lblLabel21", "lblLabel22", QColor(192, 64, 0)}, // 5th, odd: scheme A (16576)
+        {0, QColor(0, 255, 0)}, // first
+        {1, QColor(0, 128, 0)}, // second
+        {2, QColor(0, 128, 0)}, // tied second
+        {3, QColor(0, 64, 0)}, // third
+        {4, QColor(128, 64, 0)}, // 4th, even: scheme B (16512)
+        {5, QColor(192, 64, 0)}, // 5th, odd: scheme A (16576)
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.cell);
-        for (const char *name : {c.cell, c.team}) {
-            const BoardItem *e = board.Element(QString::fromLatin1(name));
+        SCOPED_TRACE(c.line);
+        for (const LineCell cell : {LineCell::Place, LineCell::Team}) {
+            const BoardItem *e = CellOf(board, c.line, cell);
             ASSERT_TRUE(e);
             const QPoint corner = e->geometry().topLeft() + QPoint(2, 2);
-            EXPECT_EQ(image.pixelColor(corner), c.colour) << name;
+            EXPECT_EQ(image.pixelColor(corner), c.colour) << static_cast<int>(cell);
         }
     }
     EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() - 2), QColor(0, 0, 0));
@@ -721,9 +726,9 @@ TEST_F(BoardTest, AJokerPictureThatCannotBeLoadedEndsTheDrawingAtThatLine)
         EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("RenderImage"));
         EXPECT_TRUE(AppLog().MessageText().contains(QStringLiteral("JOKER.BMP")));
         // The first line is whole; the second stops at its Joker picture.
-        EXPECT_TRUE(board.Element(QStringLiteral("lblLabel4")));
-        EXPECT_TRUE(board.Element(QStringLiteral("lblLabel6")));
-        EXPECT_FALSE(board.Element(QStringLiteral("lblLabel8")));
+        EXPECT_TRUE(CellOf(board, 0, LineCell::Score));
+        EXPECT_TRUE(CellOf(board, 1, LineCell::Team));
+        EXPECT_FALSE(CellOf(board, 1, LineCell::Score));
         EXPECT_TRUE(board.isVisible());
     }
 }
@@ -747,13 +752,13 @@ TEST_F(BoardTest, NamesThatLookLikeMarkupAreShownAsTyped)
     ASSERT_TRUE(
         render::Render().RenderResults(board, lines, title, 0, rankery::test::CurrentLook()));
 
-    const BoardItem *heading = board.Element(QStringLiteral("lblHeading"));
+    const BoardItem *heading = board.Heading();
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->text(), title);
     EXPECT_EQ(heading->textFormat(), Qt::PlainText);
     for (std::size_t i = 0; i < std::size(names); ++i) {
         SCOPED_TRACE(i);
-        const BoardItem *team = board.Element(QStringLiteral("lblLabel%1").arg(4 * i + 2));
+        const BoardItem *team = CellOf(board, static_cast<qsizetype>(i), LineCell::Team);
         ASSERT_TRUE(team);
         EXPECT_EQ(team->text(), names[i]);
         EXPECT_EQ(team->textFormat(), Qt::PlainText);
@@ -806,7 +811,7 @@ TEST_F(BoardTest, DISABLED_OpensOnTheScreenWithoutTheMainWindow)
     const double dpi = projector->logicalDotsPerInch();
     EXPECT_EQ(board.OuterWidth(), support::PixelsToTwips(projector->geometry().width(), dpi));
     EXPECT_EQ(board.OuterHeight(), support::PixelsToTwips(projector->geometry().height(), dpi));
-    const BoardItem *heading = board.Element(QStringLiteral("lblHeading"));
+    const BoardItem *heading = board.Heading();
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->width(), projector->geometry().width());
     // The title's glyphs, as painted, inside the heading.
@@ -814,8 +819,8 @@ TEST_F(BoardTest, DISABLED_OpensOnTheScreenWithoutTheMainWindow)
     EXPECT_GE(title.top, 0);
     EXPECT_LE(title.bottom, heading->height());
     const QRect window(QPoint(0, 0), board.size());
-    for (qint32 i = 0; i < board.ElementCount(); ++i)
-        EXPECT_TRUE(window.contains(board.Element(i)->geometry()));
+    for (const auto &e : board.Elements().all())
+        EXPECT_TRUE(window.contains(e->geometry()));
 }
 
 // Runs one disabled case of this file in a child process whose offscreen
