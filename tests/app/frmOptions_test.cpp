@@ -519,8 +519,8 @@ TEST_F(OptionsWindow, ThePreviewIsRedrawnAsValuesChangeWithoutTouchingTheSetting
     // The fifth place is drawn in the primary scheme; a point inside its
     // name cell shows the cell's background.
     const auto nameCell = [&] {
-        const ui::BoardPreview::Element *cell = preview.Find(QStringLiteral("lblLabel18"));
-        return cell ? preview.Geometry(*cell) : QRect();
+        const auto &lines = preview.Model().Lines();
+        return lines.size() > 4 ? preview.Pixels(lines[4].team.box) : QRect();
     };
     const auto colourAt = [&](const QRect &cell) {
         return ui::FromQColor(window.PreviewImage().pixelColor(cell.right() - 2, cell.top() + 2));
@@ -549,8 +549,8 @@ TEST_F(OptionsWindow, ThePreviewIsRedrawnAsValuesChangeWithoutTouchingTheSetting
     EXPECT_EQ(window.PreviewFrame().Note(),
               "Width must be a number from 1 to 1000: the preview shows the last good values.");
     const auto positionCellLeft = [&] {
-        const ui::BoardPreview::Element *cell = preview.Find(QStringLiteral("lblLabel17"));
-        return cell ? preview.Geometry(*cell).left() : -1;
+        const auto &lines = preview.Model().Lines();
+        return lines.size() > 4 ? preview.Pixels(lines[4].place.box).left() : -1;
     };
     const int left = positionCellLeft();
     Named<QLineEdit>(window, "Width:").setText(QStringLiteral("7"));
@@ -615,8 +615,8 @@ TEST_F(OptionsWindow, ThePreviewShowsTheTextAsLargeAsFits)
                             folder.file(QStringLiteral("JOKER.BMP"))));
     frmOptions &window = open();
     const auto lineHeight = [&] {
-        const ui::BoardPreview::Element *cell = window.Preview().Find(QStringLiteral("lblLabel2"));
-        return cell ? cell->height : 0;
+        const auto &lines = window.Preview().Model().Lines();
+        return lines.empty() ? 0 : lines.front().team.box.height;
     };
     EXPECT_EQ(Named<QComboBox>(window, "Text size:").currentText(), "as set");
     const qint32 set = lineHeight();

@@ -108,6 +108,12 @@ QRect BoardPreview::Geometry(const Element &e) const
     return QRect(Px(e.left), Px(e.top), std::max(0, Px(e.width)), std::max(0, Px(e.height)));
 }
 
+QRect BoardPreview::Pixels(const render::BoardBox &box) const
+{
+    return QRect(Px(box.left), Px(box.top), std::max(0, Px(box.width)),
+                 std::max(0, Px(box.height)));
+}
+
 qint32 BoardPreview::OuterWidth() const
 {
     return support::PixelsToTwips(m_size.width(), m_dpi);

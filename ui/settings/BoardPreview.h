@@ -52,6 +52,7 @@ public:
     void Clear();
     const Element *Find(const QString &name) const;
     QRect Geometry(const Element &element) const; // pixels on the full-size board
+    QRect Pixels(const render::BoardBox &box) const; // a model's box, likewise
     double DotsPerInch() const { return m_dpi; }
     int Px(qint32 twips) const;
     // The board as it would look, at the board screen's full size.
