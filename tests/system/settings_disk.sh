@@ -9,7 +9,8 @@ source_program="$1"
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 start_work settings-disk
 mkdir -p "$work/program"
-if ! mount -t tmpfs -o size=4m,mode=0755 tmpfs "$work/program" 2>"$work/mount"; then
+# Room for the program folder (over 4 MB) with some to spare; the test fills the rest.
+if ! mount -t tmpfs -o size=16m,mode=0755 tmpfs "$work/program" 2>"$work/mount"; then
     echo "SKIPPED: a tmpfs could not be mounted: $(cat "$work/mount")"
     exit 77
 fi
