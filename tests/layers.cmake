@@ -6,8 +6,8 @@
 #   cmake -DSOURCE_DIR=<tree> [-DQT_HEADERS=<Qt's include folder>]
 #         [-DCORE_PROGRAMS=<program>|<program>...] [-DSCORING_PROGRAM=<rankery>]
 #         [-DWINDOWED_PROGRAM=<rankery-windows.so>] -P layers.cmake
-# The scoring program itself links no web server module: only its live page
-# server (rankery-live) faces the network. Its front, rankery, links no window
+# The scoring program itself links no network or web server module: only its
+# live page server (rankery-live) faces the network. Its front, rankery, links no window
 # system, printing or QR code library either: the command-line actions run
 # without them, and only a windowed start loads the windowed program.
 
@@ -104,7 +104,7 @@ foreach(program SCORING_PROGRAM WINDOWED_PROGRAM)
         list(APPEND faults "cannot read ${${program}}")
     endif()
     get_filename_component(name "${${program}}" NAME)
-    string(REGEX MATCHALL "\\[libQt6(HttpServer|WebSockets)[^]]*\\]" network "${dynamic}")
+    string(REGEX MATCHALL "\\[libQt6(Network|HttpServer|WebSockets)[^]]*\\]" network "${dynamic}")
     foreach(library ${network})
         list(APPEND faults "${name} links ${library}")
     endforeach()

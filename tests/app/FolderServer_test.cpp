@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QTest>
 #include <QThread>
@@ -21,9 +22,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace rankery::test {
@@ -90,6 +95,39 @@ TEST(FolderServer, ARequestBringsTheWindowForwardAndIsAnswered)
     EXPECT_TRUE(app::AskToComeForward(folder.path()));
     EXPECT_TRUE(app::AskToComeForward(folder.path()));
     EXPECT_EQ(running.forwarded(), 2);
+}
+
+// The socket is this user's alone, and one left behind by a program that was
+// killed is replaced (the caller holds the folder's lock).
+TEST(FolderServer, TheSocketIsTheUsersAloneAndAStaleOneIsReplaced)
+{
+    TestFolder folder;
+    const QByteArray path = QFile::encodeName(app::FolderServerPath(folder.path()));
+    {
+        const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(static_cast<size_t>(path.size()), sizeof address.sun_path);
+        std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+        ASSERT_EQ(::bind(stale, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+        ::close(stale);
+    }
+    EXPECT_FALSE(app::AskToComeForward(folder.path(), 500));
+    {
+        RunningProgram running(folder.path());
+        ASSERT_TRUE(running.listening());
+        struct stat status
+        {
+        };
+        ASSERT_EQ(::stat(path.constData(), &status), 0);
+        EXPECT_TRUE(S_ISSOCK(status.st_mode));
+        EXPECT_EQ(status.st_mode & 0777, 0600u);
+        EXPECT_EQ(status.st_uid, ::geteuid());
+        EXPECT_TRUE(app::AskToComeForward(folder.path()));
+        EXPECT_EQ(running.forwarded(), 1);
+    }
+    // A program that ends takes its socket with it.
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(path)));
 }
 
 // Whatever else a peer sends, or a peer that sends nothing, changes nothing
