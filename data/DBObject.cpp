@@ -86,8 +86,8 @@ qint64 CheckQuizFile(Database &database)
 }
 
 // Files made before the tie-break round lack its column. It is added with
-// its default, so every round stays an ordinary one and other SQLite tools
-// read the file as before; a safety copy is made first, as for a reset.
+// its default, so every round stays an ordinary one and the file stays one
+// that any SQLite tool reads; a safety copy is made first, as for a reset.
 void AddTieBreakColumn(Database &database)
 {
     if (database.OpenRecordset(QStringLiteral("SELECT * FROM Rounds LIMIT 0"))

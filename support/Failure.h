@@ -8,8 +8,8 @@
 
 namespace rankery::support {
 
-// Every failure number the program raises itself, with the classic numbers
-// of the run time; engine failures carry the engine's own. Each has its
+// Every failure number the program raises itself, with the run time's
+// standard numbers; engine failures carry the engine's own. Each has its
 // description in the one table behind Failure::standardDescription.
 namespace err {
 inline constexpr int InvalidCall = 5;

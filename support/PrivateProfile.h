@@ -5,10 +5,10 @@
 
 namespace rankery::support {
 
-// One settings (INI) file, read and written with the classic private-profile
-// rules: section and key names compare without regard to case, blanks around
-// names and values do not count, one pair of enclosing quotes is stripped from
-// a value read, and a write touches only the line of its key (or adds the key
+// One settings (INI) file, read and written by the private-profile rules:
+// section and key names compare without regard to case, blanks around names
+// and values do not count, one pair of enclosing quotes is stripped from a
+// value read, and a write touches only the line of its key (or adds the key
 // at the end of its section, or the section at the end of the file), keeping
 // every other line, comment and line end as they were. A line ends at CR LF,
 // LF or a lone CR; lines a write adds end as the file's first line does.

@@ -14,8 +14,8 @@ namespace {
 
 using enum SettingKind;
 
-// The first fourteen keys are the program's original ones, in their original
-// read and write orders; later keys come after them in both.
+// The first fourteen keys keep the file's fixed read and write orders; the
+// other keys come after them in both.
 const Setting Table[] = {
     {"FontName", Text, &Settings::FontName, nullptr, "Arial", 0, 0, 0, nullptr},
     {"FontSize", NumberText, &Settings::FontSize, nullptr, "32", 1, 6, 200, nullptr},
@@ -92,8 +92,7 @@ QString rangeProblem(const Setting &setting)
         .arg(setting.maximum);
 }
 
-// Text that is no number, or one beyond 32 bits, fails as it always did,
-// now with the key's name.
+// Text that is no number, or one beyond 32 bits, fails with the key's name.
 qint32 wholeNumber(const Setting &setting, const QString &value)
 {
     try {

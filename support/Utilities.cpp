@@ -37,7 +37,7 @@ fs::path toPath(const QString &text)
     return fs::path(text.toStdU16String());
 }
 
-// Classic numbers for the file system's answers; notFound is 53 for files,
+// The run time's numbers for the file system's answers; notFound is 53 for files,
 // 76 for folders.
 [[noreturn]] void raiseFileError(const std::error_code &error, int notFound)
 {

@@ -1,9 +1,9 @@
-// With every scoring rule at its default, a quiz file made before the rules
-// existed comes out as it did: its rows byte for byte after the tie-break
-// column is added, the printed report's text, and the board pixel for pixel.
-// The expected report and board in golden/ were taken from the program as it
-// was before half points, standard ranking and the tie-break round; the board
-// with its number cells at their LabelWidth share.
+// With every scoring rule at its default, a quiz file without the tie-break
+// column comes out unchanged: its rows byte for byte after the column is
+// added, the printed report's text, and the board pixel for pixel. The
+// expected report and board in golden/ are those of whole points, the
+// default ranking and no tie-break round; the board with its number cells at
+// their LabelWidth share.
 
 #include "app/modForms.h"
 #include "ui/board/frmSummary.h"

@@ -396,8 +396,8 @@ TEST_F(ViewResultsTest, GoMakesTheChosenPrinterDefaultPrintsAndCanPrintAgain)
     EXPECT_EQ(again.cboPrinter->currentText(), QStringLiteral("Office"));
 }
 
-// A name that is no printer would have printed on the old default: now it
-// prints nothing, says so, and leaves Go to try again.
+// A name that is no printer prints nothing (not on the default printer
+// either), says so, and leaves Go to try again.
 TEST_F(ViewResultsTest, TypedNameThatIsNoPrinterPrintsNothing)
 {
     frmViewResults &window = openWith({{"1", "Alpha", "20", ""}});

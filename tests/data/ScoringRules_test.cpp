@@ -251,7 +251,7 @@ TEST_F(ScoringRulesTest, AFileFromBeforeGetsTheTieBreakColumnAfterASafetyCopy)
               QStringLiteral("1 0"));
     EXPECT_EQ(overallTable(), QStringList{"1 Owls 14*"});
 
-    // SQLite's own client reads and writes the file as before.
+    // SQLite's own client still reads and writes the file.
     QProcess sqlite;
     sqlite.start(
         QStringLiteral("sqlite3"),

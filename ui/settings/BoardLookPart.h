@@ -33,7 +33,7 @@ public:
     explicit BoardLookPart(QWidget *parent = nullptr);
     Q_DISABLE_COPY_MOVE(BoardLookPart)
 
-    // The font sizes offered, cut from their text as the program always did.
+    // The font sizes offered, cut from one text in pieces of three characters.
     static QStringList FontSizes();
     // The installed font families, each once and without foundry tags, in the
     // order the system lists them.
