@@ -327,6 +327,32 @@ TEST_F(RenderTest, ElementsTakeTheirPropertiesInOrder)
     }
 }
 
+// Every element is drawn in the board's face; only the heading is bold (past
+// the first three places), and only the Joker's line loads a picture. An
+// element the renderer forgot to give its face would keep none.
+TEST_F(RenderTest, EveryElementTakesTheBoardsFaceAndNothingItIsNotGiven)
+{
+    AppSettings().FontName = QStringLiteral("Courier New");
+    ASSERT_TRUE(draw(Standings({4, 5, 6, 7, 8}, {false, false, false, true, false})));
+    ASSERT_EQ(board.size(), 1u + 4 * 5);
+    EXPECT_EQ(board.at(0).fontName, QStringLiteral("Courier New"));
+    EXPECT_TRUE(board.at(0).bold);
+    for (std::size_t line = 0; line < 5; ++line) {
+        SCOPED_TRACE(line);
+        for (const std::size_t which : {0u, 1u, 3u}) {
+            const Recorded &label = board.cell(line, which);
+            EXPECT_FALSE(label.picture);
+            EXPECT_EQ(label.fontName, QStringLiteral("Courier New"));
+            EXPECT_FALSE(label.bold);
+            EXPECT_TRUE(label.visible);
+        }
+        const Recorded &picture = board.cell(line, 2);
+        ASSERT_TRUE(picture.picture);
+        EXPECT_EQ(picture.fileName.isEmpty(), line != 3) << picture.fileName.toStdString();
+        EXPECT_TRUE(picture.visible);
+    }
+}
+
 TEST_F(RenderTest, AnEmptyListDrawsOnlyTheHeading)
 {
     ASSERT_TRUE(draw(Standings(0)));

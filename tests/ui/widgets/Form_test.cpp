@@ -27,6 +27,7 @@ TEST_F(UnloadAllFormsTest, DeletesEveryWindowShownOrHidden)
     QPointer<QWidget> board = &form<ui::frmSummary>().load();
     about->show();
     entry->show();
+    about->setProperty("marked", true);
     ASSERT_FALSE(VisibleWindows().isEmpty());
 
     windows.UnloadAll();
@@ -38,8 +39,11 @@ TEST_F(UnloadAllFormsTest, DeletesEveryWindowShownOrHidden)
     EXPECT_FALSE(form<ui::frmSummary>().isLoaded());
     EXPECT_TRUE(VisibleWindows().isEmpty());
 
-    // A window loaded again starts fresh.
-    EXPECT_NE(&form<ui::frmAbout>().load(), nullptr);
+    // A window loaded again is a new one, not the one marked and shown before.
+    const ui::frmAbout &again = form<ui::frmAbout>().load();
+    EXPECT_FALSE(again.property("marked").isValid());
+    EXPECT_FALSE(again.isVisible());
+    EXPECT_TRUE(form<ui::frmAbout>().isLoaded());
     windows.UnloadAll();
 }
 
