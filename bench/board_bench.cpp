@@ -207,10 +207,10 @@ namespace {
 class PlainSpotlight final : public QWidget
 {
 public:
-    PlainSpotlight(QStringList texts, QFont font)
+    PlainSpotlight(QStringList texts, const QFont &font)
         : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
         , m_texts(std::move(texts))
-        , m_font(std::move(font))
+        , m_font(font)
     {
     }
 

@@ -50,7 +50,7 @@ test::TestFolder &Folder()
 QString Program()
 {
     static const QString program = [] {
-        const QString copy = Folder().file(QStringLiteral("rankery"));
+        QString copy = Folder().file(QStringLiteral("rankery"));
         if (!QFile::copy(QStringLiteral(RANKERY_EXECUTABLE), copy))
             std::abort();
         return copy;
@@ -78,6 +78,7 @@ bool Run(const QStringList &arguments)
     for (const QString &argument : arguments)
         texts.push_back(QFile::encodeName(argument).toStdString());
     std::vector<char *> argv;
+    argv.reserve(texts.size() + 1);
     for (std::string &text : texts)
         argv.push_back(text.data());
     argv.push_back(nullptr);
@@ -97,7 +98,7 @@ bool Run(const QStringList &arguments)
 void EmptyQuiz()
 {
     static const QString blank = [] {
-        const QString path = Folder().file(QStringLiteral("blank.MDB"));
+        QString path = Folder().file(QStringLiteral("blank.MDB"));
         if (!test::CreateDatabase(path))
             std::abort();
         return path;
@@ -109,7 +110,7 @@ void EmptyQuiz()
 
 QString NamesFile(int count)
 {
-    const QString path = Folder().file(QStringLiteral("names-%1.txt").arg(count));
+    QString path = Folder().file(QStringLiteral("names-%1.txt").arg(count));
     if (!QFileInfo::exists(path)) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))

@@ -53,7 +53,7 @@ render::BoardSnapshot Board(int teams, int hidden)
 class BareServer
 {
 public:
-    explicit BareServer(QByteArray answer)
+    explicit BareServer(const QByteArray &answer)
     {
         m_thread.start();
         auto *context = new QObject;
@@ -100,6 +100,7 @@ void KeepAliveRounds(benchmark::State &state, quint16 port)
     const QByteArray request
         = "GET /board.json HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n";
     std::vector<std::unique_ptr<LiveClient>> clients;
+    clients.reserve(static_cast<std::size_t>(state.range(0)));
     for (int i = 0; i < state.range(0); ++i)
         clients.push_back(std::make_unique<LiveClient>(port, 0, RoomAddress(i).constData()));
     for (auto _ : state) {
@@ -145,6 +146,7 @@ void PushFanOut(benchmark::State &state)
     QString error;
     service.Start(QStringLiteral("127.0.0.1"), 0, &error);
     std::vector<std::unique_ptr<LiveClient>> clients;
+    clients.reserve(static_cast<std::size_t>(state.range(0)));
     for (int i = 0; i < state.range(0); ++i) {
         clients.push_back(
             std::make_unique<LiveClient>(service.Port(), 0, RoomAddress(i).constData()));
@@ -204,6 +206,7 @@ void RevealToPaint(benchmark::State &state)
     QString error;
     service.Start(QStringLiteral("127.0.0.1"), 0, &error);
     std::vector<std::unique_ptr<LiveClient>> clients;
+    clients.reserve(static_cast<std::size_t>(state.range(0)));
     for (int i = 0; i < state.range(0); ++i) {
         clients.push_back(
             std::make_unique<LiveClient>(service.Port(), 0, RoomAddress(i).constData()));

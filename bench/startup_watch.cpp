@@ -213,8 +213,8 @@ private:
             m_connection, xcb_get_property(m_connection, 0, window, name, type, 0, 1024), nullptr);
         if (!reply)
             return {};
-        const std::string value(static_cast<const char *>(xcb_get_property_value(reply)),
-                                static_cast<std::size_t>(xcb_get_property_value_length(reply)));
+        std::string value(static_cast<const char *>(xcb_get_property_value(reply)),
+                          static_cast<std::size_t>(xcb_get_property_value_length(reply)));
         std::free(reply);
         return value;
     }

@@ -60,7 +60,7 @@ std::vector<QStringList> CsvExport::QuizRecords(const Scoresheet &sheet)
     // written as typed.
     for (const ScoresheetLine &line : sheet.Lines) {
         QStringList record{QString::number(line.Position), line.TeamName};
-        record.reserve(static_cast<qsizetype>(2 * line.Cells.size() + 3));
+        record.reserve(2 * static_cast<qsizetype>(line.Cells.size()) + 3);
         for (std::size_t i = 0; i < line.Cells.size(); ++i) {
             const ScoresheetCell &cell = line.Cells[i];
             const bool tieBreak = sheet.TieBreakRound == i;

@@ -57,8 +57,8 @@ private:
         quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
         const auto rows = m_database.OpenRecordset(QLatin1String(query) + QLatin1Char('\'') + quoted
                                                    + QLatin1Char('\''));
-        const QString name = rows->IsEOF() ? QCoreApplication::translate("FileCheck", gone).arg(id)
-                                           : text(*rows, 0);
+        QString name = rows->IsEOF() ? QCoreApplication::translate("FileCheck", gone).arg(id)
+                                     : text(*rows, 0);
         known.insert(id, name);
         return name;
     }

@@ -91,8 +91,8 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
                            const QString &title, qint32 firstVisiblePosition, const BoardLook &look)
 {
     return support::trap({"RenderResults", Component}, false, [&] {
-        m_BoardForm = &board;
-        m_Look = &look;
+        m_boardForm = &board;
+        m_look = &look;
         board.ShowBoard();
         board.PassEvents(); // the window reaches its final size before it is measured
         board.SetBackColor(look.background);
@@ -111,9 +111,9 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
             texts.push_back(
                 {Decimal(line->Position), line->TeamName, ScoreShown(*line), line->Joker});
         }
-        m_Layout = LayOutBoard(board, board.OuterWidth(), board.OuterHeight(), board.ScreenWidth(),
+        m_layout = LayOutBoard(board, board.OuterWidth(), board.OuterHeight(), board.ScreenWidth(),
                                title, texts, look.layout);
-        m_LabelCount = 0;
+        m_labelCount = 0;
         board.ExpectElements(1 + 4 * static_cast<qint32>(texts.size())); // heading, 4 a line
         board.Model() = ModelOf(m_Layout, title, look);
 
@@ -123,22 +123,22 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
         heading.setAlign(AlignCentre);
         heading.setBackColor(look.background);
         heading.setForeColor(look.foreA);
-        heading.setOHeight(m_Layout.heading.height);
-        heading.setOWidth(m_Layout.heading.width);
-        heading.setOLeft(m_Layout.heading.left);
-        heading.setOTop(m_Layout.heading.top);
+        heading.setOHeight(m_layout.heading.height);
+        heading.setOWidth(m_layout.heading.width);
+        heading.setOLeft(m_layout.heading.left);
+        heading.setOTop(m_layout.heading.top);
         heading.setText(title);
         heading.setFontBold(true);
-        heading.setFontSize(m_Layout.headingFontSize);
+        heading.setFontSize(m_layout.headingFontSize);
         if (!RenderLabel(heading, EveryPage))
             return false;
-        board.SetPages(m_Layout.pages, m_Layout.pageMark, m_Layout.pageMarkFontSize);
+        board.SetPages(m_layout.pages, m_layout.pageMark, m_layout.pageMarkFontSize);
 
         for (qint32 i = 0; i < shown; ++i) {
             const auto line = lines.Items(i);
             const bool visible
                 = firstVisiblePosition == 0 || line->Position >= firstVisiblePosition;
-            if (!RenderLine(*line, visible, m_Layout.lines[static_cast<std::size_t>(i)]))
+            if (!RenderLine(*line, visible, m_layout.lines[static_cast<std::size_t>(i)]))
                 return false;
         }
 
@@ -153,19 +153,19 @@ bool Render::RenderLine(const data::Summary &line, bool visible, const LineLayou
         const QString position = Decimal(line.Position);
 
         RenderObject cell;
-        cell.setName(QStringLiteral("lblLabel") + Decimal(m_LabelCount));
-        cell.setFontName(m_Look->layout.fontName);
-        cell.setForeColor(m_Look->foreA);
+        cell.setName(QStringLiteral("lblLabel") + Decimal(m_labelCount));
+        cell.setFontName(m_look->layout.fontName);
+        cell.setForeColor(m_look->foreA);
         switch (line.Position) {
         case 1: cell.setBackColor(FirstPlaceColour); break;
         case 2: cell.setBackColor(SecondPlaceColour); break;
         case 3: cell.setBackColor(ThirdPlaceColour); break;
         default:
             if (line.Position % 2 != 0) {
-                cell.setBackColor(m_Look->backA);
+                cell.setBackColor(m_look->backA);
             } else {
-                cell.setBackColor(m_Look->backB);
-                cell.setForeColor(m_Look->foreB);
+                cell.setBackColor(m_look->backB);
+                cell.setForeColor(m_look->foreB);
             }
             break;
         }
@@ -180,7 +180,7 @@ bool Render::RenderLine(const data::Summary &line, bool visible, const LineLayou
         cell.setOWidth(place.position.width);
         cell.setText(position);
         cell.setOHeight(place.position.height);
-        cell.setFontSize(m_Layout.fontSize);
+        cell.setFontSize(m_layout.fontSize);
         cell.setVisible(visible);
         cell.setTag(position);
         cell.setAlign(AlignCentre);
@@ -190,14 +190,14 @@ bool Render::RenderLine(const data::Summary &line, bool visible, const LineLayou
         const RenderObject &positionCell = cell;
 
         RenderObject team;
-        team.setName(QStringLiteral("lblLabel") + Decimal(m_LabelCount));
-        team.setFontName(m_Look->layout.fontName);
+        team.setName(QStringLiteral("lblLabel") + Decimal(m_labelCount));
+        team.setFontName(m_look->layout.fontName);
         team.setOWidth(place.team.width);
         team.setOTop(place.team.top);
         team.setOLeft(place.team.left);
         team.setOHeight(place.team.height);
         team.setText(place.teamText);
-        team.setFontSize(m_Layout.fontSize);
+        team.setFontSize(m_layout.fontSize);
         team.setBackColor(positionCell.BackColor());
         team.setForeColor(positionCell.ForeColor());
         team.setVisible(visible);
@@ -207,9 +207,9 @@ bool Render::RenderLine(const data::Summary &line, bool visible, const LineLayou
             return false;
 
         RenderObject joker;
-        joker.setName(QStringLiteral("lblLabel") + Decimal(m_LabelCount));
+        joker.setName(QStringLiteral("lblLabel") + Decimal(m_labelCount));
         if (line.Joker)
-            joker.setFileName(m_Look->jokerPicture);
+            joker.setFileName(m_look->jokerPicture);
         joker.setOWidth(place.picture.width);
         joker.setOHeight(place.picture.height);
         joker.setOLeft(place.picture.left); // at the team cell's right end
@@ -220,14 +220,14 @@ bool Render::RenderLine(const data::Summary &line, bool visible, const LineLayou
             return false;
 
         RenderObject score;
-        score.setName(QStringLiteral("lblLabel") + Decimal(m_LabelCount));
-        score.setFontName(m_Look->layout.fontName);
+        score.setName(QStringLiteral("lblLabel") + Decimal(m_labelCount));
+        score.setFontName(m_look->layout.fontName);
         score.setOWidth(place.score.width);
         score.setOTop(place.score.top);
         score.setOLeft(place.score.left);
         score.setOHeight(place.score.height);
         score.setText(ScoreShown(line));
-        score.setFontSize(m_Layout.fontSize);
+        score.setFontSize(m_layout.fontSize);
         score.setBackColor(positionCell.BackColor());
         score.setForeColor(positionCell.ForeColor());
         score.setAlign(AlignRight);
@@ -277,7 +277,7 @@ BoardLine Render::ModelLine(const data::Summary &line, const RenderObject &posit
 bool Render::RenderLabel(const RenderObject &element, qint32 page)
 {
     return support::trap({"RenderLabel", Component}, false, [&] {
-        BoardLabel &label = m_BoardForm->AddLabel(element.name());
+        BoardLabel &label = m_boardForm->AddLabel(element.name());
         label.SetLeft(element.OLeft());
         label.SetTop(element.OTop());
         label.SetFontName(element.FontName());
@@ -292,7 +292,7 @@ bool Render::RenderLabel(const RenderObject &element, qint32 page)
         label.SetAlignment(element.Align());
         label.SetTag(element.Tag());
         label.SetPage(page);
-        ++m_LabelCount;
+        ++m_labelCount;
         return true;
     });
 }
@@ -300,7 +300,7 @@ bool Render::RenderLabel(const RenderObject &element, qint32 page)
 bool Render::RenderImage(const RenderObject &element, qint32 page)
 {
     return support::trap({"RenderImage", Component}, false, [&] {
-        BoardPicture &picture = m_BoardForm->AddPicture(element.name());
+        BoardPicture &picture = m_boardForm->AddPicture(element.name());
         picture.LoadPicture(element.FileName());
         picture.SetLeft(element.OLeft());
         picture.SetTop(element.OTop());
@@ -311,7 +311,7 @@ bool Render::RenderImage(const RenderObject &element, qint32 page)
         picture.BringToFront();
         picture.SetVisible(element.Visible());
         picture.SetPage(page);
-        ++m_LabelCount;
+        ++m_labelCount;
         return true;
     });
 }

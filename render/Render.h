@@ -49,10 +49,10 @@ private:
     bool RenderLabel(const RenderObject &element, qint32 page);
     bool RenderImage(const RenderObject &element, qint32 page);
 
-    BoardSurface *m_BoardForm = nullptr; // not owned
-    const BoardLook *m_Look = nullptr; // not owned, for one RenderResults
-    BoardLayout m_Layout;
-    qint32 m_LabelCount = 0;
+    BoardSurface *m_boardForm = nullptr; // not owned
+    const BoardLook *m_look = nullptr; // not owned, for one RenderResults
+    BoardLayout m_layout;
+    qint32 m_labelCount = 0;
 };
 
 } // namespace rankery::render

@@ -50,7 +50,7 @@ QString Session::GetUserID()
         // not needed, unlike getlogin().
         if (const passwd *entry = ::getpwuid(::getuid()); entry && entry->pw_name)
             return QString::fromLocal8Bit(entry->pw_name);
-        const QString name = qEnvironmentVariable("LOGNAME", qEnvironmentVariable("USER"));
+        QString name = qEnvironmentVariable("LOGNAME", qEnvironmentVariable("USER"));
         if (name.isEmpty())
             raise(err::InvalidCall, QCoreApplication::translate("Session", "No user name"));
         return name;

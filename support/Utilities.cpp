@@ -106,7 +106,7 @@ QDateTime readDateTime(const QString &text)
     const QString trimmed = text.trimmed();
     for (const QLocale &locale : {english(), users()}) {
         for (const QString &form : DateTimeForms) {
-            const QDateTime value = locale.toDateTime(trimmed, form);
+            QDateTime value = locale.toDateTime(trimmed, form);
             if (value.isValid())
                 return value;
         }
@@ -420,7 +420,7 @@ QString Utilities::FormatDateTime(qint32 mode, const QString &dateTime)
         // A date without a time of day stands for that day at the present time.
         if (value.time() == QTime(0, 0))
             value = QDateTime(value.date(), QTime::currentTime());
-        const QString date = users().toString(value.date(), DateFormat);
+        QString date = users().toString(value.date(), DateFormat);
         switch (mode) {
         case 1: return date;
         case 4: return english().toString(value.time(), TimeFormat);

@@ -37,7 +37,7 @@ protected:
     // A round named name where the teams scored scores, in team order.
     QString roundWithScores(const QString &name, const std::vector<qint32> &scores)
     {
-        const QString roundId = AddRound(name).RoundID;
+        QString roundId = AddRound(name).RoundID;
         for (std::size_t i = 0; i < scores.size(); ++i) {
             if (teams.size() <= i)
                 teams.push_back(AddTeam(QStringLiteral("Team %1").arg(i + 1)).TeamID);

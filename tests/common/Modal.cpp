@@ -20,8 +20,8 @@ int &generation()
     return value;
 }
 
-void poll(std::shared_ptr<std::function<void(QWidget *)>> action, QPointer<QWidget> before,
-          QDeadlineTimer deadline, int forGeneration)
+void poll(const std::shared_ptr<std::function<void(QWidget *)>> &action,
+          const QPointer<QWidget> &before, QDeadlineTimer deadline, int forGeneration)
 {
     QTimer::singleShot(5, [=] {
         if (forGeneration != generation())

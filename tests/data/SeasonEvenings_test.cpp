@@ -30,7 +30,7 @@ protected:
     // A quiz database in Evenings/ with the given SQL run on it.
     QString archive(const QString &name, const QString &sql)
     {
-        const QString path = data::EveningsFolder() + name;
+        QString path = data::EveningsFolder() + name;
         EXPECT_TRUE(CreateDatabase(path));
         EXPECT_TRUE(ExecOn(path, sql)) << name.toStdString();
         return path;

@@ -26,7 +26,7 @@ protected:
     }
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
-        const QString path = folder.file(name);
+        QString path = folder.file(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);

@@ -60,7 +60,9 @@ public:
             sockaddr_in local{};
             local.sin_family = AF_INET;
             ::inet_pton(AF_INET, from, &local.sin_addr);
-            ::bind(m_fd, reinterpret_cast<sockaddr *>(&local), sizeof local);
+            // A client that cannot come from its address does not connect.
+            if (::bind(m_fd, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0)
+                return;
         }
         sockaddr_in address{};
         address.sin_family = AF_INET;

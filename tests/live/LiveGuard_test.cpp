@@ -292,6 +292,7 @@ TEST_F(LiveServerLimitsTest, OneAddressCannotLockTheOthersOut)
 {
     StartWith(LiveLimits{}); // 50 from one address, 500 in all
     std::vector<std::unique_ptr<LiveClient>> crowd;
+    crowd.reserve(2000);
     for (int i = 0; i < 2000; ++i)
         crowd.push_back(std::make_unique<LiveClient>(m_port));
     int closed = 0;

@@ -259,7 +259,7 @@ QJsonArray Targets(quint16 port)
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     loop.exec();
-    const QJsonArray targets = QJsonDocument::fromJson(reply->readAll()).array();
+    QJsonArray targets = QJsonDocument::fromJson(reply->readAll()).array();
     reply->deleteLater();
     return targets;
 }
@@ -283,7 +283,7 @@ int Browser(const QStringList &args)
     const quint16 port = static_cast<quint16>(args.value(0).toUInt());
     const QString pageUrl = args.value(1);
     QString debugger;
-    for (const QJsonValue &target : Targets(port)) {
+    for (const QJsonValue target : Targets(port)) {
         if (target["type"].toString() == "page") {
             debugger = target["webSocketDebuggerUrl"].toString();
             break;
@@ -334,7 +334,7 @@ int Browser(const QStringList &args)
         } else if (what == "forget") {
             page.Forget();
         } else if (what == "origin") {
-            const QString http = value;
+            const QString &http = value;
             const QString ws = QString(value).replace(QLatin1String("http:"), QLatin1String("ws:"));
             if (page.Requested().isEmpty())
                 fail("the page asked for nothing");
@@ -463,6 +463,7 @@ int Bad(const QStringList &args)
     // 600 connections at once from one address: at most 50 of them stay open.
     {
         std::vector<std::unique_ptr<LiveClient>> clients;
+        clients.reserve(600);
         for (int i = 0; i < 600; ++i)
             clients.push_back(std::make_unique<LiveClient>(port));
         int closed = 0;
@@ -576,6 +577,7 @@ int Attack(const QStringList &args)
         {"2,000 connections from one address, another served meanwhile",
          [&] {
              std::vector<std::unique_ptr<LiveClient>> crowd;
+             crowd.reserve(2000);
              for (int i = 0; i < 2000; ++i)
                  crowd.push_back(std::make_unique<LiveClient>(port, 0, "127.0.0.6"));
              int closed = 0;

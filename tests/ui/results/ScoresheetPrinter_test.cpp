@@ -112,7 +112,7 @@ TEST_F(ScoresheetPrinterTest, ASmallQuizFitsOnePortraitPage)
 
     const QStringList text = pages();
     ASSERT_EQ(text.size(), 1);
-    const QString page = text[0];
+    const QString &page = text[0];
     EXPECT_TRUE(page.contains(QStringLiteral("Friday Quiz")));
     EXPECT_TRUE(page.contains(QLocale().toString(Evening, QLocale::LongFormat)))
         << "the date, as the host's language writes it";
