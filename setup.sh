@@ -15,7 +15,7 @@ run_packages=(build-essential cmake qt6-base-dev qt6-httpserver-dev qt6-websocke
 test_packages=(libgtest-dev libbenchmark-dev poppler-utils sqlite3 xvfb xdotool x11-utils imagemagick cups
                printer-driver-cups-pdf clang libclang-rt-14-dev clang-format strace chromium python3 curl
                xauth libxcb1-dev lintian desktop-file-utils appstream man-db tesseract-ocr cups-client
-               locales tesseract-ocr-deu)
+               locales tesseract-ocr-deu clang-tidy)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -49,6 +49,47 @@ generate_locales() {
     fi
 }
 
+# The .cpp files that the house checks (.clang-tidy) look at: those changed
+# since this branch left main, with what is not yet committed; on main itself
+# (CI's clone), those changed by the commits of the last day before its head.
+# RANKERY_TIDY=all checks every file (about 8 minutes on two cores).
+tidy_files() {
+    cd "$here"
+    if [ "${RANKERY_TIDY:-}" = all ]; then
+        git ls-files '*.cpp'
+        return
+    fi
+    local base=""
+    if git rev-parse -q --verify main >/dev/null; then
+        base="$(git merge-base HEAD main)"
+    fi
+    if [ -n "$base" ] && [ "$base" != "$(git rev-parse HEAD)" ]; then
+        git diff --name-only "$base" -- '*.cpp'
+    else
+        local since=$(($(git log -1 --format=%ct HEAD) - 86400))
+        git log --since="@$since" --format= --name-only HEAD -- '*.cpp'
+        git diff --name-only HEAD -- '*.cpp'
+    fi
+}
+
+run_tidy() {
+    local dir="$1" files
+    files="$(tidy_files | grep -v '^tests/fuzz/' | sort -u | while read -r file; do
+        [ -f "$here/$file" ] && echo "$here/$file"; done || true)"
+    if [ -z "$files" ]; then
+        echo "clang-tidy: no changed .cpp file"
+        return
+    fi
+    echo "clang-tidy: $(echo "$files" | wc -l) changed .cpp files"
+    local status=0
+    echo "$files" | xargs -P "$jobs" -n 4 clang-tidy -p "$dir" --quiet >"$dir/clang-tidy.log" 2>&1 \
+        || status=$?
+    # Its counts of the warnings it suppressed in Qt's and the system's headers
+    # say nothing.
+    grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' "$dir/clang-tidy.log" || true
+    return "$status"
+}
+
 configure_and_build() {
     local dir="$1"; shift
     cmake -S "$here" -B "$dir" "$@" >/dev/null
@@ -69,10 +110,14 @@ test)
     (cd "$here" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror)
     # The program as an operator gets it, then the same code under the
     # address and undefined-behaviour sanitizers.
-    configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DRANKERY_TESTS=ON -DRANKERY_BENCH=ON
+    # Warnings stop the test set-up's builds.
+    configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DRANKERY_TESTS=ON -DRANKERY_BENCH=ON \
+        -DRANKERY_WERROR=ON
+    # The house checks, on what the built tree's compile commands say.
+    run_tidy "$build"
     ctest --test-dir "$build" --output-on-failure -j "$jobs"
     configure_and_build "$build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DRANKERY_SANITIZE=ON \
-        -DRANKERY_TESTS=ON -DRANKERY_BENCH=OFF -DRANKERY_SYSTEM_TESTS=OFF
+        -DRANKERY_TESTS=ON -DRANKERY_BENCH=OFF -DRANKERY_SYSTEM_TESTS=OFF -DRANKERY_WERROR=ON
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir "$build-sanitize" --output-on-failure -j "$jobs" -LE system
     ;;
