@@ -39,8 +39,9 @@ TEST(BoardLook, ReadsTheFontSizeOnceAndSaysWhyNoBoardCanBeDrawnAtIt)
         EXPECT_EQ(look.problemNumber, c.problem);
         EXPECT_EQ(look.problem.isEmpty(), c.problem == 0);
         EXPECT_TRUE(look.problem.contains(QLatin1String(c.said))) << look.problem.toStdString();
-        if (c.problem != 0)
+        if (c.problem != 0) {
             EXPECT_TRUE(look.problem.contains(QLatin1String("(FontSize)")));
+        }
     }
 }
 
