@@ -7,15 +7,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <signal.h>
 #include <unistd.h>
 
@@ -126,18 +127,40 @@ QString Make(Database &database, const QDateTime &when)
     return path;
 }
 
+namespace {
+
+// The process number in the name of a temporary copy or its journal
+// (".Rankery-copy-<pid>.partial", "...partial-journal"); none for another name.
+std::optional<QStringView> PartialCopyProcess(QStringView name)
+{
+    const QLatin1StringView prefix(".Rankery-copy-");
+    if (!name.startsWith(prefix))
+        return std::nullopt;
+    name = name.mid(prefix.size());
+    if (name.endsWith(QLatin1StringView("-journal")))
+        name.chop(8);
+    if (!name.endsWith(QLatin1StringView(".partial")))
+        return std::nullopt;
+    name.chop(8);
+    const bool digits = !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    return digits ? std::optional(name) : std::nullopt;
+}
+
+} // namespace
+
 void RemoveStale(const QString &folder)
 {
-    static const QRegularExpression partial(
-        QStringLiteral("^\\.Rankery-copy-([0-9]+)\\.partial(-journal)?$"));
-    const QStringList names = QDir(folder).entryList({QStringLiteral(".Rankery-copy-*")},
-                                                     QDir::Files | QDir::Hidden | QDir::System);
+    // Every name is looked at here: a name filter would be matched by a
+    // regular expression, and the start-up needs none.
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
-        const QRegularExpressionMatch match = partial.match(name);
-        if (!match.hasMatch())
+        const std::optional<QStringView> process = PartialCopyProcess(name);
+        if (!process)
             continue;
         bool number = false;
-        const qint64 pid = match.captured(1).toLongLong(&number);
+        const qint64 pid = process->toLongLong(&number);
         const bool running = number && pid > 0 && pid != ::getpid() && pid <= INT_MAX
                              && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
         if (!running)

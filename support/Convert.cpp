@@ -3,8 +3,6 @@
 #include "support/Failure.h"
 #include "support/Globals.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -13,12 +11,63 @@ namespace rankery::support {
 
 namespace {
 
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Where the digits from at end: at at itself when there are none.
+qsizetype digitsEnd(const QString &text, qsizetype at)
+{
+    while (at < text.size() && isDigit(text[at]))
+        ++at;
+    return at;
+}
+
+// Where a sign, digits with one point among or after them (or a point and
+// digits) that start at at end; -1 when there is no such number there.
+qsizetype mantissaEnd(const QString &text, qsizetype at)
+{
+    if (at < text.size() && (text[at] == QLatin1Char('+') || text[at] == QLatin1Char('-')))
+        ++at;
+    const qsizetype whole = digitsEnd(text, at);
+    qsizetype end = whole;
+    if (end < text.size() && text[end] == QLatin1Char('.'))
+        end = digitsEnd(text, end + 1);
+    const bool digits = whole > at || end > whole + 1;
+    return digits ? end : -1;
+}
+
+qsizetype skip(const QString &text, qsizetype at, QLatin1StringView blanks)
+{
+    while (at < text.size() && blanks.contains(text[at]))
+        ++at;
+    return at;
+}
+
+// The number in text, without the blanks and tabs around it: a sign, digits
+// with a point and an exponent. Read by hand rather than by a regular
+// expression, so that reading the settings at start-up loads no expression
+// engine.
 QString numberPart(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        "^[ \\t]*([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)[ \\t]*\\z"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    return match.hasMatch() ? match.captured(1) : QString();
+    const QLatin1StringView blanks(" \t");
+    const qsizetype start = skip(text, 0, blanks);
+    qsizetype end = mantissaEnd(text, start);
+    if (end < 0)
+        return {};
+    if (end < text.size() && (text[end] == QLatin1Char('e') || text[end] == QLatin1Char('E'))) {
+        qsizetype exponent = end + 1;
+        if (exponent < text.size()
+            && (text[exponent] == QLatin1Char('+') || text[exponent] == QLatin1Char('-')))
+            ++exponent;
+        const qsizetype digits = digitsEnd(text, exponent);
+        if (digits > exponent)
+            end = digits;
+    }
+    if (skip(text, end, blanks) != text.size())
+        return {};
+    return text.mid(start, end - start);
 }
 
 // The value of decimal text, or nothing when the text is not a number. A
@@ -43,9 +92,9 @@ bool IsNumeric(const QString &text)
 
 bool IsDecimal(const QString &text)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^ *[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+) *\\z"));
-    return pattern.match(text).hasMatch();
+    const QLatin1StringView spaces(" ");
+    const qsizetype end = mantissaEnd(text, skip(text, 0, spaces));
+    return end >= 0 && skip(text, end, spaces) == text.size();
 }
 
 double ToDouble(const QString &text)

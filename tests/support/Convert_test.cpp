@@ -2,10 +2,15 @@
 #include "support/Failure.h"
 #include "support/Globals.h"
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 using namespace rankery::support;
 using rankery::AppSettings;
@@ -101,6 +106,46 @@ TEST(ConvertTest, DecimalTextIsNumericTextWithoutExponentOrTabs)
     // Too large for 32 bits is still decimal text: converting it is what fails.
     EXPECT_EQ(failureOf([] { ToLong(QStringLiteral("99999999999")); }), err::Overflow);
     EXPECT_EQ(failureOf([] { ToLong(QString(400, u'9')); }), err::Overflow);
+}
+
+// The grammar of numeric and decimal text, written as the regular expressions
+// that define it, against the converter's own reading, on every short text
+// made of the characters that matter and a few random longer ones.
+TEST(ConvertTest, NumericAndDecimalTextFollowTheirGrammarExactly)
+{
+    const QRegularExpression numeric(QStringLiteral(
+        "^[ \\t]*([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)[ \\t]*\\z"));
+    const QRegularExpression decimal(QStringLiteral("^ *[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+) *\\z"));
+    const QString alphabet = QStringLiteral(" \t+-.e19x\u0661");
+    const auto check = [&](const QString &text) {
+        SCOPED_TRACE(text.toStdString());
+        const QRegularExpressionMatch match = numeric.match(text);
+        const bool finite = match.hasMatch() && std::isfinite(match.captured(1).toDouble());
+        EXPECT_EQ(IsNumeric(text), finite);
+        EXPECT_EQ(IsDecimal(text), decimal.match(text).hasMatch());
+        if (finite)
+            EXPECT_EQ(ToDouble(text), match.captured(1).toDouble());
+        else
+            EXPECT_TRUE(failureOf([&] { ToDouble(text); }).has_value());
+    };
+    // Every text of up to four of those characters.
+    std::vector<QString> texts{QString()};
+    for (int length = 1; length <= 4; ++length) {
+        std::vector<QString> longer;
+        for (const QString &text : texts)
+            for (const QChar c : alphabet)
+                longer.push_back(text + c);
+        for (const QString &text : longer)
+            check(text);
+        texts = std::move(longer);
+    }
+    QRandomGenerator random(27);
+    for (int i = 0; i < 20000; ++i) {
+        QString text;
+        for (int length = random.bounded(5, 14); length > 0; --length)
+            text += alphabet[random.bounded(static_cast<int>(alphabet.size()))];
+        check(text);
+    }
 }
 
 TEST(ConvertTest, DoublesToLongUseTheSameRounding)
