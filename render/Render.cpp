@@ -115,7 +115,7 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
                                title, texts, look.layout);
         m_labelCount = 0;
         board.ExpectElements(1 + 4 * static_cast<qint32>(texts.size())); // heading, 4 a line
-        board.Model() = ModelOf(m_Layout, title, look);
+        board.Model() = ModelOf(m_layout, title, look);
 
         RenderObject heading;
         heading.setName(QStringLiteral("lblHeading"));
@@ -184,7 +184,7 @@ bool Render::RenderLine(const data::Summary &line, bool visible, const LineLayou
         cell.setVisible(visible);
         cell.setTag(position);
         cell.setAlign(AlignCentre);
-        m_BoardForm->Model().AddLine(ModelLine(line, cell, place, m_LabelCount));
+        m_boardForm->Model().AddLine(ModelLine(line, cell, place, m_labelCount));
         if (!RenderLabel(cell, place.page))
             return false;
         const RenderObject &positionCell = cell;
