@@ -3,15 +3,20 @@
 // name and total, the Joker picture on a line whose team played it), read
 // straight from the database with SQLite, in the board's default font. What
 // the program holds beyond this is what its board costs over the painting.
-//   rankery_plain_board_window RANKERY.MDB JOKER.BMP
+// With --on-f8 it is the bound for F8 as well (bench/f8_watch.cpp): a window
+// with one label, on whose F8 the quiz is read and the board shown.
+//   rankery_plain_board_window [--on-f8] RANKERY.MDB JOKER.BMP
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 
 #include <sqlite3.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -104,10 +109,24 @@ private:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc < 3)
+    const bool onF8 = argc > 1 && qstrcmp(argv[1], "--on-f8") == 0;
+    if (argc < 3 + (onF8 ? 1 : 0))
         return 2;
-    PlainBoard board(ReadLines(argv[1]), QImage(QString::fromLocal8Bit(argv[2])));
-    board.setGeometry(QGuiApplication::primaryScreen()->geometry());
-    board.showFullScreen();
+    const char *database = argv[onF8 ? 2 : 1];
+    const QString joker = QString::fromLocal8Bit(argv[onF8 ? 3 : 2]);
+    std::unique_ptr<PlainBoard> board;
+    const auto show = [&] {
+        board = std::make_unique<PlainBoard>(ReadLines(database), QImage(joker));
+        board->setGeometry(QGuiApplication::primaryScreen()->geometry());
+        board->showFullScreen();
+    };
+    QLabel main(QStringLiteral("F8 shows the board"));
+    main.setWindowTitle(QStringLiteral("Plain main"));
+    QShortcut f8(QKeySequence(Qt::Key_F8), &main);
+    QObject::connect(&f8, &QShortcut::activated, show);
+    if (onF8)
+        main.show();
+    else
+        show();
     return QApplication::exec();
 }

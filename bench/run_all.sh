@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark of a build, one table each, then measures the
-# program's own peak memory after it has shown a 100-team board, and its
-# start-up as seen on the screen beside an empty Qt window.
+# program's own peak memory after it has shown a 100-team board, F8 at 1,000
+# teams and its start-up as seen on the screen, beside a plain board window
+# and an empty Qt window.
 #   bench/run_all.sh [BUILD_FOLDER]     (default: build, made by ./setup.sh test)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,6 +19,8 @@ for bench in "$build"/bin/rankery_*_bench; do
 done
 echo
 "$here/tests/system/memory.sh" "$build/program"
+echo
+"$build/bin/rankery_f8_watch" --runs 7 "$build/program" "$build/bin/rankery_plain_board_window" 1000
 echo
 "$build/bin/rankery_startup_watch" --runs 20 "$build/program" "$build/bin/rankery_empty_window" \
     "$build/bin/rankery_empty_window_printing" "$build/bin/rankery_label_window"

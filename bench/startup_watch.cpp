@@ -32,96 +32,18 @@
 #include <vector>
 #include <xcb/xcb.h>
 
+#include "bench/XvfbDisplay.h"
+
 namespace {
 
+using rankery::bench::Clock;
+using rankery::bench::die;
+using rankery::bench::Display;
+using rankery::bench::msSince;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr double kSplashHoldMs = 2000.0;
 constexpr auto kRunTimeout = std::chrono::seconds(15);
-
-double msSince(Clock::time_point start, Clock::time_point end)
-{
-    return std::chrono::duration<double, std::milli>(end - start).count();
-}
-
-[[noreturn]] void die(const std::string &why)
-{
-    std::fprintf(stderr, "startup_watch: %s\n", why.c_str());
-    std::exit(2);
-}
-
-// An Xauthority entry that matches any display: family FamilyWild and an
-// empty display number. The server reads only the cookie from it.
-void writeCookieFile(const fs::path &file)
-{
-    std::array<unsigned char, 16> cookie{};
-    std::ifstream random("/dev/urandom", std::ios::binary);
-    random.read(reinterpret_cast<char *>(cookie.data()), cookie.size());
-    if (!random)
-        die("cannot read /dev/urandom");
-    std::string entry;
-    auto put16 = [&entry](std::size_t value) {
-        entry.push_back(static_cast<char>((value >> 8) & 0xff));
-        entry.push_back(static_cast<char>(value & 0xff));
-    };
-    auto putField = [&](const std::string &field) {
-        put16(field.size());
-        entry += field;
-    };
-    put16(0xffff);
-    putField("");
-    putField("");
-    putField("MIT-MAGIC-COOKIE-1");
-    putField(std::string(cookie.begin(), cookie.end()));
-    std::ofstream out(file, std::ios::binary);
-    out << entry;
-    if (!out)
-        die("cannot write " + file.string());
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-}
-
-// Xvfb on a display number it picks itself; the number comes back through a pipe.
-struct Display
-{
-    pid_t pid = -1;
-    std::string name;
-};
-
-Display startXvfb(const fs::path &cookie)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        die("pipe failed");
-    const pid_t pid = fork();
-    if (pid < 0)
-        die("fork failed");
-    if (pid == 0) {
-        close(fds[0]);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-auth", cookie.c_str(), "-screen", "0",
-               "1280x1024x24", "-nolisten", "tcp", static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    pollfd readable{fds[0], POLLIN, 0};
-    while (number.find('\n') == std::string::npos && poll(&readable, 1, 10000) > 0) {
-        char buffer[16];
-        const ssize_t got = read(fds[0], buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        number.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(fds[0]);
-    if (number.empty() || number.find('\n') == std::string::npos)
-        die("Xvfb did not start");
-    number.resize(number.find('\n'));
-    return {pid, ":" + number};
-}
 
 // Peak resident size of a running process in kB, 0 when unreadable.
 long peakKb(pid_t pid)
@@ -355,12 +277,12 @@ int main(int argc, char **argv)
     const fs::path folder = work / "program";
     fs::copy(arguments[0], folder, fs::copy_options::recursive);
     const fs::path cookie = work / "Xauthority";
-    writeCookieFile(cookie);
+    rankery::bench::writeCookieFile(cookie);
     const fs::path runtime = work / "runtime";
     fs::create_directory(runtime);
     fs::permissions(runtime, fs::perms::owner_all);
 
-    const Display display = startXvfb(cookie);
+    const Display display = rankery::bench::startXvfb(cookie, "1280x1024x24");
     setenv("DISPLAY", display.name.c_str(), 1);
     setenv("XAUTHORITY", cookie.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);

@@ -1,0 +1,314 @@
+// F8 to the board painted, as a person sees it: from the key press to the
+// last paint that reaches the X server's screen. The watcher owns an Xvfb
+// display at 1920 x 1080, follows the screen's damage (the DAMAGE extension on
+// the root window) and presses F8 with xdotool once the program's window has
+// settled; the last damage before a second without any is the board painted.
+// Rankery, with a quiz of TEAMS teams and 20 rounds, and the bound, the plain
+// board window (bench/plain_board_window.cpp, which on F8 reads the same quiz
+// with one aggregate query and paints it full screen), run in turn, the same
+// number of times each; the medians and their ratio are printed.
+//   rankery_f8_watch [--runs N] PROGRAM_FOLDER PLAIN_BOARD_WINDOW [TEAMS]
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include "bench/XvfbDisplay.h"
+
+namespace {
+
+using namespace rankery::bench;
+
+constexpr auto kRunTimeout = std::chrono::seconds(20);
+constexpr auto kSettle = std::chrono::milliseconds(1000);
+constexpr auto kQuiet = std::chrono::milliseconds(1000);
+
+class Screen
+{
+public:
+    explicit Screen(const std::string &display)
+    {
+        m_connection = xcb_connect(display.c_str(), nullptr);
+        if (xcb_connection_has_error(m_connection))
+            die("cannot connect to " + display);
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const xcb_query_extension_reply_t *damage
+            = xcb_get_extension_data(m_connection, &xcb_damage_id);
+        if (!damage || !damage->present)
+            die("the X server has no DAMAGE extension");
+        m_damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
+        std::free(xcb_damage_query_version_reply(
+            m_connection, xcb_damage_query_version(m_connection, 1, 1), nullptr));
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_damage_create(m_connection, xcb_generate_id(m_connection), m_root,
+                          XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        m_pidAtom = atom("_NET_WM_PID");
+        m_nameAtom = atom("_NET_WM_NAME");
+        m_utf8Atom = atom("UTF8_STRING");
+        xcb_flush(m_connection);
+    }
+    ~Screen() { xcb_disconnect(m_connection); }
+    Screen(const Screen &) = delete;
+    Screen &operator=(const Screen &) = delete;
+
+    // The first top-level window of process pid mapped with a name that starts
+    // with prefix; 0 when none maps in time.
+    xcb_window_t waitForWindow(pid_t pid, const std::string &prefix, Clock::time_point deadline)
+    {
+        xcb_window_t found = 0;
+        drain(deadline, [&](const xcb_generic_event_t &event) {
+            if ((event.response_type & 0x7f) != XCB_MAP_NOTIFY)
+                return false;
+            const auto &notify = reinterpret_cast<const xcb_map_notify_event_t &>(event);
+            if (notify.event != m_root || windowPid(notify.window) != pid
+                || windowName(notify.window).rfind(prefix, 0) != 0)
+                return false;
+            found = notify.window;
+            return true;
+        });
+        return found;
+    }
+
+    // Reads events until quiet has passed without damage (or deadline); the
+    // time of the last damage seen, or nothing.
+    std::optional<Clock::time_point> lastDamage(Clock::duration quiet, Clock::time_point deadline)
+    {
+        std::optional<Clock::time_point> last;
+        Clock::time_point since = Clock::now();
+        while (Clock::now() < deadline && Clock::now() - since < quiet) {
+            drain(std::min(deadline, since + quiet), [&](const xcb_generic_event_t &event) {
+                if ((event.response_type & 0x7f) != m_damageEvent)
+                    return false;
+                last = since = Clock::now();
+                return true;
+            });
+        }
+        return last;
+    }
+
+private:
+    // Hands each event to take until it says it was the one, or deadline.
+    template<typename Take> void drain(Clock::time_point deadline, Take take)
+    {
+        while (Clock::now() < deadline) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+                const bool done = take(*event);
+                std::free(event);
+                if (done)
+                    return;
+            }
+            if (xcb_connection_has_error(m_connection))
+                die("the X connection broke");
+            pollfd readable{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+            poll(&readable, 1, 5);
+        }
+    }
+
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            m_connection,
+            xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+            nullptr);
+        if (!reply)
+            die(std::string("cannot intern ") + name);
+        const xcb_atom_t value = reply->atom;
+        std::free(reply);
+        return value;
+    }
+
+    std::string property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+    {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, window, name, type, 0, 1024), nullptr);
+        if (!reply)
+            return {};
+        std::string value(static_cast<const char *>(xcb_get_property_value(reply)),
+                          static_cast<std::size_t>(xcb_get_property_value_length(reply)));
+        std::free(reply);
+        return value;
+    }
+
+    pid_t windowPid(xcb_window_t window)
+    {
+        const std::string value = property(window, m_pidAtom, XCB_ATOM_CARDINAL);
+        if (value.size() != 4)
+            return -1;
+        uint32_t pid = 0;
+        std::memcpy(&pid, value.data(), 4);
+        return static_cast<pid_t>(pid);
+    }
+
+    std::string windowName(xcb_window_t window)
+    {
+        std::string name = property(window, m_nameAtom, m_utf8Atom);
+        return name.empty() ? property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) : name;
+    }
+
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_root = 0;
+    uint8_t m_damageEvent = 0;
+    xcb_atom_t m_pidAtom = 0;
+    xcb_atom_t m_nameAtom = 0;
+    xcb_atom_t m_utf8Atom = 0;
+};
+
+pid_t spawn(const std::vector<std::string> &command, const fs::path &folder)
+{
+    const pid_t pid = fork();
+    if (pid < 0)
+        die("fork failed");
+    if (pid == 0) {
+        if (chdir(folder.c_str()) != 0)
+            _exit(126);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        std::vector<char *> argv;
+        argv.reserve(command.size() + 1);
+        for (const std::string &argument : command)
+            argv.push_back(const_cast<char *>(argument.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+void run(const std::vector<std::string> &command)
+{
+    const pid_t pid = spawn(command, ".");
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        die(command.front() + " failed");
+}
+
+// F8 in the window named prefix... of command, to the last paint, in ms.
+std::optional<double> f8ToPainted(Screen &screen, const std::vector<std::string> &command,
+                                  const fs::path &folder, const std::string &prefix)
+{
+    const Clock::time_point deadline = Clock::now() + kRunTimeout;
+    const pid_t pid = spawn(command, folder);
+    std::optional<double> ms;
+    if (const xcb_window_t window = screen.waitForWindow(pid, prefix, deadline)) {
+        run({"xdotool", "windowfocus", "--sync", std::to_string(window)});
+        screen.lastDamage(kSettle, deadline); // its own first paints
+        const Clock::time_point pressed = Clock::now();
+        run({"xdotool", "key", "F8"});
+        if (const auto last = screen.lastDamage(kQuiet, deadline))
+            ms = msSince(pressed, *last);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return ms;
+}
+
+// A quiz of teams teams and 20 rounds, every team scored in every round.
+void fillQuiz(const fs::path &database, int teams)
+{
+    const fs::path script = database.parent_path() / "quiz.sql";
+    {
+        std::ofstream sql(script);
+        sql << "BEGIN; DELETE FROM Results; DELETE FROM Rounds; DELETE FROM Teams;\n";
+        for (int r = 1; r <= 20; ++r)
+            sql << "INSERT INTO Rounds (RoundID, RoundName, RoundNumber, MaxScore) VALUES ('R" << r
+                << "', 'Round " << r << "', " << r << ", 0);\n";
+        for (int t = 1; t <= teams; ++t) {
+            sql << "INSERT INTO Teams VALUES ('T" << t << "', 'Team number " << t << "');\n";
+            for (int r = 1; r <= 20; ++r)
+                sql << "INSERT INTO Results VALUES ('X" << t << '-' << r << "', 'R" << r << "', 'T"
+                    << t << "', " << (t * 7 + r * 3) % 23 << ", " << ((t + r) % 17 == 0) << ");\n";
+        }
+        sql << "COMMIT;\n";
+    }
+    run({"sqlite3", database.string(), ".read " + script.string()});
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int runs = 5;
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--runs" && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else
+            arguments.push_back(argument);
+    }
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "usage: rankery_f8_watch [--runs N] PROGRAM_FOLDER "
+                             "PLAIN_BOARD_WINDOW [TEAMS]\n");
+        return 2;
+    }
+    const int teams = arguments.size() > 2 ? std::max(1, std::atoi(arguments[2].c_str())) : 1000;
+    const fs::path plain = fs::absolute(arguments[1]);
+
+    char pattern[] = "/tmp/rankery-f8-XXXXXX";
+    if (!mkdtemp(pattern))
+        die("cannot make a temporary folder");
+    const fs::path work = pattern;
+    const fs::path folder = work / "program";
+    fs::copy(arguments[0], folder, fs::copy_options::recursive);
+    const fs::path database = folder / "Rankery.MDB";
+    fillQuiz(database, teams);
+    const fs::path cookie = work / "Xauthority";
+    writeCookieFile(cookie);
+    const fs::path runtime = work / "runtime";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+
+    const Display display = startXvfb(cookie, "1920x1080x24");
+    setenv("DISPLAY", display.name.c_str(), 1);
+    setenv("XAUTHORITY", cookie.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    {
+        Screen screen(display.name);
+        std::vector<double> rankery, bound;
+        const std::vector<std::string> program = {(folder / "rankery").string()};
+        const std::vector<std::string> plainBoard
+            = {plain.string(), "--on-f8", database.string(), (folder / "JOKER.BMP").string()};
+        // One round first that is not counted: it fills the page cache for both.
+        for (int round = 0; round <= runs; ++round) {
+            const auto ours = f8ToPainted(screen, program, folder, "Rankery - [");
+            const auto theirs = f8ToPainted(screen, plainBoard, folder, "Plain main");
+            if (!ours || !theirs)
+                std::fprintf(stderr, "run %d: %s painted no board\n", round,
+                             ours ? "the plain window" : "Rankery");
+            if (round > 0 && ours && theirs) {
+                rankery.push_back(*ours);
+                bound.push_back(*theirs);
+            }
+        }
+        std::printf("F8 to the board's last paint under Xvfb at 1920 x 1080, %d teams x 20 rounds, "
+                    "seen as X damage; medians of %zu runs, interleaved\n",
+                    teams, rankery.size());
+        std::printf("  %-44s %9.1f ms\n", "Plain board window (one query, one widget)",
+                    median(bound));
+        std::printf("  %-44s %9.1f ms   %.2f x the plain board (aim 1.5 x)\n", "Rankery board",
+                    median(rankery), median(rankery) / median(bound));
+    }
+    kill(display.pid, SIGTERM);
+    waitpid(display.pid, nullptr, 0);
+    fs::remove_all(work);
+    return 0;
+}
