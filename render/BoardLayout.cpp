@@ -133,7 +133,7 @@ qint64 labelShare(qint64 width, const BoardSettings &s, qint64 rightMargin)
 // text's ink or put an element off the window. The ink counts, not the
 // font's line: a line 1.1 times the font is a little shorter than the line
 // of most faces, yet holds every glyph of most names.
-bool classicLayout(const Inputs &in, BoardLayout &out)
+bool standardLayout(const Inputs &in, BoardLayout &out)
 {
     const BoardSettings &s = in.settings;
     const qint64 n = static_cast<qint64>(in.lines.size());
@@ -149,7 +149,7 @@ bool classicLayout(const Inputs &in, BoardLayout &out)
     const qint64 fontSize = rounded(s.fontSize);
 
     out = BoardLayout();
-    out.classic = true;
+    out.standard = true;
     out.fontSize = narrow(fontSize);
     out.headingFontSize = narrow(rounded(s.fontSize * 1.5));
     out.lineHeight = narrow(lineHeight);
@@ -217,11 +217,11 @@ bool classicLayout(const Inputs &in, BoardLayout &out)
     return widestPosition <= cellWidth && widestScore <= cellWidth;
 }
 
-// The classic geometry at the largest font from the set one up that keeps it
+// The standard geometry at the largest font from the set one up that keeps it
 // and its number of columns: the lines reach down to within one line of the
 // footer, or the widest name fills its cell. A font whose glyphs a line cuts
 // is passed over; the search ends where the lines no longer fit the columns.
-void fillClassic(const Inputs &in, BoardLayout &out)
+void fillStandard(const Inputs &in, BoardLayout &out)
 {
     BoardSettings larger = in.settings;
     const Inputs at{in.width, in.height, in.screenWidth, in.title, in.lines, larger, in.measure};
@@ -234,7 +234,7 @@ void fillClassic(const Inputs &in, BoardLayout &out)
             return;
         larger.fontSize = static_cast<double>(f);
         BoardLayout candidate;
-        if (classicLayout(at, candidate) && candidate.columns == out.columns)
+        if (standardLayout(at, candidate) && candidate.columns == out.columns)
             out = std::move(candidate);
     }
 }
@@ -439,7 +439,7 @@ private:
         }
 
         out = BoardLayout();
-        out.classic = false;
+        out.standard = false;
         out.fontSize = narrow(f);
         out.lineHeight = narrow(t.lineHeight);
         out.columns = narrow(columns);
@@ -581,9 +581,9 @@ BoardLayout LayOutBoard(const BoardSurface &surface, qint32 width, qint32 height
                     settings,
                     measure};
     BoardLayout out;
-    if (classicLayout(in, out)) {
+    if (standardLayout(in, out)) {
         if (settings.fit)
-            fillClassic(in, out);
+            fillStandard(in, out);
         return out;
     }
     return Fitter(in).layout();

@@ -64,11 +64,11 @@ struct LineLayout
 
 struct BoardLayout
 {
-    // True when the board keeps its classic geometry: a line 1.1 times the
+    // True when the board keeps its standard geometry: a line 1.1 times the
     // font, position and score cells a LabelWidth-th of the board, one or two
     // columns. Only where that would clip a text or put a line off the
     // window does the board fit itself to the quiz.
-    bool classic = true;
+    bool standard = true;
     qint32 fontSize = 0; // points, every line
     qint32 headingFontSize = 0;
     qint32 lineHeight = 0;

@@ -126,7 +126,7 @@ TEST_F(BoardLayoutTest, EveryQuizFitsEveryScreen)
             const TextExtent t = BoardDouble::Measure(e.fontSize, bold, e.caption);
             const TextInk ink = BoardDouble::Ink(e.fontSize, bold, e.caption, e.height);
             return t.width <= e.width && ink.top >= 0 && ink.bottom <= e.height
-                   && (layout.classic || t.height <= e.height);
+                   && (layout.standard || t.height <= e.height);
         };
         const auto insideWindow = [&](const Recorded &e) {
             return e.left >= 0 && e.top >= 0 && e.right() <= width && e.bottom() <= height;
@@ -188,7 +188,7 @@ TEST_F(BoardLayoutTest, EveryQuizFitsEveryScreen)
                 EXPECT_GT(c.nameLength, 30);
                 EXPECT_TRUE(team.caption.endsWith(QStringLiteral("\u2026")));
             }
-            if (!layout.classic) {
+            if (!layout.standard) {
                 EXPECT_GE(position.height, (height + 27) / 28) << "shorter than the minimum";
             }
             ++perColumn[{position.page, position.left}];
@@ -232,7 +232,7 @@ TEST_F(BoardLayoutTest, EveryQuizFitsEveryScreen)
             if (page + 1 < layout.pages) {
                 EXPECT_EQ(onPage, layout.columns * layout.rowsPerColumn);
             }
-            if (!layout.classic) {
+            if (!layout.standard) {
                 const auto [low, high] = std::minmax_element(columns.begin(), columns.end());
                 EXPECT_LE(*high - *low, 1) << "not spread evenly";
                 if (layout.pages == 1) { // the fewest columns that hold the lines
@@ -256,7 +256,7 @@ TEST_F(BoardLayoutTest, SixteenLinesInTwoColumnsAreEightAndEight)
     EXPECT_GT(board.cell(8, 0).left, board.cell(0, 3).right());
 }
 
-// Scores of three digits do not fit the classic score cell: the cell grows
+// Scores of three digits do not fit the standard score cell: the cell grows
 // to the widest score instead of cutting its first digit.
 TEST_F(BoardLayoutTest, TotalsOfThreeAndFourDigitsAndNegativeShowWhole)
 {
@@ -407,7 +407,7 @@ TEST_F(BoardLayoutTest, SettingsTakeEffectOnAFittedBoard)
                              QString::number(line->Score), line->Joker});
         ASSERT_FALSE(
             LayOutBoard(board, width, height, width, QStringLiteral("Quiz"), texts, settings)
-                .classic);
+                .standard);
         c.check(board);
     }
 

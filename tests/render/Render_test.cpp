@@ -28,7 +28,7 @@ support::ObjectList<data::Summary> Standings(const std::vector<qint32> &position
         auto line = std::make_shared<data::Summary>();
         line->Position = positions[i];
         line->TeamName = QStringLiteral("Team %1").arg(i + 1);
-        line->Score = 90 - static_cast<qint32>(i); // two digits fit the classic score cell
+        line->Score = 90 - static_cast<qint32>(i); // two digits fit the standard score cell
         line->Joker = i < jokers.size() && jokers[i];
         lines.Add(line);
     }
@@ -135,8 +135,8 @@ struct Spot
     qint32 scoreLeft;
 };
 
-// Where every text fits, the board keeps its classic geometry twip for twip.
-TEST_F(RenderTest, ClassicGeometryWhereEveryTextFits)
+// Where every text fits, the board keeps its standard geometry twip for twip.
+TEST_F(RenderTest, StandardGeometryWhereEveryTextFits)
 {
     struct Case
     {
@@ -225,7 +225,7 @@ TEST(LinesPerColumn, BreaksAtTheFooterAndAtTheBottomEdge)
         qint32 lines;
     };
     const Case cases[] = {
-        {"the classic board: 13th line at 10816", 1408, 704, 80, 11520, 500, 13},
+        {"the standard board: 13th line at 10816", 1408, 704, 80, 11520, 500, 13},
         {"a footer lower than a line: the bottom edge decides", 1408, 704, 80, 11400, 500, 12},
         {"footer boundary: the 13th top is exactly height - footer", 1408, 704, 80, 11520, 704, 13},
         {"footer boundary: one twip more footer", 1408, 704, 80, 11520, 705, 12},

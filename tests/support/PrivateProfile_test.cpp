@@ -50,7 +50,7 @@ const QByteArray Sample = "; settings of the quiz\n"
 
 } // namespace
 
-TEST_F(PrivateProfileTest, ReadsWithTheClassicRulesWhateverTheLineEnds)
+TEST_F(PrivateProfileTest, ReadsByThePrivateProfileRulesWhateverTheLineEnds)
 {
     struct Case
     {

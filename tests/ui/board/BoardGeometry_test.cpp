@@ -1,4 +1,4 @@
-// The board's classic geometry on a real window with the program's own face:
+// The board's standard geometry on a real window with the program's own face:
 // a 1024 x 768 screen of 96 dots per inch is 15360 x 11520 twips.
 
 #include "ui/board/frmSummary.h"
@@ -71,7 +71,7 @@ TEST_F(BoardGeometry, DISABLED_TwelveShortNamesAtTheDefaults)
         AppSettings().LabelWidth, AppSettings().Footer};
     const render::BoardLayout layout
         = render::LayOutBoard(board, 15360, 11520, 15360, title, texts, settings);
-    EXPECT_TRUE(layout.classic);
+    EXPECT_TRUE(layout.standard);
     EXPECT_EQ(layout.columns, 1);
     EXPECT_EQ(layout.pages, 1);
     EXPECT_EQ(layout.lineHeight, 704);

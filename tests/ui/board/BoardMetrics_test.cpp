@@ -128,7 +128,7 @@ TEST_F(BoardMetrics, TheLayoutDecidesAlikeOnTheDoubleAndTheRealFace)
         qint32 widthPx, heightPx;
         const char *fontSize;
         std::vector<render::BoardText> lines;
-        bool classic;
+        bool standard;
     };
     const Case cases[] = {
         {"12 short names, defaults, 1024 x 768", 1024, 768, "32", Lines(12, "T"), true},
@@ -156,8 +156,8 @@ TEST_F(BoardMetrics, TheLayoutDecidesAlikeOnTheDoubleAndTheRealFace)
         BoardDouble doubled;
         const render::BoardLayout expected
             = render::LayOutBoard(doubled, width, height, width, title, c.lines, settings);
-        EXPECT_EQ(real.classic, c.classic);
-        EXPECT_EQ(expected.classic, c.classic);
+        EXPECT_EQ(real.standard, c.standard);
+        EXPECT_EQ(expected.standard, c.standard);
         EXPECT_EQ(real.fontSize, expected.fontSize);
         EXPECT_EQ(real.headingFontSize, expected.headingFontSize);
         EXPECT_EQ(real.columns, expected.columns);
