@@ -5,6 +5,10 @@
 #include "app/modCommon.h"
 #include "app/modForms.h"
 #include "ui/widgets/Form.h"
+#include "ui/widgets/Services.h"
+
+#include "data/DBObject.h"
+#include "support/Globals.h"
 
 namespace rankery::app {
 
@@ -40,7 +44,10 @@ bool ProgramShell::Settings(qint32 mode)
 
 bool ProgramShell::SaveSettings(const support::Settings &settings)
 {
-    return app::SaveSettings(settings);
+    const bool saved = app::SaveSettings(settings);
+    // The stores follow what the program now holds, saved or not.
+    m_windows.services().database.SetQuiz(data::QuizContextOf(AppSettings(), AppPath));
+    return saved;
 }
 
 bool ProgramShell::LivePage()

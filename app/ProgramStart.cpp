@@ -38,6 +38,7 @@ bool openProgramFolder(data::DBObject &database, const QString &programFolder,
     // told at once.
     if (settingKeys)
         TellAdjustedSettingsLines();
+    database.SetQuiz(data::QuizContextOf(AppSettings(), AppPath));
     if (!database.OpenDatabase()) {
         TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "open database"),
                          AppPath + QStringLiteral("Rankery.MDB"));

@@ -4,8 +4,10 @@
 
 #include "data/DBObject.h"
 #include "data/Evening.h"
+#include "data/Season.h"
 #include "data/SeasonReport.h"
 #include "support/Failure.h"
+#include "support/Globals.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -65,7 +67,8 @@ int RunNewEvening(data::DBObject &database, const QString &programFolder)
 int RunSeasonCsv(data::DBObject &database, const QString &file)
 {
     try {
-        const qint32 teams = data::ExportSeasonCsv(database, file);
+        const qint32 teams = data::ExportSeasonCsv(database, file,
+                                                   data::SeasonRulesFromSettings(AppSettings()));
         print(stdout,
               QCoreApplication::translate("SeasonCommands", "%1 teams of the season written.\n")
                   .arg(teams));

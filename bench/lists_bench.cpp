@@ -73,6 +73,7 @@ void Evening(int teams, int rounds)
     if (!test::CreateDatabase(path))
         std::abort();
     AppPath = Folder().path();
+    Connection().SetQuiz(rankery::data::QuizContextOf(rankery::AppSettings(), rankery::AppPath));
     if (!Connection().OpenDatabase())
         std::abort();
     Exec("BEGIN");

@@ -50,6 +50,8 @@ void OpenProgramDatabase()
     if (Connection().database() && Connection().database()->IsOpen())
         return;
     AppPath = Folder().path();
+    Connection().SetQuiz(
+        rankery::data::QuizContextOf(rankery::AppSettings(), rankery::AppPath));
     if (!QFile::exists(DatabasePath()) && !test::CreateDatabase(DatabasePath()))
         std::abort();
     if (!Connection().OpenDatabase())

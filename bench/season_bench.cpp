@@ -64,11 +64,13 @@ public:
     Season()
     {
         AppPath = m_folder.path();
+        Connection().SetQuiz(
+            rankery::data::QuizContextOf(rankery::AppSettings(), rankery::AppPath));
         if (!test::CreateDatabase(AppPath + QStringLiteral("Rankery.MDB"))
-            || !Connection().OpenDatabase() || !QDir().mkpath(data::EveningsFolder()))
+            || !Connection().OpenDatabase() || !QDir().mkpath(data::EveningsFolder(Connection())))
             std::abort();
         for (int e = 0; e < Evenings; ++e) {
-            const QString path = data::EveningsFolder()
+            const QString path = data::EveningsFolder(Connection())
                                  + data::ArchiveFileName(QDate(2026, 1, 2).addDays(7 * e),
                                                          QStringLiteral("Pub Quiz"));
             m_files << path;

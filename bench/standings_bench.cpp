@@ -108,6 +108,7 @@ private:
             && Connection().database()->IsOpen())
             return;
         AppPath = m_folder.path();
+        Connection().SetQuiz(rankery::data::QuizContextOf(rankery::AppSettings(), rankery::AppPath));
         if (!Connection().OpenDatabase())
             std::abort();
     }

@@ -38,6 +38,7 @@ public:
         support::ResetProgramState();
         AppPath = m_folder.path();
         data::DBObject database;
+        database.SetQuiz(rankery::data::QuizContextOf(rankery::AppSettings(), rankery::AppPath));
         m_ok = m_ok && database.OpenDatabase();
         for (qint64 i = 1; m_ok && i <= count; ++i) {
             data::Round round;

@@ -8,8 +8,8 @@
 #include "data/Statement.h"
 #include "data/Transaction.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/MessageBox.h"
+#include "support/Settings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -114,9 +114,14 @@ bool HasColumn(Database &database, const char *table, const char *column)
 DBObject::DBObject() = default;
 DBObject::~DBObject() = default;
 
-QString DBObject::DatabasePath()
+QuizContext QuizContextOf(const support::Settings &settings, const QString &programFolder)
 {
-    return AppPath + QStringLiteral("Rankery.MDB");
+    return {programFolder, settings.QuizTitle, RulesFromSettings(settings)};
+}
+
+QString DBObject::DatabasePath() const
+{
+    return m_quiz.folder + QStringLiteral("Rankery.MDB");
 }
 
 Database &DBObject::openDatabase() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Standings.h"
 #include "data/Workspace.h"
 
 #include <QHash>
@@ -22,6 +23,17 @@ class Field;
 class Recordset;
 class Statement;
 class Transaction;
+
+// What the stores know of the program they serve, taken from its settings:
+// where its files are and the rules and title of its quiz.
+struct QuizContext
+{
+    QString folder; // the program folder, followed by one "/"
+    QString title; // QuizTitle
+    StandingsRules rules;
+};
+
+QuizContext QuizContextOf(const support::Settings &settings, const QString &programFolder);
 
 // The program's one connection to "Rankery.MDB" in the program folder.
 class DBObject
@@ -64,7 +76,12 @@ public:
     // fails; applies now and to later opens.
     static constexpr int DefaultBusyTimeoutMs = 5000;
     void SetBusyTimeout(int milliseconds);
-    static QString DatabasePath(); // the program folder followed by "Rankery.MDB"
+    QString DatabasePath() const; // the program folder followed by "Rankery.MDB"
+
+    // The program's folder, quiz title and rules, which the stores follow;
+    // a change of folder takes effect at the next open.
+    void SetQuiz(const QuizContext &quiz) { m_quiz = quiz; }
+    const QuizContext &Quiz() const { return m_quiz; }
     Database *database() const { return m_database.get(); } // null before the first open
 
     // The file's PRAGMA user_version as found at the open.
@@ -107,6 +124,7 @@ private:
     QHash<QString, QString> m_unreadableCells;
     std::optional<bool> m_hasMarkers; // found out when first asked after an open
     std::optional<bool> m_hasTableNumbers;
+    QuizContext m_quiz;
 };
 
 } // namespace rankery::data

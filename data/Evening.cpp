@@ -6,7 +6,6 @@
 #include "data/EngineFailure.h"
 #include "data/Recordset.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -159,9 +158,9 @@ void removeStaleTemporaries(const QDir &folder)
 
 } // namespace
 
-QString EveningsFolder()
+QString EveningsFolder(const DBObject &db)
 {
-    return AppPath + QStringLiteral("Evenings/");
+    return db.Quiz().folder + QStringLiteral("Evenings/");
 }
 
 QString SafeFileTitle(const QString &title)
@@ -230,7 +229,7 @@ NewEvening StartNewEvening(DBObject &db, const NewEveningChoice &choice)
                            "Evening", "This evening has no results yet: there is nothing to "
                                       "archive."));
 
-    const QString folderPath = EveningsFolder();
+    const QString folderPath = EveningsFolder(db);
     if (!QDir().mkpath(folderPath))
         fail(QCoreApplication::translate("Evening", "The folder %1 cannot be made.")
                  .arg(folderPath));
@@ -240,7 +239,7 @@ NewEvening StartNewEvening(DBObject &db, const NewEveningChoice &choice)
     // The same date and title again: an interrupted New Evening may have
     // archived this very evening already, else the name gets a number.
     const QByteArray liveDigest = digestOf(rowsOf(*live));
-    const QString name = ArchiveFileName(LiveEveningDate(db), AppSettings().QuizTitle);
+    const QString name = ArchiveFileName(LiveEveningDate(db), db.Quiz().title);
     const QString stem = name.chopped(4);
     for (int number = 1;; ++number) {
         const QString candidate

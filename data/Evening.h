@@ -28,7 +28,7 @@ struct EveningCounts
 };
 
 // The program folder's "Evenings/", where every archived evening is.
-QString EveningsFolder();
+QString EveningsFolder(const DBObject &db);
 
 // The quiz title as it may stand in a file name: no path separators, no
 // characters a USB stick's file system refuses, no control characters, no

@@ -85,7 +85,7 @@ std::optional<Scoresheet> ScoresheetDAO::GetScoresheet()
                 CountResult(line, cell.Score, cell.Joker);
         }
 
-        RankSummaries(lines, RulesFromSettings());
+        RankSummaries(lines, m_db.Quiz().rules);
         sheet.Lines.reserve(lines.size());
         for (const auto &line : lines) {
             ScoresheetLine &row = rows[rowOf.value(line.get())];

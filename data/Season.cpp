@@ -1,7 +1,7 @@
 #include "data/Season.h"
 
 #include "support/Convert.h"
-#include "support/Globals.h"
+#include "support/Settings.h"
 
 #include <QHash>
 #include <QLocale>
@@ -66,15 +66,16 @@ QString PointsTableText(const std::vector<qint32> &points)
     return parts.join(QStringLiteral(", "));
 }
 
-SeasonRules SeasonRulesFromSettings()
+SeasonRules SeasonRulesFromSettings(const support::Settings &settings)
 {
     SeasonRules rules;
-    if (AppSettings().SeasonRule.compare(QLatin1String("league"), Qt::CaseInsensitive) == 0)
+    if (settings.SeasonRule.compare(QLatin1String("league"), Qt::CaseInsensitive) == 0)
         rules.Rule = SeasonRule::LeaguePoints;
-    const auto points = ParsePointsTable(AppSettings().SeasonPoints);
+    const auto points = ParsePointsTable(settings.SeasonPoints);
     if (points && !points->empty())
         rules.Points = *points;
-    rules.Best = std::max(0, AppSettings().SeasonBest);
+    rules.Best = std::max(0, settings.SeasonBest);
+    rules.ranking = RulesFromSettings(settings).ranking;
     return rules;
 }
 
@@ -192,8 +193,7 @@ std::vector<SeasonLine> SeasonStandings(const std::vector<const SeasonEvening *>
             return a.Points > b.Points;
         return a.TeamName.compare(b.TeamName, Qt::CaseInsensitive) < 0;
     });
-    const bool standard
-        = AppSettings().Ranking.compare(QLatin1String("standard"), Qt::CaseInsensitive) == 0;
+    const bool standard = rules.ranking == Ranking::Standard;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i == 0)
             lines[i].Place = 1;

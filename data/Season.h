@@ -26,12 +26,13 @@ struct SeasonRules
     // League points of places 1, 2, ...; every later place gets 0.
     std::vector<qint32> Points{10, 8, 6, 5, 4, 3, 2, 1};
     qint32 Best = 0; // only a team's best N evenings count; 0: all of them
+    Ranking ranking = Ranking::Dense; // how equal points share a place
 };
 
 // The settings' rules: SeasonRule "league" or else totals, SeasonPoints as
 // whole numbers separated by commas or blanks (the default table when it
-// holds none), SeasonBest.
-SeasonRules SeasonRulesFromSettings();
+// holds none), SeasonBest, and the quiz's Ranking.
+SeasonRules SeasonRulesFromSettings(const support::Settings &settings);
 // "10, 8, 6" as a table; nothing when a part is not a whole number from 0 to
 // 100000.
 std::optional<std::vector<qint32>> ParsePointsTable(const QString &text);

@@ -1,12 +1,12 @@
 #include "data/SeasonEvenings.h"
 
 #include "data/ArchiveConnection.h"
+#include "data/DBObject.h"
 #include "data/Evening.h"
 #include "data/Recordset.h"
 #include "data/Standings.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -89,7 +89,7 @@ QString schemaProblem(ArchiveConnection &connection, const QString &schema)
 }
 
 std::vector<std::shared_ptr<Summary>> readLines(ArchiveConnection &connection,
-                                                const QString &schema)
+                                                const QString &schema, const StandingsRules &rules)
 {
     std::vector<std::shared_ptr<Summary>> lines;
     const qint32 scale = support::ScoreScale();
@@ -106,7 +106,7 @@ std::vector<std::shared_ptr<Summary>> readLines(ArchiveConnection &connection,
                                               support::CheckedMul(rows->Fields(4).ToLong(), scale));
         lines.push_back(std::move(line));
     }
-    RankSummaries(lines, RulesFromSettings());
+    RankSummaries(lines, rules);
     return lines;
 }
 
@@ -157,15 +157,14 @@ std::vector<SeasonEvening> ListEvenings(const QString &folder)
 SeasonEvening Tonight(DBObject &db)
 {
     SeasonEvening evening;
-    evening.Path = AppPath + QStringLiteral("Rankery.MDB");
+    evening.Path = db.DatabasePath();
     evening.Tonight = true;
-    evening.Title
-        = AppSettings().QuizTitle.isEmpty() ? QStringLiteral("Rankery") : AppSettings().QuizTitle;
+    evening.Title = db.Quiz().title.isEmpty() ? QStringLiteral("Rankery") : db.Quiz().title;
     evening.Date = support::quietly(QDate::currentDate(), [&db] { return LiveEveningDate(db); });
     return evening;
 }
 
-void ReadEvenings(std::vector<SeasonEvening> &evenings)
+void ReadEvenings(std::vector<SeasonEvening> &evenings, const StandingsRules &rules)
 {
     ArchiveConnection connection;
     const std::size_t batch = static_cast<std::size_t>(std::max(1, connection.AttachLimit()));
@@ -197,7 +196,7 @@ void ReadEvenings(std::vector<SeasonEvening> &evenings)
             try {
                 evening.Problem = schemaProblem(connection, schema);
                 if (evening.Problem.isEmpty())
-                    evening.Lines = readLines(connection, schema);
+                    evening.Lines = readLines(connection, schema, rules);
             } catch (const support::Failure &failure) {
                 evening.Problem = describe(failure);
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Records.h"
+#include "data/Standings.h"
 
 #include <QDate>
 #include <QString>
@@ -47,6 +48,7 @@ SeasonEvening Tonight(DBObject &db);
 // Reads each evening's standings: every file opened read-only (attached in
 // batches to one connection in memory), checked, then one query per
 // evening. An evening that cannot be read gets its Problem instead.
-void ReadEvenings(std::vector<SeasonEvening> &evenings);
+// The evenings' places follow rules.
+void ReadEvenings(std::vector<SeasonEvening> &evenings, const StandingsRules &rules);
 
 } // namespace rankery::data

@@ -1,10 +1,11 @@
 #include "data/SeasonReport.h"
 
+#include "data/DBObject.h"
 #include "data/Evening.h"
 #include "support/Csv.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/SaveFile.h"
+#include "support/Settings.h"
 
 #include <QCoreApplication>
 
@@ -24,24 +25,25 @@ QString nameOf(const SeasonEvening &evening)
 
 void SeasonReport::Load(DBObject &db)
 {
-    m_evenings = ListEvenings(EveningsFolder());
+    m_folder = db.Quiz().folder;
+    m_evenings = ListEvenings(EveningsFolder(db));
     m_evenings.push_back(Tonight(db));
-    ReadEvenings(m_evenings);
+    ReadEvenings(m_evenings, db.Quiz().rules);
     reloadDecisions();
 }
 
 void SeasonReport::reloadDecisions()
 {
     m_storeProblem.clear();
+    SeasonStore store(m_folder);
     try {
-        SeasonStore store;
         m_decisions = store.Decisions();
         m_leftOut = store.LeftOut();
     } catch (const support::Failure &failure) {
         m_decisions.clear();
         m_leftOut.clear();
         m_storeProblem = QCoreApplication::translate("SeasonReport", "%1 cannot be read: %2")
-                             .arg(SeasonStore::FilePath(), failure.description());
+                             .arg(store.FilePath(), failure.description());
     }
     m_aliases = TeamAliases(m_decisions);
 }
@@ -58,7 +60,7 @@ bool SeasonReport::Counts(const SeasonEvening &evening) const
 
 void SeasonReport::SetLeftOut(const SeasonEvening &evening, bool leftOut)
 {
-    SeasonStore().SetLeftOut(nameOf(evening), leftOut);
+    SeasonStore(m_folder).SetLeftOut(nameOf(evening), leftOut);
     if (leftOut)
         m_leftOut.insert(nameOf(evening));
     else
@@ -67,13 +69,13 @@ void SeasonReport::SetLeftOut(const SeasonEvening &evening, bool leftOut)
 
 void SeasonReport::Decide(const TeamDecision &decision)
 {
-    SeasonStore().Add(decision);
+    SeasonStore(m_folder).Add(decision);
     reloadDecisions();
 }
 
 bool SeasonReport::Undo()
 {
-    const bool undone = SeasonStore().UndoLast();
+    const bool undone = SeasonStore(m_folder).UndoLast();
     reloadDecisions();
     return undone;
 }
@@ -111,12 +113,11 @@ std::vector<SameTeamSuggestion> SeasonReport::Suggestions() const
         [this](const QString &a, const QString &b) { return m_aliases.KeptApart(a, b); });
 }
 
-QString SeasonReport::Heading()
+QString SeasonReport::Heading(const support::Settings &settings)
 {
-    const QString name = !AppSettings().SeasonName.trimmed().isEmpty()
-                             ? AppSettings().SeasonName.trimmed()
-                         : !AppSettings().QuizTitle.isEmpty() ? AppSettings().QuizTitle
-                                                              : QStringLiteral("Rankery");
+    const QString name = !settings.SeasonName.trimmed().isEmpty() ? settings.SeasonName.trimmed()
+                         : !settings.QuizTitle.isEmpty()          ? settings.QuizTitle
+                                                                  : QStringLiteral("Rankery");
     return QCoreApplication::translate("SeasonReport", "%1 Season").arg(name);
 }
 
@@ -136,11 +137,10 @@ std::vector<QStringList> SeasonReport::CsvRecords(const std::vector<SeasonLine> 
     return records;
 }
 
-qint32 ExportSeasonCsv(DBObject &db, const QString &fileName)
+qint32 ExportSeasonCsv(DBObject &db, const QString &fileName, const SeasonRules &rules)
 {
     SeasonReport season;
     season.Load(db);
-    const SeasonRules rules = SeasonRulesFromSettings();
     const std::vector<SeasonLine> lines = season.Standings(rules);
     support::SaveWholeFile(fileName,
                            support::csv::Document(SeasonReport::CsvRecords(lines, rules.Rule)));

@@ -12,6 +12,10 @@
 
 // The season as the window, the board and the exported file show it: the
 // evenings read, the host's decisions, and the standings they make.
+namespace rankery::support {
+struct Settings;
+} // namespace rankery::support
+
 namespace rankery::data {
 
 class DBObject;
@@ -40,7 +44,7 @@ public:
     std::vector<SameTeamSuggestion> Suggestions() const;
 
     // "Friday League Season": the SeasonName setting, or the quiz title.
-    static QString Heading();
+    static QString Heading(const support::Settings &settings);
     // Place, Team, Points, Evenings, Best place; points as plain decimals.
     static std::vector<QStringList> CsvRecords(const std::vector<SeasonLine> &lines,
                                                SeasonRule rule);
@@ -55,10 +59,11 @@ private:
     QSet<QString> m_leftOut;
     TeamAliases m_aliases{{}};
     QString m_storeProblem;
+    QString m_folder; // the program folder, whose Season.db this reads
 };
 
-// Writes the season's standings, by the settings' rules, to fileName as CSV,
-// complete or not at all; gives the number of teams. Raises on failure.
-qint32 ExportSeasonCsv(DBObject &db, const QString &fileName);
+// Writes the season's standings, by rules, to fileName as CSV, complete or
+// not at all; gives the number of teams. Raises on failure.
+qint32 ExportSeasonCsv(DBObject &db, const QString &fileName, const SeasonRules &rules);
 
 } // namespace rankery::data

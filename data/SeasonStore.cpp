@@ -2,7 +2,6 @@
 
 #include "data/ArchiveConnection.h"
 #include "data/Recordset.h"
-#include "support/Globals.h"
 
 #include <QFileInfo>
 
@@ -11,10 +10,9 @@ namespace rankery::data {
 namespace {
 
 // The file as it is written first; a table that is missing is made.
-std::unique_ptr<ArchiveConnection> openForWriting()
+std::unique_ptr<ArchiveConnection> openForWriting(const QString &path)
 {
-    auto season = std::make_unique<ArchiveConnection>(SeasonStore::FilePath(),
-                                                      ArchiveConnection::Mode::ReadWrite);
+    auto season = std::make_unique<ArchiveConnection>(path, ArchiveConnection::Mode::ReadWrite);
     season->Execute(QStringLiteral(
         "CREATE TABLE IF NOT EXISTS TeamDecisions (Seq INTEGER PRIMARY KEY, Kind TEXT NOT NULL, "
         "KeyA TEXT NOT NULL, NameA TEXT, KeyB TEXT NOT NULL, NameB TEXT)"));
@@ -68,17 +66,17 @@ bool TeamAliases::KeptApart(const QString &a, const QString &b) const
     return m_apart.contains(ordered(a, b));
 }
 
-QString SeasonStore::FilePath()
+SeasonStore::SeasonStore(const QString &programFolder)
+    : m_path(programFolder + QStringLiteral("Season.db"))
 {
-    return AppPath + QStringLiteral("Season.db");
 }
 
 std::vector<TeamDecision> SeasonStore::Decisions()
 {
     std::vector<TeamDecision> decisions;
-    if (!QFileInfo::exists(FilePath()))
+    if (!QFileInfo::exists(m_path))
         return decisions;
-    ArchiveConnection season(FilePath(), ArchiveConnection::Mode::ReadOnly);
+    ArchiveConnection season(m_path, ArchiveConnection::Mode::ReadOnly);
     if (!hasTable(season, QStringLiteral("TeamDecisions")))
         return decisions;
     for (auto rows = season.Rows(QStringLiteral(
@@ -99,7 +97,7 @@ std::vector<TeamDecision> SeasonStore::Decisions()
 
 void SeasonStore::Add(const TeamDecision &decision)
 {
-    openForWriting()->Execute(
+    openForWriting(m_path)->Execute(
         QStringLiteral("INSERT INTO TeamDecisions (Kind, KeyA, NameA, KeyB, NameB) "
                        "VALUES (?1, ?2, ?3, ?4, ?5)"),
         {decision.What == TeamDecision::Kind::Apart ? QStringLiteral("apart")
@@ -109,19 +107,20 @@ void SeasonStore::Add(const TeamDecision &decision)
 
 bool SeasonStore::UndoLast()
 {
-    if (!QFileInfo::exists(FilePath()))
+    if (!QFileInfo::exists(m_path))
         return false;
-    return openForWriting()->Execute(QStringLiteral("DELETE FROM TeamDecisions WHERE Seq = (SELECT "
-                                                    "max(Seq) FROM TeamDecisions)"))
+    return openForWriting(m_path)->Execute(
+               QStringLiteral("DELETE FROM TeamDecisions WHERE Seq = (SELECT "
+                              "max(Seq) FROM TeamDecisions)"))
            > 0;
 }
 
 QSet<QString> SeasonStore::LeftOut()
 {
     QSet<QString> names;
-    if (!QFileInfo::exists(FilePath()))
+    if (!QFileInfo::exists(m_path))
         return names;
-    ArchiveConnection season(FilePath(), ArchiveConnection::Mode::ReadOnly);
+    ArchiveConnection season(m_path, ArchiveConnection::Mode::ReadOnly);
     if (!hasTable(season, QStringLiteral("LeftOut")))
         return names;
     for (auto rows = season.Rows(QStringLiteral("SELECT FileName FROM LeftOut")); !rows->IsEOF();
@@ -132,9 +131,10 @@ QSet<QString> SeasonStore::LeftOut()
 
 void SeasonStore::SetLeftOut(const QString &fileName, bool leftOut)
 {
-    openForWriting()->Execute(leftOut ? QStringLiteral("INSERT OR IGNORE INTO LeftOut VALUES (?1)")
-                                      : QStringLiteral("DELETE FROM LeftOut WHERE FileName = ?1"),
-                              {fileName});
+    openForWriting(m_path)->Execute(
+        leftOut ? QStringLiteral("INSERT OR IGNORE INTO LeftOut VALUES (?1)")
+                : QStringLiteral("DELETE FROM LeftOut WHERE FileName = ?1"),
+        {fileName});
 }
 
 } // namespace rankery::data

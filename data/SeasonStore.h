@@ -41,8 +41,11 @@ private:
 class SeasonStore
 {
 public:
-    // The file in the program folder.
-    static QString FilePath();
+    // The store of the program folder programFolder (ending in "/").
+    explicit SeasonStore(const QString &programFolder);
+
+    // Its file, "Season.db" in the program folder.
+    const QString &FilePath() const { return m_path; }
 
     // Every decision, oldest first; none when there is no file yet. Raises
     // when the file cannot be read.
@@ -55,6 +58,9 @@ public:
     // The evenings the host left out of the season, by file name.
     QSet<QString> LeftOut();
     void SetLeftOut(const QString &fileName, bool leftOut);
+
+private:
+    QString m_path;
 };
 
 } // namespace rankery::data

@@ -2,7 +2,7 @@
 
 #include "support/Convert.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
+#include "support/Settings.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -69,10 +69,10 @@ void RankSummaries(std::vector<std::shared_ptr<Summary>> &lines, const Standings
     }
 }
 
-StandingsRules RulesFromSettings()
+StandingsRules RulesFromSettings(const support::Settings &settings)
 {
     StandingsRules rules;
-    if (AppSettings().Ranking.compare(QLatin1String("standard"), Qt::CaseInsensitive) == 0)
+    if (settings.Ranking.compare(QLatin1String("standard"), Qt::CaseInsensitive) == 0)
         rules.ranking = Ranking::Standard;
     return rules;
 }

@@ -10,6 +10,10 @@
 // How the standings are made from plain records, without a database: which
 // Joker counts, how results add up to a line, and how lines are ordered and
 // given their places. SummaryDAO reads the rows and hands them here.
+namespace rankery::support {
+struct Settings;
+} // namespace rankery::support
+
 namespace rankery::data {
 
 // How equal totals share a place.
@@ -49,7 +53,7 @@ qint64 TieBreakStanding(qint32 score, qint32 rightAnswer);
 // with 91 when a line is missing.
 void RankSummaries(std::vector<std::shared_ptr<Summary>> &lines, const StandingsRules &rules = {});
 
-// The rules of the settings: Ranking "standard" or else dense.
-StandingsRules RulesFromSettings();
+// The rules settings give: Ranking "standard" or else dense.
+StandingsRules RulesFromSettings(const support::Settings &settings);
 
 } // namespace rankery::data

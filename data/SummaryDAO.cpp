@@ -140,7 +140,7 @@ support::ObjectListRef<Summary> SummaryDAO::GetTieBreakSummary(const Round &roun
         std::vector<std::pair<std::shared_ptr<Summary>, qint32>> shown;
         for (std::size_t i = 0; i < answers.size(); ++i)
             shown.emplace_back(lines->elements()[i], answers[i]);
-        RankSummaries(lines->elements(), RulesFromSettings());
+        RankSummaries(lines->elements(), m_db.Quiz().rules);
         for (auto &[line, answer] : shown) {
             line->Score = answer;
             line->TieBroken = false;
@@ -154,7 +154,7 @@ support::ObjectListRef<Summary> SummaryDAO::SortSummaryList(support::ObjectListR
     return support::trap({"SortSummaryList", Component}, support::ObjectListRef<Summary>(), [&] {
         if (!lines)
             support::raise(support::err::ObjectNotSet);
-        RankSummaries(lines->elements(), RulesFromSettings());
+        RankSummaries(lines->elements(), m_db.Quiz().rules);
         return lines;
     });
 }

@@ -51,6 +51,7 @@ protected:
         ini.write("[Application]\nQuizTitle=Friday Quiz\n");
         ini.close();
         AppSettings().QuizTitle = QStringLiteral("Friday Quiz");
+        followSettings();
         ASSERT_TRUE(
             ExecOn(databasePath(),
                    QStringLiteral("INSERT INTO Rounds VALUES ('r1','Music',1,10,0);"

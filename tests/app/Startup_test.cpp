@@ -92,6 +92,7 @@ protected:
     {
         ASSERT_TRUE(CreateDatabase(folder.file(QStringLiteral("Rankery.MDB"))));
         AppPath = folder.path();
+        FollowSettings(program.database());
         ASSERT_TRUE(program.database().OpenDatabase());
         for (const char *name : {"Music", "Sport"}) {
             data::Round round;
@@ -342,7 +343,8 @@ TEST_F(StartupTest, EndToEndFromTheBuildsEmptyDatabaseToTheBoard)
               QStringLiteral("0"));
 
     AppPath = folder.path();
-    ASSERT_TRUE(program.database().OpenDatabase());
+    FollowSettings(program.database());
+        ASSERT_TRUE(program.database().OpenDatabase());
     data::Round music;
     music.RoundName = QStringLiteral("Music");
     ASSERT_TRUE(data::RoundDAO(program.database()).Save(music));

@@ -289,6 +289,7 @@ TEST_F(OptionsWindow, OpensWithTheCurrentSettings)
     AppSettings().LabelWidth = 0;
     AppSettings().Footer = -5;
     AppSettings().QuizTitle = QStringLiteral("Friday Quiz");
+    followSettings();
 
     const struct Case
     {
@@ -783,6 +784,7 @@ TEST_F(OptionsWindow, ASaveOnAFullDiskSaysSoKeepsTheWindowOpenAndTheFileAsItWas)
         file.write(before);
     }
     AppPath = disk.path();
+    followSettings();
     ASSERT_TRUE(app::Settings(1));
     ASSERT_TRUE(disk.fill());
     frmOptions &window = open();
@@ -804,6 +806,7 @@ TEST_F(OptionsWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen)
     const QString blocker = folder.file(QStringLiteral("blocker"));
     ASSERT_NO_FATAL_FAILURE(WriteFile(blocker, QStringLiteral("a file, not a folder")));
     AppPath = blocker + QStringLiteral("/program/"); // no folder can be made below a file
+    followSettings();
     frmOptions &window = open();
     Named<QLineEdit>(window, "Footer:").setText(QStringLiteral("300"));
 
@@ -1020,6 +1023,7 @@ TEST_F(OptionsWindow, ResetWithoutASafetyCopyDeletesNothingAndSaysWhy)
     const QString database = disk.file(QStringLiteral("Rankery.MDB"));
     ASSERT_TRUE(QFile::copy(databasePath(), database));
     AppPath = disk.path();
+    FollowSettings(connection());
     ASSERT_TRUE(connection().OpenDatabase());
     ASSERT_TRUE(disk.fill());
     frmOptions &window = open();

@@ -70,6 +70,11 @@ QString QueryOn(const QString &databasePath, const QString &sql)
     return value;
 }
 
+void FollowSettings(data::DBObject &database)
+{
+    database.SetQuiz(data::QuizContextOf(AppSettings(), AppPath));
+}
+
 void ProgramFixture::SetUp()
 {
     ASSERT_TRUE(folder.isValid());
@@ -81,6 +86,7 @@ void ProgramFixture::SetUp()
     // What a missing settings file gives.
     UseDefaultDisplaySettings();
     AppSettings().DebugMode = QStringLiteral("0");
+    FollowSettings(m_database);
     ASSERT_TRUE(CreateDatabase(databasePath()));
     ASSERT_TRUE(m_database.OpenDatabase());
 }

@@ -22,6 +22,10 @@ bool ExecOn(const QString &databasePath, const QString &sql);
 // The first column of the first row of a query, as text ("" when none).
 QString QueryOn(const QString &databasePath, const QString &sql);
 
+// The stores follow the settings and the program folder the test has set:
+// the quiz's title and ranking, where its files are.
+void FollowSettings(data::DBObject &database);
+
 // A fresh program for each test: empty state, settings at their defaults
 // (as from a missing settings file), AppPath a new temporary folder holding a new
 // "Rankery.MDB", a log and a connection of its own with the database open,
@@ -33,6 +37,7 @@ protected:
     void TearDown() override;
 
     data::DBObject &connection() { return m_database; } // the program's connection
+    void followSettings() { FollowSettings(m_database); }
     support::Logging &log() { return m_log; } // where every trapped failure goes
     QString databasePath() const { return folder.file(QStringLiteral("Rankery.MDB")); }
     QString settingsPath() const { return folder.file(QStringLiteral("Rankery.INI")); }

@@ -149,6 +149,7 @@ protected:
     void TearDown() override
     {
         AppSettings().Ranking = QStringLiteral("dense");
+        followSettings();
         DataFixture::TearDown();
     }
 };
@@ -186,6 +187,7 @@ TEST_F(RandomQuizExport, PlacesAreTheStandingsAndRoundsAddUpToTheTotal)
     for (const char *ranking : {"dense", "standard"}) {
         SCOPED_TRACE(ranking);
         AppSettings().Ranking = QString::fromLatin1(ranking);
+        FollowSettings(connection());
         const auto standings = data::SummaryDAO(connection()).GetOverallSummary(2);
         const auto sheet = data::ScoresheetDAO(connection()).GetScoresheet();
         ASSERT_TRUE(standings && sheet);

@@ -389,7 +389,7 @@ TEST_F(DBObjectTest, ALockedDatabaseFailsStatementsWithBusyAfterTheWait)
 
 TEST_F(DBObjectTest, TheDatabaseIsTheFileInTheProgramFolderAndStaysOneFile)
 {
-    EXPECT_EQ(DBObject::DatabasePath(), AppPath + QStringLiteral("Rankery.MDB"));
+    EXPECT_EQ(connection().DatabasePath(), folder.path() + QStringLiteral("Rankery.MDB"));
     EXPECT_EQ(connection().database()->FileName(), databasePath());
     ASSERT_TRUE(connection().ExecuteSQL(QStringLiteral("INSERT INTO Teams VALUES ('1','Owls')")));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),

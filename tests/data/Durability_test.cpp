@@ -162,6 +162,8 @@ TEST_F(DurabilityTest, AFullDiskFailsTheSaveCleanlyAndSavingResumesWhenSpaceRetu
         GTEST_SKIP() << "mounting a small tmpfs needs root";
 
     AppPath = disk + QLatin1Char('/');
+
+    followSettings();
     const QString database = AppPath + QStringLiteral("Rankery.MDB");
     ASSERT_TRUE(CreateDatabase(database));
     ASSERT_TRUE(connection().OpenDatabase());

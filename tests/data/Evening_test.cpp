@@ -22,6 +22,7 @@ protected:
     {
         ProgramFixture::SetUp();
         AppSettings().QuizTitle = QStringLiteral("Pub Quiz");
+        followSettings();
         arrange(databasePath());
     }
 
@@ -187,6 +188,7 @@ TEST_F(EveningTest, AFullDiskLeavesTheEveningAsItWasAndNoPartOfAnArchive)
     ASSERT_TRUE(disk.isMounted()) << disk.reason().toStdString();
     connection().CloseDatabase();
     AppPath = disk.path();
+    followSettings();
     ASSERT_TRUE(CreateDatabase(disk.file(QStringLiteral("Rankery.MDB"))));
     arrange(disk.file(QStringLiteral("Rankery.MDB")));
     // Enough rows that the copy cannot fit in what is left.

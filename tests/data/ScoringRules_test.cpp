@@ -31,6 +31,7 @@ protected:
     {
         AppSettings().HalfPoints = 0;
         AppSettings().Ranking = QStringLiteral("dense");
+        followSettings();
         DataFixture::TearDown();
     }
 
@@ -178,6 +179,7 @@ TEST_F(ScoringRulesTest, StandardRankingSkipsThePlacesATieFills)
         addResult(round, addTeam(name), score);
     EXPECT_EQ(overallTable(), (QStringList{"1 A 9", "1 B 9", "1 C 9", "2 D 4"}));
     AppSettings().Ranking = QStringLiteral("standard");
+    followSettings();
     EXPECT_EQ(overallTable(), (QStringList{"1 A 9", "1 B 9", "1 C 9", "4 D 4"}));
 }
 

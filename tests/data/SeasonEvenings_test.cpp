@@ -24,13 +24,13 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        ASSERT_TRUE(QDir().mkpath(data::EveningsFolder()));
+        ASSERT_TRUE(QDir().mkpath(data::EveningsFolder(connection())));
     }
 
     // A quiz database in Evenings/ with the given SQL run on it.
     QString archive(const QString &name, const QString &sql)
     {
-        QString path = data::EveningsFolder() + name;
+        QString path = data::EveningsFolder(connection()) + name;
         EXPECT_TRUE(CreateDatabase(path));
         EXPECT_TRUE(ExecOn(path, sql)) << name.toStdString();
         return path;
@@ -46,7 +46,7 @@ protected:
     // "name=problem" or "name:teams:winner" for each evening read.
     static QStringList read(std::vector<data::SeasonEvening> evenings)
     {
-        data::ReadEvenings(evenings);
+        data::ReadEvenings(evenings, connection().Quiz().rules);
         QStringList rows;
         for (const data::SeasonEvening &e : evenings)
             rows << (e.Usable() ? QStringLiteral("%1:%2:%3")
@@ -70,11 +70,11 @@ const QString OneEvening = QStringLiteral(
 TEST_F(SeasonEveningsTest, EachEveningIsPlacedByItsOwnRulesTieBreakIncluded)
 {
     archive(QStringLiteral("2026-12-04 Crown Quiz.MDB"), OneEvening);
-    auto evenings = data::ListEvenings(data::EveningsFolder());
+    auto evenings = data::ListEvenings(data::EveningsFolder(connection()));
     ASSERT_EQ(evenings.size(), 1u);
     EXPECT_EQ(evenings[0].Date, QDate(2026, 12, 4));
     EXPECT_EQ(evenings[0].Title, QStringLiteral("Crown Quiz"));
-    data::ReadEvenings(evenings);
+    data::ReadEvenings(evenings, connection().Quiz().rules);
     ASSERT_TRUE(evenings[0].Usable()) << evenings[0].Problem.toStdString();
     // The team without a result has not played.
     ASSERT_EQ(evenings[0].Lines.size(), 2u);
@@ -99,7 +99,7 @@ TEST_F(SeasonEveningsTest, ManyEveningsAreReadInBatchesWhateverTheirNames)
                                      "('2','r','b',12,0);")
                           .arg(i));
     }
-    auto evenings = data::ListEvenings(data::EveningsFolder());
+    auto evenings = data::ListEvenings(data::EveningsFolder(connection()));
     ASSERT_EQ(evenings.size(), 23u);
     for (const data::SeasonEvening &e : evenings) {
         const int i = e.Title.section(u'#', 1).section(u' ', 0, 0).toInt();
@@ -113,11 +113,11 @@ TEST_F(SeasonEveningsTest, ManyEveningsAreReadInBatchesWhateverTheirNames)
 TEST_F(SeasonEveningsTest, AForeignFileIsListedWithItsProblemAndLeftAsItWas)
 {
     const QString good = archive(QStringLiteral("2026-12-04 Quiz.MDB"), OneEvening);
-    QFile text(data::EveningsFolder() + QStringLiteral("notes.txt"));
+    QFile text(data::EveningsFolder(connection()) + QStringLiteral("notes.txt"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("Bring the buzzers on Friday.\n");
     text.close();
-    QFile fake(data::EveningsFolder() + QStringLiteral("2026-12-05 Fake.MDB"));
+    QFile fake(data::EveningsFolder(connection()) + QStringLiteral("2026-12-05 Fake.MDB"));
     ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
     // A header that passes a first look, and nothing sound after it.
     fake.write(QByteArray("SQLite format 3\0\x10\0\1\1", 20) + QByteArray(200, 'x'));
@@ -133,13 +133,13 @@ TEST_F(SeasonEveningsTest, AForeignFileIsListedWithItsProblemAndLeftAsItWas)
                                  "Results; END;"));
     const QString wal = archive(QStringLiteral("2026-12-09 Wal.MDB"),
                                 OneEvening + QStringLiteral("PRAGMA journal_mode=WAL;"));
-    const QStringList names = QDir(data::EveningsFolder()).entryList(QDir::Files);
+    const QStringList names = QDir(data::EveningsFolder(connection())).entryList(QDir::Files);
     std::map<QString, QByteArray> before;
     for (const QString &name : names)
-        before[name] = bytesOf(data::EveningsFolder() + name);
+        before[name] = bytesOf(data::EveningsFolder(connection()) + name);
     const qint64 walSize = QFileInfo(wal).size();
 
-    EXPECT_EQ(read(data::ListEvenings(data::EveningsFolder())),
+    EXPECT_EQ(read(data::ListEvenings(data::EveningsFolder(connection()))),
               (QStringList{"2026-12-04 Quiz.MDB:2:Foxes",
                            "2026-12-05 Fake.MDB=cannot be read: file is not a database",
                            "2026-12-06 Empty.MDB=has no tables",
@@ -148,9 +148,10 @@ TEST_F(SeasonEveningsTest, AForeignFileIsListedWithItsProblemAndLeftAsItWas)
                            "2026-12-09 Wal.MDB=uses a write-ahead log, which Rankery never writes",
                            "notes.txt=is not a Rankery database"}));
     // Not a byte changed, and nothing new beside them.
-    EXPECT_EQ(QDir(data::EveningsFolder()).entryList(QDir::Files), names);
+    EXPECT_EQ(QDir(data::EveningsFolder(connection())).entryList(QDir::Files), names);
     for (const QString &name : names)
-        EXPECT_EQ(bytesOf(data::EveningsFolder() + name), before[name]) << name.toStdString();
+        EXPECT_EQ(bytesOf(data::EveningsFolder(connection()) + name), before[name])
+            << name.toStdString();
     EXPECT_EQ(QFileInfo(wal).size(), walSize);
     EXPECT_TRUE(QFileInfo(good).exists());
 }
@@ -163,7 +164,7 @@ TEST_F(SeasonEveningsTest, AFileWithAnUnfinishedChangeBesideItIsNotPlayedBack)
     journal.write(QByteArray(512, '\0'));
     journal.close();
     const QByteArray before = bytesOf(path);
-    EXPECT_EQ(read(data::ListEvenings(data::EveningsFolder())),
+    EXPECT_EQ(read(data::ListEvenings(data::EveningsFolder(connection()))),
               QStringList{"2026-12-04 Quiz.MDB=has an unfinished change beside it "
                           "(2026-12-04 Quiz.MDB-journal)"});
     EXPECT_EQ(bytesOf(path), before);

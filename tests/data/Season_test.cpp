@@ -3,7 +3,6 @@
 
 #include "data/Season.h"
 #include "data/Standings.h"
-#include "support/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -153,9 +152,6 @@ TEST(SeasonPoints, ThePointsTableReadsWholeNumbers)
 class SeasonStandingsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { AppSettings().Ranking = QStringLiteral("dense"); }
-    void TearDown() override { AppSettings().Ranking.clear(); }
-
     SeasonEvening first
         = evening({{"Quizzly Bears", 9}, {"Owls", 7}, {"Quiz Team Aguilera", 7}, {"Foxes", 4}});
     SeasonEvening second
@@ -220,7 +216,7 @@ TEST_F(SeasonStandingsTest, AMergeAddsTheEveningsUpAndEqualPointsSharePlaces)
     EXPECT_EQ(table(data::SeasonStandings(all, bestTwo, merged)),
               (QStringList{"Owls:19:3:1:1", "Quizteama Aguilera:16:2:1:2", "Quizzly Bears:16:3:1:2",
                            "Foxes:13.5:3:2:3"}));
-    AppSettings().Ranking = QStringLiteral("standard");
+    bestTwo.ranking = data::Ranking::Standard;
     EXPECT_EQ(table(data::SeasonStandings(all, bestTwo, merged)).last(),
               QStringLiteral("Foxes:13.5:3:2:4"));
 

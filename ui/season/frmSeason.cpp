@@ -189,7 +189,7 @@ void frmSeason::Form_Load()
     support::trapVoid({"Form_Load", Component}, [&] {
         m_filling = true;
         txtSeasonName->setText(AppSettings().SeasonName);
-        const data::SeasonRules rules = data::SeasonRulesFromSettings();
+        const data::SeasonRules rules = data::SeasonRulesFromSettings(AppSettings());
         cboRule->setCurrentIndex(rules.Rule == data::SeasonRule::LeaguePoints ? 1 : 0);
         txtPoints->setText(AppSettings().SeasonPoints);
         spnBest->setValue(rules.Best);
@@ -255,7 +255,9 @@ void frmSeason::ListEvenings()
 
 std::optional<data::SeasonRules> frmSeason::shownRules()
 {
+    // The quiz's ranking, the rest as the window shows it.
     data::SeasonRules rules;
+    rules.ranking = data::RulesFromSettings(AppSettings()).ranking;
     rules.Rule = cboRule->currentIndex() == 1 ? data::SeasonRule::LeaguePoints
                                               : data::SeasonRule::TotalPoints;
     rules.Best = spnBest->value();
@@ -404,7 +406,7 @@ void frmSeason::cmdBoard_Click()
         done(QDialog::Accepted);
         m_services.windows.form<frmSummary>().unload();
         if (render::Render().RenderResults(
-                m_services.windows.form<frmSummary>().load(), lines, data::SeasonReport::Heading(),
+                m_services.windows.form<frmSummary>().load(), lines, data::SeasonReport::Heading(AppSettings()),
                 chkShowAll->isChecked() ? 0 : 4, render::BoardLookOf(AppSettings(), AppPath)))
             return true;
         m_services.windows.form<frmSummary>().unload();
@@ -446,7 +448,7 @@ void frmSeason::cmdPrint_Click()
         if (!printer)
             support::raise(support::err::PrinterError, tr("There is no printer."));
         printerName = printer->printerName();
-        ReportPrinter::PrintLines(*printer, data::SeasonReport::Heading(),
+        ReportPrinter::PrintLines(*printer, data::SeasonReport::Heading(AppSettings()),
                                   ReportLines(m_lines, m_rule));
         return true;
     });
@@ -457,9 +459,10 @@ void frmSeason::cmdPrint_Click()
 
 void frmSeason::cmdExport_Click()
 {
-    const QString suggested = QDir::home().filePath(
-        QStringLiteral("%1 %2.csv")
-            .arg(data::SeasonReport::Heading(), QDate::currentDate().toString(Qt::ISODate)));
+    const QString suggested
+        = QDir::home().filePath(QStringLiteral("%1 %2.csv")
+                                    .arg(data::SeasonReport::Heading(AppSettings()),
+                                         QDate::currentDate().toString(Qt::ISODate)));
     const QString fileName = QFileDialog::getSaveFileName(this, tr("Export Season"), suggested,
                                                           tr("CSV files (*.csv);;All files (*)"));
     GiveKeyboardBack(this);

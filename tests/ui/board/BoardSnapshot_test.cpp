@@ -121,6 +121,7 @@ TEST_F(BoardSnapshotTest, ADrawnBoardPublishesItsVisibleLinesInItsColours)
 TEST_F(BoardSnapshotTest, TheCornerNoteIsPublishedWithTheBoard)
 {
     AppSettings().Ranking = QStringLiteral("standard"); // which skips the places after a tie
+    followSettings();
     frmSummary &board = draw(Teams({1, 1, 1, 4, 5}), 4);
     EXPECT_TRUE(Shown()->Note.isEmpty());
     QTest::keyClick(&board, '3');

@@ -241,6 +241,7 @@ TEST_F(BoardTest, UnderStandardRankingThreeRevealsNobodyAfterAThreeWayTie)
     ASSERT_TRUE(test::ExecOn(
         databasePath(), QStringLiteral("UPDATE Results SET Score=50, Joker=0 WHERE Score>=30")));
     AppSettings().Ranking = QStringLiteral("standard");
+    followSettings();
     frmSummary &board = drawBoard(4);
     EXPECT_EQ(shownPositions(board), (QList<qint32>{4, 5, 6}));
     struct Step
@@ -264,6 +265,7 @@ TEST_F(BoardTest, UnderStandardRankingThreeRevealsNobodyAfterAThreeWayTie)
     const QImage shot = board.grab().toImage();
     EXPECT_FALSE(shot.isNull());
     AppSettings().Ranking = QStringLiteral("dense");
+    followSettings();
 }
 
 // Under dense ranking no place is skipped: a key for a place nobody holds
@@ -289,6 +291,7 @@ TEST_F(BoardTest, TheCornerNeverCoversTheHeadingOrALine)
     ASSERT_TRUE(test::ExecOn(
         databasePath(), QStringLiteral("UPDATE Results SET Score=50, Joker=0 WHERE Score>=30")));
     AppSettings().Ranking = QStringLiteral("standard");
+    followSettings();
     const auto lines = standings();
     ASSERT_TRUE(lines);
     frmSummary &board = form<frmSummary>().load();
@@ -319,6 +322,7 @@ TEST_F(BoardTest, TheCornerNeverCoversTheHeadingOrALine)
     EXPECT_GT(changed, 0) << "the note was not painted";
     EXPECT_EQ(outside, 0);
     AppSettings().Ranking = QStringLiteral("dense");
+    followSettings();
 }
 
 // A board whose every line starts hidden (a tie-break round of three, say)

@@ -23,6 +23,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
         AppSettings().QuizTitle = QStringLiteral("Friday Quiz");
+        followSettings();
         const data::Round round = AddRound(QStringLiteral("Music"));
         AddResult(round.RoundID, AddTeam(QStringLiteral("Owls")).TeamID, 7);
     }
