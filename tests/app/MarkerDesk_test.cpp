@@ -237,7 +237,8 @@ TEST_F(MarkerDeskTest, TheFileKeepsOnlyAHashOfEachTokenMadeAfterASafetyCopy)
     // A quiz without markers keeps its file as it was.
     TestFolder other;
     AppPath = other.path();
-    ASSERT_TRUE(CreateDatabase(data::DBObject::DatabasePath()));
+    followSettings();
+    ASSERT_TRUE(CreateDatabase(connection().DatabasePath()));
     ASSERT_TRUE(connection().OpenDatabase());
     ASSERT_FALSE(connection().HasMarkers());
     EXPECT_EQ(QDir(other.path()).entryList({QStringLiteral("*.MDB")}, QDir::Files).size(), 1);
@@ -248,7 +249,7 @@ TEST_F(MarkerDeskTest, TheFileKeepsOnlyAHashOfEachTokenMadeAfterASafetyCopy)
     EXPECT_EQ(QDir(other.path()).entryList({QStringLiteral("Rankery-*.MDB")}, QDir::Files).size(),
               1)
         << "one safety copy, before the first marker";
-    const QString path = data::DBObject::DatabasePath();
+    const QString path = connection().DatabasePath();
     const QString again = MarkerDAO(connection()).IssueToken(QStringLiteral("Kim"));
     EXPECT_EQ(QueryOn(path, QStringLiteral("SELECT TokenHash FROM Markers WHERE Name='Kim'")),
               MarkerDAO::TokenHash(again));
