@@ -2,7 +2,6 @@
 
 #include "ui/widgets/Colour.h"
 
-#include "support/Globals.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -41,11 +40,6 @@ BoardSpotlight::BoardSpotlight(QObject *parent)
     m_timer.setSingleShot(true);
     m_timer.setInterval(ShownMs);
     connect(&m_timer, &QTimer::timeout, this, &BoardSpotlight::timedOut);
-}
-
-bool BoardSpotlight::Wanted()
-{
-    return AppSettings().RevealStyle == QLatin1String("spotlight");
 }
 
 bool BoardSpotlight::ReducedMotion()

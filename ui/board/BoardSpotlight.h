@@ -28,8 +28,6 @@ public:
     static constexpr int ShownMs = 4000;
     static constexpr int FadeMs = 250;
 
-    // Whether the settings ask for it (RevealStyle "spotlight").
-    static bool Wanted();
     // Whether the desktop asks for no motion, where Qt exposes that.
     static bool ReducedMotion();
 
