@@ -67,8 +67,8 @@ int RunNewEvening(data::DBObject &database, const QString &programFolder)
 int RunSeasonCsv(data::DBObject &database, const QString &file)
 {
     try {
-        const qint32 teams = data::ExportSeasonCsv(database, file,
-                                                   data::SeasonRulesFromSettings(AppSettings()));
+        const qint32 teams
+            = data::ExportSeasonCsv(database, file, data::SeasonRulesFromSettings(AppSettings()));
         print(stdout,
               QCoreApplication::translate("SeasonCommands", "%1 teams of the season written.\n")
                   .arg(teams));

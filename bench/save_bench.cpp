@@ -50,8 +50,7 @@ void OpenProgramDatabase()
     if (Connection().database() && Connection().database()->IsOpen())
         return;
     AppPath = Folder().path();
-    Connection().SetQuiz(
-        rankery::data::QuizContextOf(rankery::AppSettings(), rankery::AppPath));
+    Connection().SetQuiz(rankery::data::QuizContextOf(rankery::AppSettings(), rankery::AppPath));
     if (!QFile::exists(DatabasePath()) && !test::CreateDatabase(DatabasePath()))
         std::abort();
     if (!Connection().OpenDatabase())

@@ -108,7 +108,8 @@ private:
             && Connection().database()->IsOpen())
             return;
         AppPath = m_folder.path();
-        Connection().SetQuiz(rankery::data::QuizContextOf(rankery::AppSettings(), rankery::AppPath));
+        Connection().SetQuiz(
+            rankery::data::QuizContextOf(rankery::AppSettings(), rankery::AppPath));
         if (!Connection().OpenDatabase())
             std::abort();
     }

@@ -344,7 +344,7 @@ TEST_F(StartupTest, EndToEndFromTheBuildsEmptyDatabaseToTheBoard)
 
     AppPath = folder.path();
     FollowSettings(program.database());
-        ASSERT_TRUE(program.database().OpenDatabase());
+    ASSERT_TRUE(program.database().OpenDatabase());
     data::Round music;
     music.RoundName = QStringLiteral("Music");
     ASSERT_TRUE(data::RoundDAO(program.database()).Save(music));

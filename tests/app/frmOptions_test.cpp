@@ -1023,7 +1023,7 @@ TEST_F(OptionsWindow, ResetWithoutASafetyCopyDeletesNothingAndSaysWhy)
     const QString database = disk.file(QStringLiteral("Rankery.MDB"));
     ASSERT_TRUE(QFile::copy(databasePath(), database));
     AppPath = disk.path();
-    FollowSettings(connection());
+    followSettings();
     ASSERT_TRUE(connection().OpenDatabase());
     ASSERT_TRUE(disk.fill());
     frmOptions &window = open();

@@ -44,7 +44,7 @@ protected:
     }
 
     // "name=problem" or "name:teams:winner" for each evening read.
-    static QStringList read(std::vector<data::SeasonEvening> evenings)
+    QStringList read(std::vector<data::SeasonEvening> evenings)
     {
         data::ReadEvenings(evenings, connection().Quiz().rules);
         QStringList rows;

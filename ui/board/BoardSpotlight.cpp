@@ -2,7 +2,6 @@
 
 #include "ui/widgets/Colour.h"
 
-
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>

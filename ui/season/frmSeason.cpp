@@ -405,9 +405,10 @@ void frmSeason::cmdBoard_Click()
         // keys do for the evening's board.
         done(QDialog::Accepted);
         m_services.windows.form<frmSummary>().unload();
-        if (render::Render().RenderResults(
-                m_services.windows.form<frmSummary>().load(), lines, data::SeasonReport::Heading(AppSettings()),
-                chkShowAll->isChecked() ? 0 : 4, render::BoardLookOf(AppSettings(), AppPath)))
+        if (render::Render().RenderResults(m_services.windows.form<frmSummary>().load(), lines,
+                                           data::SeasonReport::Heading(AppSettings()),
+                                           chkShowAll->isChecked() ? 0 : 4,
+                                           render::BoardLookOf(AppSettings(), AppPath)))
             return true;
         m_services.windows.form<frmSummary>().unload();
         return false;
