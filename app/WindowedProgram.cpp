@@ -26,7 +26,8 @@ extern "C" __attribute__((visibility("default"))) int RankeryWindowedMain(int ar
     rankery::support::InstallColourChooserService(std::make_shared<rankery::ui::QtColourChooser>());
     // The program outlives the event loop, which its windows run in.
     rankery::app::Program program;
-    rankery::ui::Windows windows(program.database(), program.log(), program.board());
+    rankery::ui::Windows windows(program.database(), program.log(), program.board(),
+                                 program.settings(), program.folder(), program.sharedFolder());
     // The live page's thread ends before the application object goes.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [&program] { program.live().Stop(); });
     if (!rankery::app::Main(program, windows))

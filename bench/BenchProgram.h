@@ -30,7 +30,8 @@ struct BenchProgram
 
     test::TestFolder folder;
     app::Program parts;
-    ui::Windows windows{parts.database(), parts.log(), parts.board()};
+    ui::Windows windows{parts.database(), parts.log(),    parts.board(),
+                        parts.settings(), parts.folder(), parts.sharedFolder()};
 };
 
 } // namespace rankery::bench

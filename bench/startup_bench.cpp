@@ -72,7 +72,8 @@ ProgramFolder &folderWith(qint64 count)
 struct StartedProgram
 {
     app::Program program;
-    ui::Windows windows{program.database(), program.log(), program.board()};
+    ui::Windows windows{program.database(), program.log(),    program.board(),
+                        program.settings(), program.folder(), program.sharedFolder()};
 };
 
 void BM_StartToMainWindow(benchmark::State &state)

@@ -168,7 +168,8 @@ TEST(FolderServer, ASecondStartOnAnAnsweringProgramEndsWithoutAWindow)
     FakeMessageBoxes messages;
     messages.install();
     app::Program program;
-    ui::Windows windows(program.database(), program.log(), program.board());
+    ui::Windows windows(program.database(), program.log(), program.board(), program.settings(),
+                        program.folder(), program.sharedFolder());
     ASSERT_TRUE(CreateDatabase(folder.file(QStringLiteral("Rankery.MDB"))));
     const QByteArray lockFile = QFile::encodeName(folder.file(QStringLiteral("Rankery.lock")));
     const int other = ::open(lockFile.constData(), O_RDWR | O_CREAT, 0644);

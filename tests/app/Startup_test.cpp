@@ -111,7 +111,8 @@ protected:
     ModalWatchdog watchdog;
     // The program as main() makes it.
     app::Program program;
-    ui::Windows windows{program.database(), program.log(), program.board()};
+    ui::Windows windows{program.database(), program.log(),    program.board(),
+                        program.settings(), program.folder(), program.sharedFolder()};
 };
 
 TEST_F(StartupTest, AMissingDatabaseEndsWithoutAWindowAndSaysWhy)

@@ -48,7 +48,8 @@ protected:
     template<typename W> ui::Form<W> &form() const { return windows.form<W>(); }
 
     render::BoardPublisher publisher;
-    mutable ui::Windows windows{connection(), log(), publisher};
+    mutable ui::Windows windows{connection(),  log(),   publisher,
+                                AppSettings(), AppPath, AppSharedPath};
     ModalWatchdog watchdog;
 
 private:

@@ -4,7 +4,6 @@
 #include "ui/widgets/Screen.h"
 #include "ui/widgets/TextFit.h"
 
-#include "support/Globals.h"
 #include "support/Version.h"
 
 #include <QFont>
@@ -85,10 +84,10 @@ void frmAbout::Form_Load()
     lblVersion->setText(VersionText());
     lblCopyRight->setText(QString::fromUtf8(version::LegalCopyright));
     // A long path may break after any "/", not only at blanks.
-    QString folder = AppPath;
+    QString folder = m_services.programFolder;
     folder.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
     lblDataFolder->setText(tr("Your data is in\n%1").arg(folder));
-    lblDataFolder->setVisible(!AppPath.isEmpty());
+    lblDataFolder->setVisible(!m_services.programFolder.isEmpty());
 }
 
 void frmAbout::cmdClose_Click()

@@ -215,7 +215,9 @@ void frmMain::FormOperation(qint32 operation)
                 AppShell()->ViewResults(2, 0, QString());
             break;
         case 9:
-            support::Utilities().OpenFile((AppSharedPath.isEmpty() ? AppPath : AppSharedPath)
+            support::Utilities().OpenFile((m_services.sharedFolder.isEmpty()
+                                               ? m_services.programFolder
+                                               : m_services.sharedFolder)
                                           + QStringLiteral("Rankery.PDF"));
             break;
         case 12: SelectRelativeRound(-1); break;
@@ -262,7 +264,8 @@ void frmMain::ShowBoard(qint32 mode, const QString &roundId)
         return;
     // A board that cannot be shown says why, once: in debug mode the report
     // has shown its own box already.
-    if (m_services.log.ErrorCount() == reports || AppSettings().DebugMode == QStringLiteral("1"))
+    if (m_services.log.ErrorCount() == reports
+        || m_services.settings.DebugMode == QStringLiteral("1"))
         return;
     support::MsgBox(tr("The board cannot be shown.\n\n") + m_services.log.MessageText(),
                     support::MsgButtons::OK, support::MsgIcon::Exclamation, tr("Rankery Error"));

@@ -11,7 +11,6 @@
 #include "data/DBObject.h"
 #include "data/ScoresheetDAO.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/MessageBox.h"
 
 #include <QApplication>
@@ -235,7 +234,7 @@ void frmViewResults::cmdScoresheet_Click()
     }
     printOnChosen("cmdScoresheet_Click", tr("The scoresheet could not be printed on %1: %2."),
                   [&](QPrinter &printer) {
-                      ScoresheetPrinter::Print(printer, *sheet, AppSettings().QuizTitle,
+                      ScoresheetPrinter::Print(printer, *sheet, m_services.settings.QuizTitle,
                                                QDate::currentDate());
                   });
 }

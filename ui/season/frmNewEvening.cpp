@@ -3,7 +3,6 @@
 #include "data/DBObject.h"
 #include "data/Evening.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
 #include "support/MessageBox.h"
 
@@ -29,8 +28,8 @@ frmNewEvening::frmNewEvening(const Services &services, QWidget *parent)
     lblWhat = new QLabel(this);
     lblWhat->setTextFormat(Qt::PlainText);
     lblWhat->setWordWrap(true);
-    const QString title
-        = AppSettings().QuizTitle.isEmpty() ? QStringLiteral("Rankery") : AppSettings().QuizTitle;
+    const QString title = m_services.settings.QuizTitle.isEmpty() ? QStringLiteral("Rankery")
+                                                                  : m_services.settings.QuizTitle;
     lblWhat->setText(tr("This evening (%1) is kept for the season in the folder Evenings, and a "
                         "new evening starts with no results.")
                          .arg(support::quietly(QString(), [&] {

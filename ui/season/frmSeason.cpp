@@ -65,8 +65,9 @@ frmSeason::frmSeason(const Services &services, QWidget *parent)
 
     txtSeasonName = new QLineEdit(this);
     txtSeasonName->setObjectName(QStringLiteral("txtSeasonName"));
-    txtSeasonName->setPlaceholderText(AppSettings().QuizTitle.isEmpty() ? QStringLiteral("Rankery")
-                                                                        : AppSettings().QuizTitle);
+    txtSeasonName->setPlaceholderText(m_services.settings.QuizTitle.isEmpty()
+                                          ? QStringLiteral("Rankery")
+                                          : m_services.settings.QuizTitle);
 
     lvEvenings = new ListView(this);
     lvEvenings->setObjectName(QStringLiteral("lvEvenings"));
@@ -188,10 +189,10 @@ void frmSeason::Form_Load()
 {
     support::trapVoid({"Form_Load", Component}, [&] {
         m_filling = true;
-        txtSeasonName->setText(AppSettings().SeasonName);
-        const data::SeasonRules rules = data::SeasonRulesFromSettings(AppSettings());
+        txtSeasonName->setText(m_services.settings.SeasonName);
+        const data::SeasonRules rules = data::SeasonRulesFromSettings(m_services.settings);
         cboRule->setCurrentIndex(rules.Rule == data::SeasonRule::LeaguePoints ? 1 : 0);
-        txtPoints->setText(AppSettings().SeasonPoints);
+        txtPoints->setText(m_services.settings.SeasonPoints);
         spnBest->setValue(rules.Best);
         m_filling = false;
         m_season.Load(m_services.database);
@@ -257,7 +258,7 @@ std::optional<data::SeasonRules> frmSeason::shownRules()
 {
     // The quiz's ranking, the rest as the window shows it.
     data::SeasonRules rules;
-    rules.ranking = data::RulesFromSettings(AppSettings()).ranking;
+    rules.ranking = data::RulesFromSettings(m_services.settings).ranking;
     rules.Rule = cboRule->currentIndex() == 1 ? data::SeasonRule::LeaguePoints
                                               : data::SeasonRule::TotalPoints;
     rules.Best = spnBest->value();
@@ -316,12 +317,12 @@ void frmSeason::rulesChanged()
     if (!rules)
         return;
     lblStatus->clear();
-    AppSettings().SeasonName = txtSeasonName->text().trimmed();
-    AppSettings().SeasonRule = rules->Rule == data::SeasonRule::LeaguePoints
-                                   ? QStringLiteral("league")
-                                   : QStringLiteral("total");
-    AppSettings().SeasonPoints = data::PointsTableText(rules->Points);
-    AppSettings().SeasonBest = rules->Best;
+    m_services.settings.SeasonName = txtSeasonName->text().trimmed();
+    m_services.settings.SeasonRule = rules->Rule == data::SeasonRule::LeaguePoints
+                                         ? QStringLiteral("league")
+                                         : QStringLiteral("total");
+    m_services.settings.SeasonPoints = data::PointsTableText(rules->Points);
+    m_services.settings.SeasonBest = rules->Best;
     if (!AppShell()->Settings(2))
         tell(tr("The season's settings could not be saved in Rankery.INI: %1")
                  .arg(m_services.log.MessageText()));
@@ -405,10 +406,10 @@ void frmSeason::cmdBoard_Click()
         // keys do for the evening's board.
         done(QDialog::Accepted);
         m_services.windows.form<frmSummary>().unload();
-        if (render::Render().RenderResults(m_services.windows.form<frmSummary>().load(), lines,
-                                           data::SeasonReport::Heading(AppSettings()),
-                                           chkShowAll->isChecked() ? 0 : 4,
-                                           render::BoardLookOf(AppSettings(), AppPath)))
+        if (render::Render().RenderResults(
+                m_services.windows.form<frmSummary>().load(), lines,
+                data::SeasonReport::Heading(m_services.settings), chkShowAll->isChecked() ? 0 : 4,
+                render::BoardLookOf(m_services.settings, m_services.programFolder)))
             return true;
         m_services.windows.form<frmSummary>().unload();
         return false;
@@ -449,7 +450,7 @@ void frmSeason::cmdPrint_Click()
         if (!printer)
             support::raise(support::err::PrinterError, tr("There is no printer."));
         printerName = printer->printerName();
-        ReportPrinter::PrintLines(*printer, data::SeasonReport::Heading(AppSettings()),
+        ReportPrinter::PrintLines(*printer, data::SeasonReport::Heading(m_services.settings),
                                   ReportLines(m_lines, m_rule));
         return true;
     });
@@ -462,7 +463,7 @@ void frmSeason::cmdExport_Click()
 {
     const QString suggested
         = QDir::home().filePath(QStringLiteral("%1 %2.csv")
-                                    .arg(data::SeasonReport::Heading(AppSettings()),
+                                    .arg(data::SeasonReport::Heading(m_services.settings),
                                          QDate::currentDate().toString(Qt::ISODate)));
     const QString fileName = QFileDialog::getSaveFileName(this, tr("Export Season"), suggested,
                                                           tr("CSV files (*.csv);;All files (*)"));

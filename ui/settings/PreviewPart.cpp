@@ -8,7 +8,6 @@
 #include "render/Contrast.h"
 #include "render/Render.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
 #include "support/SettingsTable.h"
 
@@ -84,9 +83,11 @@ QLabel *note(const QString &name, QWidget *parent)
 
 } // namespace
 
-PreviewPart::PreviewPart(const support::Logging &log, QWidget *parent)
+PreviewPart::PreviewPart(const Services &services, QWidget *parent)
     : QGroupBox(QStringLiteral("Preview"), parent)
-    , m_log(log)
+    , m_log(services.log)
+    , m_settings(services.settings)
+    , m_programFolder(services.programFolder)
     , m_preview(std::make_unique<BoardPreview>(BoardScreen()))
     , m_screen(m_preview->Paint().size())
     , m_shown(new QLabel(this))
@@ -116,11 +117,11 @@ void PreviewPart::Draw(support::Settings values)
             values.FontSize = settings::SettingOf("FontSize").defaultText();
         m_preview->Clear();
         // A failure shows under the preview, not in a box.
-        const QString debugMode = std::exchange(AppSettings().DebugMode, QStringLiteral("0"));
-        const bool drawn = render::Render().RenderResults(*m_preview, SampleLines(),
-                                                          QStringLiteral("Rankery Results"), 0,
-                                                          render::BoardLookOf(values, AppPath));
-        AppSettings().DebugMode = debugMode;
+        const QString debugMode = std::exchange(m_settings.DebugMode, QStringLiteral("0"));
+        const bool drawn = render::Render().RenderResults(
+            *m_preview, SampleLines(), QStringLiteral("Rankery Results"), 0,
+            render::BoardLookOf(values, m_programFolder));
+        m_settings.DebugMode = debugMode;
         if (!drawn) {
             showNote(failureText(m_log.MessageText()), true);
             return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/Services.h"
+
 #include <QGroupBox>
 #include <QImage>
 #include <QSize>
@@ -27,8 +29,9 @@ class PreviewPart : public QGroupBox
     Q_OBJECT
 
 public:
-    // A board that cannot be drawn says why from log.
-    explicit PreviewPart(const support::Logging &log, QWidget *parent = nullptr);
+    // A board that cannot be drawn says why from the program's log; the
+    // Joker picture is the program folder's.
+    explicit PreviewPart(const Services &services, QWidget *parent = nullptr);
     ~PreviewPart() override;
     Q_DISABLE_COPY_MOVE(PreviewPart)
 
@@ -58,6 +61,8 @@ private:
     void showNote(const QString &text, bool bad);
 
     const support::Logging &m_log;
+    support::Settings &m_settings; // the program's, whose DebugMode the log follows
+    const QString &m_programFolder;
     std::unique_ptr<BoardPreview> m_preview;
     QImage m_image;
     QSize m_screen; // the board's screen, whose proportions the preview keeps

@@ -45,7 +45,7 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
     : EntryDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_services(services)
     , m_look(new BoardLookPart(this))
-    , m_preview(new PreviewPart(m_services.log, this))
+    , m_preview(new PreviewPart(m_services, this))
     , m_rules(new QuizRulesPart(this))
     , m_livePage(new LivePagePart(this))
     , m_debug(new QCheckBox(QStringLiteral("Debug Messages"), this))
@@ -103,10 +103,10 @@ void frmOptions::Form_Load()
 {
     support::trapVoid({"Form_Load", Component}, [this] {
         m_loading = true;
-        m_look->Load(AppSettings());
-        m_rules->Load(AppSettings());
-        m_debug->setChecked(AppSettings().DebugMode == QLatin1String("1"));
-        m_livePage->Load(AppSettings());
+        m_look->Load(m_services.settings);
+        m_rules->Load(m_services.settings);
+        m_debug->setChecked(m_services.settings.DebugMode == QLatin1String("1"));
+        m_livePage->Load(m_services.settings);
         m_loading = false;
         valuesChanged();
     });
@@ -139,7 +139,7 @@ void frmOptions::cmdSave_Click()
             changes.Bad()->setFocus(Qt::OtherFocusReason);
             return;
         }
-        if (AppSettings().HalfPoints == 1 && !m_rules->HalfPointsTicked()
+        if (m_services.settings.HalfPoints == 1 && !m_rules->HalfPointsTicked()
             && !m_database->HalfPointsMayGo())
             return;
         support::Settings saved = edited(changes);
@@ -169,9 +169,9 @@ SettingEdits frmOptions::edits() const
     return edited;
 }
 
-support::Settings frmOptions::edited(const SettingEdits &edits)
+support::Settings frmOptions::edited(const SettingEdits &edits) const
 {
-    support::Settings values = AppSettings();
+    support::Settings values = m_services.settings;
     edits.ApplyTo(values);
     return values;
 }
@@ -180,7 +180,7 @@ void frmOptions::valuesChanged()
 {
     if (m_loading)
         return;
-    m_look->ShowHints(m_preview->Preview().DotsPerInch(), AppSettings());
+    m_look->ShowHints(m_preview->Preview().DotsPerInch(), m_services.settings);
     m_preview->ShowGreyscaleNote(m_look->LineColourA(), m_look->LineColourB());
     RedrawPreview();
 }

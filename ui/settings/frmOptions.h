@@ -73,7 +73,7 @@ private:
     // What a save would store, in the order it stores them.
     SettingEdits edits() const;
     // The settings in use with the edits made.
-    static support::Settings edited(const SettingEdits &edits);
+    support::Settings edited(const SettingEdits &edits) const;
     void valuesChanged();
 
     Services m_services;

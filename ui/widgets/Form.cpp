@@ -5,8 +5,10 @@
 
 namespace rankery::ui {
 
-Windows::Windows(data::DBObject &database, support::Logging &log, render::BoardPublisher &board)
-    : m_services{database, log, board, *this}
+Windows::Windows(data::DBObject &database, support::Logging &log, render::BoardPublisher &board,
+                 support::Settings &settings, const QString &programFolder,
+                 const QString &sharedFolder)
+    : m_services{database, log, board, *this, settings, programFolder, sharedFolder}
 {
 }
 

@@ -81,7 +81,8 @@ private:
 class Windows
 {
 public:
-    Windows(data::DBObject &database, support::Logging &log, render::BoardPublisher &board);
+    Windows(data::DBObject &database, support::Logging &log, render::BoardPublisher &board,
+            support::Settings &settings, const QString &programFolder, const QString &sharedFolder);
     ~Windows();
     Q_DISABLE_COPY_MOVE(Windows)
 

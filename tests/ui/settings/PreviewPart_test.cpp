@@ -29,7 +29,7 @@ protected:
 
 TEST_F(PreviewPartTest, DrawsWithTheValuesGivenAndLeavesTheSettingsInUse)
 {
-    PreviewPart part(log());
+    PreviewPart part(services());
     const support::Settings inUse = AppSettings();
     support::Settings values = inUse;
     values.BackGround = 0x00FF00;
@@ -57,7 +57,7 @@ TEST_F(PreviewPartTest, DrawsWithTheValuesGivenAndLeavesTheSettingsInUse)
 
 TEST_F(PreviewPartTest, KeepsTheScreensProportionsAtAnyWidth)
 {
-    PreviewPart part(log());
+    PreviewPart part(services());
     part.Draw(AppSettings());
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     for (const int width : {PreviewPart::FullWidth, PreviewPart::NarrowestWidth}) {
@@ -69,7 +69,7 @@ TEST_F(PreviewPartTest, KeepsTheScreensProportionsAtAnyWidth)
 
 TEST_F(PreviewPartTest, NamesThePlacesALineColourLooksLikeInGreyscale)
 {
-    PreviewPart part(log());
+    PreviewPart part(services());
     part.ShowGreyscaleNote(0x000000, 0xFFFFFF);
     EXPECT_EQ(part.GreyscaleNote(), QString());
     part.ShowGreyscaleNote(0x000000, 0x00FF00); // even lines in place 1's green
