@@ -12,6 +12,7 @@
 #include "data/ScoresheetDAO.h"
 #include "support/Failure.h"
 #include "support/MessageBox.h"
+#include "support/Settings.h"
 
 #include <QApplication>
 #include <QComboBox>

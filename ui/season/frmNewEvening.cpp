@@ -5,6 +5,7 @@
 #include "support/Failure.h"
 #include "support/Logging.h"
 #include "support/MessageBox.h"
+#include "support/Settings.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
