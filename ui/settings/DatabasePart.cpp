@@ -38,7 +38,7 @@ void DatabasePart::Reset()
         using support::MsgButtons;
         using support::MsgIcon;
         // No is the answer Enter gives: a slip must not empty the quiz.
-        // The question as it always was; then where the data goes.
+        // The question first; then where the data goes.
         if (support::MsgBox(QStringLiteral("Are you sure you wish to delete all data?\n\n"
                                            "A safety copy of the database is made first, beside "
                                            "it. Past evenings kept with New Evening are in the "
