@@ -1,10 +1,16 @@
 #include "app/LivePage.h"
 
+#include "app/MarkerDesk.h"
+
+#include "data/DBObject.h"
+#include "data/EveningHistory.h"
 #include "live/LiveService.h"
 #include "support/Globals.h"
 #include "support/MessageBox.h"
 
 #include <QCoreApplication>
+
+#include <memory>
 
 namespace rankery::app {
 
@@ -19,6 +25,27 @@ QString listenAddress()
 }
 
 } // namespace
+
+void ConnectMarkerDesk(live::LiveService &service, data::DBObject &db,
+                       std::function<void()> saved)
+{
+    // One desk a service: a program started again in the same run answers
+    // each request once, not once per start.
+    const QString name = QStringLiteral("markerDesk");
+    delete service.Markers().findChild<QObject *>(name, Qt::FindDirectChildrenOnly);
+    auto *desk = new QObject(&service.Markers());
+    desk->setObjectName(name);
+    auto markers = std::make_shared<MarkerDesk>(db, data::EveningHistory());
+    markers->saved = std::move(saved);
+    // On the window thread, where every save is made; the answer goes back
+    // once the save is committed.
+    QObject::connect(&service.Markers(), &live::MarkerRequests::MarkerRequested, desk,
+                     [&service, markers](const live::MarkerRequest &request) {
+                         const DeskAnswer answer = markers->Answer(request.Token, request.Method,
+                                                                   request.Path, request.Body);
+                         service.Markers().AnswerMarker(request.Id, answer.status, answer.body);
+                     });
+}
 
 bool ApplyLivePage(live::LiveService &service)
 {

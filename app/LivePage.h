@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+
+namespace rankery::data {
+class DBObject;
+}
 namespace rankery::live {
 class LiveService;
 }
@@ -12,5 +17,11 @@ namespace rankery::app {
 // that cannot be used gets one message; the program goes on without the
 // page and the call answers false.
 bool ApplyLivePage(live::LiveService &service);
+
+// Answers the markers' requests of service's page servers through the desk
+// (app/MarkerDesk.h) on db, for as long as service lives; saved runs after
+// each score a marker saved.
+void ConnectMarkerDesk(live::LiveService &service, data::DBObject &db,
+                       std::function<void()> saved);
 
 } // namespace rankery::app

@@ -10,6 +10,7 @@
 #include "app/ProgramStart.h"
 #include "app/Settings.h"
 #include "app/modForms.h"
+#include "ui/entry/frmResultEntry.h"
 #include "ui/main/frmMain.h"
 #include "ui/widgets/Form.h"
 #include "ui/widgets/Pictures.h"
@@ -113,6 +114,12 @@ bool Main(ui::Windows &windows, live::LiveService &live, const QString &programF
 {
     data::DBObject &database = windows.services().database;
     InstallProgramShell(windows, live);
+    // A marker's score shows at once in an open Result Entry.
+    ConnectMarkerDesk(live, database, [&windows] {
+        if (ui::frmResultEntry *entry = windows.form<ui::frmResultEntry>().get();
+            entry && entry->isVisible())
+            entry->ShowStoredScores();
+    });
     const std::optional<FolderLock> lock
         = support::trap({"Main", Component}, std::optional<FolderLock>(),
                         [&] { return std::optional(LockProgramFolder(programFolder)); });

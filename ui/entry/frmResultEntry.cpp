@@ -9,6 +9,7 @@
 #include "ui/widgets/Screen.h"
 
 #include "data/DBObject.h"
+#include "data/MarkerDAO.h"
 #include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
 #include "data/ScoreEntry.h"
@@ -21,6 +22,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +40,7 @@ constexpr const char *Component = "frmResultEntry";
 constexpr int ScoreColumn = 1;
 constexpr int JokerColumn = 2;
 constexpr int ResultIdColumn = 3;
+constexpr int EnteredByColumn = 4; // shown once the quiz has markers
 constexpr QRgb MissingScoreColour = 0xff808080; // mid grey, still readable on white
 constexpr int UnitsRole = Qt::UserRole; // the score column's score in units, beside its text
 
@@ -48,13 +51,14 @@ QString JokerText(bool joker)
 
 // A team without a result in the round shown is greyed, so its "0" does
 // not pass for a real zero.
-void ShowResult(ListItem row, const data::Result *result)
+void ShowResult(ListItem row, const data::Result *result, const QString &enteredBy = QString())
 {
     const qint32 units = result ? result->Score : 0;
     row.setSubItems(ScoreColumn, support::ScoreText(units));
     row.item()->setData(ScoreColumn, UnitsRole, units);
     row.setSubItems(JokerColumn, JokerText(result && result->Joker != 0));
     row.setSubItems(ResultIdColumn, result ? result->ResultID : QString());
+    row.setSubItems(EnteredByColumn, enteredBy);
     row.setSmallIcon(result ? 1 : 0);
     const QBrush text = result ? QBrush() : QBrush(QColor::fromRgb(MissingScoreColour));
     for (int column = 0; column < row.item()->columnCount(); ++column)
@@ -106,6 +110,8 @@ frmResultEntry::frmResultEntry(const Services &services, QWidget *parent)
     lvTeams->addColumn(QStringLiteral("Joker"), 1000, Qt::AlignLeft);
     lvTeams->addColumn(QStringLiteral("ResultID"), 0, Qt::AlignLeft);
     lvTeams->setColumnHidden(ResultIdColumn, true);
+    lvTeams->addColumn(QStringLiteral("Entered by"), 1440, Qt::AlignLeft);
+    lvTeams->setColumnHidden(EnteredByColumn, true);
     lvTeams->setSmallIcons(imgList);
     lvTeams->setIconSize(QSize(16, 16));
     lvTeams->setMinimumSize(Px(7240 + 1440 + 1000 + 480), Px(5400));
@@ -156,6 +162,14 @@ bool frmResultEntry::GetResultsForRound(const QString &roundId)
         const auto results = data::ResultDAO(m_services.database).GetResultList(roundId, QString());
         if (!results)
             return false;
+        // Who entered each score, once some were entered from phones.
+        QHash<QString, QString> markers;
+        const bool withMarkers = AppDatabase().HasMarkers();
+        if (withMarkers) {
+            for (const data::Marker &marker : data::MarkerDAO(AppDatabase()).GetAllMarkers())
+                markers.insert(marker.MarkerID, marker.Name);
+        }
+        lvTeams->setColumnHidden(EnteredByColumn, !withMarkers);
         ListItems &rows = lvTeams->listItems();
         for (qint32 i = 1; i <= rows.Count(); ++i) {
             ListItem row = rows.Item(i);
@@ -164,7 +178,10 @@ bool frmResultEntry::GetResultsForRound(const QString &roundId)
                 if (result->TeamID == row.Key())
                     match = result; // the last one read wins
             }
-            ShowResult(row, match.get());
+            const QString by = !match || !withMarkers      ? QString()
+                               : match->MarkerID.isEmpty() ? QStringLiteral("laptop")
+                                                           : markers.value(match->MarkerID);
+            ShowResult(row, match.get(), by);
         }
         return true;
     });
@@ -224,7 +241,7 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
         AskScore(m_services.windows, score, joker, request);
         if (!saved)
             return false;
-        ShowResult(row, &*saved);
+        ShowResult(row, &*saved, AppDatabase().HasMarkers() ? QStringLiteral("laptop") : QString());
         return true;
     });
 }
@@ -303,6 +320,11 @@ void frmResultEntry::ShowRound(const QString &roundId, const QString &teamId)
         }
         return true;
     });
+}
+
+void frmResultEntry::ShowStoredScores()
+{
+    cboRounds_Click();
 }
 
 void frmResultEntry::cboRounds_Click()

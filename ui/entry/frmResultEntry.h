@@ -33,6 +33,8 @@ public:
     bool GetResultsForRound(const QString &roundId);
     // Rows with an entered result; each of them gets the tick.
     qint32 CountEntries();
+    // The round shown as stored now, the selection kept: after a marker's entry.
+    void ShowStoredScores();
     // Take back the newest saved entry of the evening, or do it again.
     void UndoEntry();
     void RedoEntry();

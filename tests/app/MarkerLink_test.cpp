@@ -1,0 +1,154 @@
+// A marker's score from the page server to the file and back, against the
+// real server on loopback: the answer comes once the score is stored, an
+// open Result Entry shows it with the marker's name, and the host's Ctrl+Z
+// takes it back.
+#include "app/LivePage.h"
+#include "app/modForms.h"
+#include "ui/entry/frmResultEntry.h"
+#include "ui/widgets/ListView.h"
+
+#include "data/DBObject.h"
+#include "data/MarkerDAO.h"
+#include "live/LiveService.h"
+#include "support/Globals.h"
+#include "support/Settings.h"
+
+#include "tests/common/Modal.h"
+#include "tests/common/WindowFixture.h"
+#include "tests/ui/PrintQString.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace rankery::test {
+namespace {
+
+quint16 FreePort()
+{
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    return probe.serverPort();
+}
+
+struct HttpAnswer
+{
+    int status = 0;
+    QJsonObject body;
+};
+
+// One API call; the window thread's events go on while it waits, as the
+// program's desk answers there.
+HttpAnswer Call(quint16 port, const QByteArray &token, const QByteArray &method,
+                const QByteArray &path, const QJsonObject &body = {})
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000))
+        return {};
+    const QByteArray json = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    QByteArray request = method + ' ' + path
+                         + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port)
+                         + "\r\nAuthorization: Bearer " + token + "\r\nConnection: close\r\n";
+    if (method == "POST")
+        request += "Content-Type: application/json\r\nContent-Length: "
+                   + QByteArray::number(json.size()) + "\r\n";
+    socket.write(request + "\r\n" + (method == "POST" ? json : QByteArray()));
+    QByteArray received;
+    const bool closed = QTest::qWaitFor(
+        [&] {
+            received += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        },
+        10000);
+    received += socket.readAll();
+    const qsizetype end = received.indexOf("\r\n\r\n");
+    if (!closed || !received.startsWith("HTTP/1.1 ") || end < 0)
+        return {};
+    return {received.mid(9, 3).toInt(), QJsonDocument::fromJson(received.mid(end + 4)).object()};
+}
+
+class MarkerLinkTest : public WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
+        qputenv("RANKERY_LIVE_ADDRESS", "127.0.0.1");
+        port = FreePort();
+        AppSettings().LivePage = 1;
+        AppSettings().LivePort = port;
+        ASSERT_TRUE(app::ApplyLivePage());
+    }
+    void TearDown() override
+    {
+        live::LiveService::instance().Stop();
+        qunsetenv("RANKERY_LIVE_ADDRESS");
+        AppSettings().LivePage = 0;
+        WindowFixture::TearDown();
+    }
+    QString stored() const
+    {
+        return QueryOn(databasePath(),
+                       QStringLiteral("SELECT group_concat(Score || '/' || Joker, ' ') FROM "
+                                      "Results"));
+    }
+
+    quint16 port = 0;
+};
+
+TEST_F(MarkerLinkTest, AScoreShownSavedIsStoredShownToTheHostAndTakenBackByCtrlZ)
+{
+    const data::Round music = AddRound(QStringLiteral("Music"));
+    AddTeam(QStringLiteral("Aces"));
+    AddTeam(QStringLiteral("Brains"));
+    const QByteArray sam = data::MarkerDAO(AppDatabase()).IssueToken("Sam").toLatin1();
+    ASSERT_EQ(sam.size(), 32);
+
+    HttpAnswer saved;
+    QString row;
+    QString afterUndo;
+    bool ran = false;
+    OnModal([&](QWidget *modal) {
+        auto *window = qobject_cast<ui::frmResultEntry *>(modal);
+        ASSERT_NE(window, nullptr);
+        ran = true;
+        const QJsonObject entry{{"round", "Music"},
+                                {"team", "Brains"},
+                                {"score", "7"},
+                                {"joker", true},
+                                {"replace", false}};
+        saved = Call(port, sam, "POST", "/mark/api/score", entry);
+        // Shown saved: in the file already, and in the open window.
+        EXPECT_EQ(stored(), QStringLiteral("7/1"));
+        const ui::ListItem brains = window->lvTeams->listItems().Item(2);
+        row = brains.SubItems(1) + ' ' + brains.SubItems(2) + ' ' + brains.SubItems(4);
+        EXPECT_EQ(window->txtEntered->text(), QStringLiteral("1"));
+
+        window->lvTeams->setFocus();
+        QTest::keyClick(window->lvTeams, Qt::Key_Z, Qt::ControlModifier);
+        afterUndo = stored();
+        QTest::keyClick(window->lvTeams, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(app::ResultEntry(music.RoundID));
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(saved.status, 200);
+    EXPECT_EQ(saved.body.value("saved").toBool(), true);
+    EXPECT_EQ(row, QStringLiteral("7 Y Sam"));
+    EXPECT_EQ(afterUndo, QString());
+
+    // The quiz as the marker's page reads it, and a removed marker's end.
+    const HttpAnswer quiz = Call(port, sam, "GET", "/mark/api/quiz");
+    EXPECT_EQ(quiz.status, 200);
+    EXPECT_EQ(quiz.body.value("marker").toString(), QStringLiteral("Sam"));
+    ASSERT_TRUE(data::MarkerDAO(AppDatabase()).Remove("Sam"));
+    EXPECT_EQ(Call(port, sam, "GET", "/mark/api/quiz").status, 403);
+}
+
+} // namespace
+} // namespace rankery::test
