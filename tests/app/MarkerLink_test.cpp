@@ -8,13 +8,15 @@
 #include "ui/widgets/ListView.h"
 
 #include "data/DBObject.h"
+#include "data/EveningHistory.h"
 #include "data/MarkerDAO.h"
 #include "live/LiveService.h"
 #include "support/Globals.h"
 #include "support/Settings.h"
 
 #include "tests/common/Modal.h"
-#include "tests/common/WindowFixture.h"
+#include "tests/live/LiveClient.h"
+#include "tests/ui/EntryFixture.h"
 #include "tests/ui/PrintQString.h"
 
 #include <QJsonDocument>
@@ -25,6 +27,11 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
 
 namespace rankery::test {
 namespace {
@@ -73,12 +80,12 @@ HttpAnswer Call(quint16 port, const QByteArray &token, const QByteArray &method,
     return {received.mid(9, 3).toInt(), QJsonDocument::fromJson(received.mid(end + 4)).object()};
 }
 
-class MarkerLinkTest : public WindowFixture
+class MarkerLinkTest : public EntryFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(EntryFixture::SetUp());
         qputenv("RANKERY_LIVE_ADDRESS", "127.0.0.1");
         port = FreePort();
         AppSettings().LivePage = 1;
@@ -90,7 +97,7 @@ protected:
         live::LiveService::instance().Stop();
         qunsetenv("RANKERY_LIVE_ADDRESS");
         AppSettings().LivePage = 0;
-        WindowFixture::TearDown();
+        EntryFixture::TearDown();
     }
     QString stored() const
     {
@@ -148,6 +155,110 @@ TEST_F(MarkerLinkTest, AScoreShownSavedIsStoredShownToTheHostAndTakenBackByCtrlZ
     EXPECT_EQ(quiz.body.value("marker").toString(), QStringLiteral("Sam"));
     ASSERT_TRUE(data::MarkerDAO(AppDatabase()).Remove("Sam"));
     EXPECT_EQ(Call(port, sam, "GET", "/mark/api/quiz").status, 403);
+}
+
+// A marker's phone as fast as the API lets it: each score is sent until it
+// is answered saved, waiting a little after each 429.
+struct Phone
+{
+    int saved = 0;
+    int refusals = 0; // anything but 200 and 429
+};
+
+void Mark(quint16 port, const QByteArray &token, const QByteArray &round, int teams, Phone &phone)
+{
+    for (int team = 0; team < teams; ++team) {
+        const QByteArray body
+            = QJsonDocument(QJsonObject{{"round", QString::fromLatin1(round)},
+                                        {"team", QStringLiteral("Team %1").arg(team, 2, 10,
+                                                                               QLatin1Char('0'))},
+                                        {"score", QString::number(team % 10)},
+                                        {"joker", false},
+                                        {"replace", false}})
+                  .toJson(QJsonDocument::Compact);
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            live::test::LiveClient client(port);
+            client.Send("POST /mark/api/score HTTP/1.1\r\nHost: " + client.Host()
+                        + "\r\nAuthorization: Bearer " + token
+                        + "\r\nContent-Type: application/json\r\nContent-Length: "
+                        + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            const int status = client.Read(8000).Status;
+            if (status == 429) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                continue;
+            }
+            if (status == 200)
+                ++phone.saved;
+            else
+                ++phone.refusals;
+            break;
+        }
+    }
+}
+
+TEST_F(MarkerLinkTest, FiveMarkersAndTheHostTypingLoseAndDoubleNothing)
+{
+    constexpr int markers = 5;
+    constexpr int teams = 40;
+    constexpr int typed = 12; // the host's scores meanwhile
+    for (int round = 1; round <= markers; ++round)
+        AddRound(QStringLiteral("Round %1").arg(round));
+    const data::Round host = AddRound(QStringLiteral("Host"));
+    for (int team = 0; team < teams; ++team)
+        AddTeam(QStringLiteral("Team %1").arg(team, 2, 10, QLatin1Char('0')));
+    std::vector<QByteArray> tokens;
+    for (int marker = 1; marker <= markers; ++marker)
+        tokens.push_back(data::MarkerDAO(AppDatabase())
+                             .IssueToken(QStringLiteral("Marker %1").arg(marker))
+                             .toLatin1());
+
+    std::vector<Phone> phones(markers);
+    std::atomic<int> finished = 0;
+    std::vector<std::thread> threads;
+    OnModal([&](QWidget *modal) {
+        auto *window = qobject_cast<ui::frmResultEntry *>(modal);
+        ASSERT_NE(window, nullptr);
+        for (int marker = 0; marker < markers; ++marker)
+            threads.emplace_back([&, marker] {
+                Mark(port, tokens[marker], "Round " + QByteArray::number(marker + 1), teams,
+                     phones[marker]);
+                ++finished;
+            });
+        // The host types a score on each team in turn; the selection moves on.
+        window->lvTeams->listItems().Item(1).setSelected(true);
+        window->lvTeams->setFocus();
+        for (int score = 0; score < typed; ++score) {
+            OnModal([](QWidget *dialog) {
+                WaitForKeyboard(dialog);
+                Press(Qt::Key_Return);
+            });
+            QTest::keyClicks(window->lvTeams, QString::number(score % 10));
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished == markers; }, 120000));
+        QTest::keyClick(window->lvTeams, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(app::ResultEntry(host.RoundID));
+    for (std::thread &thread : threads)
+        thread.join();
+
+    for (int marker = 0; marker < markers; ++marker) {
+        SCOPED_TRACE(marker);
+        EXPECT_EQ(phones[marker].saved, teams);
+        EXPECT_EQ(phones[marker].refusals, 0);
+    }
+    EXPECT_EQ(QueryOn(databasePath(), QStringLiteral("SELECT COUNT(*) FROM Results R JOIN Rounds "
+                                                     "USING (RoundID) WHERE RoundName<>'Host'")),
+              QString::number(markers * teams));
+    EXPECT_EQ(
+        QueryOn(
+            databasePath(),
+            QStringLiteral("SELECT COUNT(*) FROM Results WHERE RoundID='%1'").arg(host.RoundID)),
+        QString::number(typed));
+    EXPECT_EQ(
+        QueryOn(databasePath(), QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Results "
+                                               "GROUP BY RoundID, TeamID HAVING COUNT(*)>1)")),
+        QStringLiteral("0"));
+    EXPECT_EQ(data::EveningHistory().scoresSaved, static_cast<quint64>(markers * teams + typed));
 }
 
 } // namespace

@@ -1,18 +1,23 @@
 #include "ui/settings/LivePagePart.h"
 
+#include "ui/settings/MarkersPart.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/widgets/Screen.h"
 
+#include "data/DBObject.h"
 #include "support/Convert.h"
 #include "support/Settings.h"
 #include "support/net/PageAddresses.h"
 #include "support/net/QrCode.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -31,10 +36,11 @@ std::optional<qint32> PortNumber(const QString &text)
     return static_cast<qint32>(value);
 }
 
-// The code drawn black on white with the quiet zone of four modules that
-// scanners need around it; grey while the page is off.
-QPixmap QrPixmap(const support::QrCode &code, int pixels, bool on)
+} // namespace
+
+QPixmap QrPixmap(const QByteArray &text, int pixels, bool on)
 {
+    const support::QrCode code = support::EncodeQr(text);
     QPixmap picture(pixels, pixels);
     picture.fill(Qt::white);
     if (code.Size == 0)
@@ -53,15 +59,15 @@ QPixmap QrPixmap(const support::QrCode &code, int pixels, bool on)
     return picture;
 }
 
-} // namespace
-
-LivePagePart::LivePagePart(QWidget *parent)
+LivePagePart::LivePagePart(data::DBObject &db, QWidget *parent)
     : QGroupBox(QStringLiteral("Live Page"), parent)
     , m_on(new QCheckBox(QStringLiteral("Live page"), this))
     , m_port(new QLineEdit(this))
     , m_address(new QLabel(this))
     , m_code(new QLabel(this))
     , m_grid(new QGridLayout(this))
+    , m_markersButton(new QPushButton(QStringLiteral("Markers..."), this))
+    , m_db(db)
 {
     setObjectName(QStringLiteral("fraLivePage"));
     m_on->setObjectName(QStringLiteral("chkLivePage"));
@@ -79,11 +85,14 @@ LivePagePart::LivePagePart(QWidget *parent)
     m_grid->addWidget(m_on, 0, 0, 1, 2);
     m_grid->addWidget(settings::Caption(QStringLiteral("Port:"), m_port, this), 1, 0);
     m_grid->addWidget(m_port, 1, 1, Qt::AlignLeft);
+    m_markersButton->setToolTip(QStringLiteral("The helpers who enter scores from their phones"));
+    m_grid->addWidget(m_markersButton, 1, 1, Qt::AlignRight);
     m_grid->addWidget(m_address, 2, 0, 1, 2);
     m_grid->addWidget(m_code, 0, 2, 4, 1, Qt::AlignRight | Qt::AlignTop);
     m_grid->setRowStretch(3, 1);
     m_grid->setColumnStretch(1, 1);
 
+    connect(m_markersButton, &QPushButton::clicked, this, &LivePagePart::showMarkers);
     connect(m_on, &QCheckBox::toggled, this, &LivePagePart::showAddress);
     connect(m_port, &QLineEdit::textChanged, this, &LivePagePart::showAddress);
 }
@@ -91,6 +100,7 @@ LivePagePart::LivePagePart(QWidget *parent)
 void LivePagePart::Load(const support::Settings &values)
 {
     m_on->setChecked(values.LivePage == 1);
+    m_loadedPort = values.LivePort;
     m_port->setText(QString::number(values.LivePort));
     showAddress();
 }
@@ -127,6 +137,21 @@ QPixmap LivePagePart::Code() const
     return m_code->pixmap();
 }
 
+void LivePagePart::showMarkers()
+{
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Markers"));
+    auto *markers = new MarkersPart(
+        m_db, [this] { return static_cast<quint16>(Port().value_or(m_loadedPort)); }, &dialog);
+    auto *close = new QPushButton(QStringLiteral("Close"), &dialog);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(markers);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
+    markers->Load();
+    dialog.exec();
+}
+
 void LivePagePart::showAddress()
 {
     const std::optional<qint32> port = Port();
@@ -145,7 +170,7 @@ void LivePagePart::showAddress()
     m_address->setText((on ? QStringLiteral("Phones open:\n")
                            : QStringLiteral("Once ticked and saved, phones open:\n"))
                        + addresses.join(QLatin1Char('\n')));
-    m_code->setPixmap(QrPixmap(support::EncodeQr(addresses.front().toUtf8()), CodePixels, on));
+    m_code->setPixmap(QrPixmap(addresses.front().toUtf8(), CodePixels, on));
 }
 
 } // namespace rankery::ui

@@ -11,12 +11,21 @@ class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+
+namespace rankery::data {
+class DBObject;
+}
 
 namespace rankery::support {
 struct Settings;
 }
 
 namespace rankery::ui {
+
+// The code of text drawn black on white with the quiet zone of four modules
+// that scanners need around it; grey while the page is off.
+QPixmap QrPixmap(const QByteArray &text, int pixels, bool on);
 
 // The settings window's "Live Page" frame: the tick, its port, the addresses
 // phones open and a QR code of the first one, greyed while the tick is off.
@@ -25,6 +34,9 @@ class LivePagePart : public QGroupBox
     Q_OBJECT
 
 public:
+    // db holds the markers.
+    explicit LivePagePart(data::DBObject &db, QWidget *parent = nullptr);
+    // The program's database.
     explicit LivePagePart(QWidget *parent = nullptr);
     Q_DISABLE_COPY_MOVE(LivePagePart)
 
@@ -46,12 +58,16 @@ public:
 
 private:
     void showAddress();
+    void showMarkers(); // the markers' own window
 
     QCheckBox *m_on;
     QLineEdit *m_port;
     QLabel *m_address;
     QLabel *m_code;
     QGridLayout *m_grid;
+    QPushButton *m_markersButton;
+    data::DBObject &m_db;
+    qint32 m_loadedPort = 0; // what the markers' links name while the port typed is wrong
 };
 
 } // namespace rankery::ui
