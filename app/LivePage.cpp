@@ -26,8 +26,7 @@ QString listenAddress()
 
 } // namespace
 
-void ConnectMarkerDesk(live::LiveService &service, data::DBObject &db,
-                       std::function<void()> saved)
+void ConnectMarkerDesk(live::LiveService &service, data::DBObject &db, std::function<void()> saved)
 {
     // One desk a service: a program started again in the same run answers
     // each request once, not once per start.

@@ -21,7 +21,6 @@ bool ApplyLivePage(live::LiveService &service);
 // Answers the markers' requests of service's page servers through the desk
 // (app/MarkerDesk.h) on db, for as long as service lives; saved runs after
 // each score a marker saved.
-void ConnectMarkerDesk(live::LiveService &service, data::DBObject &db,
-                       std::function<void()> saved);
+void ConnectMarkerDesk(live::LiveService &service, data::DBObject &db, std::function<void()> saved);
 
 } // namespace rankery::app

@@ -13,6 +13,8 @@
 #include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
 #include "data/TeamDAO.h"
+#include "live/LiveService.h"
+#include "render/BoardSnapshot.h"
 #include "support/Globals.h"
 #include "support/Settings.h"
 
@@ -35,6 +37,13 @@
 namespace {
 
 using namespace rankery;
+
+// The benchmark's one connection.
+data::DBObject &Connection()
+{
+    static data::DBObject connection;
+    return connection;
+}
 using Clock = std::chrono::steady_clock;
 
 constexpr int Samples = 400;
@@ -73,7 +82,7 @@ std::vector<double> BareSaves(const std::vector<data::Round> &rounds,
         result.TeamID = teams[static_cast<size_t>(i % Teams)].TeamID;
         result.Score = 7;
         const auto start = Clock::now();
-        if (!data::ResultDAO(AppDatabase()).Save(result))
+        if (!data::ResultDAO(Connection()).Save(result))
             std::abort();
         samples.push_back(Ms(Clock::now() - start));
     }
@@ -116,13 +125,13 @@ int main(int argc, char **argv)
     test::TestFolder folder;
     AppPath = folder.path();
     const QString database = folder.file(QStringLiteral("Rankery.MDB"));
-    if (!test::CreateDatabase(database) || !AppDatabase().OpenDatabase())
+    if (!test::CreateDatabase(database) || !Connection().OpenDatabase())
         return 1;
     std::vector<data::Round> rounds;
     for (int r = 1; r <= Samples / Teams; ++r) {
         data::Round round;
         round.RoundName = QStringLiteral("Round %1").arg(r);
-        if (!data::RoundDAO(AppDatabase()).Save(round))
+        if (!data::RoundDAO(Connection()).Save(round))
             return 1;
         rounds.push_back(round);
     }
@@ -130,13 +139,13 @@ int main(int argc, char **argv)
     for (int t = 1; t <= Teams; ++t) {
         data::Team team;
         team.TeamName = QStringLiteral("Team %1").arg(t);
-        if (!data::TeamDAO(AppDatabase()).Save(team))
+        if (!data::TeamDAO(Connection()).Save(team))
             return 1;
         teams.push_back(team);
     }
     std::vector<QByteArray> tokens;
     for (int m = 1; m <= Markers; ++m)
-        tokens.push_back(data::MarkerDAO(AppDatabase())
+        tokens.push_back(data::MarkerDAO(Connection())
                              .IssueToken(QStringLiteral("Marker %1").arg(m))
                              .toLatin1());
 
@@ -147,7 +156,10 @@ int main(int argc, char **argv)
     qputenv("RANKERY_LIVE_ADDRESS", "127.0.0.1");
     AppSettings().LivePage = 1;
     AppSettings().LivePort = port;
-    if (!app::ApplyLivePage())
+    render::BoardPublisher board;
+    live::LiveService service(board);
+    app::ConnectMarkerDesk(service, Connection(), [] {});
+    if (!app::ApplyLivePage(service))
         return 1;
 
     const std::vector<double> bare = BareSaves(rounds, teams);

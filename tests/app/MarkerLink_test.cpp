@@ -14,6 +14,7 @@
 #include "support/Globals.h"
 #include "support/Settings.h"
 
+#include "tests/app/AppTesting.h"
 #include "tests/common/Modal.h"
 #include "tests/live/LiveClient.h"
 #include "tests/ui/EntryFixture.h"
@@ -90,11 +91,16 @@ protected:
         port = FreePort();
         AppSettings().LivePage = 1;
         AppSettings().LivePort = port;
-        ASSERT_TRUE(app::ApplyLivePage());
+        app::ConnectMarkerDesk(TestLive(), connection(), [this] {
+            if (ui::frmResultEntry *entry = form<ui::frmResultEntry>().get();
+                entry && entry->isVisible())
+                entry->ShowStoredScores();
+        });
+        ASSERT_TRUE(app::ApplyLivePage(TestLive()));
     }
     void TearDown() override
     {
-        live::LiveService::instance().Stop();
+        TestLive().Stop();
         qunsetenv("RANKERY_LIVE_ADDRESS");
         AppSettings().LivePage = 0;
         EntryFixture::TearDown();
@@ -114,7 +120,7 @@ TEST_F(MarkerLinkTest, AScoreShownSavedIsStoredShownToTheHostAndTakenBackByCtrlZ
     const data::Round music = AddRound(QStringLiteral("Music"));
     AddTeam(QStringLiteral("Aces"));
     AddTeam(QStringLiteral("Brains"));
-    const QByteArray sam = data::MarkerDAO(AppDatabase()).IssueToken("Sam").toLatin1();
+    const QByteArray sam = data::MarkerDAO(connection()).IssueToken("Sam").toLatin1();
     ASSERT_EQ(sam.size(), 32);
 
     HttpAnswer saved;
@@ -142,7 +148,7 @@ TEST_F(MarkerLinkTest, AScoreShownSavedIsStoredShownToTheHostAndTakenBackByCtrlZ
         afterUndo = stored();
         QTest::keyClick(window->lvTeams, Qt::Key_Escape);
     });
-    EXPECT_TRUE(app::ResultEntry(music.RoundID));
+    EXPECT_TRUE(app::ResultEntry(windows, music.RoundID));
     ASSERT_TRUE(ran);
     EXPECT_EQ(saved.status, 200);
     EXPECT_EQ(saved.body.value("saved").toBool(), true);
@@ -153,7 +159,7 @@ TEST_F(MarkerLinkTest, AScoreShownSavedIsStoredShownToTheHostAndTakenBackByCtrlZ
     const HttpAnswer quiz = Call(port, sam, "GET", "/mark/api/quiz");
     EXPECT_EQ(quiz.status, 200);
     EXPECT_EQ(quiz.body.value("marker").toString(), QStringLiteral("Sam"));
-    ASSERT_TRUE(data::MarkerDAO(AppDatabase()).Remove("Sam"));
+    ASSERT_TRUE(data::MarkerDAO(connection()).Remove("Sam"));
     EXPECT_EQ(Call(port, sam, "GET", "/mark/api/quiz").status, 403);
 }
 
@@ -208,7 +214,7 @@ TEST_F(MarkerLinkTest, FiveMarkersAndTheHostTypingLoseAndDoubleNothing)
         AddTeam(QStringLiteral("Team %1").arg(team, 2, 10, QLatin1Char('0')));
     std::vector<QByteArray> tokens;
     for (int marker = 1; marker <= markers; ++marker)
-        tokens.push_back(data::MarkerDAO(AppDatabase())
+        tokens.push_back(data::MarkerDAO(connection())
                              .IssueToken(QStringLiteral("Marker %1").arg(marker))
                              .toLatin1());
 
@@ -237,7 +243,7 @@ TEST_F(MarkerLinkTest, FiveMarkersAndTheHostTypingLoseAndDoubleNothing)
         EXPECT_TRUE(QTest::qWaitFor([&] { return finished == markers; }, 120000));
         QTest::keyClick(window->lvTeams, Qt::Key_Escape);
     });
-    EXPECT_TRUE(app::ResultEntry(host.RoundID));
+    EXPECT_TRUE(app::ResultEntry(windows, host.RoundID));
     for (std::thread &thread : threads)
         thread.join();
 

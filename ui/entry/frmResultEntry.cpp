@@ -164,9 +164,9 @@ bool frmResultEntry::GetResultsForRound(const QString &roundId)
             return false;
         // Who entered each score, once some were entered from phones.
         QHash<QString, QString> markers;
-        const bool withMarkers = AppDatabase().HasMarkers();
+        const bool withMarkers = m_services.database.HasMarkers();
         if (withMarkers) {
-            for (const data::Marker &marker : data::MarkerDAO(AppDatabase()).GetAllMarkers())
+            for (const data::Marker &marker : data::MarkerDAO(m_services.database).GetAllMarkers())
                 markers.insert(marker.MarkerID, marker.Name);
         }
         lvTeams->setColumnHidden(EnteredByColumn, !withMarkers);
@@ -241,7 +241,8 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
         AskScore(m_services.windows, score, joker, request);
         if (!saved)
             return false;
-        ShowResult(row, &*saved, AppDatabase().HasMarkers() ? QStringLiteral("laptop") : QString());
+        ShowResult(row, &*saved,
+                   m_services.database.HasMarkers() ? QStringLiteral("laptop") : QString());
         return true;
     });
 }

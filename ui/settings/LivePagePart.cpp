@@ -59,7 +59,7 @@ QPixmap QrPixmap(const QByteArray &text, int pixels, bool on)
     return picture;
 }
 
-LivePagePart::LivePagePart(data::DBObject &db, QWidget *parent)
+LivePagePart::LivePagePart(data::DBObject *db, QWidget *parent)
     : QGroupBox(QStringLiteral("Live Page"), parent)
     , m_on(new QCheckBox(QStringLiteral("Live page"), this))
     , m_port(new QLineEdit(this))
@@ -93,6 +93,7 @@ LivePagePart::LivePagePart(data::DBObject &db, QWidget *parent)
     m_grid->setColumnStretch(1, 1);
 
     connect(m_markersButton, &QPushButton::clicked, this, &LivePagePart::showMarkers);
+    m_markersButton->setVisible(db != nullptr);
     connect(m_on, &QCheckBox::toggled, this, &LivePagePart::showAddress);
     connect(m_port, &QLineEdit::textChanged, this, &LivePagePart::showAddress);
 }
@@ -142,7 +143,7 @@ void LivePagePart::showMarkers()
     QDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("Markers"));
     auto *markers = new MarkersPart(
-        m_db, [this] { return static_cast<quint16>(Port().value_or(m_loadedPort)); }, &dialog);
+        *m_db, [this] { return static_cast<quint16>(Port().value_or(m_loadedPort)); }, &dialog);
     auto *close = new QPushButton(QStringLiteral("Close"), &dialog);
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(markers);

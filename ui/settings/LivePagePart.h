@@ -34,10 +34,8 @@ class LivePagePart : public QGroupBox
     Q_OBJECT
 
 public:
-    // db holds the markers.
-    explicit LivePagePart(data::DBObject &db, QWidget *parent = nullptr);
-    // The program's database.
-    explicit LivePagePart(QWidget *parent = nullptr);
+    // db holds the markers; without one the frame offers none.
+    explicit LivePagePart(data::DBObject *db = nullptr, QWidget *parent = nullptr);
     Q_DISABLE_COPY_MOVE(LivePagePart)
 
     void Load(const support::Settings &values);
@@ -66,7 +64,7 @@ private:
     QLabel *m_code;
     QGridLayout *m_grid;
     QPushButton *m_markersButton;
-    data::DBObject &m_db;
+    data::DBObject *m_db;
     qint32 m_loadedPort = 0; // what the markers' links name while the port typed is wrong
 };
 

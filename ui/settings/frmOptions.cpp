@@ -47,7 +47,7 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
     , m_look(new BoardLookPart(this))
     , m_preview(new PreviewPart(m_services, this))
     , m_rules(new QuizRulesPart(this))
-    , m_livePage(new LivePagePart(AppDatabase(), this))
+    , m_livePage(new LivePagePart(&m_services.database, this))
     , m_debug(new QCheckBox(QStringLiteral("Debug Messages"), this))
     , m_save(settings::PictureButton(QStringLiteral("cmdSave"), QStringLiteral("Save"),
                                      QStringLiteral("Save Settings"), this))

@@ -30,7 +30,7 @@ protected:
     }
     QPushButton &button(const char *text) { return Named<QPushButton>(part, text); }
 
-    ui::MarkersPart part{AppDatabase(), [] { return quint16(8765); }};
+    ui::MarkersPart part{connection(), [] { return quint16(8765); }};
 };
 
 TEST_F(MarkersPartTest, AddShowLinkAndRemoveReachTheDatabaseAtOnce)
@@ -43,14 +43,14 @@ TEST_F(MarkersPartTest, AddShowLinkAndRemoveReachTheDatabaseAtOnce)
     const QString first = token();
     ASSERT_EQ(first.size(), 32) << part.LinkText().toStdString();
     EXPECT_TRUE(part.HasCode());
-    EXPECT_TRUE(data::MarkerDAO(AppDatabase()).FindByToken(first));
+    EXPECT_TRUE(data::MarkerDAO(connection()).FindByToken(first));
 
     // Every link shown is a new one; the one before stops working.
     button("Show link").click();
     const QString second = token();
     EXPECT_NE(second, first);
-    EXPECT_FALSE(data::MarkerDAO(AppDatabase()).FindByToken(first));
-    EXPECT_TRUE(data::MarkerDAO(AppDatabase()).FindByToken(second));
+    EXPECT_FALSE(data::MarkerDAO(connection()).FindByToken(first));
+    EXPECT_TRUE(data::MarkerDAO(connection()).FindByToken(second));
 
     messages.answerNext(support::MsgAnswer::No);
     button("Remove").click();
@@ -59,7 +59,7 @@ TEST_F(MarkersPartTest, AddShowLinkAndRemoveReachTheDatabaseAtOnce)
     messages.answerNext(support::MsgAnswer::Yes);
     button("Remove").click();
     EXPECT_TRUE(part.Names().isEmpty());
-    EXPECT_FALSE(data::MarkerDAO(AppDatabase()).FindByToken(second));
+    EXPECT_FALSE(data::MarkerDAO(connection()).FindByToken(second));
     EXPECT_TRUE(part.LinkText().isEmpty());
 }
 
