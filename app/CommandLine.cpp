@@ -56,7 +56,7 @@ int importTeams(data::DBObject &database, const QString &file)
                               .arg(file, reason));
     const auto plan = data::TeamImport::PlanImport(database, *names);
     const auto added = plan ? data::TeamImport::AddTeams(database, plan->New) : std::nullopt;
-    if (!added)
+    if (!added || !data::TeamImport::ApplyTableNumbers(database, file))
         return fail(QCoreApplication::translate("CommandLine", "cannot add the teams: %1")
                         .arg(database.LastFailureCause().isEmpty() ? AppLog().MessageText()
                                                                    : database.LastFailureCause()));

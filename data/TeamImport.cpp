@@ -8,6 +8,7 @@
 #include "support/TeamList.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSet>
 
 namespace rankery::data {
@@ -87,6 +88,34 @@ std::optional<std::vector<Team>> TeamImport::AddTeams(DBObject &db, const QStrin
         }
         transaction->Commit();
         return Added(std::move(added));
+    });
+}
+
+bool TeamImport::ApplyTableNumbers(DBObject &db, const QString &fileName)
+{
+    return support::trap({"ApplyTableNumbers", Component}, false, [&] {
+        if (!fileName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+            return true;
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return true; // the names were read: nothing more to take
+        const QHash<QString, qint32> numbers
+            = support::TableNumbersFromFile(file.read(support::MaxImportBytes));
+        if (numbers.isEmpty())
+            return true;
+        const auto teams = TeamDAO(db).GetTeamList();
+        if (!teams || !db.MakeTableNumbers())
+            return false;
+        const auto transaction = db.BeginTransaction();
+        if (!transaction)
+            return false;
+        for (const auto &team : teams->elements()) {
+            const auto number = numbers.constFind(sameNameKey(team->TeamName));
+            if (number != numbers.cend() && !TeamDAO(db).SetTableNumber(team->TeamID, *number))
+                return false;
+        }
+        transaction->Commit();
+        return true;
     });
 }
 

@@ -34,6 +34,11 @@ public:
     // team added) on failure.
     static std::optional<std::vector<Team>> AddTeams(DBObject &db, const QStringList &names);
 
+    // The table numbers of a CSV team file (support::TableNumbersFromFile)
+    // given to the teams of those names, new or not; a file that gives none
+    // changes nothing. False (reported) when the file refused them.
+    static bool ApplyTableNumbers(DBObject &db, const QString &fileName);
+
     // "3 teams added, 1 skipped.": what the window and the command line say.
     static QString CountsText(qint32 added, qint32 skipped);
 };

@@ -76,6 +76,25 @@ QStringList TeamNamesFromFile(const QByteArray &bytes, bool csv)
     return names;
 }
 
+QHash<QString, qint32> TableNumbersFromFile(const QByteArray &bytes)
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,5}$"));
+    QHash<QString, qint32> numbers;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return numbers;
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    for (const QStringList &record : csv::Records(text)) {
+        const QString name = oneLine(record.value(0));
+        const QString table = record.value(1).trimmed();
+        if (!name.isEmpty() && number.match(table).hasMatch() && table.toInt() > 0)
+            numbers.insert(name.toCaseFolded(), table.toInt());
+    }
+    return numbers;
+}
+
 QStringList ReadTeamFile(const QString &fileName)
 {
     const QFileInfo info(fileName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,11 @@ QStringList TeamNamesFromText(const QString &text);
 // that reads "Team" or "TeamName" is a heading and skipped. Raises 321 when
 // the bytes are not UTF-8.
 QStringList TeamNamesFromFile(const QByteArray &bytes, bool csv);
+
+// The table numbers a CSV file gives in its second column, by the team's
+// name with letter case folded: a whole number from 1 to 99999 there; any
+// other second field gives none. UTF-8 as TeamNamesFromFile reads it.
+QHash<QString, qint32> TableNumbersFromFile(const QByteArray &bytes);
 
 // The most one import reads: more than this is refused whole.
 inline constexpr qint64 MaxImportBytes = 10 * 1024 * 1024;

@@ -303,6 +303,28 @@ TEST_F(CommandLineRun, MarkerLinksAreMadeAndEnded)
     EXPECT_EQ(unknown.err, QStringLiteral("rankery: there is no marker Sam\n"));
 }
 
+// A whole number in a CSV's second column is the team's table, by which the
+// marking page orders the teams; a second column of other text gives none.
+TEST_F(CommandLineRun, ACsvsSecondColumnGivesTheTableNumbers)
+{
+    const QString captains = writeFile(QStringLiteral("captains.csv"), "Team,Captain\nOwls,Ann\n");
+    ASSERT_EQ(run({QStringLiteral("--import-teams"), captains}).status, 0);
+    EXPECT_EQ(QueryOn(database(), QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('Teams') "
+                                                 "WHERE name='TableNumber'")),
+              QStringLiteral("0"))
+        << "a file without table numbers keeps its layout";
+
+    const QString tables = writeFile(QStringLiteral("tables.csv"),
+                                     "Team,Table\nAces,3\nBears,x\n\"owls\", 12 \nCats,0\n");
+    const Run import = run({QStringLiteral("--import-teams"), tables});
+    EXPECT_EQ(import.status, 0) << import.err.toStdString();
+    EXPECT_EQ(import.out, QStringLiteral("3 teams added, 1 skipped.\n"));
+    EXPECT_EQ(QueryOn(database(), QStringLiteral("SELECT group_concat(TeamName || ' ' || "
+                                                 "ifnull(TableNumber, '-'), ', ') FROM (SELECT * "
+                                                 "FROM Teams ORDER BY TeamName)")),
+              QStringLiteral("Aces 3, Bears -, Cats -, Owls 12"));
+}
+
 TEST_F(CommandLineRun, FailuresSayWhyAndEndWithOne)
 {
     ASSERT_TRUE(ExecOn(database(), QStringLiteral("INSERT INTO Teams VALUES ('t1','Alpha')")));

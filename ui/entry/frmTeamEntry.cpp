@@ -317,7 +317,8 @@ void frmTeamEntry::cmdImport_Click()
                         QStringLiteral("Rankery Error"));
         return;
     }
-    AddTeams(*names, true);
+    if (AddTeams(*names, true) >= 0)
+        data::TeamImport::ApplyTableNumbers(m_services.database, fileName); // reported there
     txtTeamName->setFocus(Qt::OtherFocusReason);
 }
 
