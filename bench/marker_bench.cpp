@@ -124,9 +124,12 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     test::TestFolder folder;
     AppPath = folder.path();
+    Connection().SetQuiz(data::QuizContextOf(AppSettings(), AppPath));
     const QString database = folder.file(QStringLiteral("Rankery.MDB"));
-    if (!test::CreateDatabase(database) || !Connection().OpenDatabase())
+    if (!test::CreateDatabase(database) || !Connection().OpenDatabase()) {
+        std::fprintf(stderr, "marker_bench: the database did not open\n");
         return 1;
+    }
     std::vector<data::Round> rounds;
     for (int r = 1; r <= Samples / Teams; ++r) {
         data::Round round;
@@ -159,8 +162,10 @@ int main(int argc, char **argv)
     render::BoardPublisher board;
     live::LiveService service(board);
     app::ConnectMarkerDesk(service, Connection(), [] {});
-    if (!app::ApplyLivePage(service))
+    if (!app::ApplyLivePage(service)) {
+        std::fprintf(stderr, "marker_bench: the live page did not start\n");
         return 1;
+    }
 
     const std::vector<double> bare = BareSaves(rounds, teams);
     std::vector<double> marker;
