@@ -60,9 +60,4 @@ void ProgramShell::ExitApp()
     app::ExitApp(m_windows.services().database);
 }
 
-void InstallProgramShell(ui::Windows &windows, live::LiveService &live)
-{
-    ui::InstallShell(std::make_shared<ProgramShell>(windows, live));
-}
-
 } // namespace rankery::app

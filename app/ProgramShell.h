@@ -36,7 +36,4 @@ private:
     live::LiveService &m_live;
 };
 
-// Makes the launchers the windows' shell.
-void InstallProgramShell(ui::Windows &windows, live::LiveService &live);
-
 } // namespace rankery::app

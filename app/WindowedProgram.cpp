@@ -1,6 +1,7 @@
 #include "app/WindowedProgram.h"
 
 #include "app/Program.h"
+#include "app/ProgramWindows.h"
 #include "app/modCommon.h"
 #include "ui/widgets/Form.h"
 #include "ui/widgets/QtColourChooser.h"
@@ -26,11 +27,10 @@ extern "C" __attribute__((visibility("default"))) int RankeryWindowedMain(int ar
     rankery::support::InstallColourChooserService(std::make_shared<rankery::ui::QtColourChooser>());
     // The program outlives the event loop, which its windows run in.
     rankery::app::Program program;
-    rankery::ui::Windows windows(program.database(), program.log(), program.board(),
-                                 program.settings(), program.folder(), program.sharedFolder());
+    rankery::app::ProgramWindows windows(program);
     // The live page's thread ends before the application object goes.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [&program] { program.live().Stop(); });
-    if (!rankery::app::Main(program, windows))
+    if (!rankery::app::Main(program, windows.windows))
         return 1;
     return QApplication::exec();
 }

@@ -6,7 +6,6 @@
 #include "app/LivePage.h"
 #include "app/Program.h"
 #include "app/ProgramFolder.h"
-#include "app/ProgramShell.h"
 #include "app/ProgramStart.h"
 #include "app/Settings.h"
 #include "app/modForms.h"
@@ -113,7 +112,6 @@ bool Main(ui::Windows &windows, live::LiveService &live, const QString &programF
           bool showSplash)
 {
     data::DBObject &database = windows.services().database;
-    InstallProgramShell(windows, live);
     // A marker's score shows at once in an open Result Entry.
     ConnectMarkerDesk(live, database, [&windows] {
         if (ui::frmResultEntry *entry = windows.form<ui::frmResultEntry>().get();

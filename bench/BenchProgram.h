@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Program.h"
-#include "ui/widgets/Form.h"
+#include "app/ProgramWindows.h"
 
 #include "support/Globals.h"
 
@@ -26,12 +26,11 @@ struct BenchProgram
         joker.fill(Qt::red);
         joker.save(folder.file(QStringLiteral("JOKER.BMP")), "BMP");
     }
-    const ui::Services &services() const { return windows.services(); }
+    const ui::Services &services() const { return desk.windows.services(); }
 
     test::TestFolder folder;
     app::Program parts;
-    ui::Windows windows{parts.database(), parts.log(),    parts.board(),
-                        parts.settings(), parts.folder(), parts.sharedFolder()};
+    app::ProgramWindows desk{parts};
 };
 
 } // namespace rankery::bench

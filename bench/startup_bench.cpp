@@ -2,6 +2,7 @@
 // two-second splash, on an empty database and on one with 100 rounds and 100
 // teams (the main window lists every round when it opens).
 #include "app/Program.h"
+#include "app/ProgramWindows.h"
 #include "app/modCommon.h"
 #include "ui/main/frmMain.h"
 #include "ui/widgets/Form.h"
@@ -72,8 +73,7 @@ ProgramFolder &folderWith(qint64 count)
 struct StartedProgram
 {
     app::Program program;
-    ui::Windows windows{program.database(), program.log(),    program.board(),
-                        program.settings(), program.folder(), program.sharedFolder()};
+    app::ProgramWindows desk{program};
 };
 
 void BM_StartToMainWindow(benchmark::State &state)
@@ -89,10 +89,10 @@ void BM_StartToMainWindow(benchmark::State &state)
     for (auto _ : state) {
         running.emplace();
         const bool started
-            = app::Main(running->windows, running->program.live(), folder.path(), false);
+            = app::Main(running->desk.windows, running->program.live(), folder.path(), false);
         QCoreApplication::processEvents(); // the window's first paint
         state.PauseTiming();
-        if (!started || !running->windows.form<ui::frmMain>().get()->isVisible()) {
+        if (!started || !running->desk.windows.form<ui::frmMain>().get()->isVisible()) {
             state.SkipWithError("Main did not show the main window");
             break;
         }

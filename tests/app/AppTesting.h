@@ -21,19 +21,30 @@ inline live::LiveService &TestLive()
     return *detail::runningTestLive;
 }
 
-// For WindowFixture::installShell in a test program that links the whole
-// program: the program's own shell on the test's windows, with a live page
-// service of the test's own, which lives as long as what is given back.
-inline std::shared_ptr<void> RealShell(ui::Windows &windows, render::BoardPublisher &board)
+namespace detail {
+// The program's own shell with a live page service of the test's own.
+struct RealShellParts
 {
-    auto live = std::shared_ptr<live::LiveService>(new live::LiveService(board),
-                                                   [](live::LiveService *service) {
-                                                       detail::runningTestLive = nullptr;
-                                                       delete service;
-                                                   });
-    detail::runningTestLive = live.get();
-    app::InstallProgramShell(windows, *live);
-    return live;
+    RealShellParts(ui::Windows &windows, render::BoardPublisher &board)
+        : live(board)
+        , shell(windows, live)
+    {
+        runningTestLive = &live;
+    }
+    ~RealShellParts() { runningTestLive = nullptr; }
+    Q_DISABLE_COPY_MOVE(RealShellParts)
+
+    live::LiveService live;
+    app::ProgramShell shell;
+};
+} // namespace detail
+
+// For WindowFixture::installShell in a test program that links the whole
+// program: the program's own shell on the test's windows.
+inline std::shared_ptr<ui::Shell> RealShell(ui::Windows &windows, render::BoardPublisher &board)
+{
+    const auto parts = std::make_shared<detail::RealShellParts>(windows, board);
+    return std::shared_ptr<ui::Shell>(parts, &parts->shell);
 }
 
 } // namespace rankery::test

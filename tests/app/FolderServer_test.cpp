@@ -3,6 +3,7 @@
 // anything else is dropped without effect.
 #include "app/FolderServer.h"
 #include "app/Program.h"
+#include "app/ProgramWindows.h"
 #include "app/modCommon.h"
 #include "ui/main/frmMain.h"
 #include "ui/widgets/Form.h"
@@ -168,8 +169,8 @@ TEST(FolderServer, ASecondStartOnAnAnsweringProgramEndsWithoutAWindow)
     FakeMessageBoxes messages;
     messages.install();
     app::Program program;
-    ui::Windows windows(program.database(), program.log(), program.board(), program.settings(),
-                        program.folder(), program.sharedFolder());
+    app::ProgramWindows desk(program);
+    ui::Windows &windows = desk.windows;
     ASSERT_TRUE(CreateDatabase(folder.file(QStringLiteral("Rankery.MDB"))));
     const QByteArray lockFile = QFile::encodeName(folder.file(QStringLiteral("Rankery.lock")));
     const int other = ::open(lockFile.constData(), O_RDWR | O_CREAT, 0644);

@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "app/ProgramWindows.h"
 #include "app/modCommon.h"
 #include "ui/board/frmSummary.h"
 #include "ui/main/frmAbout.h"
@@ -43,7 +44,6 @@ protected:
         ASSERT_TRUE(folder.isValid());
         support::ResetProgramState();
         messages.install();
-        NoPrinters::install();
     }
 
     void TearDown() override
@@ -111,8 +111,8 @@ protected:
     ModalWatchdog watchdog;
     // The program as main() makes it.
     app::Program program;
-    ui::Windows windows{program.database(), program.log(),    program.board(),
-                        program.settings(), program.folder(), program.sharedFolder()};
+    app::ProgramWindows desk{program, std::make_unique<NoPrinters>()};
+    ui::Windows &windows = desk.windows;
 };
 
 TEST_F(StartupTest, AMissingDatabaseEndsWithoutAWindowAndSaysWhy)

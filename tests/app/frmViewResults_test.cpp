@@ -124,7 +124,7 @@ protected:
         printers->names
             = {QStringLiteral("Office"), QStringLiteral("Lab PDF"), QStringLiteral("Annex")};
         printers->defaultPrinter = QStringLiteral("Office");
-        ui::InstallPrinterSystem(printers);
+        WindowFixture::printers.use(printers);
     }
 
     // Shows lines through the renderer; while the window is up, inspect runs

@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
-        NoPrinters::install();
+        printers.use(std::make_shared<NoPrinters>());
     }
 
     // A round named name where the teams scored scores, in team order.

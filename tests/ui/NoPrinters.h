@@ -17,9 +17,6 @@ public:
     QString DefaultPrinter() override { return {}; }
     bool MakeDefault(const QString &) override { return false; }
     std::unique_ptr<QPrinter> OpenDefaultPrinter() override { return nullptr; }
-
-    static void install() { ui::InstallPrinterSystem(std::make_shared<NoPrinters>()); }
-    static void uninstall() { ui::InstallPrinterSystem(nullptr); }
 };
 
 } // namespace rankery::test

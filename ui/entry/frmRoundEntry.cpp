@@ -285,7 +285,7 @@ void frmRoundEntry::StepChange(bool undo)
     // Refilled in the rounds' order, the round the step changed selected and
     // in the boxes; a round deleted again leaves the boxes for a new one.
     support::trapVoid({undo ? "UndoChange" : "RedoChange", Component}, [&] {
-        if (!AppShell()->RoundEntry())
+        if (!m_services.shell.RoundEntry())
             return;
         const QString changed = step->kind == Kind::TieBreak && !step->after.RoundID.isEmpty()
                                     ? step->after.RoundID
@@ -346,7 +346,7 @@ void frmRoundEntry::cmdMove_Click(qint16 index)
         }
         // The launcher refills the open window in the rounds' new order.
         const bool showing = !m_shownRound.isEmpty();
-        if (AppShell()->RoundEntry() && newPosition > 0) {
+        if (m_services.shell.RoundEntry() && newPosition > 0) {
             lvRounds->listItems().Item(newPosition).setSelected(true);
             if (showing)
                 ShowSelectedRound(); // its new number in the frame

@@ -181,19 +181,19 @@ void frmMain::FormOperation(qint32 operation)
             // The selector keeps the round it showed, while that round exists.
             const ComboItem selected = cboRounds->SelectedItem();
             const QString shown = selected.isNull() ? QString() : selected.Key();
-            if (AppShell()->RoundEntry()) {
+            if (m_services.shell.RoundEntry()) {
                 ListRounds(-1);
                 SelectRound(shown);
             }
             break;
         }
-        case 2: AppShell()->TeamEntry(); break;
+        case 2: m_services.shell.TeamEntry(); break;
         case 3: m_services.windows.form<frmOptions>().load().exec(); break;
         case 4:
             if (NeedsSelectedRound()) {
                 // Afterwards the selector shows the round last scored there.
                 const quint64 saved = data::EveningHistory().scoresSaved;
-                AppShell()->ResultEntry(SelectedRoundId());
+                m_services.shell.ResultEntry(SelectedRoundId());
                 if (data::EveningHistory().scoresSaved != saved)
                     SelectRound(data::EveningHistory().lastScoredRound);
             }
@@ -208,11 +208,11 @@ void frmMain::FormOperation(qint32 operation)
             break;
         case 7:
             if (NeedsSelectedRound() && ShowAnyway(SelectedRoundId()))
-                AppShell()->ViewResults(1, 0, SelectedRoundId());
+                m_services.shell.ViewResults(1, 0, SelectedRoundId());
             break;
         case 8:
             if (ShowAnyway(QString()))
-                AppShell()->ViewResults(2, 0, QString());
+                m_services.shell.ViewResults(2, 0, QString());
             break;
         case 9:
             support::Utilities().OpenFile((m_services.sharedFolder.isEmpty()
@@ -226,7 +226,7 @@ void frmMain::FormOperation(qint32 operation)
             if (support::MsgBox(tr("Are you sure you wish to exit?"), support::MsgButtons::YesNo,
                                 support::MsgIcon::None, tr("Exit Application"))
                 == support::MsgAnswer::Yes)
-                AppShell()->ExitApp();
+                m_services.shell.ExitApp();
             break;
         case 15: ShowSeason(); break;
         case 16: NewEvening(); break;
@@ -260,7 +260,7 @@ bool frmMain::ListRounds(qint32 position)
 void frmMain::ShowBoard(qint32 mode, const QString &roundId)
 {
     const qint64 reports = m_services.log.ErrorCount();
-    if (AppShell()->ViewResults(mode, FirstVisiblePosition(), roundId))
+    if (m_services.shell.ViewResults(mode, FirstVisiblePosition(), roundId))
         return;
     // A board that cannot be shown says why, once: in debug mode the report
     // has shown its own box already.

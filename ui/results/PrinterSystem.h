@@ -10,7 +10,8 @@ class QPrinter;
 namespace rankery::ui {
 
 // The system's printers as the results window needs them. The real one is
-// CUPS (CupsPrinterSystem); tests install a fake through InstallPrinterSystem.
+// CUPS (CupsPrinterSystem), which the program hands to the windows among
+// their services; tests hand a fake.
 class PrinterSystem
 {
 public:
@@ -28,10 +29,5 @@ public:
     // A printer object on the current default printer, for one print.
     virtual std::unique_ptr<QPrinter> OpenDefaultPrinter() = 0;
 };
-
-// The printer system in use: CUPS unless another one was installed.
-PrinterSystem &Printers();
-// Installs a printer system in place of CUPS; null puts CUPS back.
-void InstallPrinterSystem(std::shared_ptr<PrinterSystem> system);
 
 } // namespace rankery::ui

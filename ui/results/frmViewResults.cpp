@@ -99,7 +99,7 @@ frmViewResults::frmViewResults(const Services &services, QWidget *parent)
 void frmViewResults::Form_Load()
 {
     support::trapVoid({"Form_Load", Component}, [this] {
-        PrinterSystem &printers = Printers();
+        PrinterSystem &printers = m_services.printers;
         cboPrinter->addItems(printers.PrinterNames());
         cboPrinter->setCurrentIndex(-1);
         SelectComboText(*cboPrinter, printers.DefaultPrinter());
@@ -137,7 +137,7 @@ bool frmViewResults::KeyPress(int charCode)
 
 void frmViewResults::SetDefaultPrinterWinNT(const QString &printerName)
 {
-    support::quietly(false, [&] { return Printers().MakeDefault(printerName); });
+    support::quietly(false, [&] { return m_services.printers.MakeDefault(printerName); });
 }
 
 std::vector<ReportRow> frmViewResults::reportRows() const
@@ -153,7 +153,7 @@ std::vector<ReportRow> frmViewResults::reportRows() const
 
 std::unique_ptr<QPrinter> frmViewResults::chosenPrinter(QString &printerName)
 {
-    PrinterSystem &printers = Printers();
+    PrinterSystem &printers = m_services.printers;
     const QString chosen = cboPrinter->currentText();
     if (!chosen.isEmpty()) {
         // A typed name that is no printer would print on another one.

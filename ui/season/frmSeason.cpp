@@ -323,7 +323,7 @@ void frmSeason::rulesChanged()
                                          : QStringLiteral("total");
     m_services.settings.SeasonPoints = data::PointsTableText(rules->Points);
     m_services.settings.SeasonBest = rules->Best;
-    if (!AppShell()->Settings(2))
+    if (!m_services.shell.Settings(2))
         tell(tr("The season's settings could not be saved in Rankery.INI: %1")
                  .arg(m_services.log.MessageText()));
     ListStandings();
@@ -446,7 +446,7 @@ void frmSeason::cmdPrint_Click()
 {
     QString printerName;
     const bool printed = support::trap({"cmdPrint_Click", Component}, false, [&] {
-        const std::unique_ptr<QPrinter> printer = Printers().OpenDefaultPrinter();
+        const std::unique_ptr<QPrinter> printer = m_services.printers.OpenDefaultPrinter();
         if (!printer)
             support::raise(support::err::PrinterError, tr("There is no printer."));
         printerName = printer->printerName();

@@ -7,7 +7,6 @@
 #include "data/DBObject.h"
 #include "data/ResultDAO.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
 #include "support/MessageBox.h"
 
@@ -18,10 +17,12 @@
 
 namespace rankery::ui {
 
-DatabasePart::DatabasePart(data::DBObject &database, support::Logging &log, QWidget *parent)
+DatabasePart::DatabasePart(data::DBObject &database, support::Logging &log, Shell &shell,
+                           QWidget *parent)
     : QWidget(parent)
     , m_database(database)
     , m_log(log)
+    , m_shell(shell)
     , m_reset(settings::PictureButton(QStringLiteral("cmdReset"), QStringLiteral("Reset"),
                                       QStringLiteral("Reset database and remove all data"), this))
 {
@@ -58,7 +59,7 @@ void DatabasePart::Reset()
     });
     // Outside the quiet part: ending the program is not an error to swallow.
     if (reset)
-        AppShell()->ExitApp();
+        m_shell.ExitApp();
 }
 
 bool DatabasePart::HalfPointsMayGo()

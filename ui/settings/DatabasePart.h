@@ -13,6 +13,8 @@ class DBObject;
 
 namespace rankery::ui {
 
+class Shell;
+
 // What the settings window does with the quiz's database: the Reset button,
 // which empties it once the host agrees (and then ends the program), and the
 // question before half points go while a stored score holds one.
@@ -21,7 +23,8 @@ class DatabasePart : public QWidget
     Q_OBJECT
 
 public:
-    DatabasePart(data::DBObject &database, support::Logging &log, QWidget *parent = nullptr);
+    DatabasePart(data::DBObject &database, support::Logging &log, Shell &shell,
+                 QWidget *parent = nullptr);
     Q_DISABLE_COPY_MOVE(DatabasePart)
 
     // The Reset button's event.
@@ -33,6 +36,7 @@ public:
 private:
     data::DBObject &m_database;
     support::Logging &m_log;
+    Shell &m_shell; // ends the program after a reset
     QPushButton *m_reset;
 };
 

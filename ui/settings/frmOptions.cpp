@@ -53,7 +53,7 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
                                      QStringLiteral("Save Settings"), this))
     , m_close(settings::PictureButton(QStringLiteral("cmdClose"), QStringLiteral("Close"),
                                       QStringLiteral("Close Window"), this))
-    , m_database(new DatabasePart(m_services.database, m_services.log, this))
+    , m_database(new DatabasePart(m_services.database, m_services.log, m_services.shell, this))
     , m_about(settings::PictureButton(QStringLiteral("cmdAbout"), QStringLiteral("About"),
                                       QStringLiteral("Display Application Information"), this))
     , m_decoration(new QLabel(this))
@@ -147,7 +147,7 @@ void frmOptions::cmdSave_Click()
         m_livePage->ApplyTo(saved);
 
         // A failed write has left the file as it was; the window stays open.
-        if (!AppShell()->SaveSettings(saved)) {
+        if (!m_services.shell.SaveSettings(saved)) {
             support::MsgBox(QStringLiteral("The settings were not saved: %1")
                                 .arg(failureText(m_services.log.MessageText())),
                             support::MsgButtons::OK, support::MsgIcon::Exclamation,
@@ -155,7 +155,7 @@ void frmOptions::cmdSave_Click()
             return;
         }
         // The live page follows the saved settings (a refused port is reported there).
-        AppShell()->LivePage();
+        m_services.shell.LivePage();
         cmdClose_Click();
     });
 }
@@ -245,7 +245,7 @@ void frmOptions::cmdReset_Click()
 
 void frmOptions::cmdAbout_Click()
 {
-    AppShell()->ShowAbout();
+    m_services.shell.ShowAbout();
 }
 
 bool frmOptions::KeyPress(int charCode)

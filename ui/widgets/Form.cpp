@@ -7,8 +7,9 @@ namespace rankery::ui {
 
 Windows::Windows(data::DBObject &database, support::Logging &log, render::BoardPublisher &board,
                  support::Settings &settings, const QString &programFolder,
-                 const QString &sharedFolder)
-    : m_services{database, log, board, *this, settings, programFolder, sharedFolder}
+                 const QString &sharedFolder, Shell &shell, PrinterSystem &printers)
+    : m_services{database, log,      board,         shell,       printers,
+                 *this,    settings, programFolder, sharedFolder}
 {
 }
 

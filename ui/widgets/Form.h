@@ -82,7 +82,8 @@ class Windows
 {
 public:
     Windows(data::DBObject &database, support::Logging &log, render::BoardPublisher &board,
-            support::Settings &settings, const QString &programFolder, const QString &sharedFolder);
+            support::Settings &settings, const QString &programFolder, const QString &sharedFolder,
+            Shell &shell, PrinterSystem &printers);
     ~Windows();
     Q_DISABLE_COPY_MOVE(Windows)
 

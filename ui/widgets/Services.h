@@ -15,6 +15,8 @@ struct Settings;
 
 namespace rankery::ui {
 
+class PrinterSystem;
+class Shell;
 class Windows;
 
 // The program's parts a window works with, handed to it by the launcher that
@@ -24,6 +26,8 @@ struct Services
     data::DBObject &database;
     support::Logging &log;
     render::BoardPublisher &board; // where the board publishes what it shows
+    Shell &shell; // the program around the windows: the other windows, the settings file, the end
+    PrinterSystem &printers;
     Windows &windows; // the program-wide windows, one of each class
     // The program's settings of Rankery.INI; a window that changes one has
     // the shell save them.

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <memory>
-
 namespace rankery::support {
 struct Settings;
 } // namespace rankery::support
@@ -12,9 +10,8 @@ struct Settings;
 namespace rankery::ui {
 
 // What the windows ask of the program around them: the other windows, filled
-// from the stores, the settings file and the program's end. The program
-// installs its own at start-up; until then every call does nothing and
-// answers false.
+// from the stores, the settings file and the program's end. The program hands
+// its own to the windows among their services.
 class Shell
 {
 public:
@@ -44,10 +41,20 @@ public:
     virtual void ExitApp() = 0;
 };
 
-// The shell in use, kept alive for the whole of a call even if the call
-// installs another: AppShell()->RoundEntry().
-std::shared_ptr<Shell> AppShell();
-// Installs the program's shell; null puts back the one that does nothing.
-void InstallShell(std::shared_ptr<Shell> shell);
+// For windows shown on their own, without the program around them: every
+// call does nothing and answers false.
+class NoShell final : public Shell
+{
+public:
+    bool RoundEntry() override { return false; }
+    bool TeamEntry() override { return false; }
+    bool ResultEntry(const QString &) override { return false; }
+    bool ViewResults(qint32, qint32, const QString &) override { return false; }
+    bool ShowAbout() override { return false; }
+    bool Settings(qint32) override { return false; }
+    bool SaveSettings(const support::Settings &) override { return false; }
+    bool LivePage() override { return false; }
+    void ExitApp() override { }
+};
 
 } // namespace rankery::ui

@@ -37,7 +37,6 @@ protected:
         first = queues[0];
         second = queues[1];
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
-        ui::InstallPrinterSystem(nullptr);
         // Each test starts with the first queue as the default.
         ASSERT_TRUE(ui::CupsPrinterSystem().MakeDefault(first));
     }

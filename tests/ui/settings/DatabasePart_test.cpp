@@ -40,15 +40,13 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
-        InstallShell(shell);
-        part = std::make_unique<DatabasePart>(connection(), log());
+        part = std::make_unique<DatabasePart>(connection(), log(), *ending);
         const data::Round round = AddRound(QStringLiteral("Music"));
         AddResult(round.RoundID, AddTeam(QStringLiteral("Owls")).TeamID, 7);
     }
     void TearDown() override
     {
         part.reset();
-        InstallShell(nullptr);
         WindowFixture::TearDown();
     }
 
@@ -57,7 +55,7 @@ protected:
         return test::QueryOn(databasePath(), QStringLiteral("SELECT COUNT(*) FROM Results"));
     }
 
-    std::shared_ptr<EndingShell> shell = std::make_shared<EndingShell>();
+    std::shared_ptr<EndingShell> ending = std::make_shared<EndingShell>();
     std::unique_ptr<DatabasePart> part;
 };
 
@@ -69,12 +67,12 @@ TEST_F(DatabasePartTest, ResetEmptiesTheQuizAndEndsOnlyWhenTheHostSaysYes)
     messages.answerNext(MsgAnswer::No);
     reset.click();
     EXPECT_EQ(results(), "1");
-    EXPECT_EQ(shell->ends, 0);
+    EXPECT_EQ(ending->ends, 0);
 
     messages.answerNext(MsgAnswer::Yes);
     reset.click();
     EXPECT_EQ(results(), "0");
-    EXPECT_EQ(shell->ends, 1);
+    EXPECT_EQ(ending->ends, 1);
     ASSERT_EQ(messages.boxes().size(), 3u);
     EXPECT_EQ(messages.boxes()[2].title, "Database reset");
 }

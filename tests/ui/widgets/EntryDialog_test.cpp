@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
-        NoPrinters::install();
+        printers.use(std::make_shared<NoPrinters>());
     }
 };
 

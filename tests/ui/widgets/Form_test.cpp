@@ -47,32 +47,23 @@ TEST_F(UnloadAllFormsTest, DeletesEveryWindowShownOrHidden)
     windows.UnloadAll();
 }
 
-// A shell that would open the About box.
-class AnsweringShell final : public ui::Shell
+// Windows are the program's, not the process's: a second set of windows,
+// as a second program in the same process has, keeps its own.
+TEST_F(UnloadAllFormsTest, EachSetOfWindowsHoldsItsOwn)
 {
-public:
-    bool RoundEntry() override { return true; }
-    bool TeamEntry() override { return true; }
-    bool ResultEntry(const QString &) override { return true; }
-    bool ViewResults(qint32, qint32, const QString &) override { return true; }
-    bool ShowAbout() override { return true; }
-    bool Settings(qint32) override { return true; }
-    bool SaveSettings(const support::Settings &) override { return true; }
-    bool LivePage() override { return true; }
-    void ExitApp() override { }
-};
+    ui::NoShell otherShell;
+    NoPrinters otherPrinters;
+    ui::Windows other(connection(), log(), publisher, AppSettings(), AppPath, AppSharedPath,
+                      otherShell, otherPrinters);
+    QPointer<QWidget> mine = &form<ui::frmAbout>().load();
+    QPointer<QWidget> theirs = &other.form<ui::frmAbout>().load();
+    EXPECT_NE(mine, theirs);
+    EXPECT_FALSE(other.Unload(mine));
 
-TEST(ProgramResetTest, PutsBackThePrinterSystemAndTheShell)
-{
-    const auto printers = std::make_shared<NoPrinters>();
-    ui::InstallPrinterSystem(printers);
-    ui::InstallShell(std::make_shared<AnsweringShell>());
-    ASSERT_EQ(&ui::Printers(), printers.get());
-    ASSERT_TRUE(ui::AppShell()->ShowAbout());
-
-    support::ResetProgramState();
-    EXPECT_NE(&ui::Printers(), printers.get());
-    EXPECT_FALSE(ui::AppShell()->ShowAbout());
+    other.UnloadAll();
+    EXPECT_TRUE(theirs.isNull());
+    EXPECT_FALSE(mine.isNull());
+    EXPECT_TRUE(form<ui::frmAbout>().isLoaded());
 }
 
 } // namespace
