@@ -1,5 +1,6 @@
 #include "live/LiveJson.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -73,7 +74,37 @@ QByteArray BoardJson(const render::BoardSnapshot &snapshot)
             });
         board.insert(QStringLiteral("spotlight"), spotlight);
     }
+    board.insert(QStringLiteral("texts"), PageTexts());
     return QJsonDocument(board).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject PageTexts()
+{
+    const auto text
+        = [](const char *source) { return QCoreApplication::translate("LivePage", source); };
+    return {
+        {QStringLiteral("lang"), text(QT_TRANSLATE_NOOP("LivePage", "en"))},
+        {QStringLiteral("closed"),
+         text(QT_TRANSLATE_NOOP("LivePage",
+                                "The board is closed: these are the standings it showed last."))},
+        {QStringLiteral("waiting"),
+         text(QT_TRANSLATE_NOOP("LivePage", "The standings will appear here."))},
+        {QStringLiteral("find"), text(QT_TRANSLATE_NOOP("LivePage", "Find my team"))},
+        {QStringLiteral("live"), text(QT_TRANSLATE_NOOP("LivePage", "Live"))},
+        {QStringLiteral("reconnecting"), text(QT_TRANSLATE_NOOP("LivePage", "Reconnecting\u2026"))},
+        {QStringLiteral("unshown"), text(QT_TRANSLATE_NOOP("LivePage", "not shown yet"))},
+        {QStringLiteral("joker"), text(QT_TRANSLATE_NOOP("LivePage", "Joker"))},
+        {QStringLiteral("noMatch"),
+         text(QT_TRANSLATE_NOOP("LivePage", "No team on the board matches \u201c%1\u201d."))},
+        {QStringLiteral("notYetOne"),
+         text(QT_TRANSLATE_NOOP(
+             "LivePage", "\u201c%1\u201d is not on the board yet: 1 team is not shown yet."))},
+        {QStringLiteral("notYetMany"),
+         text(QT_TRANSLATE_NOOP(
+             "LivePage", "\u201c%1\u201d is not on the board yet: %2 teams are not shown yet."))},
+        {QStringLiteral("onPage"), text(QT_TRANSLATE_NOOP("LivePage", "On page %1 of the board:"))},
+        {QStringLiteral("pageOf"), text(QT_TRANSLATE_NOOP("LivePage", "page %1 of %2"))},
+    };
 }
 
 } // namespace rankery::live

@@ -414,6 +414,58 @@ Rankery läuft ohne sie weiter. Wählen Sie in den Einstellungen einen anderen P
         <source>Live page</source>
         <translation>Live-Seite</translation>
     </message>
+    <message>
+        <source>en</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>The board is closed: these are the standings it showed last.</source>
+        <translation>Die Anzeigetafel ist geschlossen: Dies ist die Wertung, die sie zuletzt zeigte.</translation>
+    </message>
+    <message>
+        <source>The standings will appear here.</source>
+        <translation>Die Wertung erscheint hier.</translation>
+    </message>
+    <message>
+        <source>Find my team</source>
+        <translation>Mein Team finden</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Verbindung wird wiederhergestellt…</translation>
+    </message>
+    <message>
+        <source>not shown yet</source>
+        <translation>noch nicht gezeigt</translation>
+    </message>
+    <message>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>No team on the board matches “%1”.</source>
+        <translation>Kein Team auf der Anzeigetafel passt zu „%1“.</translation>
+    </message>
+    <message>
+        <source>“%1” is not on the board yet: 1 team is not shown yet.</source>
+        <translation>„%1“ ist noch nicht auf der Anzeigetafel: 1 Team wird noch nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>“%1” is not on the board yet: %2 teams are not shown yet.</source>
+        <translation>„%1“ ist noch nicht auf der Anzeigetafel: %2 Teams werden noch nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>On page %1 of the board:</source>
+        <translation>Auf Seite %1 der Anzeigetafel:</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>PrivateProfile</name>
@@ -1080,7 +1132,7 @@ Rankery läuft ohne sie weiter. Wählen Sie in den Einstellungen einen anderen P
     </message>
     <message>
         <source>Rule</source>
-        <translation>Wertung</translation>
+        <translation>Zählweise</translation>
     </message>
     <message>
         <source>League points:</source>
@@ -1100,7 +1152,7 @@ Rankery läuft ohne sie weiter. Wählen Sie in den Einstellungen einen anderen P
     </message>
     <message>
         <source>tonight</source>
-        <translation>heute Abend</translation>
+        <translation>heute</translation>
     </message>
     <message>
         <source>Unusable: the file %1</source>

@@ -417,6 +417,58 @@ Rankery continue sans elle. Choisissez un autre port dans les paramètres.</tran
         <source>Live page</source>
         <translation>Page en direct</translation>
     </message>
+    <message>
+        <source>en</source>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>The board is closed: these are the standings it showed last.</source>
+        <translation>Le tableau est fermé : voici le dernier classement qu&apos;il a affiché.</translation>
+    </message>
+    <message>
+        <source>The standings will appear here.</source>
+        <translation>Le classement apparaîtra ici.</translation>
+    </message>
+    <message>
+        <source>Find my team</source>
+        <translation>Trouver mon équipe</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>En direct</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Reconnexion…</translation>
+    </message>
+    <message>
+        <source>not shown yet</source>
+        <translation>pas encore affichée</translation>
+    </message>
+    <message>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>No team on the board matches “%1”.</source>
+        <translation>Aucune équipe du tableau ne correspond à « %1 ».</translation>
+    </message>
+    <message>
+        <source>“%1” is not on the board yet: 1 team is not shown yet.</source>
+        <translation>« %1 » n&apos;est pas encore au tableau : 1 équipe n&apos;est pas encore affichée.</translation>
+    </message>
+    <message>
+        <source>“%1” is not on the board yet: %2 teams are not shown yet.</source>
+        <translation>« %1 » n&apos;est pas encore au tableau : %2 équipes ne sont pas encore affichées.</translation>
+    </message>
+    <message>
+        <source>On page %1 of the board:</source>
+        <translation>Page %1 du tableau :</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>page %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>PrivateProfile</name>

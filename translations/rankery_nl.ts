@@ -416,6 +416,58 @@ Rankery gaat zonder verder. Kies een andere poort in de instellingen.</translati
         <source>Live page</source>
         <translation>Livepagina</translation>
     </message>
+    <message>
+        <source>en</source>
+        <translation>nl</translation>
+    </message>
+    <message>
+        <source>The board is closed: these are the standings it showed last.</source>
+        <translation>Het scorebord is gesloten: dit is de stand die het als laatste toonde.</translation>
+    </message>
+    <message>
+        <source>The standings will appear here.</source>
+        <translation>De stand verschijnt hier.</translation>
+    </message>
+    <message>
+        <source>Find my team</source>
+        <translation>Mijn team zoeken</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation>Opnieuw verbinden…</translation>
+    </message>
+    <message>
+        <source>not shown yet</source>
+        <translation>nog niet getoond</translation>
+    </message>
+    <message>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>No team on the board matches “%1”.</source>
+        <translation>Geen team op het scorebord past bij ‘%1’.</translation>
+    </message>
+    <message>
+        <source>“%1” is not on the board yet: 1 team is not shown yet.</source>
+        <translation>‘%1’ staat nog niet op het scorebord: 1 team wordt nog niet getoond.</translation>
+    </message>
+    <message>
+        <source>“%1” is not on the board yet: %2 teams are not shown yet.</source>
+        <translation>‘%1’ staat nog niet op het scorebord: %2 teams worden nog niet getoond.</translation>
+    </message>
+    <message>
+        <source>On page %1 of the board:</source>
+        <translation>Op pagina %1 van het scorebord:</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>pagina %1 van %2</translation>
+    </message>
 </context>
 <context>
     <name>PrivateProfile</name>

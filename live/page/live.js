@@ -5,7 +5,28 @@
 (function () {
     const RETRY_MS = 5000;
     const TURN_MS = 10000; // a landscape screen that needs pages turns them this often
-    const UNSHOWN = 'not shown yet';
+    // The page's words; the program sends them in its language with every
+    // board, and any it leaves out stay English.
+    const ENGLISH = {
+        lang: 'en',
+        closed: 'The board is closed: these are the standings it showed last.',
+        waiting: 'The standings will appear here.',
+        find: 'Find my team',
+        live: 'Live',
+        reconnecting: 'Reconnecting\u2026',
+        unshown: 'not shown yet',
+        joker: 'Joker',
+        noMatch: 'No team on the board matches \u201c%1\u201d.',
+        notYetOne: '\u201c%1\u201d is not on the board yet: 1 team is not shown yet.',
+        notYetMany: '\u201c%1\u201d is not on the board yet: %2 teams are not shown yet.',
+        onPage: 'On page %1 of the board:',
+        pageOf: 'page %1 of %2',
+    };
+    let texts = ENGLISH;
+    // A word with its blanks filled in, in one pass: a team's name that holds
+    // "%2" stays as typed.
+    const say = (key, ...values) => String(texts[key]).replace(/%([12])/g,
+        (mark, n) => (values[n - 1] === undefined ? mark : String(values[n - 1])));
     let shownSerial = -1;
     let socket = null;
     let pollTimer = null;
@@ -39,7 +60,7 @@
         row.append(cell('place', String(line.place ?? '')), cell('name', String(line.name ?? '')));
         if (line.joker) {
             const joker = cell('joker', 'J');
-            joker.title = 'Joker';
+            joker.title = say('joker');
             row.append(joker);
         }
         row.append(cell('total', String(line.total ?? '')));
@@ -50,7 +71,7 @@
     function unshownElement() {
         const row = document.createElement('div');
         row.className = 'line unshown';
-        row.append(cell('place', ''), cell('name', UNSHOWN), cell('total', ''));
+        row.append(cell('place', ''), cell('name', say('unshown')), cell('total', ''));
         return row;
     }
 
@@ -69,6 +90,7 @@
         shownSerial = next.serial;
         const sameBoardPage = board !== null && board.page === next.page && board.state === next.state;
         board = next;
+        useTexts(board.texts);
         const body = document.body;
         body.dataset.state = String(board.state);
         const lines = Array.isArray(board.lines) ? board.lines : [];
@@ -139,9 +161,23 @@
         setStatus();
     }
 
+    // Only texts are taken, and each is shown as text, never as markup.
+    function useTexts(sent) {
+        const next = Object.assign({}, ENGLISH);
+        if (sent !== null && typeof sent === 'object')
+            for (const key of Object.keys(ENGLISH))
+                if (typeof sent[key] === 'string' && sent[key] !== '')
+                    next[key] = sent[key];
+        texts = next;
+        document.documentElement.lang = /^[a-z]{2}$/.test(texts.lang) ? texts.lang : 'en';
+        byId('closed').textContent = say('closed');
+        byId('waiting').textContent = say('waiting');
+        document.querySelector('label[for="find"]').textContent = say('find');
+    }
+
     function setStatus() {
         const live = socket !== null && socket.readyState === WebSocket.OPEN;
-        byId('status').textContent = live ? 'Live' : 'Reconnecting\u2026';
+        byId('status').textContent = say(live ? 'live' : 'reconnecting');
     }
 
     // ---- Finding a team ----
@@ -194,15 +230,14 @@
             // A hidden place is not in anything the page has, so a team
             // that holds one reads the same as any name that matches nothing.
             box.replaceChildren(note(unshown > 0
-                ? '\u201c' + query.trim() + '\u201d is not on the board yet: '
-                  + (unshown === 1 ? '1 team is ' : unshown + ' teams are ') + UNSHOWN + '.'
-                : 'No team on the board matches \u201c' + query.trim() + '\u201d.'));
+                ? say(unshown === 1 ? 'notYetOne' : 'notYetMany', query.trim(), unshown)
+                : say('noMatch', query.trim())));
             box.hidden = false;
         } else if (found.row === null) {
             // On another page of the board: its line is shown here.
             const row = lineElement(found.line);
             row.setAttribute('aria-current', 'true');
-            box.replaceChildren(note('On page ' + found.line.boardPage + ' of the board:'), row);
+            box.replaceChildren(note(say('onPage', found.line.boardPage)), row);
             box.hidden = false;
         } else {
             found.row.setAttribute('aria-current', 'true');
@@ -241,7 +276,7 @@
         document.body.style.setProperty('--rows',
             String(Math.max(1, Math.ceil(pages[pageIndex].length / columns))));
         byId('turn').textContent = pages.length > 1
-            ? 'page ' + (pageIndex + 1) + ' of ' + pages.length : '';
+            ? say('pageOf', pageIndex + 1, pages.length) : '';
     }
 
     function fits() {
@@ -288,7 +323,7 @@
         const trial = 20;
         setGrid(1, rows.length, trial);
         body.classList.add('measuring'); // names at their own width
-        byId('turn').textContent = 'page 9 of 9'; // room for the mark
+        byId('turn').textContent = say('pageOf', 9, 9); // room for the mark
         const main = byId('board');
         const list = byId('lines');
         const first = rows[0].getBoundingClientRect();

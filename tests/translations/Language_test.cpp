@@ -1,8 +1,11 @@
 #include "app/Language.h"
 
+#include "live/LiveJson.h"
+
 #include "tests/ui/PrintQString.h"
 
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -59,6 +62,11 @@ TEST_F(Language, LoadsTheProgramsAndQtsTexts)
         EXPECT_EQ(translated("QPlatformTheme", "Cancel"), QString::fromUtf8(c.cancel));
         EXPECT_EQ(translated("Failure", "File not found"), QString::fromUtf8(c.notFound));
         EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
+        // The live page gets its words with the board, and the Joker keeps its name.
+        const QJsonObject page = live::PageTexts();
+        EXPECT_EQ(page[QStringLiteral("lang")].toString(), QLatin1String(c.choice));
+        EXPECT_EQ(page[QStringLiteral("joker")].toString(), QStringLiteral("Joker"));
+        EXPECT_NE(page[QStringLiteral("find")].toString(), QStringLiteral("Find my team"));
     }
     // English is the source: every text as the code writes it.
     EXPECT_EQ(InstallTranslations(QStringLiteral("en")), QStringLiteral("en"));
