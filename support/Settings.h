@@ -37,6 +37,7 @@ struct Settings
     QString SeasonRule; // "total" (points of the evenings added) or "league"
     QString SeasonPoints; // league points by place: "10, 8, 6, 5, 4, 3, 2, 1"
     qint32 SeasonBest = 0; // only each team's best N evenings count; 0: all
+    QString Language; // "en", "de", "nl" or "fr"; empty: the desktop's language
 
     bool operator==(const Settings &) const = default;
 };

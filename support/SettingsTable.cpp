@@ -46,6 +46,7 @@ const Setting Table[] = {
     {"BoardFit", Choice, &Settings::BoardFit, nullptr, "set", 25, 0, 0, "set|fit"},
     {"RevealStyle", Choice, &Settings::RevealStyle, nullptr, "inplace", 26, 0, 0,
      "inplace|spotlight"},
+    {"Language", Choice, &Settings::Language, nullptr, "", 27, 0, 0, "|en|de|nl|fr"},
 };
 
 } // namespace

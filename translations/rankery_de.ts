@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BoardPreview</name>
+    <message>
+        <source>There is already a control with the name &apos;%1&apos;</source>
+        <translation>Es gibt bereits ein Steuerelement mit dem Namen &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>cannot read %1: %2</source>
@@ -842,6 +849,313 @@ Rankery läuft ohne sie weiter. Wählen Sie in den Einstellungen einen anderen P
     </message>
 </context>
 <context>
+    <name>rankery::ui::BoardLookPart</name>
+    <message>
+        <source>not a number: keeps %1</source>
+        <translation>keine Zahl: bleibt %1</translation>
+    </message>
+    <message>
+        <source>larger = narrower number cells</source>
+        <translation>größer = schmalere Zahlenzellen</translation>
+    </message>
+    <message>
+        <source>use %1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>twips = %1 px</source>
+        <translation>Twips = %1 px</translation>
+    </message>
+    <message>
+        <source>Primary Display Colour</source>
+        <translation>Farben der ungeraden Zeilen</translation>
+    </message>
+    <message>
+        <source>Secondary Display Colour</source>
+        <translation>Farben der geraden Zeilen</translation>
+    </message>
+    <message>
+        <source>Display Font</source>
+        <translation>Schrift der Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Font Name:</source>
+        <translation>Schrift:</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Fore Colour:</source>
+        <translation>Schriftfarbe:</translation>
+    </message>
+    <message>
+        <source>Background Colour:</source>
+        <translation>Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Screen Settings</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>Linker Rand</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Rechter Rand</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Fußzeile</translation>
+    </message>
+    <message>
+        <source>Left Margin:</source>
+        <translation>Rand links:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Rechts:</translation>
+    </message>
+    <message>
+        <source>Footer:</source>
+        <translation>Fußzeile:</translation>
+    </message>
+    <message>
+        <source>Cell Padding</source>
+        <translation>Zellenabstand</translation>
+    </message>
+    <message>
+        <source>Horizontal cell padding</source>
+        <translation>Waagerechter Zellenabstand</translation>
+    </message>
+    <message>
+        <source>Vertical cell padding</source>
+        <translation>Senkrechter Zellenabstand</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Horizontal:</source>
+        <translation>Waagerecht:</translation>
+    </message>
+    <message>
+        <source>Vertical:</source>
+        <translation>Senkrecht:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>%1 — shown as %2</source>
+        <translation>%1 — angezeigt als %2</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Sizes are in twips, %1 to a pixel on this screen.</source>
+        <translation>Größen in Twips, %1 je Pixel auf diesem Bildschirm.</translation>
+    </message>
+    <message>
+        <source>twips, %1 to a pixel on this screen</source>
+        <translation>Twips, %1 je Pixel auf diesem Bildschirm</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Colour Properties</source>
+        <translation>Farbe wählen</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::DatabasePart</name>
+    <message>
+        <source>Reset database and remove all data</source>
+        <translation>Datenbank zurücksetzen und alle Daten löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete all data?
+
+A safety copy of the database is made first, beside it. Past evenings kept with New Evening are in the folder Evenings, which a reset leaves as it is.</source>
+        <translation>Möchten Sie wirklich alle Daten löschen?
+
+Vorher wird neben der Datenbank eine Sicherheitskopie angelegt. Mit „Neuer Abend“ aufbewahrte Abende liegen im Ordner Evenings, den das Zurücksetzen nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Reset Database</source>
+        <translation>Datenbank zurücksetzen</translation>
+    </message>
+    <message>
+        <source>The database was not reset</source>
+        <translation>Die Datenbank wurde nicht zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Database reset succesful, application will now exit</source>
+        <translation>Datenbank zurückgesetzt, das Programm wird jetzt beendet</translation>
+    </message>
+    <message>
+        <source>Database reset</source>
+        <translation>Datenbank zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Some scores hold half points. Without half points they are shown rounded to whole points; the stored scores do not change.
+
+Turn half points off?</source>
+        <translation>Einige Punktzahlen enthalten halbe Punkte. Ohne halbe Punkte werden sie auf ganze Punkte gerundet angezeigt; die gespeicherten Punkte ändern sich nicht.
+
+Halbe Punkte ausschalten?</translation>
+    </message>
+    <message>
+        <source>Allow half points</source>
+        <translation>Halbe Punkte erlauben</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::LivePagePart</name>
+    <message>
+        <source>Live Page</source>
+        <translation>Live-Seite</translation>
+    </message>
+    <message>
+        <source>Live page</source>
+        <translation>Live-Seite</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>This computer is on no network.</source>
+        <translation>Dieser Computer ist in keinem Netzwerk.</translation>
+    </message>
+    <message>
+        <source>The port is a number from 1 to 65535.</source>
+        <translation>Der Port ist eine Zahl von 1 bis 65535.</translation>
+    </message>
+    <message>
+        <source>Phones open:
+</source>
+        <translation>Handys öffnen:
+</translation>
+    </message>
+    <message>
+        <source>Once ticked and saved, phones open:
+</source>
+        <translation>Angehakt und gespeichert öffnen Handys:
+</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::PreviewPart</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>: the preview shows the last good values.</source>
+        <translation>: Die Vorschau zeigt die letzten gültigen Werte.</translation>
+    </message>
+    <message>
+        <source>Rankery Results</source>
+        <translation>Rankery – Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Drawn as the board draws it, on a screen of %1 x %2 pixels.</source>
+        <translation>So gezeichnet wie auf der Anzeigetafel, auf einem Bildschirm mit %1 × %2 Pixeln.</translation>
+    </message>
+    <message>
+        <source>In greyscale these colours look like the green of %1: on a black-and-white screen or print those places cannot be told apart by colour.</source>
+        <translation>In Graustufen sehen diese Farben wie das Grün von %1 aus: Auf einem Schwarzweißbildschirm oder -ausdruck sind diese Plätze an der Farbe nicht zu unterscheiden.</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::QuizRulesPart</name>
+    <message>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>Allow half points</source>
+        <translation>Halbe Punkte erlauben</translation>
+    </message>
+    <message>
+        <source>Share a place, next place follows (1, 1, 2)</source>
+        <translation>Platz teilen, nächster Platz folgt (1, 1, 2)</translation>
+    </message>
+    <message>
+        <source>Share a place, places skipped (1, 1, 3)</source>
+        <translation>Platz teilen, Plätze übersprungen (1, 1, 3)</translation>
+    </message>
+    <message>
+        <source>Lines kept off the board and the live page; the list and the printed report show everyone</source>
+        <translation>Zeilen, die Anzeigetafel und Live-Seite weglassen; die Liste und der Ausdruck zeigen alle</translation>
+    </message>
+    <message>
+        <source>as set</source>
+        <translation>wie eingestellt</translation>
+    </message>
+    <message>
+        <source>as large as fits</source>
+        <translation>so groß wie möglich</translation>
+    </message>
+    <message>
+        <source>in place</source>
+        <translation>an Ort und Stelle</translation>
+    </message>
+    <message>
+        <source>spotlight</source>
+        <translation>Rampenlicht</translation>
+    </message>
+    <message>
+        <source>Pages from the bottom</source>
+        <translation>Seiten von unten</translation>
+    </message>
+    <message>
+        <source>The board opens on the page with the last places, and Page Down moves up to places 1 to 3</source>
+        <translation>Die Anzeigetafel öffnet auf der Seite mit den letzten Plätzen, und Bild ab geht hinauf zu den Plätzen 1 bis 3</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Equal totals:</source>
+        <translation>Gleiche Summen:</translation>
+    </message>
+    <message>
+        <source>Hide the last N places:</source>
+        <translation>Letzte N Plätze ausblenden:</translation>
+    </message>
+    <message>
+        <source>Text size:</source>
+        <translation>Textgröße:</translation>
+    </message>
+    <message>
+        <source>Reveal:</source>
+        <translation>Aufdecken:</translation>
+    </message>
+    <message>
+        <source>Hide the last N places</source>
+        <translation>Letzte N Plätze ausblenden</translation>
+    </message>
+</context>
+<context>
     <name>rankery::ui::frmAbout</name>
     <message>
         <source>Close</source>
@@ -1014,6 +1328,61 @@ Rankery läuft ohne sie weiter. Wählen Sie in den Einstellungen einen anderen P
     <message>
         <source>This evening is kept as %1 in the folder Evenings. The new evening has started.</source>
         <translation>Dieser Abend ist als %1 im Ordner Evenings aufbewahrt. Der neue Abend hat begonnen.</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmOptions</name>
+    <message>
+        <source>Debug Messages</source>
+        <translation>Fehlermeldungen</translation>
+    </message>
+    <message>
+        <source>From the next start</source>
+        <translation>Ab dem nächsten Start</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Display Application Information</source>
+        <translation>Informationen zum Programm</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s language</source>
+        <translation>Sprache des Desktops</translation>
+    </message>
+    <message>
+        <source>Rankery speaks the language chosen when it starts again</source>
+        <translation>Rankery spricht die gewählte Sprache, sobald es neu startet</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Rankery Invalid Entry</source>
+        <translation>Rankery – ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>Die Einstellungen wurden nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – Fehler</translation>
     </message>
 </context>
 <context>

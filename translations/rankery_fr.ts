@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BoardPreview</name>
+    <message>
+        <source>There is already a control with the name &apos;%1&apos;</source>
+        <translation>Il existe déjà un contrôle nommé &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>cannot read %1: %2</source>
@@ -845,6 +852,313 @@ Rankery continue sans elle. Choisissez un autre port dans les paramètres.</tran
     </message>
 </context>
 <context>
+    <name>rankery::ui::BoardLookPart</name>
+    <message>
+        <source>not a number: keeps %1</source>
+        <translation>pas un nombre : reste %1</translation>
+    </message>
+    <message>
+        <source>larger = narrower number cells</source>
+        <translation>plus grand = cellules plus étroites</translation>
+    </message>
+    <message>
+        <source>use %1 to %2</source>
+        <translation>de %1 à %2</translation>
+    </message>
+    <message>
+        <source>twips = %1 px</source>
+        <translation>twips = %1 px</translation>
+    </message>
+    <message>
+        <source>Primary Display Colour</source>
+        <translation>Couleurs des lignes impaires</translation>
+    </message>
+    <message>
+        <source>Secondary Display Colour</source>
+        <translation>Couleurs des lignes paires</translation>
+    </message>
+    <message>
+        <source>Display Font</source>
+        <translation>Police du tableau</translation>
+    </message>
+    <message>
+        <source>Font Name:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Fore Colour:</source>
+        <translation>Couleur du texte :</translation>
+    </message>
+    <message>
+        <source>Background Colour:</source>
+        <translation>Couleur de fond :</translation>
+    </message>
+    <message>
+        <source>Screen Settings</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>Marge gauche</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Marge droite</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Pied de page</translation>
+    </message>
+    <message>
+        <source>Left Margin:</source>
+        <translation>Marge gauche :</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Droite :</translation>
+    </message>
+    <message>
+        <source>Footer:</source>
+        <translation>Pied :</translation>
+    </message>
+    <message>
+        <source>Cell Padding</source>
+        <translation>Marge des cellules</translation>
+    </message>
+    <message>
+        <source>Horizontal cell padding</source>
+        <translation>Marge horizontale des cellules</translation>
+    </message>
+    <message>
+        <source>Vertical cell padding</source>
+        <translation>Marge verticale des cellules</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Horizontal:</source>
+        <translation>Horizontale :</translation>
+    </message>
+    <message>
+        <source>Vertical:</source>
+        <translation>Verticale :</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>%1 — shown as %2</source>
+        <translation>%1 — affichée en %2</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <source>Sizes are in twips, %1 to a pixel on this screen.</source>
+        <translation>Tailles en twips, %1 par pixel sur cet écran.</translation>
+    </message>
+    <message>
+        <source>twips, %1 to a pixel on this screen</source>
+        <translation>twips, %1 par pixel sur cet écran</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>Colour Properties</source>
+        <translation>Choisir la couleur</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::DatabasePart</name>
+    <message>
+        <source>Reset database and remove all data</source>
+        <translation>Réinitialiser la base et effacer toutes les données</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete all data?
+
+A safety copy of the database is made first, beside it. Past evenings kept with New Evening are in the folder Evenings, which a reset leaves as it is.</source>
+        <translation>Voulez-vous vraiment effacer toutes les données ?
+
+Une copie de sécurité de la base est d&apos;abord faite à côté d&apos;elle. Les soirées gardées avec Nouvelle soirée sont dans le dossier Evenings, que la réinitialisation ne touche pas.</translation>
+    </message>
+    <message>
+        <source>Reset Database</source>
+        <translation>Réinitialiser la base</translation>
+    </message>
+    <message>
+        <source>The database was not reset</source>
+        <translation>La base de données n&apos;a pas été réinitialisée</translation>
+    </message>
+    <message>
+        <source>Database reset succesful, application will now exit</source>
+        <translation>Base réinitialisée, le programme va maintenant se fermer</translation>
+    </message>
+    <message>
+        <source>Database reset</source>
+        <translation>Base réinitialisée</translation>
+    </message>
+    <message>
+        <source>Some scores hold half points. Without half points they are shown rounded to whole points; the stored scores do not change.
+
+Turn half points off?</source>
+        <translation>Certains scores ont des demi-points. Sans demi-points, ils sont affichés arrondis au point entier ; les scores enregistrés ne changent pas.
+
+Désactiver les demi-points ?</translation>
+    </message>
+    <message>
+        <source>Allow half points</source>
+        <translation>Autoriser les demi-points</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::LivePagePart</name>
+    <message>
+        <source>Live Page</source>
+        <translation>Page en direct</translation>
+    </message>
+    <message>
+        <source>Live page</source>
+        <translation>Page en direct</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>This computer is on no network.</source>
+        <translation>Cet ordinateur n&apos;est sur aucun réseau.</translation>
+    </message>
+    <message>
+        <source>The port is a number from 1 to 65535.</source>
+        <translation>Le port est un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>Phones open:
+</source>
+        <translation>Les téléphones ouvrent :
+</translation>
+    </message>
+    <message>
+        <source>Once ticked and saved, phones open:
+</source>
+        <translation>Une fois cochée et enregistrée, les téléphones ouvrent :
+</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::PreviewPart</name>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>: the preview shows the last good values.</source>
+        <translation> : l&apos;aperçu montre les dernières bonnes valeurs.</translation>
+    </message>
+    <message>
+        <source>Rankery Results</source>
+        <translation>Résultats Rankery</translation>
+    </message>
+    <message>
+        <source>Drawn as the board draws it, on a screen of %1 x %2 pixels.</source>
+        <translation>Dessiné comme le tableau le dessine, sur un écran de %1 x %2 pixels.</translation>
+    </message>
+    <message>
+        <source>In greyscale these colours look like the green of %1: on a black-and-white screen or print those places cannot be told apart by colour.</source>
+        <translation>En niveaux de gris, ces couleurs ressemblent au vert de %1 : sur un écran ou une impression en noir et blanc, ces places ne se distinguent pas par la couleur.</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::QuizRulesPart</name>
+    <message>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>Allow half points</source>
+        <translation>Autoriser les demi-points</translation>
+    </message>
+    <message>
+        <source>Share a place, next place follows (1, 1, 2)</source>
+        <translation>Place partagée, la suivante suit (1, 1, 2)</translation>
+    </message>
+    <message>
+        <source>Share a place, places skipped (1, 1, 3)</source>
+        <translation>Place partagée, places sautées (1, 1, 3)</translation>
+    </message>
+    <message>
+        <source>Lines kept off the board and the live page; the list and the printed report show everyone</source>
+        <translation>Lignes absentes du tableau et de la page en direct ; la liste et l&apos;impression montrent tout le monde</translation>
+    </message>
+    <message>
+        <source>as set</source>
+        <translation>comme réglé</translation>
+    </message>
+    <message>
+        <source>as large as fits</source>
+        <translation>aussi grand que possible</translation>
+    </message>
+    <message>
+        <source>in place</source>
+        <translation>sur place</translation>
+    </message>
+    <message>
+        <source>spotlight</source>
+        <translation>projecteur</translation>
+    </message>
+    <message>
+        <source>Pages from the bottom</source>
+        <translation>Pages par le bas</translation>
+    </message>
+    <message>
+        <source>The board opens on the page with the last places, and Page Down moves up to places 1 to 3</source>
+        <translation>Le tableau s&apos;ouvre sur la page des dernières places, et Page suivante remonte vers les places 1 à 3</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Equal totals:</source>
+        <translation>Totaux égaux :</translation>
+    </message>
+    <message>
+        <source>Hide the last N places:</source>
+        <translation>Masquer les N dernières places :</translation>
+    </message>
+    <message>
+        <source>Text size:</source>
+        <translation>Taille du texte :</translation>
+    </message>
+    <message>
+        <source>Reveal:</source>
+        <translation>Révélation :</translation>
+    </message>
+    <message>
+        <source>Hide the last N places</source>
+        <translation>Masquer les N dernières places</translation>
+    </message>
+</context>
+<context>
     <name>rankery::ui::frmAbout</name>
     <message>
         <source>Close</source>
@@ -1017,6 +1331,61 @@ Rankery continue sans elle. Choisissez un autre port dans les paramètres.</tran
     <message>
         <source>This evening is kept as %1 in the folder Evenings. The new evening has started.</source>
         <translation>Cette soirée est gardée sous %1 dans le dossier Evenings. La nouvelle soirée a commencé.</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmOptions</name>
+    <message>
+        <source>Debug Messages</source>
+        <translation>Messages de débogage</translation>
+    </message>
+    <message>
+        <source>From the next start</source>
+        <translation>Au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Enregistrer les paramètres</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Display Application Information</source>
+        <translation>Informations sur le programme</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s language</source>
+        <translation>Langue du bureau</translation>
+    </message>
+    <message>
+        <source>Rankery speaks the language chosen when it starts again</source>
+        <translation>Rankery parlera la langue choisie à son prochain démarrage</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Rankery Invalid Entry</source>
+        <translation>Rankery – saisie incorrecte</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>Les paramètres n&apos;ont pas été enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – erreur</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BoardPreview</name>
+    <message>
+        <source>There is already a control with the name &apos;%1&apos;</source>
+        <translation>Er is al een besturingselement met de naam &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>cannot read %1: %2</source>
@@ -844,6 +851,313 @@ Rankery gaat zonder verder. Kies een andere poort in de instellingen.</translati
     </message>
 </context>
 <context>
+    <name>rankery::ui::BoardLookPart</name>
+    <message>
+        <source>not a number: keeps %1</source>
+        <translation>geen getal: blijft %1</translation>
+    </message>
+    <message>
+        <source>larger = narrower number cells</source>
+        <translation>groter = smallere getalcellen</translation>
+    </message>
+    <message>
+        <source>use %1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>twips = %1 px</source>
+        <translation>twips = %1 px</translation>
+    </message>
+    <message>
+        <source>Primary Display Colour</source>
+        <translation>Kleuren van de oneven regels</translation>
+    </message>
+    <message>
+        <source>Secondary Display Colour</source>
+        <translation>Kleuren van de even regels</translation>
+    </message>
+    <message>
+        <source>Display Font</source>
+        <translation>Lettertype van het scorebord</translation>
+    </message>
+    <message>
+        <source>Font Name:</source>
+        <translation>Lettertype:</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Grootte:</translation>
+    </message>
+    <message>
+        <source>Fore Colour:</source>
+        <translation>Tekstkleur:</translation>
+    </message>
+    <message>
+        <source>Background Colour:</source>
+        <translation>Achtergrond:</translation>
+    </message>
+    <message>
+        <source>Screen Settings</source>
+        <translation>Scherm</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>Kleur:</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>Linkermarge</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Rechtermarge</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Voettekst</translation>
+    </message>
+    <message>
+        <source>Left Margin:</source>
+        <translation>Marge links:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Rechts:</translation>
+    </message>
+    <message>
+        <source>Footer:</source>
+        <translation>Voettekst:</translation>
+    </message>
+    <message>
+        <source>Cell Padding</source>
+        <translation>Celmarge</translation>
+    </message>
+    <message>
+        <source>Horizontal cell padding</source>
+        <translation>Horizontale celmarge</translation>
+    </message>
+    <message>
+        <source>Vertical cell padding</source>
+        <translation>Verticale celmarge</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breedte</translation>
+    </message>
+    <message>
+        <source>Horizontal:</source>
+        <translation>Horizontaal:</translation>
+    </message>
+    <message>
+        <source>Vertical:</source>
+        <translation>Verticaal:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breedte:</translation>
+    </message>
+    <message>
+        <source>%1 — shown as %2</source>
+        <translation>%1 — getoond als %2</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Lettergrootte</translation>
+    </message>
+    <message>
+        <source>Sizes are in twips, %1 to a pixel on this screen.</source>
+        <translation>Maten in twips, %1 per pixel op dit scherm.</translation>
+    </message>
+    <message>
+        <source>twips, %1 to a pixel on this screen</source>
+        <translation>twips, %1 per pixel op dit scherm</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>punten</translation>
+    </message>
+    <message>
+        <source>Colour Properties</source>
+        <translation>Kleur kiezen</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::DatabasePart</name>
+    <message>
+        <source>Reset database and remove all data</source>
+        <translation>Database leegmaken en alle gegevens verwijderen</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete all data?
+
+A safety copy of the database is made first, beside it. Past evenings kept with New Evening are in the folder Evenings, which a reset leaves as it is.</source>
+        <translation>Weet u zeker dat u alle gegevens wilt verwijderen?
+
+Eerst wordt naast de database een reservekopie gemaakt. Avonden die met Nieuwe avond zijn bewaard, staan in de map Evenings; die blijft ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>Reset Database</source>
+        <translation>Database leegmaken</translation>
+    </message>
+    <message>
+        <source>The database was not reset</source>
+        <translation>De database is niet leeggemaakt</translation>
+    </message>
+    <message>
+        <source>Database reset succesful, application will now exit</source>
+        <translation>Database leeggemaakt, het programma sluit nu af</translation>
+    </message>
+    <message>
+        <source>Database reset</source>
+        <translation>Database leeggemaakt</translation>
+    </message>
+    <message>
+        <source>Some scores hold half points. Without half points they are shown rounded to whole points; the stored scores do not change.
+
+Turn half points off?</source>
+        <translation>Sommige scores bevatten halve punten. Zonder halve punten worden ze afgerond op hele punten getoond; de opgeslagen scores veranderen niet.
+
+Halve punten uitzetten?</translation>
+    </message>
+    <message>
+        <source>Allow half points</source>
+        <translation>Halve punten toestaan</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::LivePagePart</name>
+    <message>
+        <source>Live Page</source>
+        <translation>Livepagina</translation>
+    </message>
+    <message>
+        <source>Live page</source>
+        <translation>Livepagina</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR-code</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Poort:</translation>
+    </message>
+    <message>
+        <source>This computer is on no network.</source>
+        <translation>Deze computer zit op geen netwerk.</translation>
+    </message>
+    <message>
+        <source>The port is a number from 1 to 65535.</source>
+        <translation>De poort is een getal van 1 tot 65535.</translation>
+    </message>
+    <message>
+        <source>Phones open:
+</source>
+        <translation>Telefoons openen:
+</translation>
+    </message>
+    <message>
+        <source>Once ticked and saved, phones open:
+</source>
+        <translation>Aangevinkt en opgeslagen openen telefoons:
+</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::PreviewPart</name>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>: the preview shows the last good values.</source>
+        <translation>: het voorbeeld toont de laatste goede waarden.</translation>
+    </message>
+    <message>
+        <source>Rankery Results</source>
+        <translation>Uitslag Rankery</translation>
+    </message>
+    <message>
+        <source>Drawn as the board draws it, on a screen of %1 x %2 pixels.</source>
+        <translation>Getekend zoals het scorebord het tekent, op een scherm van %1 x %2 pixels.</translation>
+    </message>
+    <message>
+        <source>In greyscale these colours look like the green of %1: on a black-and-white screen or print those places cannot be told apart by colour.</source>
+        <translation>In grijstinten lijken deze kleuren op het groen van %1: op een zwart-witscherm of -afdruk zijn die plaatsen niet aan de kleur te onderscheiden.</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::QuizRulesPart</name>
+    <message>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>Allow half points</source>
+        <translation>Halve punten toestaan</translation>
+    </message>
+    <message>
+        <source>Share a place, next place follows (1, 1, 2)</source>
+        <translation>Plaats delen, volgende plaats volgt (1, 1, 2)</translation>
+    </message>
+    <message>
+        <source>Share a place, places skipped (1, 1, 3)</source>
+        <translation>Plaats delen, plaatsen overgeslagen (1, 1, 3)</translation>
+    </message>
+    <message>
+        <source>Lines kept off the board and the live page; the list and the printed report show everyone</source>
+        <translation>Regels die het scorebord en de livepagina weglaten; de lijst en de afdruk tonen iedereen</translation>
+    </message>
+    <message>
+        <source>as set</source>
+        <translation>zoals ingesteld</translation>
+    </message>
+    <message>
+        <source>as large as fits</source>
+        <translation>zo groot als past</translation>
+    </message>
+    <message>
+        <source>in place</source>
+        <translation>op hun plaats</translation>
+    </message>
+    <message>
+        <source>spotlight</source>
+        <translation>spotlight</translation>
+    </message>
+    <message>
+        <source>Pages from the bottom</source>
+        <translation>Pagina&apos;s van onderen</translation>
+    </message>
+    <message>
+        <source>The board opens on the page with the last places, and Page Down moves up to places 1 to 3</source>
+        <translation>Het scorebord opent op de pagina met de laatste plaatsen, en Page Down gaat omhoog naar de plaatsen 1 tot 3</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Equal totals:</source>
+        <translation>Gelijke totalen:</translation>
+    </message>
+    <message>
+        <source>Hide the last N places:</source>
+        <translation>Laatste N plaatsen verbergen:</translation>
+    </message>
+    <message>
+        <source>Text size:</source>
+        <translation>Tekstgrootte:</translation>
+    </message>
+    <message>
+        <source>Reveal:</source>
+        <translation>Onthullen:</translation>
+    </message>
+    <message>
+        <source>Hide the last N places</source>
+        <translation>Laatste N plaatsen verbergen</translation>
+    </message>
+</context>
+<context>
     <name>rankery::ui::frmAbout</name>
     <message>
         <source>Close</source>
@@ -1016,6 +1330,61 @@ Rankery gaat zonder verder. Kies een andere poort in de instellingen.</translati
     <message>
         <source>This evening is kept as %1 in the folder Evenings. The new evening has started.</source>
         <translation>Deze avond is bewaard als %1 in de map Evenings. De nieuwe avond is begonnen.</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmOptions</name>
+    <message>
+        <source>Debug Messages</source>
+        <translation>Foutmeldingen</translation>
+    </message>
+    <message>
+        <source>From the next start</source>
+        <translation>Vanaf de volgende start</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Instellingen opslaan</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Venster sluiten</translation>
+    </message>
+    <message>
+        <source>Display Application Information</source>
+        <translation>Informatie over het programma</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Desktop&apos;s language</source>
+        <translation>Taal van het bureaublad</translation>
+    </message>
+    <message>
+        <source>Rankery speaks the language chosen when it starts again</source>
+        <translation>Rankery spreekt de gekozen taal zodra het opnieuw start</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Taal:</translation>
+    </message>
+    <message>
+        <source>Rankery Invalid Entry</source>
+        <translation>Rankery – ongeldige invoer</translation>
+    </message>
+    <message>
+        <source>The settings were not saved: %1</source>
+        <translation>De instellingen zijn niet opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – fout</translation>
     </message>
 </context>
 <context>

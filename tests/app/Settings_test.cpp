@@ -372,7 +372,8 @@ TEST_F(SettingsTest, EachLineEndReadsAndAWriteKeepsTheFilesOwn)
         EXPECT_TRUE(after.endsWith("Ranking=dense" + end + "HideLast=0" + end + "PageOrder=top"
                                    + end + "SeasonName=" + end + "SeasonRule=total" + end
                                    + "SeasonPoints=10, 8, 6, 5, 4, 3, 2, 1" + end + "SeasonBest=0"
-                                   + end + "BoardFit=set" + end + "RevealStyle=inplace" + end));
+                                   + end + "BoardFit=set" + end + "RevealStyle=inplace" + end
+                                   + "Language=" + end));
         QByteArray others = after;
         others.replace(end, "");
         EXPECT_FALSE(others.contains('\r') || others.contains('\n'));
@@ -444,7 +445,8 @@ TEST_F(SettingsTest, WritingANewFileLaysTheKeysOutInWriteOrder)
                                     "SeasonPoints=10, 8, 6, 5, 4, 3, 2, 1\n"
                                     "SeasonBest=0\n"
                                     "BoardFit=set\n"
-                                    "RevealStyle=inplace\n"));
+                                    "RevealStyle=inplace\n"
+                                    "Language=\n"));
     AppSettings().Footer = 0;
     ASSERT_TRUE(app::Settings(1));
     EXPECT_EQ(AppSettings().Footer, 300);
@@ -471,7 +473,8 @@ TEST_F(SettingsTest, WritingAnExistingFileKeepsItsOrderAndItsOtherLines)
     EXPECT_TRUE(text.endsWith(
         "Ranking=dense\r\nHideLast=0\r\nPageOrder=top\r\nSeasonName=\r\n"
         "SeasonRule=total\r\nSeasonPoints=10, 8, 6, 5, 4, 3, 2, 1\r\n"
-        "SeasonBest=0\r\nBoardFit=set\r\nRevealStyle=inplace\r\n\r\n[Printer]\r\nName=Office\r\n"));
+        "SeasonBest=0\r\nBoardFit=set\r\nRevealStyle=inplace\r\nLanguage=\r\n\r\n[Printer]\r\n"
+        "Name=Office\r\n"));
     EXPECT_EQ(text.count("Footer="), 1);
     EXPECT_EQ(text.count("\n"), text.count("\r\n"));
 }

@@ -378,7 +378,8 @@ TEST_F(OptionsWindow, SaveStoresTheEditsWritesANewFileInOrderAndCloses)
                                                       "SeasonPoints=10, 8, 6, 5, 4, 3, 2, 1",
                                                       "SeasonBest=0",
                                                       "BoardFit=set",
-                                                      "RevealStyle=inplace"}));
+                                                      "RevealStyle=inplace",
+                                                      "Language="}));
     EXPECT_EQ(AppSettings().FontName, font);
     EXPECT_EQ(AppSettings().FontSize, "24");
     EXPECT_EQ(AppSettings().DebugMode, "1");
@@ -455,6 +456,7 @@ TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
                                                       "SeasonBest=0",
                                                       "BoardFit=set",
                                                       "RevealStyle=inplace",
+                                                      "Language=",
                                                       "[Other]",
                                                       "Footer=7"}));
     EXPECT_EQ(AppSettings().Footer, 300);

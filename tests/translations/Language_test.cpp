@@ -1,11 +1,18 @@
 #include "app/Language.h"
+#include "ui/settings/frmOptions.h"
+#include "ui/widgets/Form.h"
 
 #include "live/LiveJson.h"
+#include "support/Globals.h"
 
+#include "tests/common/WindowFixture.h"
 #include "tests/ui/PrintQString.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -72,6 +79,47 @@ TEST_F(Language, LoadsTheProgramsAndQtsTexts)
     EXPECT_EQ(InstallTranslations(QStringLiteral("en")), QStringLiteral("en"));
     EXPECT_EQ(translated("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     EXPECT_EQ(translated("Failure", "File not found"), QStringLiteral("File not found"));
+}
+
+} // namespace
+} // namespace rankery::app
+
+namespace rankery::app {
+namespace {
+
+class LanguageChoice : public test::WindowFixture
+{
+};
+
+// The settings window keeps the choice for the next start and says so; the
+// window itself goes on in the language it opened in.
+TEST_F(LanguageChoice, IsSavedAfterTheOtherKeysAndTakesEffectAtTheNextStart)
+{
+    ui::frmOptions &window = ui::form<ui::frmOptions>().load();
+    window.show();
+    auto *choice = window.findChild<QComboBox *>(QStringLiteral("cboLanguage"));
+    auto *note = window.findChild<QLabel *>(QStringLiteral("lblLanguageNote"));
+    ASSERT_NE(choice, nullptr);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(choice->currentData().toString(), QString()) << "the desktop's, by default";
+    EXPECT_FALSE(note->isVisible());
+
+    choice->setCurrentIndex(choice->findData(QStringLiteral("de")));
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("From the next start"));
+    window.cmdSave_Click();
+
+    EXPECT_EQ(AppSettings().Language, QStringLiteral("de"));
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_TRUE(saved.endsWith("RevealStyle=inplace\nLanguage=de\n")) << saved.toStdString();
+    EXPECT_EQ(QCoreApplication::translate("Failure", "File not found"),
+              QStringLiteral("File not found"))
+        << "no translation is loaded before the next start";
+
+    // The next start reads it before any window shows.
+    EXPECT_EQ(ChosenLanguage(AppSettings().Language), QStringLiteral("de"));
 }
 
 } // namespace

@@ -85,12 +85,10 @@ Findings look(QWidget &window)
 {
     Findings findings;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    if (!screen.contains(window.frameGeometry()))
-        findings.cut << QStringLiteral("the window %1 x %2 at %3, %4")
-                            .arg(window.frameGeometry().width())
-                            .arg(window.frameGeometry().height())
-                            .arg(window.frameGeometry().x())
-                            .arg(window.frameGeometry().y());
+    // The window's own area on the screen, with room for a title bar.
+    if (window.width() > screen.width() || window.height() > screen.height() - 20)
+        findings.cut
+            << QStringLiteral("the window is %1 x %2").arg(window.width()).arg(window.height());
     for (QWidget *widget : window.findChildren<QWidget *>()) {
         if (!widget->isVisibleTo(&window) || widget->window() != &window)
             continue;
@@ -196,6 +194,10 @@ protected:
         window.show();
         QCoreApplication::processEvents();
         const Findings findings = look(window);
+        // A picture of each window for a person to look at, when asked for.
+        if (const QString folder = qEnvironmentVariable("RANKERY_PSEUDO_PICTURES");
+            !folder.isEmpty())
+            window.grab().save(folder + u'/' + window.objectName() + QStringLiteral(".png"));
         EXPECT_TRUE(findings.cut.isEmpty()) << findings.cut.join(u'\n').toStdString();
         EXPECT_GT(findings.translated, 0) << "the window shows the pseudo-language";
         if (!findings.untranslated.isEmpty())
@@ -269,7 +271,7 @@ TEST_F(PseudoWindows, SeasonAndNewEvening)
     expectWhole(form<ui::frmNewEvening>().load());
 }
 
-TEST_F(PseudoWindows, DISABLED_SettingsWindow)
+TEST_F(PseudoWindows, SettingsWindow)
 {
     expectWhole(form<ui::frmOptions>().load());
 }

@@ -34,13 +34,21 @@ namespace {
 // Each size takes three characters of this text, blanks included.
 const char *const SizeList = "8  9  10 11 12 14 16 18 20 22 24 26 28 30 32 34 40 52 70";
 
-const QString LongestLengthHint = QStringLiteral("not a number: keeps 1000000");
-const QString LongestWidthHint = QStringLiteral("larger = narrower number cells");
+// The longest hints, which the boxes keep room for.
+QString longestLengthHint()
+{
+    return BoardLookPart::tr("not a number: keeps %1").arg(1000000);
+}
+
+QString widthHint()
+{
+    return BoardLookPart::tr("larger = narrower number cells");
+}
 
 // A range as a hint beside its box; the message on Save says it in full.
 QString rangeHint(const support::Setting &setting)
 {
-    return QStringLiteral("use %1 to %2").arg(setting.minimum).arg(setting.maximum);
+    return BoardLookPart::tr("use %1 to %2").arg(setting.minimum).arg(setting.maximum);
 }
 
 QString twipsToAPixel(double dotsPerInch)
@@ -53,12 +61,12 @@ std::pair<QString, bool> numberHint(const support::Setting &setting, const QStri
                                     bool twips, double dotsPerInch, const support::Settings &inUse)
 {
     if (!support::IsDecimal(text))
-        return {QStringLiteral("not a number: keeps %1").arg(setting.textIn(inUse)), false};
+        return {BoardLookPart::tr("not a number: keeps %1").arg(setting.textIn(inUse)), false};
     if (!support::SettingProblem(setting, text).isEmpty())
         return {rangeHint(setting), true};
     if (!twips)
-        return {QStringLiteral("larger = narrower number cells"), false};
-    return {QStringLiteral("twips = %1 px")
+        return {widthHint(), false};
+    return {BoardLookPart::tr("twips = %1 px")
                 .arg(support::TwipsToPixels(support::ToLong(text), dotsPerInch)),
             false};
 }
@@ -71,11 +79,11 @@ BoardLookPart::BoardLookPart(QWidget *parent)
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(fontFrame(), 0, 0, 1, 2);
-    grid->addWidget(colourFrame(QStringLiteral("fraPrimaryColour"),
-                                QStringLiteral("Primary Display Colour"), QStringLiteral("A"), 0),
+    grid->addWidget(colourFrame(QStringLiteral("fraPrimaryColour"), tr("Primary Display Colour"),
+                                QStringLiteral("A"), 0),
                     1, 0);
     grid->addWidget(colourFrame(QStringLiteral("fraSecondaryColour"),
-                                QStringLiteral("Secondary Display Colour"), QStringLiteral("B"), 2),
+                                tr("Secondary Display Colour"), QStringLiteral("B"), 2),
                     1, 1);
     grid->addWidget(screenFrame(), 2, 0);
     grid->addWidget(paddingFrame(), 2, 1);
@@ -96,8 +104,7 @@ BoardLookPart::BoardLookPart(QWidget *parent)
 
 QGroupBox *BoardLookPart::fontFrame()
 {
-    QGroupBox *frame
-        = settings::Frame(QStringLiteral("fraDisplayFont"), QStringLiteral("Display Font"), this);
+    QGroupBox *frame = settings::Frame(QStringLiteral("fraDisplayFont"), tr("Display Font"), this);
     m_font = new QComboBox(frame);
     m_font->setObjectName(QStringLiteral("cboDisplayFont"));
     m_font->setMinimumWidth(Px(3000));
@@ -107,12 +114,12 @@ QGroupBox *BoardLookPart::fontFrame()
     m_size->setEditable(true);
     m_size->setInsertPolicy(QComboBox::NoInsert);
     m_size->setMinimumWidth(Px(900));
-    m_sizeHint
-        = settings::Hint(QStringLiteral("lblFontSizeHint"), QStringLiteral("use 6 to 200"), frame);
+    m_sizeHint = settings::Hint(QStringLiteral("lblFontSizeHint"),
+                                tr("use %1 to %2").arg(6).arg(200), frame);
     auto *grid = new QGridLayout(frame);
-    grid->addWidget(Caption(QStringLiteral("Font Name:"), m_font, frame), 0, 0);
+    grid->addWidget(Caption(tr("Font Name:"), m_font, frame), 0, 0);
     grid->addWidget(m_font, 0, 1);
-    grid->addWidget(Caption(QStringLiteral("Font Size:"), m_size, frame), 0, 2);
+    grid->addWidget(Caption(tr("Font Size:"), m_size, frame), 0, 2);
     grid->addWidget(m_size, 0, 3);
     grid->addWidget(m_sizeHint, 0, 4);
     grid->setColumnStretch(1, 1);
@@ -132,17 +139,18 @@ QGroupBox *BoardLookPart::colourFrame(const QString &name, const QString &title,
         const char *button;
         const char *caption;
     } rows[] = {
-        {suffix == u'A' ? "FColorA" : "FColorB", "lblForeColor", "cmdForeColour", "Fore Colour:"},
+        {suffix == u'A' ? "FColorA" : "FColorB", "lblForeColor", "cmdForeColour",
+         QT_TR_NOOP("Fore Colour:")},
         {suffix == u'A' ? "BColorA" : "BColorB", "lblBackColor", "cmdBackColour",
-         "Background Colour:"},
+         QT_TR_NOOP("Background Colour:")},
     };
     for (int row = 0; row < 2; ++row) {
         const int index = first + row;
         addColour(index, rows[row].key,
                   {QString::fromLatin1(rows[row].swatch) + suffix,
                    QString::fromLatin1(rows[row].button) + suffix},
-                  QString::fromLatin1(rows[row].caption), title, frame);
-        grid->addWidget(Caption(QString::fromLatin1(rows[row].caption), nullptr, frame), row, 0);
+                  tr(rows[row].caption), title, frame);
+        grid->addWidget(Caption(tr(rows[row].caption), nullptr, frame), row, 0);
         grid->addWidget(m_colours[static_cast<std::size_t>(index)].swatch, row, 1);
         grid->addWidget(m_colourButtons[static_cast<std::size_t>(index)], row, 2);
     }
@@ -163,15 +171,16 @@ void BoardLookPart::addColour(int index, const char *key, const std::pair<QStrin
 
 QGroupBox *BoardLookPart::screenFrame()
 {
-    QGroupBox *frame
-        = settings::Frame(QStringLiteral("fraScreen"), QStringLiteral("Screen Settings"), this);
+    QGroupBox *frame = settings::Frame(QStringLiteral("fraScreen"), tr("Screen Settings"), this);
     addColour(4, "BackGround", {QStringLiteral("lblBackground"), QStringLiteral("cmdBackground")},
-              QStringLiteral("Colour:"), frame->title(), frame);
-    m_numbers[2] = numberBox("LeftMargin", "Left margin", true, QStringLiteral("LMargin"), frame);
-    m_numbers[3] = numberBox("RightMargin", "Right margin", true, QStringLiteral("RMargin"), frame);
-    m_numbers[5] = numberBox("Footer", "Footer", true, QStringLiteral("Footer"), frame);
+              tr("Colour:"), frame->title(), frame);
+    m_numbers[2] = numberBox("LeftMargin", QT_TR_NOOP("Left margin"), true,
+                             QStringLiteral("LMargin"), frame);
+    m_numbers[3] = numberBox("RightMargin", QT_TR_NOOP("Right margin"), true,
+                             QStringLiteral("RMargin"), frame);
+    m_numbers[5] = numberBox("Footer", QT_TR_NOOP("Footer"), true, QStringLiteral("Footer"), frame);
     auto *grid = new QGridLayout(frame);
-    grid->addWidget(Caption(QStringLiteral("Colour:"), nullptr, frame), 0, 0);
+    grid->addWidget(Caption(tr("Colour:"), nullptr, frame), 0, 0);
     auto *colourRow = new QHBoxLayout;
     colourRow->addWidget(m_colours[4].swatch);
     colourRow->addWidget(m_colourButtons[4]);
@@ -181,11 +190,11 @@ QGroupBox *BoardLookPart::screenFrame()
     {
         std::size_t number;
         const char *caption;
-    } rows[] = {{2, "Left Margin:"}, {3, "Right:"}, {5, "Footer:"}};
+    } rows[]
+        = {{2, QT_TR_NOOP("Left Margin:")}, {3, QT_TR_NOOP("Right:")}, {5, QT_TR_NOOP("Footer:")}};
     int row = 1;
     for (const auto &[number, caption] : rows) {
-        grid->addWidget(Caption(QString::fromLatin1(caption), m_numbers[number].box, frame), row,
-                        0);
+        grid->addWidget(Caption(tr(caption), m_numbers[number].box, frame), row, 0);
         grid->addWidget(m_numbers[number].box, row, 1);
         grid->addWidget(m_numbers[number].hint, row++, 2);
     }
@@ -195,23 +204,23 @@ QGroupBox *BoardLookPart::screenFrame()
 
 QGroupBox *BoardLookPart::paddingFrame()
 {
-    QGroupBox *frame
-        = settings::Frame(QStringLiteral("fraCellPadding"), QStringLiteral("Cell Padding"), this);
-    m_numbers[0]
-        = numberBox("CellPadX", "Horizontal cell padding", true, QStringLiteral("CellPadX"), frame);
-    m_numbers[1]
-        = numberBox("CellPadY", "Vertical cell padding", true, QStringLiteral("CellPadY"), frame);
-    m_numbers[4] = numberBox("LabelWidth", "Width", false, QStringLiteral("CellWidth"), frame);
+    QGroupBox *frame = settings::Frame(QStringLiteral("fraCellPadding"), tr("Cell Padding"), this);
+    m_numbers[0] = numberBox("CellPadX", QT_TR_NOOP("Horizontal cell padding"), true,
+                             QStringLiteral("CellPadX"), frame);
+    m_numbers[1] = numberBox("CellPadY", QT_TR_NOOP("Vertical cell padding"), true,
+                             QStringLiteral("CellPadY"), frame);
+    m_numbers[4]
+        = numberBox("LabelWidth", QT_TR_NOOP("Width"), false, QStringLiteral("CellWidth"), frame);
     auto *grid = new QGridLayout(frame);
     const struct
     {
         std::size_t number;
         const char *caption;
-    } rows[] = {{0, "Horizontal:"}, {1, "Vertical:"}, {4, "Width:"}};
+    } rows[]
+        = {{0, QT_TR_NOOP("Horizontal:")}, {1, QT_TR_NOOP("Vertical:")}, {4, QT_TR_NOOP("Width:")}};
     int row = 0;
     for (const auto &[number, caption] : rows) {
-        grid->addWidget(Caption(QString::fromLatin1(caption), m_numbers[number].box, frame), row,
-                        0);
+        grid->addWidget(Caption(tr(caption), m_numbers[number].box, frame), row, 0);
         grid->addWidget(m_numbers[number].box, row, 1);
         grid->addWidget(m_numbers[number].hint, row++, 2);
     }
@@ -225,7 +234,7 @@ BoardLookPart::NumberBox BoardLookPart::numberBox(const char *key, const char *w
 {
     return {settings::NumberBox(QStringLiteral("txt") + name, frame),
             settings::Hint(QStringLiteral("lbl%1Hint").arg(name),
-                           twips ? LongestLengthHint : LongestWidthHint, frame),
+                           twips ? longestLengthHint() : widthHint(), frame),
             key, what, twips};
 }
 
@@ -265,7 +274,7 @@ void BoardLookPart::Load(const support::Settings &values)
         = values.FontName.isEmpty() ? SettingOf("FontName").defaultText() : values.FontName;
     if (!SelectComboText(*m_font, family)) {
         const QString shown = QFontInfo(QFont(family)).family();
-        m_font->insertItem(0, QStringLiteral("%1 \u2014 shown as %2").arg(family, shown), family);
+        m_font->insertItem(0, tr("%1 \u2014 shown as %2").arg(family, shown), family);
         m_font->setCurrentIndex(0);
     }
     if (!SelectComboText(*m_size, values.FontSize))
@@ -290,27 +299,27 @@ void BoardLookPart::Collect(SettingEdits &edits) const
     if (size.isEmpty())
         edits.Add("FontSize", size);
     else
-        edits.AddChecked("FontSize", size, m_size, QStringLiteral("Font size"));
+        edits.AddChecked("FontSize", size, m_size, tr("Font size"));
     for (const Colour &colour : m_colours)
         edits.Add(colour.key, QString::number(settings::SwatchColour(*colour.swatch)));
     for (const NumberBox &number : m_numbers) {
         const QString text = number.box->text();
         if (support::IsDecimal(text))
-            edits.AddChecked(number.key, text, number.box, QString::fromLatin1(number.what));
+            edits.AddChecked(number.key, text, number.box, tr(number.what));
     }
 }
 
 void BoardLookPart::ShowHints(double dotsPerInch, const support::Settings &inUse)
 {
-    m_units->setText(QStringLiteral("Sizes are in twips, %1 to a pixel on this screen.")
-                         .arg(twipsToAPixel(dotsPerInch)));
+    m_units->setText(
+        tr("Sizes are in twips, %1 to a pixel on this screen.").arg(twipsToAPixel(dotsPerInch)));
     for (const NumberBox &number : m_numbers) {
         const auto [said, bad] = numberHint(SettingOf(number.key), number.box->text(), number.twips,
                                             dotsPerInch, inUse);
         number.hint->setText(said);
-        number.hint->setToolTip(number.twips ? QStringLiteral("twips, %1 to a pixel on this screen")
-                                                   .arg(twipsToAPixel(dotsPerInch))
-                                             : QString());
+        number.hint->setToolTip(
+            number.twips ? tr("twips, %1 to a pixel on this screen").arg(twipsToAPixel(dotsPerInch))
+                         : QString());
         settings::MarkBad(*number.hint, bad);
     }
     showFontSizeHint();
@@ -321,8 +330,7 @@ void BoardLookPart::showFontSizeHint()
     const QString size = m_size->currentText();
     const QString problem
         = size.isEmpty() ? QString() : support::SettingProblem(SettingOf("FontSize"), size);
-    m_sizeHint->setText(problem.isEmpty() ? QStringLiteral("points")
-                                          : rangeHint(SettingOf("FontSize")));
+    m_sizeHint->setText(problem.isEmpty() ? tr("points") : rangeHint(SettingOf("FontSize")));
     settings::MarkBad(*m_sizeHint, !problem.isEmpty());
 }
 
@@ -368,8 +376,8 @@ QWidget *BoardLookPart::FirstControl() const
 void BoardLookPart::pickColour(QLabel &swatch)
 {
     const bool chosen = support::quietly(false, [&swatch] {
-        const std::optional<qint32> colour = support::ChooseColour(
-            QStringLiteral("Colour Properties"), settings::SwatchColour(swatch));
+        const std::optional<qint32> colour
+            = support::ChooseColour(tr("Colour Properties"), settings::SwatchColour(swatch));
         if (!colour)
             return false;
         settings::SetSwatchColour(swatch, *colour);

@@ -7,6 +7,7 @@
 #include "support/Failure.h"
 #include "support/Twips.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QScreen>
@@ -170,7 +171,9 @@ void BoardPreview::claimName(const QString &name) const
 {
     if (Find(name))
         support::raise(support::err::NameInUse,
-                       QStringLiteral("There is already a control with the name '%1'").arg(name));
+                       QCoreApplication::translate("BoardPreview",
+                                                   "There is already a control with the name '%1'")
+                           .arg(name));
 }
 
 render::BoardLabel &BoardPreview::AddLabel(const QString &name)

@@ -24,7 +24,7 @@ DatabasePart::DatabasePart(data::DBObject &database, support::Logging &log, Shel
     , m_log(log)
     , m_shell(shell)
     , m_reset(settings::PictureButton(QStringLiteral("cmdReset"), QStringLiteral("Reset"),
-                                      QStringLiteral("Reset database and remove all data"), this))
+                                      tr("Reset database and remove all data"), this))
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -40,21 +40,21 @@ void DatabasePart::Reset()
         using support::MsgIcon;
         // No is the answer Enter gives: a slip must not empty the quiz.
         // The question first; then where the data goes.
-        if (support::MsgBox(QStringLiteral("Are you sure you wish to delete all data?\n\n"
-                                           "A safety copy of the database is made first, beside "
-                                           "it. Past evenings kept with New Evening are in the "
-                                           "folder Evenings, which a reset leaves as it is."),
-                            MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Reset Database"),
+        if (support::MsgBox(tr("Are you sure you wish to delete all data?\n\n"
+                               "A safety copy of the database is made first, beside "
+                               "it. Past evenings kept with New Evening are in the "
+                               "folder Evenings, which a reset leaves as it is."),
+                            MsgButtons::YesNo, MsgIcon::None, tr("Reset Database"),
                             support::MsgDefault::Second)
             != MsgAnswer::Yes)
             return false;
         const qint64 errors = m_log.ErrorCount();
         if (!m_database.ResetDatabase()) {
-            ShowSaveFailure(m_log, QStringLiteral("The database was not reset"), errors);
+            ShowSaveFailure(m_log, tr("The database was not reset"), errors);
             return false;
         }
-        support::MsgBox(QStringLiteral("Database reset succesful, application will now exit"),
-                        MsgButtons::OK, MsgIcon::Information, QStringLiteral("Database reset"));
+        support::MsgBox(tr("Database reset succesful, application will now exit"), MsgButtons::OK,
+                        MsgIcon::Information, tr("Database reset"));
         return true;
     });
     // Outside the quiet part: ending the program is not an error to swallow.
@@ -69,11 +69,11 @@ bool DatabasePart::HalfPointsMayGo()
     const std::optional<bool> halves = data::ResultDAO(m_database).HoldsHalfPoints();
     if (halves && !*halves)
         return true;
-    return support::MsgBox(QStringLiteral("Some scores hold half points. Without half points "
-                                          "they are shown rounded to whole points; the stored "
-                                          "scores do not change.\n\nTurn half points off?"),
+    return support::MsgBox(tr("Some scores hold half points. Without half points "
+                              "they are shown rounded to whole points; the stored "
+                              "scores do not change.\n\nTurn half points off?"),
                            support::MsgButtons::YesNo, support::MsgIcon::Question,
-                           QStringLiteral("Allow half points"))
+                           tr("Allow half points"))
            == support::MsgAnswer::Yes;
 }
 

@@ -60,8 +60,8 @@ QPixmap QrPixmap(const QByteArray &text, int pixels, bool on)
 }
 
 LivePagePart::LivePagePart(data::DBObject *db, QWidget *parent)
-    : QGroupBox(QStringLiteral("Live Page"), parent)
-    , m_on(new QCheckBox(QStringLiteral("Live page"), this))
+    : QGroupBox(tr("Live Page"), parent)
+    , m_on(new QCheckBox(tr("Live page"), this))
     , m_port(new QLineEdit(this))
     , m_address(new QLabel(this))
     , m_code(new QLabel(this))
@@ -79,11 +79,11 @@ LivePagePart::LivePagePart(data::DBObject *db, QWidget *parent)
     m_address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_address->setWordWrap(true);
     m_code->setObjectName(QStringLiteral("imgLiveCode"));
-    m_code->setAccessibleName(QStringLiteral("QR code"));
+    m_code->setAccessibleName(tr("QR code"));
     m_code->setFixedSize(CodePixels, CodePixels);
 
     m_grid->addWidget(m_on, 0, 0, 1, 2);
-    m_grid->addWidget(settings::Caption(QStringLiteral("Port:"), m_port, this), 1, 0);
+    m_grid->addWidget(settings::Caption(tr("Port:"), m_port, this), 1, 0);
     m_grid->addWidget(m_port, 1, 1, Qt::AlignLeft);
     m_markersButton->setToolTip(QStringLiteral("The helpers who enter scores from their phones"));
     m_grid->addWidget(m_markersButton, 1, 1, Qt::AlignRight);
@@ -162,14 +162,13 @@ void LivePagePart::showAddress()
     m_address->setEnabled(on);
     m_code->setEnabled(on);
     if (addresses.isEmpty()) {
-        m_address->setText(port ? QStringLiteral("This computer is on no network.")
-                                : QStringLiteral("The port is a number from 1 to 65535."));
+        m_address->setText(port ? tr("This computer is on no network.")
+                                : tr("The port is a number from 1 to 65535."));
         m_code->clear();
         return;
     }
     // One address a line, so that none is broken in two.
-    m_address->setText((on ? QStringLiteral("Phones open:\n")
-                           : QStringLiteral("Once ticked and saved, phones open:\n"))
+    m_address->setText((on ? tr("Phones open:\n") : tr("Once ticked and saved, phones open:\n"))
                        + addresses.join(QLatin1Char('\n')));
     m_code->setPixmap(QrPixmap(addresses.front().toUtf8(), CodePixels, on));
 }

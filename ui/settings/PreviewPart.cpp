@@ -84,7 +84,7 @@ QLabel *note(const QString &name, QWidget *parent)
 } // namespace
 
 PreviewPart::PreviewPart(const Services &services, QWidget *parent)
-    : QGroupBox(QStringLiteral("Preview"), parent)
+    : QGroupBox(tr("Preview"), parent)
     , m_log(services.log)
     , m_settings(services.settings)
     , m_programFolder(services.programFolder)
@@ -107,7 +107,7 @@ PreviewPart::~PreviewPart() = default;
 
 void PreviewPart::KeepLastGood(const QString &problem)
 {
-    showNote(problem + QStringLiteral(": the preview shows the last good values."), true);
+    showNote(problem + tr(": the preview shows the last good values."), true);
 }
 
 void PreviewPart::Draw(support::Settings values)
@@ -118,9 +118,9 @@ void PreviewPart::Draw(support::Settings values)
         m_preview->Clear();
         // A failure shows under the preview, not in a box.
         const QString debugMode = std::exchange(m_settings.DebugMode, QStringLiteral("0"));
-        const bool drawn = render::Render().RenderResults(
-            *m_preview, SampleLines(), QStringLiteral("Rankery Results"), 0,
-            render::BoardLookOf(values, m_programFolder));
+        const bool drawn
+            = render::Render().RenderResults(*m_preview, SampleLines(), tr("Rankery Results"), 0,
+                                             render::BoardLookOf(values, m_programFolder));
         m_settings.DebugMode = debugMode;
         if (!drawn) {
             showNote(failureText(m_log.MessageText()), true);
@@ -128,7 +128,7 @@ void PreviewPart::Draw(support::Settings values)
         }
         m_image = m_preview->Paint();
         showImage();
-        showNote(QStringLiteral("Drawn as the board draws it, on a screen of %1 x %2 pixels.")
+        showNote(tr("Drawn as the board draws it, on a screen of %1 x %2 pixels.")
                      .arg(m_image.width())
                      .arg(m_image.height()),
                  false);
@@ -139,12 +139,11 @@ void PreviewPart::ShowGreyscaleNote(qint32 lineColourA, qint32 lineColourB)
 {
     const QString clashes = render::GreyscaleClashes(lineColourA, lineColourB);
     m_greyscaleNote->setText(
-        clashes.isEmpty()
-            ? QString()
-            : QStringLiteral("In greyscale these colours look like the green of %1: on a "
-                             "black-and-white screen or print those places cannot be told apart "
-                             "by colour.")
-                  .arg(clashes));
+        clashes.isEmpty() ? QString()
+                          : tr("In greyscale these colours look like the green of %1: on a "
+                               "black-and-white screen or print those places cannot be told apart "
+                               "by colour.")
+                                .arg(clashes));
     m_greyscaleNote->setVisible(!clashes.isEmpty());
     settings::MarkBad(*m_greyscaleNote, !clashes.isEmpty());
 }

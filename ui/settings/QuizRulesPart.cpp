@@ -28,19 +28,17 @@ QComboBox *choices(const QString &name, QWidget *parent)
 } // namespace
 
 QuizRulesPart::QuizRulesPart(QWidget *parent)
-    : QGroupBox(QStringLiteral("Quiz"), parent)
+    : QGroupBox(tr("Quiz"), parent)
     , m_title(new QLineEdit(this))
-    , m_halfPoints(new QCheckBox(QStringLiteral("Allow half points"), this))
+    , m_halfPoints(new QCheckBox(tr("Allow half points"), this))
     , m_ranking(choices(QStringLiteral("cboRanking"), this))
 {
     setObjectName(QStringLiteral("fraQuiz"));
     m_title->setObjectName(QStringLiteral("txtQuizTitle"));
     m_halfPoints->setObjectName(QStringLiteral("chkHalfPoints"));
     // The settings file holds the word; the box shows what it does.
-    m_ranking->addItem(QStringLiteral("Share a place, next place follows (1, 1, 2)"),
-                       QStringLiteral("dense"));
-    m_ranking->addItem(QStringLiteral("Share a place, places skipped (1, 1, 3)"),
-                       QStringLiteral("standard"));
+    m_ranking->addItem(tr("Share a place, next place follows (1, 1, 2)"), QStringLiteral("dense"));
+    m_ranking->addItem(tr("Share a place, places skipped (1, 1, 3)"), QStringLiteral("standard"));
     addBoardOptions();
     layOut();
     connect(m_hideLast, &QLineEdit::textChanged, this, &QuizRulesPart::Changed);
@@ -52,18 +50,18 @@ void QuizRulesPart::addBoardOptions()
     m_hideLast = new QLineEdit(this);
     m_hideLast->setObjectName(QStringLiteral("txtHideLast"));
     m_hideLast->setFixedWidth(Px(1000));
-    m_hideLast->setToolTip(QStringLiteral("Lines kept off the board and the live page; the "
-                                          "list and the printed report show everyone"));
+    m_hideLast->setToolTip(tr("Lines kept off the board and the live page; the "
+                              "list and the printed report show everyone"));
     m_boardFit = choices(QStringLiteral("cboBoardFit"), this);
-    m_boardFit->addItem(QStringLiteral("as set"), QStringLiteral("set"));
-    m_boardFit->addItem(QStringLiteral("as large as fits"), QStringLiteral("fit"));
+    m_boardFit->addItem(tr("as set"), QStringLiteral("set"));
+    m_boardFit->addItem(tr("as large as fits"), QStringLiteral("fit"));
     m_revealStyle = choices(QStringLiteral("cboRevealStyle"), this);
-    m_revealStyle->addItem(QStringLiteral("in place"), QStringLiteral("inplace"));
-    m_revealStyle->addItem(QStringLiteral("spotlight"), QStringLiteral("spotlight"));
-    m_pageOrder = new QCheckBox(QStringLiteral("Pages from the bottom"), this);
+    m_revealStyle->addItem(tr("in place"), QStringLiteral("inplace"));
+    m_revealStyle->addItem(tr("spotlight"), QStringLiteral("spotlight"));
+    m_pageOrder = new QCheckBox(tr("Pages from the bottom"), this);
     m_pageOrder->setObjectName(QStringLiteral("chkPageOrder"));
-    m_pageOrder->setToolTip(QStringLiteral("The board opens on the page with the last places, "
-                                           "and Page Down moves up to places 1 to 3"));
+    m_pageOrder->setToolTip(tr("The board opens on the page with the last places, "
+                               "and Page Down moves up to places 1 to 3"));
 }
 
 // The board's options share rows, so that the window keeps its buttons on a
@@ -72,7 +70,7 @@ void QuizRulesPart::layOut()
 {
     using settings::Caption;
     auto *grid = new QGridLayout(this);
-    grid->addWidget(Caption(QStringLiteral("Title:"), m_title, this), 0, 0);
+    grid->addWidget(Caption(tr("Title:"), m_title, this), 0, 0);
     grid->addWidget(m_title, 0, 1);
     auto *ticks = new QHBoxLayout;
     ticks->addWidget(m_halfPoints);
@@ -80,16 +78,16 @@ void QuizRulesPart::layOut()
     ticks->addWidget(m_pageOrder);
     ticks->addStretch(1);
     grid->addLayout(ticks, 1, 0, 1, 2);
-    grid->addWidget(Caption(QStringLiteral("Equal totals:"), m_ranking, this), 2, 0);
+    grid->addWidget(Caption(tr("Equal totals:"), m_ranking, this), 2, 0);
     grid->addWidget(m_ranking, 2, 1);
-    grid->addWidget(Caption(QStringLiteral("Hide the last N places:"), m_hideLast, this), 3, 0);
+    grid->addWidget(Caption(tr("Hide the last N places:"), m_hideLast, this), 3, 0);
     auto *board = new QHBoxLayout;
     board->addWidget(m_hideLast);
     board->addSpacing(Px(300));
-    board->addWidget(Caption(QStringLiteral("Text size:"), m_boardFit, this));
+    board->addWidget(Caption(tr("Text size:"), m_boardFit, this));
     board->addWidget(m_boardFit);
     board->addSpacing(Px(300));
-    board->addWidget(Caption(QStringLiteral("Reveal:"), m_revealStyle, this));
+    board->addWidget(Caption(tr("Reveal:"), m_revealStyle, this));
     board->addWidget(m_revealStyle);
     board->addStretch(1);
     grid->addLayout(board, 3, 1);
@@ -112,7 +110,7 @@ void QuizRulesPart::Collect(SettingEdits &edits) const
 {
     edits.Add("QuizTitle", m_title->text());
     if (const QString hide = m_hideLast->text(); support::IsDecimal(hide))
-        edits.AddChecked("HideLast", hide, m_hideLast, QStringLiteral("Hide the last N places"));
+        edits.AddChecked("HideLast", hide, m_hideLast, tr("Hide the last N places"));
     edits.Add("PageOrder",
               m_pageOrder->isChecked() ? QStringLiteral("bottom") : QStringLiteral("top"));
     edits.Add("BoardFit", m_boardFit->currentData().toString());

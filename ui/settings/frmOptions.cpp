@@ -9,6 +9,7 @@
 #include "ui/settings/SettingEdits.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/widgets/Pictures.h"
+#include "ui/widgets/Screen.h"
 #include "ui/widgets/Shell.h"
 
 #include "data/DBObject.h"
@@ -18,6 +19,7 @@
 #include "support/MessageBox.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,19 +50,33 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
     , m_preview(new PreviewPart(m_services, this))
     , m_rules(new QuizRulesPart(this))
     , m_livePage(new LivePagePart(&m_services.database, this))
-    , m_debug(new QCheckBox(QStringLiteral("Debug Messages"), this))
+    , m_debug(new QCheckBox(tr("Debug Messages"), this))
+    , m_language(new QComboBox(this))
+    , m_languageNote(new QLabel(tr("From the next start"), this))
     , m_save(settings::PictureButton(QStringLiteral("cmdSave"), QStringLiteral("Save"),
-                                     QStringLiteral("Save Settings"), this))
+                                     tr("Save Settings"), this))
     , m_close(settings::PictureButton(QStringLiteral("cmdClose"), QStringLiteral("Close"),
-                                      QStringLiteral("Close Window"), this))
+                                      tr("Close Window"), this))
     , m_database(new DatabasePart(m_services.database, m_services.log, m_services.shell, this))
     , m_about(settings::PictureButton(QStringLiteral("cmdAbout"), QStringLiteral("About"),
-                                      QStringLiteral("Display Application Information"), this))
+                                      tr("Display Application Information"), this))
     , m_decoration(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     m_debug->setObjectName(QStringLiteral("chkDebugMode"));
+    m_language->setObjectName(QStringLiteral("cboLanguage"));
+    m_language->setAccessibleName(tr("Language"));
+    // Each language by its own name, as a host who does not read the one in
+    // use still finds it.
+    m_language->addItem(tr("Desktop's language"), QString());
+    m_language->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    m_language->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
+    m_language->addItem(QStringLiteral("Nederlands"), QStringLiteral("nl"));
+    m_language->addItem(QStringLiteral("Fran\u00e7ais"), QStringLiteral("fr"));
+    m_languageNote->setObjectName(QStringLiteral("lblLanguageNote"));
+    m_languageNote->setToolTip(tr("Rankery speaks the language chosen when it starts again"));
+    m_languageNote->hide();
     m_decoration->setObjectName(QStringLiteral("Image1"));
     m_decoration->setPixmap(Picture(QStringLiteral("Decoration")));
     m_decoration->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -73,6 +89,10 @@ frmOptions::frmOptions(const Services &services, QWidget *parent)
     // Every value that changes the board's look redraws the preview.
     connect(m_look, &BoardLookPart::Changed, this, &frmOptions::valuesChanged);
     connect(m_rules, &QuizRulesPart::Changed, this, &frmOptions::valuesChanged);
+    connect(m_language, &QComboBox::currentIndexChanged, this, [this] {
+        m_languageNote->setVisible(m_language->currentData().toString()
+                                   != m_services.settings.Language.trimmed().toLower());
+    });
     SetFirstControl(m_look->FirstControl());
 
     Form_Load();
@@ -90,6 +110,10 @@ void frmOptions::layOut()
     grid->addWidget(m_preview, 0, 2, 3, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_debug);
+    buttons->addSpacing(Px(300));
+    buttons->addWidget(settings::Caption(tr("Language:"), m_language, this));
+    buttons->addWidget(m_language);
+    buttons->addWidget(m_languageNote);
     buttons->addStretch(1);
     buttons->addWidget(m_save);
     buttons->addWidget(m_close);
@@ -107,6 +131,8 @@ void frmOptions::Form_Load()
         m_rules->Load(m_services.settings);
         m_debug->setChecked(m_services.settings.DebugMode == QLatin1String("1"));
         m_livePage->Load(m_services.settings);
+        const int language = m_language->findData(m_services.settings.Language.trimmed().toLower());
+        m_language->setCurrentIndex(language < 0 ? 0 : language);
         m_loading = false;
         valuesChanged();
     });
@@ -135,7 +161,7 @@ void frmOptions::cmdSave_Click()
         const SettingEdits changes = edits();
         if (changes.Bad()) {
             support::MsgBox(changes.Problem() + u'.', support::MsgButtons::OK,
-                            support::MsgIcon::Exclamation, QStringLiteral("Rankery Invalid Entry"));
+                            support::MsgIcon::Exclamation, tr("Rankery Invalid Entry"));
             changes.Bad()->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -148,10 +174,10 @@ void frmOptions::cmdSave_Click()
 
         // A failed write has left the file as it was; the window stays open.
         if (!m_services.shell.SaveSettings(saved)) {
-            support::MsgBox(QStringLiteral("The settings were not saved: %1")
+            support::MsgBox(tr("The settings were not saved: %1")
                                 .arg(failureText(m_services.log.MessageText())),
                             support::MsgButtons::OK, support::MsgIcon::Exclamation,
-                            QStringLiteral("Rankery Error"));
+                            tr("Rankery Error"));
             return;
         }
         // The live page follows the saved settings (a refused port is reported there).
@@ -166,6 +192,7 @@ SettingEdits frmOptions::edits() const
     m_look->Collect(edited);
     m_rules->Collect(edited);
     edited.Add("DebugMode", m_debug->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    edited.Add("Language", m_language->currentData().toString());
     return edited;
 }
 
@@ -216,6 +243,7 @@ void frmOptions::FitToWidth(int width)
         return layout()->totalSizeHint().width();
     };
     m_decoration->setVisible(true);
+    m_preview->setVisible(true);
     m_preview->SetWidth(PreviewPart::FullWidth);
     if (needed() > width) {
         m_decoration->setVisible(false);
@@ -224,6 +252,9 @@ void frmOptions::FitToWidth(int width)
             m_preview->SetWidth(
                 std::max(PreviewPart::NarrowestWidth, PreviewPart::FullWidth - over));
     }
+    // Captions that run long in another language may leave no room for the
+    // preview at all; the board itself shows the look.
+    m_preview->setVisible(needed() <= width);
     needed();
     layout()->activate();
 }

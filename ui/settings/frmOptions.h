@@ -7,6 +7,7 @@
 #include <QString>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -82,6 +83,10 @@ private:
     QuizRulesPart *m_rules;
     LivePagePart *m_livePage;
     QCheckBox *m_debug;
+    // The language the program speaks from its next start; the note beside
+    // it says so once another is chosen.
+    QComboBox *m_language;
+    QLabel *m_languageNote;
     QPushButton *m_save;
     QPushButton *m_close;
     DatabasePart *m_database;
