@@ -475,6 +475,29 @@ Rankery läuft ohne sie weiter. Wählen Sie in den Einstellungen einen anderen P
     </message>
 </context>
 <context>
+    <name>NamedEntry</name>
+    <message>
+        <source>Operation failed to complete</source>
+        <translation>Der Vorgang wurde nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – Fehler</translation>
+    </message>
+    <message>
+        <source>Rankery Invalid Entry</source>
+        <translation>Rankery – ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>The change was not taken back</source>
+        <translation>Die Änderung wurde nicht zurückgenommen</translation>
+    </message>
+    <message>
+        <source>The change was not done again</source>
+        <translation>Die Änderung wurde nicht wiederholt</translation>
+    </message>
+</context>
+<context>
     <name>PrivateProfile</name>
     <message>
         <source>%1 cannot be written: the file is read-only</source>
@@ -581,6 +604,45 @@ Rankery läuft ohne sie weiter. Wählen Sie in den Einstellungen einen anderen P
     <message>
         <source>The safety copy %1 could not be made: %2</source>
         <translation>Die Sicherheitskopie %1 konnte nicht angelegt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>the database is locked by another program</source>
+        <translation>die Datenbank ist von einem anderen Programm gesperrt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the database is read-only (check the file and its folder)</source>
+        <translation>die Datenbank ist schreibgeschützt (prüfen Sie die Datei und ihren Ordner)</translation>
+    </message>
+    <message>
+        <source>the disk could not be written</source>
+        <translation>der Datenträger konnte nicht beschrieben werden</translation>
+    </message>
+    <message>
+        <source>the database file cannot be opened</source>
+        <translation>die Datenbankdatei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>failure %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>%1 (failure %2)</source>
+        <translation>%1 (Fehler %2)</translation>
+    </message>
+    <message>
+        <source>the database did not take it</source>
+        <translation>die Datenbank hat ihn nicht angenommen</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – Fehler</translation>
     </message>
 </context>
 <context>
@@ -1386,6 +1448,97 @@ Halbe Punkte ausschalten?</translation>
     </message>
 </context>
 <context>
+    <name>rankery::ui::frmRoundEntry</name>
+    <message>
+        <source>Are you sure you wish to remove this round?</source>
+        <translation>Möchten Sie diese Runde wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Round Entry</source>
+        <translation>Rundeneingabe</translation>
+    </message>
+    <message>
+        <source>Round </source>
+        <translation>Runde </translation>
+    </message>
+    <message>
+        <source>Round Name</source>
+        <translation>Rundenname</translation>
+    </message>
+    <message>
+        <source>Max Score</source>
+        <translation>Höchstpunkte</translation>
+    </message>
+    <message>
+        <source>Tie-break</source>
+        <translation>Stechfrage</translation>
+    </message>
+    <message>
+        <source>Round Name:</source>
+        <translation>Rundenname:</translation>
+    </message>
+    <message>
+        <source>Add a new round with this name</source>
+        <translation>Eine neue Runde mit diesem Namen anlegen</translation>
+    </message>
+    <message>
+        <source>Rename the selected round to this name</source>
+        <translation>Die gewählte Runde in diesen Namen umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete the selected round</source>
+        <translation>Die gewählte Runde löschen</translation>
+    </message>
+    <message>
+        <source>Move the selected round up one place</source>
+        <translation>Die gewählte Runde eine Stelle nach oben</translation>
+    </message>
+    <message>
+        <source>Move the selected round down one place</source>
+        <translation>Die gewählte Runde eine Stelle nach unten</translation>
+    </message>
+    <message>
+        <source>Max score:</source>
+        <translation>Höchstpunkte:</translation>
+    </message>
+    <message>
+        <source>The most a team can score in this round, before its Joker doubles it; 0 or empty for no limit</source>
+        <translation>Das Höchste, was ein Team in dieser Runde erzielen kann, bevor der Joker es verdoppelt; 0 oder leer für keine Grenze</translation>
+    </message>
+    <message>
+        <source>The selected round decides only between teams of equal total; its scores add to no total. For a closest-answer question, Max score is the right answer</source>
+        <translation>Die gewählte Runde entscheidet nur zwischen Teams mit gleicher Summe; ihre Punkte zählen zu keiner Summe. Bei einer Schätzfrage sind die Höchstpunkte die richtige Antwort</translation>
+    </message>
+    <message>
+        <source>0: no limit</source>
+        <translation>0: keine Grenze</translation>
+    </message>
+    <message>
+        <source>Type a name for the round first</source>
+        <translation>Geben Sie zuerst einen Namen für die Runde ein</translation>
+    </message>
+    <message>
+        <source>Max score must be a whole number, 0 for no limit</source>
+        <translation>Höchstpunkte müssen eine ganze Zahl sein, 0 für keine Grenze</translation>
+    </message>
+    <message>
+        <source>Rankery Invalid Entry</source>
+        <translation>Rankery – ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>New round</source>
+        <translation>Neue Runde</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Runde %1</translation>
+    </message>
+    <message>
+        <source>The tie-break round was not changed</source>
+        <translation>Die Stechfrage wurde nicht geändert</translation>
+    </message>
+</context>
+<context>
     <name>rankery::ui::frmSeason</name>
     <message>
         <source>Season</source>
@@ -1623,6 +1776,125 @@ Halbe Punkte ausschalten?</translation>
     <message>
         <source>The season could not be exported to %1: %2</source>
         <translation>Die Saison konnte nicht nach %1 exportiert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmTeamEntry</name>
+    <message>
+        <source>Are you sure you wish to remove this team?</source>
+        <translation>Möchten Sie dieses Team wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Team Entry</source>
+        <translation>Teameingabe</translation>
+    </message>
+    <message>
+        <source>Import Teams</source>
+        <translation>Teams importieren</translation>
+    </message>
+    <message>
+        <source>
+... and %1 more</source>
+        <translation>
+… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>1 team</source>
+        <translation>1 Team</translation>
+    </message>
+    <message>
+        <source>%1 teams</source>
+        <translation>%1 Teams</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Teamname</translation>
+    </message>
+    <message>
+        <source>Team Name:</source>
+        <translation>Teamname:</translation>
+    </message>
+    <message>
+        <source>Add a new team with this name (Enter)</source>
+        <translation>Ein neues Team mit diesem Namen anlegen (Enter)</translation>
+    </message>
+    <message>
+        <source>Rename the selected team to this name</source>
+        <translation>Das gewählte Team in diesen Namen umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete the selected team</source>
+        <translation>Das gewählte Team löschen</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importieren…</translation>
+    </message>
+    <message>
+        <source>Add the teams of a text or CSV file, one name a line (several names can also be pasted with Ctrl+V)</source>
+        <translation>Die Teams einer Text- oder CSV-Datei anlegen, ein Name je Zeile (mehrere Namen lassen sich auch mit Strg+V einfügen)</translation>
+    </message>
+    <message>
+        <source>Type a name for the team first</source>
+        <translation>Geben Sie zuerst einen Namen für das Team ein</translation>
+    </message>
+    <message>
+        <source>There is already a team %1. Add another?</source>
+        <translation>Es gibt bereits ein Team %1. Noch eines anlegen?</translation>
+    </message>
+    <message>
+        <source>Every name is a team already:
+
+%1
+
+No team was added.</source>
+        <translation>Jeder Name ist bereits ein Team:
+
+%1
+
+Es wurde kein Team hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>These names are teams already and will be skipped:
+
+%1
+
+Add the other %2?</source>
+        <translation>Diese Namen sind bereits Teams und werden übersprungen:
+
+%1
+
+Die übrigen %2 hinzufügen?</translation>
+    </message>
+    <message>
+        <source>
+
+Skipped, as they are teams already:
+
+%1</source>
+        <translation>
+
+Übersprungen, weil sie bereits Teams sind:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Team lists (*.txt *.csv);;All files (*)</source>
+        <translation>Teamlisten (*.txt *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The teams could not be read from
+%1
+
+%2.</source>
+        <translation>Die Teams konnten nicht gelesen werden aus
+%1
+
+%2.</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – Fehler</translation>
     </message>
 </context>
 <context>

@@ -478,6 +478,29 @@ Rankery continue sans elle. Choisissez un autre port dans les paramètres.</tran
     </message>
 </context>
 <context>
+    <name>NamedEntry</name>
+    <message>
+        <source>Operation failed to complete</source>
+        <translation>L&apos;opération n&apos;a pas abouti</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – erreur</translation>
+    </message>
+    <message>
+        <source>Rankery Invalid Entry</source>
+        <translation>Rankery – saisie incorrecte</translation>
+    </message>
+    <message>
+        <source>The change was not taken back</source>
+        <translation>La modification n&apos;a pas été annulée</translation>
+    </message>
+    <message>
+        <source>The change was not done again</source>
+        <translation>La modification n&apos;a pas été refaite</translation>
+    </message>
+</context>
+<context>
     <name>PrivateProfile</name>
     <message>
         <source>%1 cannot be written: the file is read-only</source>
@@ -584,6 +607,45 @@ Rankery continue sans elle. Choisissez un autre port dans les paramètres.</tran
     <message>
         <source>The safety copy %1 could not be made: %2</source>
         <translation>La copie de sécurité %1 n&apos;a pas pu être créée : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>the database is locked by another program</source>
+        <translation>la base de données est verrouillée par un autre programme</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the database is read-only (check the file and its folder)</source>
+        <translation>la base de données est en lecture seule (vérifiez le fichier et son dossier)</translation>
+    </message>
+    <message>
+        <source>the disk could not be written</source>
+        <translation>le disque n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the database file cannot be opened</source>
+        <translation>le fichier de la base ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>failure %1</source>
+        <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>%1 (failure %2)</source>
+        <translation>%1 (erreur %2)</translation>
+    </message>
+    <message>
+        <source>the database did not take it</source>
+        <translation>la base de données ne l&apos;a pas accepté</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – erreur</translation>
     </message>
 </context>
 <context>
@@ -1389,6 +1451,97 @@ Désactiver les demi-points ?</translation>
     </message>
 </context>
 <context>
+    <name>rankery::ui::frmRoundEntry</name>
+    <message>
+        <source>Are you sure you wish to remove this round?</source>
+        <translation>Voulez-vous vraiment supprimer cette manche ?</translation>
+    </message>
+    <message>
+        <source>Round Entry</source>
+        <translation>Saisie des manches</translation>
+    </message>
+    <message>
+        <source>Round </source>
+        <translation>Manche </translation>
+    </message>
+    <message>
+        <source>Round Name</source>
+        <translation>Nom de la manche</translation>
+    </message>
+    <message>
+        <source>Max Score</source>
+        <translation>Score max.</translation>
+    </message>
+    <message>
+        <source>Tie-break</source>
+        <translation>Question subsidiaire</translation>
+    </message>
+    <message>
+        <source>Round Name:</source>
+        <translation>Nom de la manche :</translation>
+    </message>
+    <message>
+        <source>Add a new round with this name</source>
+        <translation>Ajouter une manche de ce nom</translation>
+    </message>
+    <message>
+        <source>Rename the selected round to this name</source>
+        <translation>Renommer la manche choisie avec ce nom</translation>
+    </message>
+    <message>
+        <source>Delete the selected round</source>
+        <translation>Supprimer la manche choisie</translation>
+    </message>
+    <message>
+        <source>Move the selected round up one place</source>
+        <translation>Monter la manche choisie d&apos;un cran</translation>
+    </message>
+    <message>
+        <source>Move the selected round down one place</source>
+        <translation>Descendre la manche choisie d&apos;un cran</translation>
+    </message>
+    <message>
+        <source>Max score:</source>
+        <translation>Score max. :</translation>
+    </message>
+    <message>
+        <source>The most a team can score in this round, before its Joker doubles it; 0 or empty for no limit</source>
+        <translation>Le maximum qu&apos;une équipe peut marquer dans cette manche, avant que le Joker ne le double ; 0 ou vide pour aucune limite</translation>
+    </message>
+    <message>
+        <source>The selected round decides only between teams of equal total; its scores add to no total. For a closest-answer question, Max score is the right answer</source>
+        <translation>La manche choisie ne départage que les équipes à égalité ; ses scores ne comptent dans aucun total. Pour une question d&apos;estimation, le score max. est la bonne réponse</translation>
+    </message>
+    <message>
+        <source>0: no limit</source>
+        <translation>0 : aucune limite</translation>
+    </message>
+    <message>
+        <source>Type a name for the round first</source>
+        <translation>Tapez d&apos;abord un nom pour la manche</translation>
+    </message>
+    <message>
+        <source>Max score must be a whole number, 0 for no limit</source>
+        <translation>Le score max. doit être un nombre entier, 0 pour aucune limite</translation>
+    </message>
+    <message>
+        <source>Rankery Invalid Entry</source>
+        <translation>Rankery – saisie incorrecte</translation>
+    </message>
+    <message>
+        <source>New round</source>
+        <translation>Nouvelle manche</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Manche %1</translation>
+    </message>
+    <message>
+        <source>The tie-break round was not changed</source>
+        <translation>La question subsidiaire n&apos;a pas été modifiée</translation>
+    </message>
+</context>
+<context>
     <name>rankery::ui::frmSeason</name>
     <message>
         <source>Season</source>
@@ -1626,6 +1779,125 @@ Désactiver les demi-points ?</translation>
     <message>
         <source>The season could not be exported to %1: %2</source>
         <translation>La saison n&apos;a pas pu être exportée vers %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmTeamEntry</name>
+    <message>
+        <source>Are you sure you wish to remove this team?</source>
+        <translation>Voulez-vous vraiment supprimer cette équipe ?</translation>
+    </message>
+    <message>
+        <source>Team Entry</source>
+        <translation>Saisie des équipes</translation>
+    </message>
+    <message>
+        <source>Import Teams</source>
+        <translation>Importer des équipes</translation>
+    </message>
+    <message>
+        <source>
+... and %1 more</source>
+        <translation>
+… et %1 de plus</translation>
+    </message>
+    <message>
+        <source>1 team</source>
+        <translation>1 équipe</translation>
+    </message>
+    <message>
+        <source>%1 teams</source>
+        <translation>%1 équipes</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Nom de l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Team Name:</source>
+        <translation>Nom de l&apos;équipe :</translation>
+    </message>
+    <message>
+        <source>Add a new team with this name (Enter)</source>
+        <translation>Ajouter une équipe de ce nom (Entrée)</translation>
+    </message>
+    <message>
+        <source>Rename the selected team to this name</source>
+        <translation>Renommer l&apos;équipe choisie avec ce nom</translation>
+    </message>
+    <message>
+        <source>Delete the selected team</source>
+        <translation>Supprimer l&apos;équipe choisie</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>Add the teams of a text or CSV file, one name a line (several names can also be pasted with Ctrl+V)</source>
+        <translation>Ajouter les équipes d&apos;un fichier texte ou CSV, un nom par ligne (plusieurs noms peuvent aussi être collés avec Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Type a name for the team first</source>
+        <translation>Tapez d&apos;abord un nom pour l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>There is already a team %1. Add another?</source>
+        <translation>Il existe déjà une équipe %1. En ajouter une autre ?</translation>
+    </message>
+    <message>
+        <source>Every name is a team already:
+
+%1
+
+No team was added.</source>
+        <translation>Chaque nom est déjà une équipe :
+
+%1
+
+Aucune équipe n&apos;a été ajoutée.</translation>
+    </message>
+    <message>
+        <source>These names are teams already and will be skipped:
+
+%1
+
+Add the other %2?</source>
+        <translation>Ces noms sont déjà des équipes et seront ignorés :
+
+%1
+
+Ajouter les %2 autres ?</translation>
+    </message>
+    <message>
+        <source>
+
+Skipped, as they are teams already:
+
+%1</source>
+        <translation>
+
+Ignorées, car ce sont déjà des équipes :
+
+%1</translation>
+    </message>
+    <message>
+        <source>Team lists (*.txt *.csv);;All files (*)</source>
+        <translation>Listes d&apos;équipes (*.txt *.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The teams could not be read from
+%1
+
+%2.</source>
+        <translation>Les équipes n&apos;ont pas pu être lues depuis
+%1
+
+%2.</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – erreur</translation>
     </message>
 </context>
 <context>

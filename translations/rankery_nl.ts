@@ -477,6 +477,29 @@ Rankery gaat zonder verder. Kies een andere poort in de instellingen.</translati
     </message>
 </context>
 <context>
+    <name>NamedEntry</name>
+    <message>
+        <source>Operation failed to complete</source>
+        <translation>De bewerking is niet voltooid</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – fout</translation>
+    </message>
+    <message>
+        <source>Rankery Invalid Entry</source>
+        <translation>Rankery – ongeldige invoer</translation>
+    </message>
+    <message>
+        <source>The change was not taken back</source>
+        <translation>De wijziging is niet ongedaan gemaakt</translation>
+    </message>
+    <message>
+        <source>The change was not done again</source>
+        <translation>De wijziging is niet opnieuw uitgevoerd</translation>
+    </message>
+</context>
+<context>
     <name>PrivateProfile</name>
     <message>
         <source>%1 cannot be written: the file is read-only</source>
@@ -583,6 +606,45 @@ Rankery gaat zonder verder. Kies een andere poort in de instellingen.</translati
     <message>
         <source>The safety copy %1 could not be made: %2</source>
         <translation>De reservekopie %1 kon niet worden gemaakt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>the database is locked by another program</source>
+        <translation>de database is vergrendeld door een ander programma</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the database is read-only (check the file and its folder)</source>
+        <translation>de database is alleen-lezen (controleer het bestand en de map)</translation>
+    </message>
+    <message>
+        <source>the disk could not be written</source>
+        <translation>er kon niet naar de schijf worden geschreven</translation>
+    </message>
+    <message>
+        <source>the database file cannot be opened</source>
+        <translation>het databasebestand kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>failure %1</source>
+        <translation>fout %1</translation>
+    </message>
+    <message>
+        <source>%1 (failure %2)</source>
+        <translation>%1 (fout %2)</translation>
+    </message>
+    <message>
+        <source>the database did not take it</source>
+        <translation>de database heeft het niet aangenomen</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – fout</translation>
     </message>
 </context>
 <context>
@@ -1388,6 +1450,97 @@ Halve punten uitzetten?</translation>
     </message>
 </context>
 <context>
+    <name>rankery::ui::frmRoundEntry</name>
+    <message>
+        <source>Are you sure you wish to remove this round?</source>
+        <translation>Weet u zeker dat u deze ronde wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Round Entry</source>
+        <translation>Rondes invoeren</translation>
+    </message>
+    <message>
+        <source>Round </source>
+        <translation>Ronde </translation>
+    </message>
+    <message>
+        <source>Round Name</source>
+        <translation>Naam van de ronde</translation>
+    </message>
+    <message>
+        <source>Max Score</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Tie-break</source>
+        <translation>Schiftingsvraag</translation>
+    </message>
+    <message>
+        <source>Round Name:</source>
+        <translation>Naam van de ronde:</translation>
+    </message>
+    <message>
+        <source>Add a new round with this name</source>
+        <translation>Een nieuwe ronde met deze naam toevoegen</translation>
+    </message>
+    <message>
+        <source>Rename the selected round to this name</source>
+        <translation>De gekozen ronde deze naam geven</translation>
+    </message>
+    <message>
+        <source>Delete the selected round</source>
+        <translation>De gekozen ronde verwijderen</translation>
+    </message>
+    <message>
+        <source>Move the selected round up one place</source>
+        <translation>De gekozen ronde één plaats omhoog</translation>
+    </message>
+    <message>
+        <source>Move the selected round down one place</source>
+        <translation>De gekozen ronde één plaats omlaag</translation>
+    </message>
+    <message>
+        <source>Max score:</source>
+        <translation>Maximumscore:</translation>
+    </message>
+    <message>
+        <source>The most a team can score in this round, before its Joker doubles it; 0 or empty for no limit</source>
+        <translation>Het meeste dat een team in deze ronde kan scoren, voordat de joker het verdubbelt; 0 of leeg voor geen grens</translation>
+    </message>
+    <message>
+        <source>The selected round decides only between teams of equal total; its scores add to no total. For a closest-answer question, Max score is the right answer</source>
+        <translation>De gekozen ronde beslist alleen tussen teams met een gelijk totaal; de scores tellen in geen totaal mee. Bij een schattingsvraag is de maximumscore het juiste antwoord</translation>
+    </message>
+    <message>
+        <source>0: no limit</source>
+        <translation>0: geen grens</translation>
+    </message>
+    <message>
+        <source>Type a name for the round first</source>
+        <translation>Typ eerst een naam voor de ronde</translation>
+    </message>
+    <message>
+        <source>Max score must be a whole number, 0 for no limit</source>
+        <translation>De maximumscore moet een heel getal zijn, 0 voor geen grens</translation>
+    </message>
+    <message>
+        <source>Rankery Invalid Entry</source>
+        <translation>Rankery – ongeldige invoer</translation>
+    </message>
+    <message>
+        <source>New round</source>
+        <translation>Nieuwe ronde</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Ronde %1</translation>
+    </message>
+    <message>
+        <source>The tie-break round was not changed</source>
+        <translation>De schiftingsvraag is niet gewijzigd</translation>
+    </message>
+</context>
+<context>
     <name>rankery::ui::frmSeason</name>
     <message>
         <source>Season</source>
@@ -1625,6 +1778,125 @@ Halve punten uitzetten?</translation>
     <message>
         <source>The season could not be exported to %1: %2</source>
         <translation>Het seizoen kon niet worden geëxporteerd naar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmTeamEntry</name>
+    <message>
+        <source>Are you sure you wish to remove this team?</source>
+        <translation>Weet u zeker dat u dit team wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Team Entry</source>
+        <translation>Teams invoeren</translation>
+    </message>
+    <message>
+        <source>Import Teams</source>
+        <translation>Teams importeren</translation>
+    </message>
+    <message>
+        <source>
+... and %1 more</source>
+        <translation>
+... en nog %1</translation>
+    </message>
+    <message>
+        <source>1 team</source>
+        <translation>1 team</translation>
+    </message>
+    <message>
+        <source>%1 teams</source>
+        <translation>%1 teams</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Teamnaam</translation>
+    </message>
+    <message>
+        <source>Team Name:</source>
+        <translation>Teamnaam:</translation>
+    </message>
+    <message>
+        <source>Add a new team with this name (Enter)</source>
+        <translation>Een nieuw team met deze naam toevoegen (Enter)</translation>
+    </message>
+    <message>
+        <source>Rename the selected team to this name</source>
+        <translation>Het gekozen team deze naam geven</translation>
+    </message>
+    <message>
+        <source>Delete the selected team</source>
+        <translation>Het gekozen team verwijderen</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importeren…</translation>
+    </message>
+    <message>
+        <source>Add the teams of a text or CSV file, one name a line (several names can also be pasted with Ctrl+V)</source>
+        <translation>De teams uit een tekst- of CSV-bestand toevoegen, één naam per regel (meerdere namen kunnen ook met Ctrl+V worden geplakt)</translation>
+    </message>
+    <message>
+        <source>Type a name for the team first</source>
+        <translation>Typ eerst een naam voor het team</translation>
+    </message>
+    <message>
+        <source>There is already a team %1. Add another?</source>
+        <translation>Er is al een team %1. Nog een toevoegen?</translation>
+    </message>
+    <message>
+        <source>Every name is a team already:
+
+%1
+
+No team was added.</source>
+        <translation>Elke naam is al een team:
+
+%1
+
+Er is geen team toegevoegd.</translation>
+    </message>
+    <message>
+        <source>These names are teams already and will be skipped:
+
+%1
+
+Add the other %2?</source>
+        <translation>Deze namen zijn al teams en worden overgeslagen:
+
+%1
+
+De andere %2 toevoegen?</translation>
+    </message>
+    <message>
+        <source>
+
+Skipped, as they are teams already:
+
+%1</source>
+        <translation>
+
+Overgeslagen, omdat ze al teams zijn:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Team lists (*.txt *.csv);;All files (*)</source>
+        <translation>Teamlijsten (*.txt *.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The teams could not be read from
+%1
+
+%2.</source>
+        <translation>De teams konden niet worden gelezen uit
+%1
+
+%2.</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – fout</translation>
     </message>
 </context>
 <context>

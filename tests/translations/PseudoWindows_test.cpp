@@ -197,7 +197,10 @@ protected:
         // A picture of each window for a person to look at, when asked for.
         if (const QString folder = qEnvironmentVariable("RANKERY_PSEUDO_PICTURES");
             !folder.isEmpty())
-            window.grab().save(folder + u'/' + window.objectName() + QStringLiteral(".png"));
+            window.grab().save(
+                folder + u'/'
+                + QString::fromLatin1(window.metaObject()->className()).section(u':', -1)
+                + QStringLiteral(".png"));
         EXPECT_TRUE(findings.cut.isEmpty()) << findings.cut.join(u'\n').toStdString();
         EXPECT_GT(findings.translated, 0) << "the window shows the pseudo-language";
         if (!findings.untranslated.isEmpty())
@@ -234,7 +237,7 @@ TEST_F(PseudoWindows, AboutWindow)
     expectWholeModal([this] { return app::ShowAbout(windows); });
 }
 
-TEST_F(PseudoWindows, DISABLED_RoundAndTeamSetUp)
+TEST_F(PseudoWindows, RoundAndTeamSetUp)
 {
     expectWholeModal([this] { return app::RoundEntry(windows); });
     expectWholeModal([this] { return app::TeamEntry(windows); });

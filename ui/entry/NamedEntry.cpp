@@ -2,19 +2,21 @@
 
 #include "support/MessageBox.h"
 
+#include <QCoreApplication>
+
 namespace rankery::ui::named {
 
 void OperationFailed()
 {
-    support::MsgBox(QStringLiteral("Operation failed to complete"), support::MsgButtons::OK,
-                    support::MsgIcon::Information, QStringLiteral("Rankery Error"));
+    support::MsgBox(QCoreApplication::translate("NamedEntry", "Operation failed to complete"),
+                    support::MsgButtons::OK, support::MsgIcon::Information,
+                    QCoreApplication::translate("NamedEntry", "Rankery Error"));
 }
 
-bool ConfirmDelete(const QString &noun)
+bool ConfirmDelete(const QString &question)
 {
     const auto answer
-        = support::MsgBox(QStringLiteral("Are you sure you wish to remove this %1?").arg(noun),
-                          support::MsgButtons::OKCancel, support::MsgIcon::None,
+        = support::MsgBox(question, support::MsgButtons::OKCancel, support::MsgIcon::None,
                           QStringLiteral("Melvane Professional"), support::MsgDefault::Second);
     return answer == support::MsgAnswer::OK;
 }
@@ -30,16 +32,15 @@ QString CleanName(const QString &typed)
     return name;
 }
 
-bool NameIsUsable(QLineEdit &box, const QString &noun)
+bool NameIsUsable(QLineEdit &box, const QString &prompt)
 {
     const QString name = CleanName(box.text());
     if (name != box.text())
         box.setText(name);
     if (!name.trimmed().isEmpty())
         return true;
-    support::MsgBox(QStringLiteral("Type a name for the %1 first").arg(noun),
-                    support::MsgButtons::OK, support::MsgIcon::Information,
-                    QStringLiteral("Rankery Invalid Entry"));
+    support::MsgBox(prompt, support::MsgButtons::OK, support::MsgIcon::Information,
+                    QCoreApplication::translate("NamedEntry", "Rankery Invalid Entry"));
     box.setFocus(Qt::OtherFocusReason);
     return false;
 }

@@ -8,6 +8,7 @@
 #include "data/DBObject.h"
 #include "support/Failure.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QString>
 #include <QtGlobal>
@@ -31,17 +32,18 @@ constexpr qint32 OperationDelete = 2;
 // Tells the operator that an add, rename or delete did not complete.
 void OperationFailed();
 
-// Asks before a delete, OK or Cancel, with Cancel the answer Enter gives;
-// true on OK.
-bool ConfirmDelete(const QString &noun);
+// Asks the question before a delete, OK or Cancel, with Cancel the answer
+// Enter gives; true on OK.
+bool ConfirmDelete(const QString &question);
 
 // A name as typed, except that each line break, tab or other control
 // character becomes a space: a name is one line on the board and in lists.
 QString CleanName(const QString &typed);
 
 // Before an add or rename: the box's name cleaned, and a blank one refused
-// with a message naming noun ("round"). True when the name may be stored.
-bool NameIsUsable(QLineEdit &box, const QString &noun);
+// with the prompt ("Type a name for the round first"). True when the name may
+// be stored.
+bool NameIsUsable(QLineEdit &box, const QString &prompt);
 
 // The name in column `column` of a row: 0 the item's text, n its sub-item n.
 QString ShownName(const ListItem &item, int column);
@@ -52,7 +54,7 @@ void TakeSelectedName(const ListView &list, int column, QLineEdit &box);
 
 // The add, rename or delete of FormOperation, for the table Rows describes:
 //   Record, Store        the record type and its table's store
-//   Noun                 "round": for the question before a delete
+//   DeleteQuestion()     asked before a delete
 //   Get, Name            the store's look-up by identifier, the record's name
 //   NameColumn           where the list shows the name (as ShownName)
 //   ShowNew(items, r)    adds the row of a new record
@@ -68,7 +70,7 @@ bool Apply(const Services &services, qint32 operation, const QString &id, const 
     using Change = data::SetupChange<Record>;
 
     if (operation == OperationDelete) {
-        if (!ConfirmDelete(Rows::Noun))
+        if (!ConfirmDelete(Rows::DeleteQuestion()))
             return true;
         // Kept as it was, so that Ctrl+Z can bring it back.
         const std::shared_ptr<Record> before = (Store(services.database).*Rows::Get)(id);
@@ -185,8 +187,10 @@ TakeBackLast(const Services &services, const char *component, bool undo = true)
                               std::optional<data::SetupChange<typename Rows::Record>>(),
                               [&] { return StepLast<Rows>(services.database, undo, failed); });
     if (failed)
-        ShowSaveFailure(services.log, undo ? QStringLiteral("The change was not taken back")
-                                           : QStringLiteral("The change was not done again"));
+        ShowSaveFailure(
+            services.log,
+            undo ? QCoreApplication::translate("NamedEntry", "The change was not taken back")
+                 : QCoreApplication::translate("NamedEntry", "The change was not done again"));
     return step;
 }
 

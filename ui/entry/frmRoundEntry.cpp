@@ -34,7 +34,10 @@ struct RoundRows
 {
     using Record = data::Round;
     using Store = data::RoundDAO;
-    static inline const QString Noun = QStringLiteral("round");
+    static QString DeleteQuestion()
+    {
+        return frmRoundEntry::tr("Are you sure you wish to remove this round?");
+    }
     static constexpr auto Get = &data::RoundDAO::GetRound;
     static constexpr auto Name = &data::Round::RoundName;
     static constexpr auto IdOf = &data::Round::RoundID;
@@ -111,43 +114,43 @@ frmRoundEntry::frmRoundEntry(const Services &services, QWidget *parent)
     : EntryDialog(parent)
     , m_services(services)
 {
-    setWindowTitle(QStringLiteral("Round Entry"));
+    setWindowTitle(tr("Round Entry"));
 
     lvRounds = new ListView(this);
-    lvRounds->addColumn(QStringLiteral("Round "), 1440);
-    lvRounds->addColumn(QStringLiteral("Round Name"), 7440);
-    lvRounds->addColumn(QStringLiteral("Max Score"), 1200, Qt::AlignRight);
-    lvRounds->addColumn(QStringLiteral("Tie-break"), 1100, Qt::AlignCenter);
+    lvRounds->addColumn(tr("Round "), 1440);
+    lvRounds->addColumn(tr("Round Name"), 7440);
+    lvRounds->addColumn(tr("Max Score"), 1200, Qt::AlignRight);
+    lvRounds->addColumn(tr("Tie-break"), 1100, Qt::AlignCenter);
     lvRounds->setMinimumSize(Px(1440 + 7440 + 1200 + 1100 + 480), Px(4200));
 
     fraEntry = new QGroupBox(this);
-    lblRoundName = new QLabel(QStringLiteral("Round Name:"), fraEntry);
+    lblRoundName = new QLabel(tr("Round Name:"), fraEntry);
     txtRoundName = new QLineEdit(fraEntry);
     lblRoundName->setBuddy(txtRoundName);
     cmdAdd = PictureButton(ButtonPicture(QStringLiteral("Add")),
-                           QStringLiteral("Add a new round with this name"), fraEntry);
+                           tr("Add a new round with this name"), fraEntry);
     cmdEdit = PictureButton(ButtonPicture(QStringLiteral("Edit")),
-                            QStringLiteral("Rename the selected round to this name"), fraEntry);
+                            tr("Rename the selected round to this name"), fraEntry);
     cmdDelete = PictureButton(ButtonPicture(QStringLiteral("Delete")),
-                              QStringLiteral("Delete the selected round"), fraEntry);
+                              tr("Delete the selected round"), fraEntry);
     cmdMove[0] = PictureButton(ButtonPicture(QStringLiteral("Up")),
-                               QStringLiteral("Move the selected round up one place"), fraEntry);
+                               tr("Move the selected round up one place"), fraEntry);
     cmdMove[1] = PictureButton(ButtonPicture(QStringLiteral("Down")),
-                               QStringLiteral("Move the selected round down one place"), fraEntry);
+                               tr("Move the selected round down one place"), fraEntry);
 
-    lblMaxScore = new QLabel(QStringLiteral("Max score:"), fraEntry);
+    lblMaxScore = new QLabel(tr("Max score:"), fraEntry);
     txtMaxScore = new QLineEdit(fraEntry);
     txtMaxScore->setFixedWidth(Px(900));
     txtMaxScore->setAlignment(Qt::AlignRight);
-    txtMaxScore->setToolTip(QStringLiteral("The most a team can score in this round, before its "
-                                           "Joker doubles it; 0 or empty for no limit"));
+    txtMaxScore->setToolTip(tr("The most a team can score in this round, before its "
+                               "Joker doubles it; 0 or empty for no limit"));
     lblMaxScore->setBuddy(txtMaxScore);
 
-    chkTieBreak = new QCheckBox(QStringLiteral("Tie-break"), fraEntry);
+    chkTieBreak = new QCheckBox(tr("Tie-break"), fraEntry);
     chkTieBreak->setToolTip(
-        QStringLiteral("The selected round decides only between teams of equal total; its scores "
-                       "add to no total. For a closest-answer question, Max score is the right "
-                       "answer"));
+        tr("The selected round decides only between teams of equal total; its scores "
+           "add to no total. For a closest-answer question, Max score is the right "
+           "answer"));
 
     // Read as the operator fills it in: the name, the maximum, the tick,
     // then the buttons; the tab order follows.
@@ -156,7 +159,7 @@ frmRoundEntry::frmRoundEntry(const Services &services, QWidget *parent)
     entry->addWidget(txtRoundName, 0, 1);
     auto *maximum = new QHBoxLayout;
     maximum->addWidget(txtMaxScore);
-    maximum->addWidget(new QLabel(QStringLiteral("0: no limit"), fraEntry));
+    maximum->addWidget(new QLabel(tr("0: no limit"), fraEntry));
     maximum->addStretch(1);
     maximum->addWidget(chkTieBreak);
     entry->addWidget(lblMaxScore, 1, 0);
@@ -255,13 +258,12 @@ std::optional<qint32> frmRoundEntry::MaxScoreInBox() const
 
 bool frmRoundEntry::EntryIsUsable(qint32 operation)
 {
-    if (!named::NameIsUsable(*txtRoundName, RoundRows::Noun))
+    if (!named::NameIsUsable(*txtRoundName, tr("Type a name for the round first")))
         return false;
     if ((operation != named::OperationAdd && txtMaxScore->text() == m_shownMax) || MaxScoreInBox())
         return true;
-    support::MsgBox(QStringLiteral("Max score must be a whole number, 0 for no limit"),
-                    support::MsgButtons::OK, support::MsgIcon::Information,
-                    QStringLiteral("Rankery Invalid Entry"));
+    support::MsgBox(tr("Max score must be a whole number, 0 for no limit"), support::MsgButtons::OK,
+                    support::MsgIcon::Information, tr("Rankery Invalid Entry"));
     txtMaxScore->setFocus(Qt::OtherFocusReason);
     return false;
 }
@@ -414,7 +416,7 @@ void frmRoundEntry::ShowNewRound()
     chkTieBreak->setChecked(false);
     m_shownName.clear();
     m_shownMax.clear();
-    fraEntry->setTitle(QStringLiteral("New round"));
+    fraEntry->setTitle(tr("New round"));
 }
 
 void frmRoundEntry::ShowSelectedRound()
@@ -431,7 +433,7 @@ void frmRoundEntry::ShowSelectedRound()
     m_shownRound = selected.Key();
     m_shownName = txtRoundName->text();
     m_shownMax = txtMaxScore->text();
-    fraEntry->setTitle(QStringLiteral("Round %1").arg(selected.Text()));
+    fraEntry->setTitle(tr("Round %1").arg(selected.Text()));
 }
 
 QString frmRoundEntry::TieBreakShown() const
@@ -451,7 +453,7 @@ bool frmRoundEntry::SetTieBreak(const QString &roundId, bool wanted)
     if (before == after)
         return true;
     if (!data::RoundDAO(m_services.database).SetTieBreak(roundId, wanted)) {
-        ShowSaveFailure(m_services.log, QStringLiteral("The tie-break round was not changed"));
+        ShowSaveFailure(m_services.log, tr("The tie-break round was not changed"));
         return false;
     }
     using Change = data::SetupChange<data::Round>;

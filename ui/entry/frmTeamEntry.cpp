@@ -36,7 +36,10 @@ struct TeamRows
 {
     using Record = data::Team;
     using Store = data::TeamDAO;
-    static inline const QString Noun = QStringLiteral("team");
+    static QString DeleteQuestion()
+    {
+        return frmTeamEntry::tr("Are you sure you wish to remove this team?");
+    }
     static constexpr auto Get = &data::TeamDAO::GetTeam;
     static constexpr auto Name = &data::Team::TeamName;
     static constexpr auto IdOf = &data::Team::TeamID;
@@ -70,21 +73,28 @@ struct TeamRows
     }
 };
 
-const QString WindowTitle = QStringLiteral("Team Entry");
-const QString ImportTitle = QStringLiteral("Import Teams");
+QString entryTitle()
+{
+    return frmTeamEntry::tr("Team Entry");
+}
+
+QString importTitle()
+{
+    return frmTeamEntry::tr("Import Teams");
+}
 
 // The names a message lists: enough to recognise them, never a wall.
 QString listed(const QStringList &names, qsizetype shown = 15)
 {
     QString text = names.mid(0, shown).join(QLatin1Char('\n'));
     if (names.size() > shown)
-        text += QStringLiteral("\n... and %1 more").arg(names.size() - shown);
+        text += frmTeamEntry::tr("\n... and %1 more").arg(names.size() - shown);
     return text;
 }
 
 QString teams(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("1 team") : QStringLiteral("%1 teams").arg(count);
+    return count == 1 ? frmTeamEntry::tr("1 team") : frmTeamEntry::tr("%1 teams").arg(count);
 }
 
 } // namespace
@@ -93,26 +103,25 @@ frmTeamEntry::frmTeamEntry(const Services &services, QWidget *parent)
     : EntryDialog(parent)
     , m_services(services)
 {
-    setWindowTitle(QStringLiteral("Team Entry"));
+    setWindowTitle(tr("Team Entry"));
 
     lvTeams = new ListView(this);
-    lvTeams->addColumn(QStringLiteral("Team Name"), 9440);
+    lvTeams->addColumn(tr("Team Name"), 9440);
     lvTeams->setMinimumSize(Px(9440 + 480), Px(4800));
 
     fraEntry = new QGroupBox(this);
-    lblTeamName = new QLabel(QStringLiteral("Team Name:"), fraEntry);
+    lblTeamName = new QLabel(tr("Team Name:"), fraEntry);
     txtTeamName = new QLineEdit(fraEntry);
     lblTeamName->setBuddy(txtTeamName);
     cmdAdd = PictureButton(ButtonPicture(QStringLiteral("Add")),
-                           QStringLiteral("Add a new team with this name (Enter)"), fraEntry);
+                           tr("Add a new team with this name (Enter)"), fraEntry);
     cmdEdit = PictureButton(ButtonPicture(QStringLiteral("Edit")),
-                            QStringLiteral("Rename the selected team to this name"), fraEntry);
+                            tr("Rename the selected team to this name"), fraEntry);
     cmdDelete = PictureButton(ButtonPicture(QStringLiteral("Delete")),
-                              QStringLiteral("Delete the selected team"), fraEntry);
-    cmdImport = new QPushButton(QStringLiteral("Import\u2026"), fraEntry);
-    cmdImport->setToolTip(
-        QStringLiteral("Add the teams of a text or CSV file, one name a line (several names "
-                       "can also be pasted with Ctrl+V)"));
+                              tr("Delete the selected team"), fraEntry);
+    cmdImport = new QPushButton(tr("Import\u2026"), fraEntry);
+    cmdImport->setToolTip(tr("Add the teams of a text or CSV file, one name a line (several names "
+                             "can also be pasted with Ctrl+V)"));
     cmdImport->setAutoDefault(false);
 
     auto *entry = new QHBoxLayout(fraEntry);
@@ -171,7 +180,7 @@ bool frmTeamEntry::FormOperation(qint32 operation, const QString &teamId)
 
 bool frmTeamEntry::EntryIsUsable(qint32 operation)
 {
-    if (!named::NameIsUsable(*txtTeamName, TeamRows::Noun))
+    if (!named::NameIsUsable(*txtTeamName, tr("Type a name for the team first")))
         return false;
     // The same name, letter case aside, as the team import compares them.
     const auto key = [](const QString &name) { return name.trimmed().toCaseFolded(); };
@@ -185,10 +194,10 @@ bool frmTeamEntry::EntryIsUsable(qint32 operation)
     for (const auto &team : teams->elements()) {
         if (team->TeamID == renamed || key(team->TeamName) != wanted)
             continue;
-        const auto answer = support::MsgBox(
-            QStringLiteral("There is already a team %1. Add another?").arg(team->TeamName),
-            support::MsgButtons::YesNo, support::MsgIcon::Question, WindowTitle,
-            support::MsgDefault::Second);
+        const auto answer
+            = support::MsgBox(tr("There is already a team %1. Add another?").arg(team->TeamName),
+                              support::MsgButtons::YesNo, support::MsgIcon::Question, entryTitle(),
+                              support::MsgDefault::Second);
         return answer == support::MsgAnswer::Yes;
     }
     return true;
@@ -262,18 +271,18 @@ qint32 frmTeamEntry::AddTeams(const QStringList &names, bool tellCounts)
             return qint32(-1);
         }
         if (plan->New.isEmpty() && !plan->Present.isEmpty() && !tellCounts) {
-            support::MsgBox(QStringLiteral("Every name is a team already:\n\n%1\n\nNo team was "
-                                           "added.")
+            support::MsgBox(tr("Every name is a team already:\n\n%1\n\nNo team was "
+                               "added.")
                                 .arg(listed(plan->Present)),
-                            support::MsgButtons::OK, support::MsgIcon::Information, WindowTitle);
+                            support::MsgButtons::OK, support::MsgIcon::Information, entryTitle());
             return qint32(0);
         }
         if (!plan->Present.isEmpty() && !plan->New.isEmpty()) {
             const auto answer = support::MsgBox(
-                QStringLiteral("These names are teams already and will be skipped:\n\n%1\n\n"
-                               "Add the other %2?")
+                tr("These names are teams already and will be skipped:\n\n%1\n\n"
+                   "Add the other %2?")
                     .arg(listed(plan->Present), teams(plan->New.size())),
-                support::MsgButtons::OKCancel, support::MsgIcon::Question, WindowTitle);
+                support::MsgButtons::OKCancel, support::MsgIcon::Question, entryTitle());
             if (answer != support::MsgAnswer::OK)
                 return qint32(-1);
         }
@@ -290,10 +299,10 @@ qint32 frmTeamEntry::AddTeams(const QStringList &names, bool tellCounts)
                 static_cast<qint32>(added->size()), static_cast<qint32>(plan->Present.size()));
             // Named here unless the question before did.
             if (plan->New.isEmpty() && !plan->Present.isEmpty())
-                counts += QStringLiteral("\n\nSkipped, as they are teams already:\n\n%1")
+                counts += tr("\n\nSkipped, as they are teams already:\n\n%1")
                               .arg(listed(plan->Present, 20));
             support::MsgBox(counts, support::MsgButtons::OK, support::MsgIcon::Information,
-                            ImportTitle);
+                            importTitle());
         }
         return static_cast<qint32>(added->size());
     });
@@ -301,9 +310,8 @@ qint32 frmTeamEntry::AddTeams(const QStringList &names, bool tellCounts)
 
 void frmTeamEntry::cmdImport_Click()
 {
-    const QString fileName
-        = QFileDialog::getOpenFileName(this, ImportTitle, QDir::homePath(),
-                                       QStringLiteral("Team lists (*.txt *.csv);;All files (*)"));
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, importTitle(), QDir::homePath(), tr("Team lists (*.txt *.csv);;All files (*)"));
     // Without a window manager nothing gives the keyboard back after the dialog.
     GiveKeyboardBack(this);
     if (fileName.isEmpty())
@@ -311,10 +319,10 @@ void frmTeamEntry::cmdImport_Click()
     QString reason;
     const auto names = data::TeamImport::ReadNames(fileName, &reason);
     if (!names) {
-        support::MsgBox(QStringLiteral("The teams could not be read from\n%1\n\n%2.")
+        support::MsgBox(tr("The teams could not be read from\n%1\n\n%2.")
                             .arg(QDir::toNativeSeparators(fileName), reason),
                         support::MsgButtons::OK, support::MsgIcon::Exclamation,
-                        QStringLiteral("Rankery Error"));
+                        tr("Rankery Error"));
         return;
     }
     if (AddTeams(*names, true) >= 0)
