@@ -5,6 +5,8 @@
 #include "data/RoundDAO.h"
 #include "support/Convert.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 #include <memory>
 
@@ -20,10 +22,11 @@ CheckedScore Refused(const QString &why)
 QString RangeText()
 {
     return support::ScoreScale() == 2
-               ? QStringLiteral("Score must be from %1 to %2")
+               ? QCoreApplication::translate("ScoreEntry", "Score must be from %1 to %2")
                      .arg(support::ScoreText(std::numeric_limits<qint32>::min()),
                           support::ScoreText(std::numeric_limits<qint32>::max()))
-               : QStringLiteral("Score must be a whole number from -2147483648 to 2147483647");
+               : QCoreApplication::translate(
+                   "ScoreEntry", "Score must be a whole number from -2147483648 to 2147483647");
 }
 
 } // namespace
@@ -40,19 +43,21 @@ CheckedScore ScoreEntry::Check(const QString &typed, const ScoreRules &rules)
     switch (support::ParseScore(typed, checked.units)) {
     case support::ScoreEntry::Ok: break;
     case support::ScoreEntry::NotANumber:
-        return Refused(QStringLiteral("Score must be a numeric value"));
+        return Refused(QCoreApplication::translate("ScoreEntry", "Score must be a numeric value"));
     case support::ScoreEntry::NotAHalf:
-        return Refused(
-            QStringLiteral("Score must be a whole number or a half, such as 7.5, 7,5 or 7\u00bd"));
+        return Refused(QCoreApplication::translate(
+            "ScoreEntry", "Score must be a whole number or a half, such as 7.5, 7,5 or 7\u00bd"));
     case support::ScoreEntry::OutOfRange: return Refused(RangeText());
     }
     // The maximum is what the team can answer; the Joker's doubling comes on
     // top. A tie-break answer may miss the right one either way.
     const qint64 most = static_cast<qint64>(rules.maxScore) * support::ScoreScale();
     if (!rules.tieBreak && rules.maxScore > 0 && checked.units > most) {
-        return Refused(QStringLiteral("Score must not be more than %1, the most a team can score "
-                                      "in this round (before its Joker doubles it)")
-                           .arg(rules.maxScore));
+        return Refused(
+            QCoreApplication::translate("ScoreEntry",
+                                        "Score must not be more than %1, the most a team can score "
+                                        "in this round (before its Joker doubles it)")
+                .arg(rules.maxScore));
     }
     return checked;
 }
@@ -76,7 +81,8 @@ QString ScoreEntry::JokerPlayedIn(const QString &teamId, const QString &exceptRo
 
 QString ScoreEntry::JokerPlayedText(const QString &teamName, const QString &roundName)
 {
-    return QStringLiteral("%1 already played its Joker in %2.").arg(teamName, roundName);
+    return QCoreApplication::translate("ScoreEntry", "%1 already played its Joker in %2.")
+        .arg(teamName, roundName);
 }
 
 ScoreEntry::Outcome ScoreEntry::Save(const ScoreTarget &target, qint32 units, bool joker,

@@ -646,6 +646,33 @@ Rankery läuft ohne sie weiter. Wählen Sie in den Einstellungen einen anderen P
     </message>
 </context>
 <context>
+    <name>ScoreEntry</name>
+    <message>
+        <source>Score must be from %1 to %2</source>
+        <translation>Die Punktzahl muss zwischen %1 und %2 liegen</translation>
+    </message>
+    <message>
+        <source>Score must be a whole number from -2147483648 to 2147483647</source>
+        <translation>Die Punktzahl muss eine ganze Zahl von -2147483648 bis 2147483647 sein</translation>
+    </message>
+    <message>
+        <source>Score must be a numeric value</source>
+        <translation>Die Punktzahl muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>Score must be a whole number or a half, such as 7.5, 7,5 or 7½</source>
+        <translation>Die Punktzahl muss eine ganze Zahl oder ein Halber sein, etwa 7,5 oder 7½</translation>
+    </message>
+    <message>
+        <source>Score must not be more than %1, the most a team can score in this round (before its Joker doubles it)</source>
+        <translation>Die Punktzahl darf nicht über %1 liegen, dem Höchsten, was ein Team in dieser Runde erzielen kann (bevor der Joker es verdoppelt)</translation>
+    </message>
+    <message>
+        <source>%1 already played its Joker in %2.</source>
+        <translation>%1 hat seinen Joker schon in %2 gesetzt.</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPrinter</name>
     <message>
         <source>%1 (tie-break)</source>
@@ -1231,6 +1258,49 @@ Halbe Punkte ausschalten?</translation>
     </message>
 </context>
 <context>
+    <name>rankery::ui::frmEntry</name>
+    <message>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>[J] The team plays its Joker in this round</source>
+        <translation>[J] Das Team setzt in dieser Runde seinen Joker</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Tie-break: type the team&apos;s answer. The answer nearest to %1 wins.</source>
+        <translation>Stechfrage: Geben Sie die Antwort des Teams ein. Die Antwort, die %1 am nächsten liegt, gewinnt.</translation>
+    </message>
+    <message>
+        <source>Tie-break: the highest score wins.</source>
+        <translation>Stechfrage: Die höchste Zahl gewinnt.</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Antwort:</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – Fehler</translation>
+    </message>
+    <message>
+        <source> Play it again here?</source>
+        <translation> Hier noch einmal setzen?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>rankery::ui::frmMain</name>
     <message>
         <source>Rounds Setup</source>
@@ -1445,6 +1515,65 @@ Halbe Punkte ausschalten?</translation>
     <message>
         <source>Rankery Error</source>
         <translation>Rankery – Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmResultEntry</name>
+    <message>
+        <source>The result of %1 in %2 that Rankery.MDB holds cannot be read. Replace it with %3? A safety copy of the database is made first.</source>
+        <translation>Das Ergebnis von %1 in %2, das Rankery.MDB enthält, kann nicht gelesen werden. Durch %3 ersetzen? Vorher wird eine Sicherheitskopie der Datenbank angelegt.</translation>
+    </message>
+    <message>
+        <source>Result Entry</source>
+        <translation>Ergebniseingabe</translation>
+    </message>
+    <message>
+        <source>Round Name:</source>
+        <translation>Rundenname:</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Teamname</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>Type a score, or press Enter, to enter the selected team&apos;s score; Ctrl+Z takes an entry back; Ctrl+F or / finds a team</source>
+        <translation>Punktzahl tippen oder Enter drücken, um die Punkte des gewählten Teams einzugeben; Strg+Z nimmt eine Eingabe zurück; Strg+F oder / sucht ein Team</translation>
+    </message>
+    <message>
+        <source>Total Teams:</source>
+        <translation>Teams gesamt:</translation>
+    </message>
+    <message>
+        <source>Results Entered:</source>
+        <translation>Eingegeben:</translation>
+    </message>
+    <message>
+        <source>Find team:</source>
+        <translation>Team suchen:</translation>
+    </message>
+    <message>
+        <source>Type the start of a team&apos;s name; Enter or Escape goes back to the list</source>
+        <translation>Den Anfang eines Teamnamens tippen; Enter oder Esc geht zurück zur Liste</translation>
+    </message>
+    <message>
+        <source>The score was not saved</source>
+        <translation>Die Punktzahl wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The entry was not taken back</source>
+        <translation>Die Eingabe wurde nicht zurückgenommen</translation>
+    </message>
+    <message>
+        <source>The entry was not done again</source>
+        <translation>Die Eingabe wurde nicht wiederholt</translation>
     </message>
 </context>
 <context>

@@ -649,6 +649,33 @@ Rankery continue sans elle. Choisissez un autre port dans les paramètres.</tran
     </message>
 </context>
 <context>
+    <name>ScoreEntry</name>
+    <message>
+        <source>Score must be from %1 to %2</source>
+        <translation>Le score doit être de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Score must be a whole number from -2147483648 to 2147483647</source>
+        <translation>Le score doit être un nombre entier de -2147483648 à 2147483647</translation>
+    </message>
+    <message>
+        <source>Score must be a numeric value</source>
+        <translation>Le score doit être un nombre</translation>
+    </message>
+    <message>
+        <source>Score must be a whole number or a half, such as 7.5, 7,5 or 7½</source>
+        <translation>Le score doit être un nombre entier ou un demi, comme 7,5 ou 7½</translation>
+    </message>
+    <message>
+        <source>Score must not be more than %1, the most a team can score in this round (before its Joker doubles it)</source>
+        <translation>Le score ne doit pas dépasser %1, le maximum qu&apos;une équipe peut marquer dans cette manche (avant que le Joker ne le double)</translation>
+    </message>
+    <message>
+        <source>%1 already played its Joker in %2.</source>
+        <translation>%1 a déjà joué son Joker dans %2.</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPrinter</name>
     <message>
         <source>%1 (tie-break)</source>
@@ -1234,6 +1261,49 @@ Désactiver les demi-points ?</translation>
     </message>
 </context>
 <context>
+    <name>rankery::ui::frmEntry</name>
+    <message>
+        <source>Score:</source>
+        <translation>Score :</translation>
+    </message>
+    <message>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>[J] The team plays its Joker in this round</source>
+        <translation>[J] L&apos;équipe joue son Joker dans cette manche</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Tie-break: type the team&apos;s answer. The answer nearest to %1 wins.</source>
+        <translation>Question subsidiaire : tapez la réponse de l&apos;équipe. La réponse la plus proche de %1 gagne.</translation>
+    </message>
+    <message>
+        <source>Tie-break: the highest score wins.</source>
+        <translation>Question subsidiaire : le plus haut score gagne.</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Réponse :</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – erreur</translation>
+    </message>
+    <message>
+        <source> Play it again here?</source>
+        <translation> Le jouer encore ici ?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>rankery::ui::frmMain</name>
     <message>
         <source>Rounds Setup</source>
@@ -1448,6 +1518,65 @@ Désactiver les demi-points ?</translation>
     <message>
         <source>Rankery Error</source>
         <translation>Rankery – erreur</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmResultEntry</name>
+    <message>
+        <source>The result of %1 in %2 that Rankery.MDB holds cannot be read. Replace it with %3? A safety copy of the database is made first.</source>
+        <translation>Le résultat de %1 dans %2 que contient Rankery.MDB est illisible. Le remplacer par %3 ? Une copie de sécurité de la base est d&apos;abord faite.</translation>
+    </message>
+    <message>
+        <source>Result Entry</source>
+        <translation>Saisie des résultats</translation>
+    </message>
+    <message>
+        <source>Round Name:</source>
+        <translation>Nom de la manche :</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Nom de l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>Type a score, or press Enter, to enter the selected team&apos;s score; Ctrl+Z takes an entry back; Ctrl+F or / finds a team</source>
+        <translation>Tapez un score, ou appuyez sur Entrée, pour saisir le score de l&apos;équipe choisie ; Ctrl+Z annule une saisie ; Ctrl+F ou / cherche une équipe</translation>
+    </message>
+    <message>
+        <source>Total Teams:</source>
+        <translation>Équipes :</translation>
+    </message>
+    <message>
+        <source>Results Entered:</source>
+        <translation>Saisis :</translation>
+    </message>
+    <message>
+        <source>Find team:</source>
+        <translation>Chercher :</translation>
+    </message>
+    <message>
+        <source>Type the start of a team&apos;s name; Enter or Escape goes back to the list</source>
+        <translation>Tapez le début du nom d&apos;une équipe ; Entrée ou Échap revient à la liste</translation>
+    </message>
+    <message>
+        <source>The score was not saved</source>
+        <translation>Le score n&apos;a pas été enregistré</translation>
+    </message>
+    <message>
+        <source>The entry was not taken back</source>
+        <translation>La saisie n&apos;a pas été annulée</translation>
+    </message>
+    <message>
+        <source>The entry was not done again</source>
+        <translation>La saisie n&apos;a pas été refaite</translation>
     </message>
 </context>
 <context>

@@ -648,6 +648,33 @@ Rankery gaat zonder verder. Kies een andere poort in de instellingen.</translati
     </message>
 </context>
 <context>
+    <name>ScoreEntry</name>
+    <message>
+        <source>Score must be from %1 to %2</source>
+        <translation>De score moet van %1 tot %2 zijn</translation>
+    </message>
+    <message>
+        <source>Score must be a whole number from -2147483648 to 2147483647</source>
+        <translation>De score moet een heel getal van -2147483648 tot 2147483647 zijn</translation>
+    </message>
+    <message>
+        <source>Score must be a numeric value</source>
+        <translation>De score moet een getal zijn</translation>
+    </message>
+    <message>
+        <source>Score must be a whole number or a half, such as 7.5, 7,5 or 7½</source>
+        <translation>De score moet een heel getal of een half zijn, zoals 7,5 of 7½</translation>
+    </message>
+    <message>
+        <source>Score must not be more than %1, the most a team can score in this round (before its Joker doubles it)</source>
+        <translation>De score mag niet hoger zijn dan %1, het meeste dat een team in deze ronde kan scoren (voordat de joker het verdubbelt)</translation>
+    </message>
+    <message>
+        <source>%1 already played its Joker in %2.</source>
+        <translation>%1 heeft de joker al ingezet in %2.</translation>
+    </message>
+</context>
+<context>
     <name>ScoresheetPrinter</name>
     <message>
         <source>%1 (tie-break)</source>
@@ -1233,6 +1260,49 @@ Halve punten uitzetten?</translation>
     </message>
 </context>
 <context>
+    <name>rankery::ui::frmEntry</name>
+    <message>
+        <source>Score:</source>
+        <translation>Score:</translation>
+    </message>
+    <message>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>[J] The team plays its Joker in this round</source>
+        <translation>[J] Het team zet in deze ronde de joker in</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Tie-break: type the team&apos;s answer. The answer nearest to %1 wins.</source>
+        <translation>Schiftingsvraag: typ het antwoord van het team. Het antwoord dat het dichtst bij %1 ligt, wint.</translation>
+    </message>
+    <message>
+        <source>Tie-break: the highest score wins.</source>
+        <translation>Schiftingsvraag: de hoogste score wint.</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Antwoord:</translation>
+    </message>
+    <message>
+        <source>Rankery Error</source>
+        <translation>Rankery – fout</translation>
+    </message>
+    <message>
+        <source> Play it again here?</source>
+        <translation> Hier nog eens inzetten?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>rankery::ui::frmMain</name>
     <message>
         <source>Rounds Setup</source>
@@ -1447,6 +1517,65 @@ Halve punten uitzetten?</translation>
     <message>
         <source>Rankery Error</source>
         <translation>Rankery – fout</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::frmResultEntry</name>
+    <message>
+        <source>The result of %1 in %2 that Rankery.MDB holds cannot be read. Replace it with %3? A safety copy of the database is made first.</source>
+        <translation>De uitslag van %1 in %2 in Rankery.MDB kan niet worden gelezen. Vervangen door %3? Eerst wordt een reservekopie van de database gemaakt.</translation>
+    </message>
+    <message>
+        <source>Result Entry</source>
+        <translation>Uitslagen invoeren</translation>
+    </message>
+    <message>
+        <source>Round Name:</source>
+        <translation>Naam van de ronde:</translation>
+    </message>
+    <message>
+        <source>Team Name</source>
+        <translation>Teamnaam</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>Type a score, or press Enter, to enter the selected team&apos;s score; Ctrl+Z takes an entry back; Ctrl+F or / finds a team</source>
+        <translation>Typ een score of druk op Enter om de score van het gekozen team in te voeren; Ctrl+Z maakt een invoer ongedaan; Ctrl+F of / zoekt een team</translation>
+    </message>
+    <message>
+        <source>Total Teams:</source>
+        <translation>Teams totaal:</translation>
+    </message>
+    <message>
+        <source>Results Entered:</source>
+        <translation>Ingevoerd:</translation>
+    </message>
+    <message>
+        <source>Find team:</source>
+        <translation>Team zoeken:</translation>
+    </message>
+    <message>
+        <source>Type the start of a team&apos;s name; Enter or Escape goes back to the list</source>
+        <translation>Typ het begin van een teamnaam; Enter of Escape gaat terug naar de lijst</translation>
+    </message>
+    <message>
+        <source>The score was not saved</source>
+        <translation>De score is niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>The entry was not taken back</source>
+        <translation>De invoer is niet ongedaan gemaakt</translation>
+    </message>
+    <message>
+        <source>The entry was not done again</source>
+        <translation>De invoer is niet opnieuw uitgevoerd</translation>
     </message>
 </context>
 <context>

@@ -208,8 +208,9 @@ protected:
                         qPrintable(findings.untranslated.join(QStringLiteral("\n  "))));
     }
 
-    // A window its launcher opens modally: looked at while it waits.
-    static void expectWholeModal(const std::function<bool()> &launch)
+    // A window its launcher opens modally: looked at while it waits, then
+    // closed, which some launchers count as a cancel.
+    static void expectWholeModal(const std::function<bool()> &launch, bool closedIsDone = true)
     {
         bool looked = false;
         test::OnModal([&](QWidget *modal) {
@@ -217,7 +218,7 @@ protected:
             expectWhole(*modal);
             modal->close();
         });
-        EXPECT_TRUE(launch());
+        EXPECT_EQ(launch(), closedIsDone);
         EXPECT_TRUE(looked);
     }
 
@@ -243,12 +244,12 @@ TEST_F(PseudoWindows, RoundAndTeamSetUp)
     expectWholeModal([this] { return app::TeamEntry(windows); });
 }
 
-TEST_F(PseudoWindows, DISABLED_ResultEntryAndTheScoreDialog)
+TEST_F(PseudoWindows, ResultEntryAndTheScoreDialog)
 {
     expectWholeModal([&] { return app::ResultEntry(windows, roundId); });
     qint32 score = 0;
     bool joker = false;
-    expectWholeModal([&] { return app::GetEntry(windows, score, joker); });
+    expectWholeModal([&] { return app::GetEntry(windows, score, joker); }, false);
 }
 
 TEST_F(PseudoWindows, ResultsOfARoundAndOfTheQuiz)

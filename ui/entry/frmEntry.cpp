@@ -36,14 +36,14 @@ frmEntry::frmEntry(const Services &services, QWidget *parent)
     lblRule = new QLabel(this);
     lblRule->setTextFormat(Qt::PlainText);
     lblRule->setVisible(false);
-    lblScore = new QLabel(QStringLiteral("Score:"), this);
+    lblScore = new QLabel(tr("Score:"), this);
     txtScore = new QLineEdit(this);
     txtScore->setMinimumWidth(Px(1800));
     lblScore->setBuddy(txtScore);
-    chkJoker = new QCheckBox(QStringLiteral("Joker"), this);
-    chkJoker->setToolTip(QStringLiteral("[J] The team plays its Joker in this round"));
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    chkJoker = new QCheckBox(tr("Joker"), this);
+    chkJoker->setToolTip(tr("[J] The team plays its Joker in this round"));
+    cmdOK = new QPushButton(tr("OK"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     // Enter and Escape are the dialog's own keys, whichever control has the focus.
     cmdOK->setAutoDefault(false);
     cmdCancel->setAutoDefault(false);
@@ -88,17 +88,17 @@ void frmEntry::setRequest(ScoreRequest request)
             return support::CheckedMul(m_request.maxScore, support::ScoreScale());
         });
         lblRule->setText(m_request.maxScore != 0
-                             ? QStringLiteral("Tie-break: type the team's answer. The answer "
-                                              "nearest to %1 wins.")
+                             ? tr("Tie-break: type the team's answer. The answer "
+                                  "nearest to %1 wins.")
                                    .arg(support::ScoreText(right))
-                             : QStringLiteral("Tie-break: the highest score wins."));
+                             : tr("Tie-break: the highest score wins."));
     }
     lblRule->setVisible(m_request.tieBreak);
     // A tie-break answer counts in no total, so no Joker doubles it.
     chkJoker->setVisible(!m_request.tieBreak);
     if (m_request.tieBreak)
         chkJoker->setChecked(false);
-    lblScore->setText(m_request.tieBreak ? QStringLiteral("Answer:") : QStringLiteral("Score:"));
+    lblScore->setText(m_request.tieBreak ? tr("Answer:") : tr("Score:"));
     m_keepTyped = !m_request.typed.isEmpty();
     if (m_keepTyped)
         txtScore->setText(m_request.typed);
@@ -107,7 +107,7 @@ void frmEntry::setRequest(ScoreRequest request)
 void frmEntry::Refuse(const QString &why)
 {
     support::MsgBox(why, support::MsgButtons::OK, support::MsgIcon::Information,
-                    QStringLiteral("Rankery Error"));
+                    tr("Rankery Error"));
 }
 
 void frmEntry::cmdOK_Click()
@@ -137,8 +137,8 @@ void frmEntry::chkJoker_Click()
         return;
     const support::MsgAnswer answer = support::MsgBox(
         data::ScoreEntry::JokerPlayedText(m_request.teamName, m_request.jokerPlayedIn)
-            + QStringLiteral(" Play it again here?"),
-        support::MsgButtons::YesNo, support::MsgIcon::Question, QStringLiteral("Joker"),
+            + tr(" Play it again here?"),
+        support::MsgButtons::YesNo, support::MsgIcon::Question, tr("Joker"),
         support::MsgDefault::Second);
     if (answer != support::MsgAnswer::Yes)
         chkJoker->setChecked(false);

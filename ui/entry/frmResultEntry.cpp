@@ -69,12 +69,13 @@ void ShowResult(ListItem row, const data::Result *result, const QString &entered
 // Enter gives; true on Yes.
 bool HostAllowsReplacing(const QString &teamName, const QString &roundName, qint32 entered)
 {
-    return support::MsgBox(QStringLiteral("The result of %1 in %2 that Rankery.MDB holds cannot "
-                                          "be read. Replace it with %3? A safety copy of the "
-                                          "database is made first.")
-                               .arg(teamName, roundName, support::ScoreText(entered)),
-                           support::MsgButtons::YesNo, support::MsgIcon::Question,
-                           QStringLiteral("Rankery"), support::MsgDefault::Second)
+    return support::MsgBox(
+               frmResultEntry::tr("The result of %1 in %2 that Rankery.MDB holds cannot "
+                                  "be read. Replace it with %3? A safety copy of the "
+                                  "database is made first.")
+                   .arg(teamName, roundName, support::ScoreText(entered)),
+               support::MsgButtons::YesNo, support::MsgIcon::Question, QStringLiteral("Rankery"),
+               support::MsgDefault::Second)
            == support::MsgAnswer::Yes;
 }
 
@@ -93,10 +94,10 @@ frmResultEntry::frmResultEntry(const Services &services, QWidget *parent)
     : EntryDialog(parent)
     , m_services(services)
 {
-    setWindowTitle(QStringLiteral("Result Entry"));
+    setWindowTitle(tr("Result Entry"));
 
     fraRound = new QGroupBox(this);
-    lblRound = new QLabel(QStringLiteral("Round Name:"), fraRound);
+    lblRound = new QLabel(tr("Round Name:"), fraRound);
     cboRounds = new ImageCombo(fraRound);
     lblRound->setBuddy(cboRounds);
     auto *round = new QHBoxLayout(fraRound);
@@ -105,9 +106,9 @@ frmResultEntry::frmResultEntry(const Services &services, QWidget *parent)
 
     imgList = QIcon(Picture(QStringLiteral("Tick")));
     lvTeams = new ListView(this);
-    lvTeams->addColumn(QStringLiteral("Team Name"), 7240, Qt::AlignLeft);
-    lvTeams->addColumn(QStringLiteral("Score"), 1440, Qt::AlignRight);
-    lvTeams->addColumn(QStringLiteral("Joker"), 1000, Qt::AlignLeft);
+    lvTeams->addColumn(tr("Team Name"), 7240, Qt::AlignLeft);
+    lvTeams->addColumn(tr("Score"), 1440, Qt::AlignRight);
+    lvTeams->addColumn(tr("Joker"), 1000, Qt::AlignLeft);
     lvTeams->addColumn(QStringLiteral("ResultID"), 0, Qt::AlignLeft);
     lvTeams->setColumnHidden(ResultIdColumn, true);
     lvTeams->addColumn(QStringLiteral("Entered by"), 1440, Qt::AlignLeft);
@@ -115,19 +116,19 @@ frmResultEntry::frmResultEntry(const Services &services, QWidget *parent)
     lvTeams->setSmallIcons(imgList);
     lvTeams->setIconSize(QSize(16, 16));
     lvTeams->setMinimumSize(Px(7240 + 1440 + 1000 + 480), Px(5400));
-    lvTeams->setToolTip(QStringLiteral("Type a score, or press Enter, to enter the selected "
-                                       "team's score; Ctrl+Z takes an entry back; Ctrl+F or / "
-                                       "finds a team"));
+    lvTeams->setToolTip(tr("Type a score, or press Enter, to enter the selected "
+                           "team's score; Ctrl+Z takes an entry back; Ctrl+F or / "
+                           "finds a team"));
 
-    lblOutOf = new QLabel(QStringLiteral("Total Teams:"), this);
+    lblOutOf = new QLabel(tr("Total Teams:"), this);
     txtOutOf = CountBox(this);
-    lblEntered = new QLabel(QStringLiteral("Results Entered:"), this);
+    lblEntered = new QLabel(tr("Results Entered:"), this);
     txtEntered = CountBox(this);
-    lblFind = new QLabel(QStringLiteral("Find team:"), this);
+    lblFind = new QLabel(tr("Find team:"), this);
     txtFind = new QLineEdit(this);
     txtFind->setFixedWidth(Px(2400));
-    txtFind->setToolTip(QStringLiteral("Type the start of a team's name; Enter or Escape goes "
-                                       "back to the list"));
+    txtFind->setToolTip(tr("Type the start of a team's name; Enter or Escape goes "
+                           "back to the list"));
     lblFind->setBuddy(txtFind);
     lblFind->hide();
     txtFind->hide();
@@ -235,7 +236,7 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
             case data::ScoreEntry::Outcome::Declined: return false;
             case data::ScoreEntry::Outcome::Failed: break;
             }
-            ShowSaveFailure(m_services.log, QStringLiteral("The score was not saved"), errors);
+            ShowSaveFailure(m_services.log, tr("The score was not saved"), errors);
             return false;
         };
         AskScore(m_services.windows, score, joker, request);
@@ -287,7 +288,7 @@ void frmResultEntry::UndoEntry()
         = data::ScoreEntry(m_services.database, data::EveningHistory()).Undo(failed))
         ShowRound(change->RoundID, change->TeamID);
     else if (failed)
-        ShowSaveFailure(m_services.log, QStringLiteral("The entry was not taken back"), errors);
+        ShowSaveFailure(m_services.log, tr("The entry was not taken back"), errors);
 }
 
 void frmResultEntry::RedoEntry()
@@ -298,7 +299,7 @@ void frmResultEntry::RedoEntry()
         = data::ScoreEntry(m_services.database, data::EveningHistory()).Redo(failed))
         ShowRound(change->RoundID, change->TeamID);
     else if (failed)
-        ShowSaveFailure(m_services.log, QStringLiteral("The entry was not done again"), errors);
+        ShowSaveFailure(m_services.log, tr("The entry was not done again"), errors);
 }
 
 void frmResultEntry::ShowRound(const QString &roundId, const QString &teamId)
