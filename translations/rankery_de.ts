@@ -1666,6 +1666,11 @@ Halbe Punkte ausschalten?</translation>
         <source>The tie-break round was not changed</source>
         <translation>Die Stechfrage wurde nicht geändert</translation>
     </message>
+    <message>
+        <source>TB</source>
+        <comment>tie-break</comment>
+        <translation>SF</translation>
+    </message>
 </context>
 <context>
     <name>rankery::ui::frmSeason</name>

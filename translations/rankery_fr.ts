@@ -1669,6 +1669,11 @@ Désactiver les demi-points ?</translation>
         <source>The tie-break round was not changed</source>
         <translation>La question subsidiaire n&apos;a pas été modifiée</translation>
     </message>
+    <message>
+        <source>TB</source>
+        <comment>tie-break</comment>
+        <translation>QS</translation>
+    </message>
 </context>
 <context>
     <name>rankery::ui::frmSeason</name>

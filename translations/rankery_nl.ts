@@ -1668,6 +1668,11 @@ Halve punten uitzetten?</translation>
         <source>The tie-break round was not changed</source>
         <translation>De schiftingsvraag is niet gewijzigd</translation>
     </message>
+    <message>
+        <source>TB</source>
+        <comment>tie-break</comment>
+        <translation>SV</translation>
+    </message>
 </context>
 <context>
     <name>rankery::ui::frmSeason</name>

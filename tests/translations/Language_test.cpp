@@ -95,7 +95,7 @@ class LanguageChoice : public test::WindowFixture
 // window itself goes on in the language it opened in.
 TEST_F(LanguageChoice, IsSavedAfterTheOtherKeysAndTakesEffectAtTheNextStart)
 {
-    ui::frmOptions &window = ui::form<ui::frmOptions>().load();
+    ui::frmOptions &window = form<ui::frmOptions>().load();
     window.show();
     auto *choice = window.findChild<QComboBox *>(QStringLiteral("cboLanguage"));
     auto *note = window.findChild<QLabel *>(QStringLiteral("lblLanguageNote"));

@@ -107,7 +107,12 @@ struct RoundRows
     }
 };
 
-const QString TieBreakMark = QStringLiteral("TB");
+// The tie-break round's mark in its column, as the board marks a place the
+// tie-break decided.
+QString tieBreakMark()
+{
+    return frmRoundEntry::tr("TB", "tie-break");
+}
 } // namespace
 
 frmRoundEntry::frmRoundEntry(const Services &services, QWidget *parent)
@@ -241,7 +246,7 @@ void frmRoundEntry::AddRow(ListItems &items, const data::Round &round)
     ListItem row = items.Add(round.RoundID, QString::number(round.RoundNumber));
     row.setSubItems(RoundRows::NameColumn, round.RoundName);
     row.setSubItems(RoundRows::MaxColumn, RoundRows::MaxText(round));
-    row.setSubItems(RoundRows::TieBreakColumn, round.TieBreak ? TieBreakMark : QString());
+    row.setSubItems(RoundRows::TieBreakColumn, round.TieBreak ? tieBreakMark() : QString());
 }
 
 std::optional<qint32> frmRoundEntry::MaxScoreInBox() const
@@ -465,7 +470,7 @@ bool frmRoundEntry::SetTieBreak(const QString &roundId, bool wanted)
     ListItems &rows = lvRounds->listItems();
     for (qint32 i = 1; i <= rows.Count(); ++i) {
         ListItem row = rows.Item(i);
-        row.setSubItems(RoundRows::TieBreakColumn, row.Key() == after ? TieBreakMark : QString());
+        row.setSubItems(RoundRows::TieBreakColumn, row.Key() == after ? tieBreakMark() : QString());
     }
     return true;
 }
