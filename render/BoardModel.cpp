@@ -1,5 +1,6 @@
 #include "render/BoardModel.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -57,11 +58,12 @@ RevealStep BoardModel::Reveal(qint32 position)
         line.hidden = false;
     }
     // Under dense ranking no place is skipped.
-    static const char *const ordinals[] = {"1st", "2nd", "3rd"};
-    const QString note
-        = held || position < 1 || position > 3 || !m_standardRanking
-              ? QString()
-              : QStringLiteral("No %1 place").arg(QLatin1String(ordinals[position - 1]));
+    static const char *const missing[] = {QT_TRANSLATE_NOOP("BoardModel", "No 1st place"),
+                                          QT_TRANSLATE_NOOP("BoardModel", "No 2nd place"),
+                                          QT_TRANSLATE_NOOP("BoardModel", "No 3rd place")};
+    const QString note = held || position < 1 || position > 3 || !m_standardRanking
+                             ? QString()
+                             : QCoreApplication::translate("BoardModel", missing[position - 1]);
     step.noted = note != m_note || (step.revealed && !m_hint.isEmpty());
     m_note = note;
     if (step.revealed)

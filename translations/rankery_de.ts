@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BoardHelp</name>
+    <message>
+        <source>Keys on the board</source>
+        <translation>Tasten der Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>Any key hides this.</source>
+        <translation>Eine beliebige Taste blendet dies aus.</translation>
+    </message>
+    <message>
+        <source>3, 2, 1</source>
+        <translation>3, 2, 1</translation>
+    </message>
+    <message>
+        <source>Reveal third, second, first place</source>
+        <translation>Dritten, zweiten, ersten Platz aufdecken</translation>
+    </message>
+    <message>
+        <source>Page Down, Space</source>
+        <translation>Bild ab, Leertaste</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>Page before</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Pos1, Ende</translation>
+    </message>
+    <message>
+        <source>First page, last page</source>
+        <translation>Erste Seite, letzte Seite</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>The round chosen in the main window</source>
+        <translation>Die im Hauptfenster gewählte Runde</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>The whole quiz</source>
+        <translation>Das ganze Quiz</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Links, Rechts</translation>
+    </message>
+    <message>
+        <source>The round before, the round after</source>
+        <translation>Die Runde davor, die Runde danach</translation>
+    </message>
+    <message>
+        <source>?, F1</source>
+        <translation>?, F1</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Diese Tasten</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Close the board</source>
+        <translation>Anzeigetafel schließen</translation>
+    </message>
+</context>
+<context>
+    <name>BoardItem</name>
+    <message>
+        <source>There is already a control with the name &apos;%1&apos;</source>
+        <translation>Es gibt bereits ein Steuerelement mit dem Namen &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>BoardLayout</name>
     <message>
         <source>%1/%2</source>
@@ -9,10 +99,59 @@
     </message>
 </context>
 <context>
+    <name>BoardModel</name>
+    <message>
+        <source>No 1st place</source>
+        <translation>Kein 1. Platz</translation>
+    </message>
+    <message>
+        <source>No 2nd place</source>
+        <translation>Kein 2. Platz</translation>
+    </message>
+    <message>
+        <source>No 3rd place</source>
+        <translation>Kein 3. Platz</translation>
+    </message>
+</context>
+<context>
+    <name>BoardParts</name>
+    <message>
+        <source>The Joker picture %1 is a folder, not a picture</source>
+        <translation>Das Joker-Bild %1 ist ein Ordner, kein Bild</translation>
+    </message>
+    <message>
+        <source>The Joker picture %1 is missing</source>
+        <translation>Das Joker-Bild %1 fehlt</translation>
+    </message>
+    <message>
+        <source>The Joker picture %1 cannot be read: %2</source>
+        <translation>Das Joker-Bild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>BoardPreview</name>
     <message>
         <source>There is already a control with the name &apos;%1&apos;</source>
         <translation>Es gibt bereits ein Steuerelement mit dem Namen &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>BoardSpotlight</name>
+    <message>
+        <source>1st place</source>
+        <translation>1. Platz</translation>
+    </message>
+    <message>
+        <source>2nd place</source>
+        <translation>2. Platz</translation>
+    </message>
+    <message>
+        <source>3rd place</source>
+        <translation>3. Platz</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>Platz %1</translation>
     </message>
 </context>
 <context>
@@ -472,6 +611,43 @@ Rankery läuft ohne sie weiter. Wählen Sie in den Einstellungen einen anderen P
     <message>
         <source>page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>MissingScores</name>
+    <message>
+        <source>1 team</source>
+        <translation>1 Team</translation>
+    </message>
+    <message>
+        <source>%1 teams</source>
+        <translation>%1 Teams</translation>
+    </message>
+    <message>
+        <source>Missing Scores</source>
+        <translation>Fehlende Punkte</translation>
+    </message>
+    <message>
+        <source>1 team has no score for %1: %2 Show anyway?</source>
+        <translation>1 Team hat keine Punkte für %1: %2 Trotzdem zeigen?</translation>
+    </message>
+    <message>
+        <source>%1 teams have no score for %2: %3 Show anyway?</source>
+        <translation>%1 Teams haben keine Punkte für %2: %3 Trotzdem zeigen?</translation>
+    </message>
+    <message>
+        <source>Teams without a score:
+</source>
+        <translation>Teams ohne Punkte:
+</translation>
+    </message>
+    <message>
+        <source>
+
+Show anyway?</source>
+        <translation>
+
+Trotzdem zeigen?</translation>
     </message>
 </context>
 <context>

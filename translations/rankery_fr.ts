@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BoardHelp</name>
+    <message>
+        <source>Keys on the board</source>
+        <translation>Touches du tableau</translation>
+    </message>
+    <message>
+        <source>Any key hides this.</source>
+        <translation>Une touche quelconque masque ceci.</translation>
+    </message>
+    <message>
+        <source>3, 2, 1</source>
+        <translation>3, 2, 1</translation>
+    </message>
+    <message>
+        <source>Reveal third, second, first place</source>
+        <translation>Révéler la troisième, la deuxième, la première place</translation>
+    </message>
+    <message>
+        <source>Page Down, Space</source>
+        <translation>Page suivante, Espace</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Page before</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Début, Fin</translation>
+    </message>
+    <message>
+        <source>First page, last page</source>
+        <translation>Première page, dernière page</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>The round chosen in the main window</source>
+        <translation>La manche choisie dans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>The whole quiz</source>
+        <translation>Tout le quiz</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Gauche, Droite</translation>
+    </message>
+    <message>
+        <source>The round before, the round after</source>
+        <translation>La manche d&apos;avant, la manche d&apos;après</translation>
+    </message>
+    <message>
+        <source>?, F1</source>
+        <translation>?, F1</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Ces touches</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Close the board</source>
+        <translation>Fermer le tableau</translation>
+    </message>
+</context>
+<context>
+    <name>BoardItem</name>
+    <message>
+        <source>There is already a control with the name &apos;%1&apos;</source>
+        <translation>Il existe déjà un contrôle nommé &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>BoardLayout</name>
     <message>
         <source>%1/%2</source>
@@ -9,10 +99,59 @@
     </message>
 </context>
 <context>
+    <name>BoardModel</name>
+    <message>
+        <source>No 1st place</source>
+        <translation>Pas de 1re place</translation>
+    </message>
+    <message>
+        <source>No 2nd place</source>
+        <translation>Pas de 2e place</translation>
+    </message>
+    <message>
+        <source>No 3rd place</source>
+        <translation>Pas de 3e place</translation>
+    </message>
+</context>
+<context>
+    <name>BoardParts</name>
+    <message>
+        <source>The Joker picture %1 is a folder, not a picture</source>
+        <translation>L&apos;image du Joker %1 est un dossier, pas une image</translation>
+    </message>
+    <message>
+        <source>The Joker picture %1 is missing</source>
+        <translation>L&apos;image du Joker %1 est absente</translation>
+    </message>
+    <message>
+        <source>The Joker picture %1 cannot be read: %2</source>
+        <translation>L&apos;image du Joker %1 est illisible : %2</translation>
+    </message>
+</context>
+<context>
     <name>BoardPreview</name>
     <message>
         <source>There is already a control with the name &apos;%1&apos;</source>
         <translation>Il existe déjà un contrôle nommé &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>BoardSpotlight</name>
+    <message>
+        <source>1st place</source>
+        <translation>1re place</translation>
+    </message>
+    <message>
+        <source>2nd place</source>
+        <translation>2e place</translation>
+    </message>
+    <message>
+        <source>3rd place</source>
+        <translation>3e place</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>Place %1</translation>
     </message>
 </context>
 <context>
@@ -475,6 +614,43 @@ Rankery continue sans elle. Choisissez un autre port dans les paramètres.</tran
     <message>
         <source>page %1 of %2</source>
         <translation>page %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>MissingScores</name>
+    <message>
+        <source>1 team</source>
+        <translation>1 équipe</translation>
+    </message>
+    <message>
+        <source>%1 teams</source>
+        <translation>%1 équipes</translation>
+    </message>
+    <message>
+        <source>Missing Scores</source>
+        <translation>Scores manquants</translation>
+    </message>
+    <message>
+        <source>1 team has no score for %1: %2 Show anyway?</source>
+        <translation>1 équipe n&apos;a pas de score pour %1 : %2 Afficher quand même ?</translation>
+    </message>
+    <message>
+        <source>%1 teams have no score for %2: %3 Show anyway?</source>
+        <translation>%1 équipes n&apos;ont pas de score pour %2 : %3 Afficher quand même ?</translation>
+    </message>
+    <message>
+        <source>Teams without a score:
+</source>
+        <translation>Équipes sans score :
+</translation>
+    </message>
+    <message>
+        <source>
+
+Show anyway?</source>
+        <translation>
+
+Afficher quand même ?</translation>
     </message>
 </context>
 <context>

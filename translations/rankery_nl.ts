@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>BoardHelp</name>
+    <message>
+        <source>Keys on the board</source>
+        <translation>Toetsen van het scorebord</translation>
+    </message>
+    <message>
+        <source>Any key hides this.</source>
+        <translation>Elke toets verbergt dit.</translation>
+    </message>
+    <message>
+        <source>3, 2, 1</source>
+        <translation>3, 2, 1</translation>
+    </message>
+    <message>
+        <source>Reveal third, second, first place</source>
+        <translation>Derde, tweede, eerste plaats onthullen</translation>
+    </message>
+    <message>
+        <source>Page Down, Space</source>
+        <translation>Page Down, spatie</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Volgende pagina</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Page before</source>
+        <translation>Vorige pagina</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <source>First page, last page</source>
+        <translation>Eerste pagina, laatste pagina</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>The round chosen in the main window</source>
+        <translation>De ronde die in het hoofdvenster is gekozen</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>The whole quiz</source>
+        <translation>De hele quiz</translation>
+    </message>
+    <message>
+        <source>Left, Right</source>
+        <translation>Links, Rechts</translation>
+    </message>
+    <message>
+        <source>The round before, the round after</source>
+        <translation>De ronde ervoor, de ronde erna</translation>
+    </message>
+    <message>
+        <source>?, F1</source>
+        <translation>?, F1</translation>
+    </message>
+    <message>
+        <source>These keys</source>
+        <translation>Deze toetsen</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>Close the board</source>
+        <translation>Scorebord sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>BoardItem</name>
+    <message>
+        <source>There is already a control with the name &apos;%1&apos;</source>
+        <translation>Er is al een besturingselement met de naam &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>BoardLayout</name>
     <message>
         <source>%1/%2</source>
@@ -9,10 +99,59 @@
     </message>
 </context>
 <context>
+    <name>BoardModel</name>
+    <message>
+        <source>No 1st place</source>
+        <translation>Geen 1e plaats</translation>
+    </message>
+    <message>
+        <source>No 2nd place</source>
+        <translation>Geen 2e plaats</translation>
+    </message>
+    <message>
+        <source>No 3rd place</source>
+        <translation>Geen 3e plaats</translation>
+    </message>
+</context>
+<context>
+    <name>BoardParts</name>
+    <message>
+        <source>The Joker picture %1 is a folder, not a picture</source>
+        <translation>De jokerafbeelding %1 is een map, geen afbeelding</translation>
+    </message>
+    <message>
+        <source>The Joker picture %1 is missing</source>
+        <translation>De jokerafbeelding %1 ontbreekt</translation>
+    </message>
+    <message>
+        <source>The Joker picture %1 cannot be read: %2</source>
+        <translation>De jokerafbeelding %1 kan niet worden gelezen: %2</translation>
+    </message>
+</context>
+<context>
     <name>BoardPreview</name>
     <message>
         <source>There is already a control with the name &apos;%1&apos;</source>
         <translation>Er is al een besturingselement met de naam &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>BoardSpotlight</name>
+    <message>
+        <source>1st place</source>
+        <translation>1e plaats</translation>
+    </message>
+    <message>
+        <source>2nd place</source>
+        <translation>2e plaats</translation>
+    </message>
+    <message>
+        <source>3rd place</source>
+        <translation>3e plaats</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>Plaats %1</translation>
     </message>
 </context>
 <context>
@@ -474,6 +613,43 @@ Rankery gaat zonder verder. Kies een andere poort in de instellingen.</translati
     <message>
         <source>page %1 of %2</source>
         <translation>pagina %1 van %2</translation>
+    </message>
+</context>
+<context>
+    <name>MissingScores</name>
+    <message>
+        <source>1 team</source>
+        <translation>1 team</translation>
+    </message>
+    <message>
+        <source>%1 teams</source>
+        <translation>%1 teams</translation>
+    </message>
+    <message>
+        <source>Missing Scores</source>
+        <translation>Ontbrekende scores</translation>
+    </message>
+    <message>
+        <source>1 team has no score for %1: %2 Show anyway?</source>
+        <translation>1 team heeft geen score voor %1: %2 Toch tonen?</translation>
+    </message>
+    <message>
+        <source>%1 teams have no score for %2: %3 Show anyway?</source>
+        <translation>%1 teams hebben geen score voor %2: %3 Toch tonen?</translation>
+    </message>
+    <message>
+        <source>Teams without a score:
+</source>
+        <translation>Teams zonder score:
+</translation>
+    </message>
+    <message>
+        <source>
+
+Show anyway?</source>
+        <translation>
+
+Toch tonen?</translation>
     </message>
 </context>
 <context>

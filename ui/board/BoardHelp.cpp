@@ -1,5 +1,6 @@
 #include "ui/board/BoardHelp.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -10,8 +11,15 @@ namespace rankery::ui {
 
 namespace {
 
-const QString Title = QStringLiteral("Keys on the board");
-const QString AnyKey = QStringLiteral("Any key hides this.");
+QString title()
+{
+    return QCoreApplication::translate("BoardHelp", "Keys on the board");
+}
+
+QString anyKey()
+{
+    return QCoreApplication::translate("BoardHelp", "Any key hides this.");
+}
 
 struct Metrics
 {
@@ -30,36 +38,46 @@ Metrics measure(const QFont &plain, const QFont &bold, QPaintDevice *device)
         m.keys = std::max(m.keys, b.horizontalAdvance(key.keys));
         m.what = std::max(m.what, p.horizontalAdvance(key.what));
     }
-    m.what = std::max(m.what, p.horizontalAdvance(AnyKey) - m.keys);
-    m.title = b.horizontalAdvance(Title);
+    m.what = std::max(m.what, p.horizontalAdvance(anyKey()) - m.keys);
+    m.title = b.horizontalAdvance(title());
     m.line = std::max(p.height(), b.height()) * 1.1; // the board's line
     return m;
 }
 
 } // namespace
 
-const QList<BoardKey> &BoardKeys()
+QList<BoardKey> BoardKeys()
 {
-    static const QList<BoardKey> keys = {
-        {QStringLiteral("3, 2, 1"), QStringLiteral("Reveal third, second, first place")},
-        {QStringLiteral("Page Down, Space"), QStringLiteral("Next page")},
-        {QStringLiteral("Page Up"), QStringLiteral("Page before")},
-        {QStringLiteral("Home, End"), QStringLiteral("First page, last page")},
-        {QStringLiteral("F7"), QStringLiteral("The round chosen in the main window")},
-        {QStringLiteral("F8"), QStringLiteral("The whole quiz")},
-        {QStringLiteral("Left, Right"), QStringLiteral("The round before, the round after")},
-        {QStringLiteral("?, F1"), QStringLiteral("These keys")},
-        {QStringLiteral("Escape"), QStringLiteral("Close the board")},
+    const auto text
+        = [](const char *source) { return QCoreApplication::translate("BoardHelp", source); };
+    return {
+        {text(QT_TRANSLATE_NOOP("BoardHelp", "3, 2, 1")),
+         text(QT_TRANSLATE_NOOP("BoardHelp", "Reveal third, second, first place"))},
+        {text(QT_TRANSLATE_NOOP("BoardHelp", "Page Down, Space")),
+         text(QT_TRANSLATE_NOOP("BoardHelp", "Next page"))},
+        {text(QT_TRANSLATE_NOOP("BoardHelp", "Page Up")),
+         text(QT_TRANSLATE_NOOP("BoardHelp", "Page before"))},
+        {text(QT_TRANSLATE_NOOP("BoardHelp", "Home, End")),
+         text(QT_TRANSLATE_NOOP("BoardHelp", "First page, last page"))},
+        {text(QT_TRANSLATE_NOOP("BoardHelp", "F7")),
+         text(QT_TRANSLATE_NOOP("BoardHelp", "The round chosen in the main window"))},
+        {text(QT_TRANSLATE_NOOP("BoardHelp", "F8")),
+         text(QT_TRANSLATE_NOOP("BoardHelp", "The whole quiz"))},
+        {text(QT_TRANSLATE_NOOP("BoardHelp", "Left, Right")),
+         text(QT_TRANSLATE_NOOP("BoardHelp", "The round before, the round after"))},
+        {text(QT_TRANSLATE_NOOP("BoardHelp", "?, F1")),
+         text(QT_TRANSLATE_NOOP("BoardHelp", "These keys"))},
+        {text(QT_TRANSLATE_NOOP("BoardHelp", "Escape")),
+         text(QT_TRANSLATE_NOOP("BoardHelp", "Close the board"))},
     };
-    return keys;
 }
 
 QString BoardHelpText()
 {
-    QStringList lines{Title};
+    QStringList lines{title()};
     for (const BoardKey &key : BoardKeys())
         lines << key.keys + QStringLiteral("  ") + key.what;
-    lines << AnyKey;
+    lines << anyKey();
     return lines.join(u'\n');
 }
 
@@ -99,14 +117,14 @@ void PaintBoardHelp(QPainter &painter, const QRect &board, const QString &family
               painter.drawText(QRectF(x, top, w, m.line),
                                align | Qt::AlignVCenter | Qt::TextSingleLine, text);
           };
-    row(Title, bold, left, Qt::AlignHCenter, box.width() - m.line);
+    row(title(), bold, left, Qt::AlignHCenter, box.width() - m.line);
     top += m.line;
     for (const BoardKey &key : BoardKeys()) {
         row(key.keys, bold, left, Qt::AlignLeft, m.keys);
         row(key.what, plain, left + m.keys + m.line, Qt::AlignLeft, m.what);
         top += m.line;
     }
-    row(AnyKey, plain, left, Qt::AlignLeft, box.width() - m.line);
+    row(anyKey(), plain, left, Qt::AlignLeft, box.width() - m.line);
     painter.restore();
 }
 

@@ -18,7 +18,7 @@ struct BoardKey
 };
 
 // Every key of the board, in the order the help lists them.
-const QList<BoardKey> &BoardKeys();
+QList<BoardKey> BoardKeys();
 
 // The help as text, one key a line: what a reader of the board (the live
 // page, a test) gets of it.

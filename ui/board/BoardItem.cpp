@@ -7,6 +7,8 @@
 #include "support/Convert.h"
 #include "support/Failure.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -272,7 +274,9 @@ QString BoardElements::claimName(const QString &name) const
     QString key = NameKey(name);
     if (m_names.contains(key))
         support::raise(support::err::NameInUse,
-                       QStringLiteral("There is already a control with the name '%1'").arg(name));
+                       QCoreApplication::translate("BoardItem",
+                                                   "There is already a control with the name '%1'")
+                           .arg(name));
     return key;
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/Failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -117,16 +118,20 @@ QImage ReadBoardPicture(const QString &fileName)
     const QString name = QDir::toNativeSeparators(fileName);
     if (file.isDir())
         support::raise(support::err::PathFileAccess,
-                       QStringLiteral("The Joker picture %1 is a folder, not a picture").arg(name));
+                       QCoreApplication::translate(
+                           "BoardParts", "The Joker picture %1 is a folder, not a picture")
+                           .arg(name));
     if (!file.exists())
-        support::raise(support::err::FileNotFound,
-                       QStringLiteral("The Joker picture %1 is missing").arg(name));
+        support::raise(
+            support::err::FileNotFound,
+            QCoreApplication::translate("BoardParts", "The Joker picture %1 is missing").arg(name));
     QImageReader reader(fileName);
     QImage image = reader.read();
     if (image.isNull())
-        support::raise(support::err::InvalidPicture,
-                       QStringLiteral("The Joker picture %1 cannot be read: %2")
-                           .arg(name, reader.errorString()));
+        support::raise(
+            support::err::InvalidPicture,
+            QCoreApplication::translate("BoardParts", "The Joker picture %1 cannot be read: %2")
+                .arg(name, reader.errorString()));
     return image;
 }
 

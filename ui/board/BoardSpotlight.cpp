@@ -2,6 +2,7 @@
 
 #include "ui/widgets/Colour.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -17,10 +18,12 @@ namespace {
 
 QString PlaceText(qint32 position)
 {
-    static const char *const ordinals[] = {"1st", "2nd", "3rd"};
+    static const char *const places[] = {QT_TRANSLATE_NOOP("BoardSpotlight", "1st place"),
+                                         QT_TRANSLATE_NOOP("BoardSpotlight", "2nd place"),
+                                         QT_TRANSLATE_NOOP("BoardSpotlight", "3rd place")};
     return position >= 1 && position <= 3
-               ? QStringLiteral("%1 place").arg(QLatin1String(ordinals[position - 1]))
-               : QStringLiteral("Place %1").arg(position);
+               ? QCoreApplication::translate("BoardSpotlight", places[position - 1])
+               : QCoreApplication::translate("BoardSpotlight", "Place %1").arg(position);
 }
 
 } // namespace

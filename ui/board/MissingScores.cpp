@@ -5,20 +5,24 @@
 #include "support/Failure.h"
 #include "support/MessageBox.h"
 
+#include <QCoreApplication>
+
 namespace rankery::ui {
 
 namespace {
 
 QString Teams(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("1 team") : QStringLiteral("%1 teams").arg(count);
+    return count == 1 ? QCoreApplication::translate("MissingScores", "1 team")
+                      : QCoreApplication::translate("MissingScores", "%1 teams").arg(count);
 }
 
 bool Ask(const QString &question)
 {
     // No is what Enter gives: the standings are not shown by a slip.
     return support::MsgBox(question, support::MsgButtons::YesNo, support::MsgIcon::Question,
-                           QStringLiteral("Missing Scores"), support::MsgDefault::Second)
+                           QCoreApplication::translate("MissingScores", "Missing Scores"),
+                           support::MsgDefault::Second)
            == support::MsgAnswer::Yes;
 }
 
@@ -70,17 +74,21 @@ QString MissingScoresQuestion(const MissingInRound &round)
     const qsizetype count = round.Count;
     QString names = round.Teams.mid(0, Named).join(QStringLiteral(", "));
     names += count > Named ? QStringLiteral("\u2026") : QStringLiteral(".");
-    return QStringLiteral("%1 %2 no score for %3: %4 Show anyway?")
-        .arg(Teams(count), count == 1 ? QStringLiteral("has") : QStringLiteral("have"),
-             round.RoundName, names);
+    if (count == 1)
+        return QCoreApplication::translate("MissingScores", "1 team has no score for %1: %2 Show "
+                                                            "anyway?")
+            .arg(round.RoundName, names);
+    return QCoreApplication::translate("MissingScores",
+                                       "%1 teams have no score for %2: %3 Show anyway?")
+        .arg(QString::number(count), round.RoundName, names);
 }
 
 QString MissingScoresQuestion(const std::vector<MissingInRound> &rounds)
 {
-    QString question = QStringLiteral("Teams without a score:\n");
+    QString question = QCoreApplication::translate("MissingScores", "Teams without a score:\n");
     for (const MissingInRound &round : rounds)
         question += QStringLiteral("\n%1: %2").arg(round.RoundName, Teams(round.Count));
-    return question + QStringLiteral("\n\nShow anyway?");
+    return question + QCoreApplication::translate("MissingScores", "\n\nShow anyway?");
 }
 
 bool ShowDespiteMissingScores(data::DBObject &db, const QString &roundId)
