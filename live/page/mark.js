@@ -202,6 +202,9 @@
         }
         state.team = "";
         showTeams();
+        const done = "Every team has a score in " + state.round + ".";
+        say(after ? $("answer").textContent + " " + done : done + " Tap a team to change its score.",
+            after ? $("answer").className : "");
     }
 
     function key(k) {
@@ -250,7 +253,7 @@
                 stored.scores[round.name] = { score: saved, joker: !!body.joker,
                                               by: state.quiz.marker || "" };
             }
-            say("Saved: " + team + " " + saved + (body.joker ? " with the Joker" : "") + ".", "saved");
+            say("Saved: " + team + " \u2014 " + saved + (body.joker ? " with the Joker" : "") + ".", "saved");
             showTeams();
             chooseNext(team);
             load();
