@@ -77,11 +77,8 @@ public:
     QString CornerHint() const { return m_model.CornerHint(); }
     QString CornerText() const { return m_model.CornerText(); } // the note and the hint
 
-    static QScreen *ChooseScreen(const QList<QScreen *> &screens, const QScreen *mainScreen)
-    {
-        return ChooseBoardScreen(screens, mainScreen);
-    }
-    QScreen *BoardScreen() const; // chosen when first needed
+    // The screen the board opens on (ChooseBoardScreen), chosen when first needed.
+    QScreen *BoardScreen() const;
 
     // What the board paints, reached through its model: the heading, and
     // each of a model line's cells; null where the drawing stopped before it.

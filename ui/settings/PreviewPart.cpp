@@ -1,6 +1,6 @@
 #include "ui/settings/PreviewPart.h"
 
-#include "ui/board/frmSummary.h"
+#include "ui/board/BoardScreen.h"
 #include "ui/settings/BoardPreview.h"
 #include "ui/settings/SettingsControls.h"
 
@@ -69,7 +69,7 @@ const QScreen *BoardScreen()
 {
     const QWidget *main = QApplication::activeWindow();
     const QScreen *mainScreen = main ? main->screen() : QGuiApplication::primaryScreen();
-    return frmSummary::ChooseScreen(QGuiApplication::screens(), mainScreen);
+    return ChooseBoardScreen(QGuiApplication::screens(), mainScreen);
 }
 
 QLabel *note(const QString &name, QWidget *parent)
