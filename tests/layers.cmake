@@ -18,7 +18,7 @@ set(window_modules QtWidgets QtGui QtPrintSupport)
 # The layers that are handed their parts by app, and what reaching for a
 # shared instance looks like there.
 set(handed_layers data render live ui)
-set(reached_for "[A-Za-z_]::instance\\(\\)|(^|[^A-Za-z_:.>])(AppDatabase|AppLog|AppUtilities|AppSession|DBEngine)\\(|(^|[^A-Za-z_.>])form<[A-Za-z_:]+>\\(\\)")
+set(reached_for "#[ \t]*include[ \t]*[\"<]support/Globals\\.h|[A-Za-z_]::instance\\(\\)|(^|[^A-Za-z_:.>])(AppDatabase|AppLog|AppUtilities|AppSession|DBEngine)\\(|(^|[^A-Za-z_.>])form<[A-Za-z_:]+>\\(\\)")
 
 # Every class header of the window modules (<QWidget>, <QColor>, ...).
 set(window_headers)

@@ -15,9 +15,9 @@
 #include "data/ScoreEntry.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
 #include "support/MessageBox.h"
+#include "support/Settings.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -16,9 +16,9 @@
 #include "data/EveningHistory.h"
 #include "data/RoundDAO.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
 #include "support/MessageBox.h"
+#include "support/Settings.h"
 #include "support/Utilities.h"
 #include "support/Version.h"
 

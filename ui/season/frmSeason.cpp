@@ -14,11 +14,11 @@
 #include "support/Convert.h"
 #include "support/Csv.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
 #include "support/MessageBox.h"
 #include "support/PadField.h"
 #include "support/SaveFile.h"
+#include "support/Settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

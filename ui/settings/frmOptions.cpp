@@ -14,9 +14,9 @@
 
 #include "data/DBObject.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
 #include "support/MessageBox.h"
+#include "support/Settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
