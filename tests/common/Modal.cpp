@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,10 @@ void ChooseFileInNextDialog(const QString &path, QString *title)
         }
         *title = dialog->windowTitle();
         dialog->selectFile(path);
+        // selectFile leaves the name box alone once it has the focus, which
+        // the dialog gives it as it opens: type the path there, as a person would.
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
         static_cast<QDialog *>(dialog)->accept(); // as the Open or Save button does
     });
 }
