@@ -131,7 +131,8 @@ DeskAnswer MarkerDesk::Quiz(const QString &markerName)
             if (!cell)
                 continue;
             scores.insert(round->RoundName,
-                          QJsonObject{{QStringLiteral("score"), support::ScoreText(cell->Score)},
+                          QJsonObject{{QStringLiteral("score"),
+                                       support::ScoreText(cell->Score, m_db.Quiz().rules.scale)},
                                       {QStringLiteral("joker"), cell->Joker == 1},
                                       {QStringLiteral("by"), EnteredBy(names, cell->MarkerID)}});
         }
@@ -142,7 +143,7 @@ DeskAnswer MarkerDesk::Quiz(const QString &markerName)
                         {QStringLiteral("scores"), scores}});
     }
     return DeskAnswer{200, QJsonObject{{QStringLiteral("marker"), markerName},
-                                       {QStringLiteral("halfPoints"), support::ScoreScale() == 2},
+                                       {QStringLiteral("halfPoints"), m_db.Quiz().rules.scale == 2},
                                        {QStringLiteral("rounds"), roundList},
                                        {QStringLiteral("teams"), teamList}}};
 }
@@ -185,7 +186,8 @@ DeskAnswer MarkerDesk::Score(const QString &markerId, const QJsonObject &body)
     if (before && !replace.toBool()) {
         return DeskAnswer{
             409,
-            QJsonObject{{QStringLiteral("stored"), support::ScoreText(before->Score)},
+            QJsonObject{{QStringLiteral("stored"),
+                         support::ScoreText(before->Score, m_db.Quiz().rules.scale)},
                         {QStringLiteral("joker"), before->Joker == 1},
                         {QStringLiteral("by"), EnteredBy(MarkerNames(m_db), before->MarkerID)}}};
     }
@@ -193,8 +195,8 @@ DeskAnswer MarkerDesk::Score(const QString &markerId, const QJsonObject &body)
     // A tie-break round takes the team's answer; no Joker doubles it.
     const QString typed
         = round->TieBreak && answer.isString() ? answer.toString() : score.toString();
-    const data::CheckedScore checked
-        = data::ScoreEntry::Check(typed, data::ScoreRules{round->MaxScore, round->TieBreak});
+    const data::CheckedScore checked = data::ScoreEntry::Check(
+        typed, data::ScoreRules{round->MaxScore, round->TieBreak, m_db.Quiz().rules.scale});
     if (!checked.accepted())
         return Message(422, checked.refusal);
     const bool played = joker.toBool() && !round->TieBreak;
@@ -219,7 +221,8 @@ DeskAnswer MarkerDesk::Score(const QString &markerId, const QJsonObject &body)
     if (saved)
         saved();
     return DeskAnswer{200, QJsonObject{{QStringLiteral("saved"), true},
-                                       {QStringLiteral("score"), support::ScoreText(checked.units)},
+                                       {QStringLiteral("score"),
+                                        support::ScoreText(checked.units, m_db.Quiz().rules.scale)},
                                        {QStringLiteral("joker"), played}}};
 }
 

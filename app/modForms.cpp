@@ -104,6 +104,7 @@ bool ViewResults(ui::Windows &windows, qint32 mode, qint32 firstVisiblePosition,
 
         support::ObjectListRef<data::Summary> lines;
         QString title;
+        const qint32 scale = windows.services().database.Quiz().rules.scale;
         if (mode == 1 || mode == 3) {
             const std::shared_ptr<data::Round> round
                 = data::RoundDAO(windows.services().database).GetRound(roundId);
@@ -116,7 +117,7 @@ bool ViewResults(ui::Windows &windows, qint32 mode, qint32 firstVisiblePosition,
                 if (round->MaxScore != 0)
                     title += QCoreApplication::translate("modForms", " – right answer %1")
                                  .arg(support::ScoreText(
-                                     support::CheckedMul(round->MaxScore, support::ScoreScale())));
+                                     support::CheckedMul(round->MaxScore, scale), scale));
             } else {
                 lines = data::SummaryDAO(windows.services().database)
                             .GetSummaryForRound(roundId, kSortOrder);
@@ -136,7 +137,7 @@ bool ViewResults(ui::Windows &windows, qint32 mode, qint32 firstVisiblePosition,
             ui::frmViewResults &window = windows.form<ui::frmViewResults>().load();
             window.SetStandings(mode == 1 ? ui::ReportPrinter::Standings::Round
                                           : ui::ReportPrinter::Standings::Quiz);
-            return render.ViewResults(window, *lines, title);
+            return render.ViewResults(window, *lines, title, scale);
         }
         // A board still open from an earlier display is replaced, so the new
         // standings are drawn on an empty board.

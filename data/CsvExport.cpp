@@ -42,7 +42,7 @@ QString jokerMark(bool joker)
 
 } // namespace
 
-std::vector<QStringList> CsvExport::QuizRecords(const Scoresheet &sheet)
+std::vector<QStringList> CsvExport::QuizRecords(const Scoresheet &sheet, qint32 scale)
 {
     std::vector<QStringList> records;
     records.reserve(sheet.Lines.size() + 1);
@@ -68,17 +68,18 @@ std::vector<QStringList> CsvExport::QuizRecords(const Scoresheet &sheet)
             if (!cell.HasResult)
                 record << QString();
             else
-                record << support::ScoreDecimal(joker ? support::CheckedMul(cell.Score, 2)
-                                                      : cell.Score);
+                record << support::ScoreDecimal(
+                    joker ? support::CheckedMul(cell.Score, 2) : cell.Score, scale);
             record << jokerMark(joker);
         }
-        record << support::ScoreDecimal(line.Total);
+        record << support::ScoreDecimal(line.Total, scale);
         records.push_back(std::move(record));
     }
     return records;
 }
 
-std::vector<QStringList> CsvExport::RoundRecords(const support::ObjectList<Summary> &lines)
+std::vector<QStringList> CsvExport::RoundRecords(const support::ObjectList<Summary> &lines,
+                                                 qint32 scale)
 {
     std::vector<QStringList> records{{QCoreApplication::translate("CsvExport", "Place"),
                                       QCoreApplication::translate("CsvExport", "Team"),
@@ -86,7 +87,7 @@ std::vector<QStringList> CsvExport::RoundRecords(const support::ObjectList<Summa
                                       QCoreApplication::translate("CsvExport", "Joker")}};
     for (const auto &line : lines.elements())
         records.push_back({QString::number(line->Position), line->TeamName,
-                           support::ScoreDecimal(line->Score), jokerMark(line->Joker)});
+                           support::ScoreDecimal(line->Score, scale), jokerMark(line->Joker)});
     return records;
 }
 
@@ -101,7 +102,8 @@ std::optional<CsvExport::Written> CsvExport::ExportQuiz(DBObject &db, const QStr
                 storeFailed(db, reason);
                 return std::optional<Written>();
             }
-            support::SaveWholeFile(fileName, support::csv::Document(QuizRecords(*sheet)));
+            support::SaveWholeFile(
+                fileName, support::csv::Document(QuizRecords(*sheet, db.Quiz().rules.scale)));
             return std::optional<Written>(Written{static_cast<qint32>(sheet->Lines.size()),
                                                   static_cast<qint32>(sheet->Rounds.size())});
         },
@@ -129,7 +131,8 @@ std::optional<CsvExport::Written> CsvExport::ExportRound(DBObject &db, const QSt
                 storeFailed(db, reason);
                 return std::optional<Written>();
             }
-            support::SaveWholeFile(fileName, support::csv::Document(RoundRecords(*lines)));
+            support::SaveWholeFile(
+                fileName, support::csv::Document(RoundRecords(*lines, db.Quiz().rules.scale)));
             return std::optional<Written>(
                 Written{static_cast<qint32>(lines->elements().size()), 1});
         },

@@ -29,9 +29,10 @@ public:
     // Place, Team, two columns per round (headed by its name: the score as
     // it counts, a Joker's doubled; then "<round> Joker": "J" or empty),
     // Total.
-    static std::vector<QStringList> QuizRecords(const Scoresheet &sheet);
+    static std::vector<QStringList> QuizRecords(const Scoresheet &sheet, qint32 scale);
     // One round's standings: Place, Team, Score (doubled by a Joker), Joker.
-    static std::vector<QStringList> RoundRecords(const support::ObjectList<Summary> &lines);
+    static std::vector<QStringList> RoundRecords(const support::ObjectList<Summary> &lines,
+                                                 qint32 scale);
 
     // Write the whole quiz, or the standings of the round named roundName,
     // to fileName, complete or not at all. Nothing (reported, the reason in

@@ -287,7 +287,7 @@ bool DBObject::OpenDatabase()
         // A copy cut short by a kill is of no use; only this program makes them.
         SafetyCopy::RemoveStale(QFileInfo(DatabasePath()).absolutePath());
         AddTieBreakColumn(*database);
-        FileCheck::SetAside setAside = FileCheck::FindSetAside(*database);
+        FileCheck::SetAside setAside = FileCheck::FindSetAside(*database, m_quiz.rules.scale);
         m_database = std::move(database);
         m_fileVersion = version;
         m_hasMarkers.reset();

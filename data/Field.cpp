@@ -42,14 +42,15 @@ qint32 Field::ToLong() const
     }
 }
 
-qint32 Field::ToScore() const
+qint32 Field::ToScore(qint32 scale) const
 {
     switch (m_value.typeId()) {
     case QMetaType::UnknownType: support::raise(support::err::InvalidUseOfNull);
     case QMetaType::LongLong: // 6 as in ToLong, before any scaling
-        return support::CheckedMul(Narrowed(m_value.toLongLong()), support::ScoreScale());
-    case QMetaType::Double: return support::ScoreUnits(m_value.toDouble());
-    case QMetaType::QString: return support::ScoreUnits(support::ToDouble(m_value.toString()));
+        return support::CheckedMul(Narrowed(m_value.toLongLong()), scale);
+    case QMetaType::Double: return support::ScoreUnits(m_value.toDouble(), scale);
+    case QMetaType::QString:
+        return support::ScoreUnits(support::ToDouble(m_value.toString()), scale);
     default: support::raise(support::err::TypeMismatch);
     }
 }

@@ -24,9 +24,9 @@ public:
     // The value as a stored Joker (see JokerCounts): null and every number
     // but 1 count as none, text that is not a number fails with 13.
     bool ToJoker() const;
-    // The value as a stored score in the quiz's units (support::ScoreScale):
+    // The value as a stored score in units of 1/scale point (StandingsRules::scale):
     // 94 for null, 13 for text that is not a number, 6 outside 32 bits.
-    qint32 ToScore() const;
+    qint32 ToScore(qint32 scale) const;
 
 private:
     QVariant m_value; // invalid for null

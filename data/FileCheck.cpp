@@ -133,7 +133,7 @@ qint64 RefuseForeignSchema(Database &database)
     return version;
 }
 
-SetAside FindSetAside(Database &database)
+SetAside FindSetAside(Database &database, qint32 scale)
 {
     SetAside found;
     Names names(database);
@@ -172,7 +172,7 @@ SetAside FindSetAside(Database &database)
          !rows->IsEOF(); rows->MoveNext()) {
         QString wrong;
         try {
-            rows->Fields(3).ToScore();
+            rows->Fields(3).ToScore(scale);
         } catch (const support::Failure &) {
             wrong = QCoreApplication::translate("FileCheck", "Score %1").arg(text(*rows, 5));
         }

@@ -40,7 +40,8 @@ struct SetAside
     // What the host is told once, at the start; empty when nothing is set aside.
     QString Report(const QString &fileName) const;
 };
-SetAside FindSetAside(Database &database);
+// `scale` is the quiz's units in one point (StandingsRules::scale).
+SetAside FindSetAside(Database &database, qint32 scale);
 
 inline QString CellKey(const QString &teamId, const QString &roundId)
 {

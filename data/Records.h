@@ -39,7 +39,7 @@ struct Result
     QString ResultID = NewIdentifier();
     QString RoundID;
     QString TeamID;
-    qint32 Score = 0; // in the quiz's units (support::ScoreScale)
+    qint32 Score = 0; // in the quiz's units (StandingsRules::scale)
     qint32 Joker = 0; // 1 when the Joker was played in this round
     bool IsSerial = false;
     // The marker who entered it from a phone; empty when the host typed it.

@@ -50,7 +50,7 @@ support::ObjectListRef<Result> ResultDAO::GetResultList(const QString &roundId,
                 continue; // before its score is read: it may not be readable
             result->RoundID = m_db.SetField(rows->Fields(roundColumn));
             result->TeamID = m_db.SetField(rows->Fields(teamColumn));
-            result->Score = rows->Fields(scoreColumn).ToScore();
+            result->Score = rows->Fields(scoreColumn).ToScore(m_db.Quiz().rules.scale);
             result->Joker = rows->Fields(jokerColumn).ToJoker() ? 1 : 0;
             result->IsSerial = true;
             if (markerColumn >= 0)
@@ -74,7 +74,7 @@ std::shared_ptr<Result> ResultDAO::GetResult(const QString &resultId)
         result->ResultID = m_db.SetField(rows->Fields(QStringLiteral("ResultID")));
         result->RoundID = m_db.SetField(rows->Fields(QStringLiteral("RoundID")));
         result->TeamID = m_db.SetField(rows->Fields(QStringLiteral("TeamID")));
-        result->Score = rows->Fields(QStringLiteral("Score")).ToScore();
+        result->Score = rows->Fields(QStringLiteral("Score")).ToScore(m_db.Quiz().rules.scale);
         result->Joker = rows->Fields(QStringLiteral("Joker")).ToJoker() ? 1 : 0;
         result->IsSerial = true;
         if (const qint32 marker = rows->FindOrdinal(QStringLiteral("MarkerID")); marker >= 0)
@@ -102,8 +102,8 @@ bool ResultDAO::Save(Result &result)
                     "UPDATE Results SET RoundID='%1',TeamID='%2',Score=%3,Joker=%4 WHERE "
                     "ResultID='%5'")
                     .arg(Quoted(result.RoundID), Quoted(result.TeamID),
-                         support::ScoreDecimal(result.Score), QString::number(result.Joker),
-                         Quoted(result.ResultID)),
+                         support::ScoreDecimal(result.Score, m_db.Quiz().rules.scale),
+                         QString::number(result.Joker), Quoted(result.ResultID)),
                 support::Failure(support::err::NoCurrentRecord));
         }
         // One result per team and round, even with a second program saving
@@ -114,7 +114,8 @@ bool ResultDAO::Save(Result &result)
                            "'%1','%2','%3',%4,%5 WHERE NOT EXISTS (SELECT 1 FROM Results WHERE "
                            "RoundID='%2' AND TeamID='%3')")
                 .arg(Quoted(result.ResultID), Quoted(result.RoundID), Quoted(result.TeamID),
-                     support::ScoreDecimal(result.Score), QString::number(result.Joker)),
+                     support::ScoreDecimal(result.Score, m_db.Quiz().rules.scale),
+                     QString::number(result.Joker)),
             support::Failure(SQLITE_CONSTRAINT_UNIQUE,
                              QCoreApplication::translate(
                                  "ResultDAO", "This team already has a result in this round.")));

@@ -19,12 +19,12 @@ CheckedScore Refused(const QString &why)
     return CheckedScore{0, why};
 }
 
-QString RangeText()
+QString RangeText(qint32 scale)
 {
-    return support::ScoreScale() == 2
+    return scale == 2
                ? QCoreApplication::translate("ScoreEntry", "Score must be from %1 to %2")
-                     .arg(support::ScoreText(std::numeric_limits<qint32>::min()),
-                          support::ScoreText(std::numeric_limits<qint32>::max()))
+                     .arg(support::ScoreText(std::numeric_limits<qint32>::min(), scale),
+                          support::ScoreText(std::numeric_limits<qint32>::max(), scale))
                : QCoreApplication::translate(
                    "ScoreEntry", "Score must be a whole number from -2147483648 to 2147483647");
 }
@@ -40,18 +40,18 @@ ScoreEntry::ScoreEntry(DBObject &db, Evening &evening)
 CheckedScore ScoreEntry::Check(const QString &typed, const ScoreRules &rules)
 {
     CheckedScore checked;
-    switch (support::ParseScore(typed, checked.units)) {
+    switch (support::ParseScore(typed, checked.units, rules.scale)) {
     case support::ScoreEntry::Ok: break;
     case support::ScoreEntry::NotANumber:
         return Refused(QCoreApplication::translate("ScoreEntry", "Score must be a numeric value"));
     case support::ScoreEntry::NotAHalf:
         return Refused(QCoreApplication::translate(
             "ScoreEntry", "Score must be a whole number or a half, such as 7.5, 7,5 or 7\u00bd"));
-    case support::ScoreEntry::OutOfRange: return Refused(RangeText());
+    case support::ScoreEntry::OutOfRange: return Refused(RangeText(rules.scale));
     }
     // The maximum is what the team can answer; the Joker's doubling comes on
     // top. A tie-break answer may miss the right one either way.
-    const qint64 most = static_cast<qint64>(rules.maxScore) * support::ScoreScale();
+    const qint64 most = static_cast<qint64>(rules.maxScore) * rules.scale;
     if (!rules.tieBreak && rules.maxScore > 0 && checked.units > most) {
         return Refused(
             QCoreApplication::translate("ScoreEntry",

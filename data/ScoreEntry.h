@@ -21,6 +21,7 @@ struct ScoreRules
     // A tie-break round takes the team's answer, which no maximum limits and
     // no Joker doubles; maxScore is then the right answer.
     bool tieBreak = false;
+    qint32 scale = 1; // units in one point (StandingsRules::scale)
 };
 
 // A typed score once checked: its units, or why it is refused, in the words

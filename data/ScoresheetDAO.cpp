@@ -30,6 +30,7 @@ std::optional<Scoresheet> ScoresheetDAO::GetScoresheet()
             return std::optional<Scoresheet>();
 
         Scoresheet sheet;
+        sheet.Scale = m_db.Quiz().rules.scale;
         // A deleted round's results stay in the table but count nowhere.
         QHash<QString, std::size_t> columns;
         for (const auto &round : rounds->elements()) {
@@ -40,7 +41,7 @@ std::optional<Scoresheet> ScoresheetDAO::GetScoresheet()
         }
         const qint32 rightAnswer
             = sheet.TieBreakRound ? support::CheckedMul(sheet.Rounds[*sheet.TieBreakRound].MaxScore,
-                                                        support::ScoreScale())
+                                                        m_db.Quiz().rules.scale)
                                   : 0;
 
         // Every team once, in the order of the team list (by name), with its
@@ -75,7 +76,7 @@ std::optional<Scoresheet> ScoresheetDAO::GetScoresheet()
             if (setAside && m_db.IsSetAside(m_db.SetField(results->Fields(5))))
                 continue; // before its score is read: it may not be readable
             Summary &line = *lines.back();
-            const ScoresheetCell cell{true, results->Fields(3).ToScore(),
+            const ScoresheetCell cell{true, results->Fields(3).ToScore(m_db.Quiz().rules.scale),
                                       results->Fields(4).ToJoker()};
             rows.back().Cells[*column] = cell;
             // A tie-break round adds to no total; it only orders equal ones.

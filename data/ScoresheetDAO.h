@@ -38,6 +38,7 @@ struct Scoresheet
     std::vector<ScoresheetLine> Lines;
     // The round whose answers only order equal totals, by its place in Rounds.
     std::optional<std::size_t> TieBreakRound;
+    qint32 Scale = 1; // units in one point of its scores (StandingsRules::scale)
 };
 
 // Reads the grid of the whole quiz: the rounds, then every team's results in

@@ -76,6 +76,7 @@ SeasonRules SeasonRulesFromSettings(const support::Settings &settings)
         rules.Points = *points;
     rules.Best = std::max(0, settings.SeasonBest);
     rules.ranking = RulesFromSettings(settings).ranking;
+    rules.scale = support::ScoreScale(settings);
     return rules;
 }
 
@@ -205,11 +206,11 @@ std::vector<SeasonLine> SeasonStandings(const std::vector<const SeasonEvening *>
     return lines;
 }
 
-QString PointsText(double points, SeasonRule rule, bool forFile)
+QString PointsText(double points, SeasonRule rule, qint32 scale, bool forFile)
 {
     if (rule == SeasonRule::TotalPoints) {
         const qint32 units = support::ToLong(points);
-        return forFile ? support::ScoreDecimal(units) : support::ScoreText(units);
+        return forFile ? support::ScoreDecimal(units, scale) : support::ScoreText(units, scale);
     }
     QString text = QString::number(support::RoundHalfEven(points * 100) / 100, 'f', 2);
     while (text.endsWith(QLatin1Char('0')))

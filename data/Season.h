@@ -27,6 +27,7 @@ struct SeasonRules
     std::vector<qint32> Points{10, 8, 6, 5, 4, 3, 2, 1};
     qint32 Best = 0; // only a team's best N evenings count; 0: all of them
     Ranking ranking = Ranking::Dense; // how equal points share a place
+    qint32 scale = 1; // units in one point of a score (StandingsRules::scale)
 };
 
 // The settings' rules: SeasonRule "league" or else totals, SeasonPoints as
@@ -77,7 +78,7 @@ std::vector<SeasonLine> SeasonStandings(const std::vector<const SeasonEvening *>
 // Points as the list, the board and the file show them: totals as scores
 // ("7½" on the board, "7.5" in a file), league points with up to two
 // decimals.
-QString PointsText(double points, SeasonRule rule, bool forFile = false);
+QString PointsText(double points, SeasonRule rule, qint32 scale, bool forFile = false);
 
 // Names that may be the same team: keys of different teams (after the
 // aliases) never in one evening together, close by MaybeSameTeam, and not

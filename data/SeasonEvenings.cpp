@@ -92,7 +92,7 @@ std::vector<std::shared_ptr<Summary>> readLines(ArchiveConnection &connection,
                                                 const QString &schema, const StandingsRules &rules)
 {
     std::vector<std::shared_ptr<Summary>> lines;
-    const qint32 scale = support::ScoreScale();
+    const qint32 scale = rules.scale;
     for (auto rows = connection.Rows(EveningQuery.arg(schema)); !rows->IsEOF(); rows->MoveNext()) {
         const Field total = rows->Fields(1);
         const Field answer = rows->Fields(2);
@@ -100,9 +100,9 @@ std::vector<std::shared_ptr<Summary>> readLines(ArchiveConnection &connection,
             continue; // no result: the team did not play
         auto line = std::make_shared<Summary>();
         line->TeamName = rows->Fields(0).Value().toString();
-        line->Score = total.IsNull() ? 0 : total.ToScore();
+        line->Score = total.IsNull() ? 0 : total.ToScore(scale);
         if (!rows->Fields(3).IsNull() && !answer.IsNull())
-            line->TieBreak = TieBreakStanding(answer.ToScore(),
+            line->TieBreak = TieBreakStanding(answer.ToScore(scale),
                                               support::CheckedMul(rows->Fields(4).ToLong(), scale));
         lines.push_back(std::move(line));
     }

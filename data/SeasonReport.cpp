@@ -122,7 +122,7 @@ QString SeasonReport::Heading(const support::Settings &settings)
 }
 
 std::vector<QStringList> SeasonReport::CsvRecords(const std::vector<SeasonLine> &lines,
-                                                  SeasonRule rule)
+                                                  SeasonRule rule, qint32 scale)
 {
     std::vector<QStringList> records;
     records.push_back({QCoreApplication::translate("SeasonReport", "Place"),
@@ -132,7 +132,7 @@ std::vector<QStringList> SeasonReport::CsvRecords(const std::vector<SeasonLine> 
                        QCoreApplication::translate("SeasonReport", "Best place")});
     for (const SeasonLine &line : lines)
         records.push_back({QString::number(line.Place), line.TeamName,
-                           PointsText(line.Points, rule, true), QString::number(line.Played),
+                           PointsText(line.Points, rule, scale, true), QString::number(line.Played),
                            QString::number(line.BestPlace)});
     return records;
 }
@@ -142,8 +142,8 @@ qint32 ExportSeasonCsv(DBObject &db, const QString &fileName, const SeasonRules 
     SeasonReport season;
     season.Load(db);
     const std::vector<SeasonLine> lines = season.Standings(rules);
-    support::SaveWholeFile(fileName,
-                           support::csv::Document(SeasonReport::CsvRecords(lines, rules.Rule)));
+    support::SaveWholeFile(
+        fileName, support::csv::Document(SeasonReport::CsvRecords(lines, rules.Rule, rules.scale)));
     return static_cast<qint32>(lines.size());
 }
 

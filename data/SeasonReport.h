@@ -47,7 +47,7 @@ public:
     static QString Heading(const support::Settings &settings);
     // Place, Team, Points, Evenings, Best place; points as plain decimals.
     static std::vector<QStringList> CsvRecords(const std::vector<SeasonLine> &lines,
-                                               SeasonRule rule);
+                                               SeasonRule rule, qint32 scale);
 
 private:
     std::vector<const SeasonEvening *> counted() const;

@@ -74,6 +74,7 @@ StandingsRules RulesFromSettings(const support::Settings &settings)
     StandingsRules rules;
     if (settings.Ranking.compare(QLatin1String("standard"), Qt::CaseInsensitive) == 0)
         rules.ranking = Ranking::Standard;
+    rules.scale = support::ScoreScale(settings);
     return rules;
 }
 

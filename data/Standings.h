@@ -26,6 +26,7 @@ enum class Ranking {
 struct StandingsRules
 {
     Ranking ranking = Ranking::Dense;
+    qint32 scale = 1; // units in one point of a score: 2 with half points, 1 without
 };
 
 // The one rule for a stored Joker, the same on every board and list: it

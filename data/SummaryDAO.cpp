@@ -44,7 +44,8 @@ support::ObjectListRef<Summary> SummaryDAO::GetSummaryForRound(const QString &ro
                 continue;
             auto line = std::make_shared<Summary>();
             line->TeamName = m_db.SetField(rows->Fields(0));
-            CountResult(*line, rows->Fields(1).ToScore(), rows->Fields(2).ToJoker());
+            CountResult(*line, rows->Fields(1).ToScore(m_db.Quiz().rules.scale),
+                        rows->Fields(2).ToJoker());
             if (!lines->Add(line))
                 return support::ObjectListRef<Summary>();
         }
@@ -78,7 +79,7 @@ support::ObjectListRef<Summary> SummaryDAO::GetOverallSummary(qint32 /*sortOrder
                 tieBreak = round;
         }
         const qint32 rightAnswer
-            = tieBreak ? support::CheckedMul(tieBreak->MaxScore, support::ScoreScale()) : 0;
+            = tieBreak ? support::CheckedMul(tieBreak->MaxScore, m_db.Quiz().rules.scale) : 0;
         // One query per team below: the cache keeps them all, with room for
         // the rounds' and the windows' own, so that every evening size is
         // parsed once and not again each time the board is shown.
@@ -122,7 +123,7 @@ support::ObjectListRef<Summary> SummaryDAO::GetTieBreakSummary(const Round &roun
                              "A.TeamID=B.TeamID WHERE B.RoundID='%2' ORDER BY A.TeamName")
                   .arg(setAside ? QStringLiteral(",B.ResultID") : QString(),
                        store::Quoted(round.RoundID));
-        const qint32 right = support::CheckedMul(round.MaxScore, support::ScoreScale());
+        const qint32 right = support::CheckedMul(round.MaxScore, m_db.Quiz().rules.scale);
         auto lines = std::make_shared<support::ObjectList<Summary>>();
         std::vector<qint32> answers;
         for (auto rows = store::Rows(m_db, sql); !rows->IsEOF(); rows->MoveNext()) {
@@ -130,7 +131,7 @@ support::ObjectListRef<Summary> SummaryDAO::GetTieBreakSummary(const Round &roun
                 continue;
             auto line = std::make_shared<Summary>();
             line->TeamName = m_db.SetField(rows->Fields(0));
-            answers.push_back(rows->Fields(1).ToScore());
+            answers.push_back(rows->Fields(1).ToScore(m_db.Quiz().rules.scale));
             line->TieBreak = TieBreakStanding(answers.back(), right);
             if (!lines->Add(line))
                 return support::ObjectListRef<Summary>();

@@ -65,6 +65,7 @@ BoardLook BoardLookOf(const support::Settings &settings, const QString &programF
     look.foreB = settings.FColorB;
     look.backB = settings.BColorB;
     look.hideLast = settings.HideLast;
+    look.scoreScale = support::ScoreScale(settings);
     look.spotlight = settings.RevealStyle == QLatin1String("spotlight");
     look.fromTheBottom = settings.PageOrder == QLatin1String("bottom");
     look.standardRanking = is(settings.Ranking, "standard");

@@ -20,6 +20,7 @@ struct BoardLook
     qint32 foreB = 0; // even places from the 4th
     qint32 backB = 0;
     qint32 hideLast = 0; // the last this many lines stay off the board
+    qint32 scoreScale = 1; // units in one point of a score: 2 with half points
     bool spotlight = false; // each of places 3, 2, 1 shown alone before its line fills
     bool fromTheBottom = false; // the board opens on the last places' page
     bool standardRanking = false; // a tie for a place leaves the next one empty

@@ -34,11 +34,11 @@ QString Decimal(qint32 value)
 
 // A line's score as the board and the list show it ("7½" with half points),
 // with a small "TB" before it when the tie-break set the line's place.
-QString ScoreShown(const data::Summary &line)
+QString ScoreShown(const data::Summary &line, qint32 scale)
 {
     if (!line.ScoreShown.isEmpty())
         return line.ScoreShown;
-    const QString score = support::ScoreText(line.Score);
+    const QString score = support::ScoreText(line.Score, scale);
     return line.TieBroken ? QCoreApplication::translate("Render", "TB %1").arg(score) : score;
 }
 
@@ -51,7 +51,7 @@ qint32 Rgb(qint32 colour)
 } // namespace
 
 bool Render::ViewResults(ResultsSurface &results, const support::ObjectList<data::Summary> &lines,
-                         const QString &title)
+                         const QString &title, qint32 scale)
 {
     return support::trap({"ViewResults", Component}, false, [&] {
         results.SetCaption(title);
@@ -59,7 +59,7 @@ bool Render::ViewResults(ResultsSurface &results, const support::ObjectList<data
             const auto line = lines.Items(i);
             if (!line)
                 support::raise(support::err::ObjectNotSet);
-            results.AddRow(Decimal(line->Position), line->TeamName, ScoreShown(*line),
+            results.AddRow(Decimal(line->Position), line->TeamName, ScoreShown(*line, scale),
                            line->Joker ? QCoreApplication::translate("Render", "Played")
                                        : QString());
         }
@@ -108,8 +108,8 @@ bool Render::RenderResults(BoardSurface &board, const support::ObjectList<data::
         texts.reserve(static_cast<std::size_t>(shown));
         for (qint32 i = 0; i < shown; ++i) {
             const auto line = lines.Items(i);
-            texts.push_back(
-                {Decimal(line->Position), line->TeamName, ScoreShown(*line), line->Joker});
+            texts.push_back({Decimal(line->Position), line->TeamName,
+                             ScoreShown(*line, look.scoreScale), line->Joker});
         }
         m_layout = LayOutBoard(board, board.OuterWidth(), board.OuterHeight(), board.ScreenWidth(),
                                title, texts, look.layout);
@@ -184,7 +184,8 @@ bool Render::RenderLine(const data::Summary &line, bool visible, const LineLayou
         cell.setVisible(visible);
         cell.setTag(position);
         cell.setAlign(AlignCentre);
-        m_boardForm->Model().AddLine(ModelLine(line, cell, place, m_labelCount));
+        m_boardForm->Model().AddLine(
+            ModelLine(line, cell, place, m_labelCount, m_look->scoreScale));
         if (!RenderLabel(cell, place.page))
             return false;
         const RenderObject &positionCell = cell;
@@ -226,7 +227,7 @@ bool Render::RenderLine(const data::Summary &line, bool visible, const LineLayou
         score.setOTop(place.score.top);
         score.setOLeft(place.score.left);
         score.setOHeight(place.score.height);
-        score.setText(ScoreShown(line));
+        score.setText(ScoreShown(line, m_look->scoreScale));
         score.setFontSize(m_layout.fontSize);
         score.setBackColor(positionCell.BackColor());
         score.setForeColor(positionCell.ForeColor());
@@ -256,7 +257,7 @@ BoardModel Render::ModelOf(const BoardLayout &layout, const QString &title, cons
 }
 
 BoardLine Render::ModelLine(const data::Summary &line, const RenderObject &positionCell,
-                            const LineLayout &place, qint32 element)
+                            const LineLayout &place, qint32 element, qint32 scale)
 {
     BoardLine model;
     model.position = line.Position;
@@ -264,7 +265,7 @@ BoardLine Render::ModelLine(const data::Summary &line, const RenderObject &posit
     model.place = {place.position, positionCell.Text()};
     model.team = {place.team, place.teamText};
     model.picture = place.picture;
-    model.score = {place.score, ScoreShown(line)};
+    model.score = {place.score, ScoreShown(line, scale)};
     model.joker = line.Joker;
     model.placeBold = positionCell.FontBold();
     model.back = Rgb(positionCell.BackColor());

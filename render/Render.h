@@ -34,8 +34,9 @@ public:
                        const QString &title, qint32 firstVisiblePosition, const BoardLook &look);
 
     // Fills the results list with one row per line and shows it modally.
+    // scale: units in one point of a score (BoardLook::scoreScale).
     bool ViewResults(ResultsSurface &results, const support::ObjectList<data::Summary> &lines,
-                     const QString &title);
+                     const QString &title, qint32 scale);
 
 private:
     bool RenderLine(const data::Summary &line, bool visible, const LineLayout &place);
@@ -44,7 +45,7 @@ private:
                               const BoardLook &look);
     // The line as the board's model holds it; element: its first element's index.
     static BoardLine ModelLine(const data::Summary &line, const RenderObject &positionCell,
-                               const LineLayout &place, qint32 element);
+                               const LineLayout &place, qint32 element, qint32 scale);
     // page -1: on every page, as the heading.
     bool RenderLabel(const RenderObject &element, qint32 page);
     bool RenderImage(const RenderObject &element, qint32 page);

@@ -1,7 +1,6 @@
 #include "support/Convert.h"
 
 #include "support/Failure.h"
-#include "support/Globals.h"
 
 #include <cmath>
 #include <limits>
@@ -156,18 +155,13 @@ qint32 RgbToColour(int red, int green, int blue)
     return static_cast<qint32>(((blue & 0xFF) << 16) | ((green & 0xFF) << 8) | (red & 0xFF));
 }
 
-qint32 ScoreScale()
-{
-    return AppSettings().HalfPoints == 1 ? 2 : 1;
-}
-
 namespace {
 
 // Units as whole points and a half; the sign kept apart so that -1 unit is
 // "-½", not "0½".
-QString scoreWith(qint32 units, const QString &half)
+QString scoreWith(qint32 units, qint32 scale, const QString &half)
 {
-    if (ScoreScale() == 1)
+    if (scale == 1)
         return QString::number(units);
     const qint64 magnitude = std::abs(static_cast<qint64>(units));
     QString text = units < 0 ? QStringLiteral("-") : QString();
@@ -182,25 +176,25 @@ QString scoreWith(qint32 units, const QString &half)
 
 } // namespace
 
-QString ScoreText(qint32 units)
+QString ScoreText(qint32 units, qint32 scale)
 {
-    return scoreWith(units, QStringLiteral("\u00bd"));
+    return scoreWith(units, scale, QStringLiteral("\u00bd"));
 }
 
-QString ScoreDecimal(qint32 units)
+QString ScoreDecimal(qint32 units, qint32 scale)
 {
-    return scoreWith(units, QStringLiteral(".5"));
+    return scoreWith(units, scale, QStringLiteral(".5"));
 }
 
-qint32 ScoreUnits(double stored)
+qint32 ScoreUnits(double stored, qint32 scale)
 {
-    return ToLong(stored * ScoreScale());
+    return ToLong(stored * scale);
 }
 
-ScoreEntry ParseScore(const QString &text, qint32 &units)
+ScoreEntry ParseScore(const QString &text, qint32 &units, qint32 scale)
 {
     QString typed = text;
-    if (ScoreScale() == 2) {
+    if (scale == 2) {
         // "7½" and "½" are 7.5 and 0.5; a decimal comma is a decimal point.
         const QString trimmed = typed.trimmed();
         if (trimmed.endsWith(QChar(0x00bd))) {
@@ -215,8 +209,8 @@ ScoreEntry ParseScore(const QString &text, qint32 &units)
     }
     if (!IsNumeric(typed))
         return ScoreEntry::NotANumber;
-    const double value = ToDouble(typed) * ScoreScale();
-    if (ScoreScale() == 2 && value != std::trunc(value))
+    const double value = ToDouble(typed) * scale;
+    if (scale == 2 && value != std::trunc(value))
         return ScoreEntry::NotAHalf;
     try {
         units = ToLong(value);

@@ -33,15 +33,15 @@ double RoundHalfEven(double value);
 qint32 CheckedAdd(qint32 a, qint32 b);
 qint32 CheckedMul(qint32 a, qint32 b);
 
-// Scores are held in the quiz's units: half points when the HalfPoints
-// setting is 1, whole points otherwise. Stored, they are the number typed
-// ("7.5"); held, they are whole units (15), so sums never drift.
-qint32 ScoreScale(); // units in one point: 2 or 1
+// Scores are held in the quiz's units: half points when the quiz allows them,
+// whole points otherwise. Stored, they are the number typed ("7.5"); held,
+// they are whole units (15), so sums never drift. `scale` is the number of
+// units in one point: 2 with half points, 1 without.
 
 // A score as the lists, the board and the printed pages show it: "7½", "-½", "8".
-QString ScoreText(qint32 units);
+QString ScoreText(qint32 units, qint32 scale);
 // A score as a plain decimal, for SQL and exported files: "7.5", "-0.5", "8".
-QString ScoreDecimal(qint32 units);
+QString ScoreDecimal(qint32 units, qint32 scale);
 
 // What the host typed as a score. With half points "7.5", "7,5" and "7½" are
 // 7 and a half; without them a fraction rounds to the nearest whole point as
@@ -52,11 +52,11 @@ enum class ScoreEntry {
     NotAHalf, // a fraction other than a half, with half points on
     OutOfRange, // beyond 32 bits of units
 };
-ScoreEntry ParseScore(const QString &text, qint32 &units);
+ScoreEntry ParseScore(const QString &text, qint32 &units, qint32 scale);
 
 // A stored score (a number) in units: with half points it is rounded to the
 // nearest half, without them to the nearest whole point; 6 outside 32 bits.
-qint32 ScoreUnits(double stored);
+qint32 ScoreUnits(double stored, qint32 scale);
 
 // Colours are held as blue * 65536 + green * 256 + red.
 struct Rgb

@@ -42,4 +42,10 @@ struct Settings
     bool operator==(const Settings &) const = default;
 };
 
+// Units in one point of a score under these settings: 2 with half points, 1 without.
+constexpr qint32 ScoreScale(const Settings &settings)
+{
+    return settings.HalfPoints == 1 ? 2 : 1;
+}
+
 } // namespace rankery::support

@@ -1165,6 +1165,7 @@ TEST_F(OptionsScoringRules, HalfPointsAndTheRankingAreSavedAndShown)
 TEST_F(OptionsScoringRules, TurningHalfPointsOffWhileHalvesAreStoredAsksFirst)
 {
     AppSettings().HalfPoints = 1;
+    followSettings();
     const data::Round round = AddRound(QStringLiteral("Music"));
     AddResult(round.RoundID, AddTeam(QStringLiteral("Owls")).TeamID, 15); // 7½
     struct Case

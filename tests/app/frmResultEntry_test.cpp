@@ -192,6 +192,7 @@ TEST_F(ResultEntryWindow, ConfirmedScoresAreRoundedAndStoredExactly)
 TEST_F(ResultEntryWindow, WithHalfPointsAHalfIsTypedShownAndStoredAsTyped)
 {
     AppSettings().HalfPoints = 1;
+    followSettings();
     struct Case
     {
         const char *typed;
@@ -225,6 +226,7 @@ TEST_F(ResultEntryWindow, WithHalfPointsAHalfIsTypedShownAndStoredAsTyped)
     EXPECT_EQ(Stored(music.RoundID, aces.TeamID), QStringLiteral("4.5/0"))
         << "7.3 was refused and the dialog cancelled";
     AppSettings().HalfPoints = 0;
+    followSettings();
 }
 
 TEST_F(ResultEntryWindow, ScoreBeyond32BitsIsRefusedWithTheDialogStillOpen)

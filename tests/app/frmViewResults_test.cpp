@@ -143,7 +143,7 @@ protected:
             QWidget *target = closeFrom ? closeFrom(*window) : window->lvResults;
             QTest::keyClick(target, Qt::Key_Escape);
         });
-        return render::Render().ViewResults(form<frmViewResults>().load(), lines, title);
+        return render::Render().ViewResults(form<frmViewResults>().load(), lines, title, 1);
     }
 
     // A window filled directly and shown without waiting, for the printing.

@@ -62,15 +62,15 @@ TEST_F(ScoreEntryTest, ChecksTheTextAgainstTheRangeTheHalvesAndTheRoundsMaximum)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        AppSettings().HalfPoints = c.halfPoints;
-        const data::CheckedScore checked = ScoreEntry::Check(QString::fromUtf8(c.typed), c.rules);
+        ScoreRules rules = c.rules;
+        rules.scale = c.halfPoints == 1 ? 2 : 1;
+        const data::CheckedScore checked = ScoreEntry::Check(QString::fromUtf8(c.typed), rules);
         EXPECT_EQ(checked.refusal, c.refusal);
         EXPECT_EQ(checked.accepted(), c.refusal.isEmpty());
         if (checked.accepted()) {
             EXPECT_EQ(checked.units, c.units);
         }
     }
-    AppSettings().HalfPoints = 0;
 }
 
 TEST_F(ScoreEntryTest, EachSaveIsAStepThatUndoAndRedoWalkInTheFile)

@@ -46,7 +46,7 @@ protected:
         for (const auto &line : table->elements()) {
             result << QStringLiteral("%1 %2 %3%4%5")
                           .arg(QString::number(line->Position), line->TeamName,
-                               support::ScoreText(line->Score),
+                               support::ScoreText(line->Score, connection().Quiz().rules.scale),
                                line->Joker ? QStringLiteral("*") : QString(),
                                line->TieBroken ? QStringLiteral(" TB") : QString());
         }
@@ -99,6 +99,7 @@ protected:
 TEST_F(ScoringRulesTest, AHalfPointIsStoredAsTypedAndReadBackExactly)
 {
     AppSettings().HalfPoints = 1;
+    followSettings();
     const QString round = addRound(QStringLiteral("Music"));
     const QString team = addTeam(QStringLiteral("Owls"));
     data::Result result;
@@ -125,6 +126,7 @@ TEST_F(ScoringRulesTest, AHalfPointIsStoredAsTypedAndReadBackExactly)
     // even, as every number is), and the file keeps it.
     ASSERT_TRUE(exec(QStringLiteral("UPDATE Results SET Score=6.5")));
     AppSettings().HalfPoints = 0;
+    followSettings();
     EXPECT_EQ(ResultDAO(connection()).GetResult(result.ResultID)->Score, 6);
     EXPECT_EQ(query(QStringLiteral("SELECT Score FROM Results")), QStringLiteral("6.5"));
 }
@@ -132,6 +134,7 @@ TEST_F(ScoringRulesTest, AHalfPointIsStoredAsTypedAndReadBackExactly)
 TEST_F(ScoringRulesTest, HalfPointStandingsAddUpAndAJokerDoublesThem)
 {
     AppSettings().HalfPoints = 1;
+    followSettings();
     const QString one = addRound(QStringLiteral("One"));
     const QString two = addRound(QStringLiteral("Two"));
     const QString owls = addTeam(QStringLiteral("Owls"));
@@ -150,6 +153,7 @@ TEST_F(ScoringRulesTest, HalfPointStandingsAddUpAndAJokerDoublesThem)
 TEST_F(ScoringRulesTest, TheExportedFileWritesHalvesAsDecimals)
 {
     AppSettings().HalfPoints = 1;
+    followSettings();
     const QString music = addRound(QStringLiteral("Music"));
     const QString owls = addTeam(QStringLiteral("Owls"));
     const QString art = addRound(QStringLiteral("Art"));
@@ -158,13 +162,13 @@ TEST_F(ScoringRulesTest, TheExportedFileWritesHalvesAsDecimals)
                          .arg(music, owls, art)));
     const auto sheet = data::ScoresheetDAO(connection()).GetScoresheet();
     ASSERT_TRUE(sheet);
-    const auto quiz = data::CsvExport::QuizRecords(*sheet);
+    const auto quiz = data::CsvExport::QuizRecords(*sheet, sheet->Scale);
     ASSERT_EQ(quiz.size(), 2u);
     // A Joker's half doubled is whole; the other half stays a decimal.
     EXPECT_EQ(quiz[1], (QStringList{"1", "Owls", "15", "J", "0.5", "", "15.5"}));
     const auto round = SummaryDAO(connection()).GetSummaryForRound(music, 2);
     ASSERT_TRUE(round);
-    const auto records = data::CsvExport::RoundRecords(*round);
+    const auto records = data::CsvExport::RoundRecords(*round, connection().Quiz().rules.scale);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_TRUE(records[1].contains(QStringLiteral("15")));
     for (const QStringList &record : quiz)

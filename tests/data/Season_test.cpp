@@ -139,7 +139,7 @@ TEST(SeasonPoints, ThePointsTableReadsWholeNumbers)
     EXPECT_EQ(data::PointsTableText({10, 8, 6}), QStringLiteral("10, 8, 6"));
     for (const auto &[points, text] : std::vector<std::pair<double, const char *>>{
              {21.5, "21.5"}, {26, "26"}, {20.0 / 3, "6.67"}, {0.005, "0"}, {0, "0"}})
-        EXPECT_EQ(data::PointsText(points, SeasonRule::LeaguePoints), QString::fromLatin1(text));
+        EXPECT_EQ(data::PointsText(points, SeasonRule::LeaguePoints, 1), QString::fromLatin1(text));
 }
 
 // Three evenings worked by hand; "The Quizzly Bears" is the same team.

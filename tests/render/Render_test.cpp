@@ -418,7 +418,7 @@ TEST_F(RenderTest, ResultsListGetsOneRowPerLineInOrder)
     test::ResultsDouble results;
     Render render;
     ASSERT_TRUE(render.ViewResults(results, Standings({1, 2, 2, 4}, {false, true, false, true}),
-                                   QStringLiteral("Round 1 Results")));
+                                   QStringLiteral("Round 1 Results"), 1));
     EXPECT_EQ(results.caption, QStringLiteral("Round 1 Results"));
     EXPECT_EQ(results.shown, 1);
     ASSERT_EQ(results.rows.size(), 4u);
@@ -428,7 +428,7 @@ TEST_F(RenderTest, ResultsListGetsOneRowPerLineInOrder)
     EXPECT_EQ(results.rows[3], QStringList({"4", "Team 4", "87", "Played"}));
 
     test::ResultsDouble empty;
-    ASSERT_TRUE(Render().ViewResults(empty, Standings(0), QStringLiteral("Rankery Results")));
+    ASSERT_TRUE(Render().ViewResults(empty, Standings(0), QStringLiteral("Rankery Results"), 1));
     EXPECT_EQ(empty.caption, QStringLiteral("Rankery Results"));
     EXPECT_TRUE(empty.rows.empty());
     EXPECT_EQ(empty.shown, 1);

@@ -198,11 +198,6 @@ TEST(ConvertTest, ColoursAreBlueGreenRed)
 namespace {
 
 // Half points on for as long as it exists.
-struct WithHalfPoints
-{
-    explicit WithHalfPoints(qint32 on) { AppSettings().HalfPoints = on; }
-    ~WithHalfPoints() { AppSettings().HalfPoints = 0; }
-};
 
 } // namespace
 
@@ -225,16 +220,15 @@ TEST(ConvertTest, ScoresShowHalvesAsTheSignAndAreWrittenAsDecimals)
         {std::numeric_limits<qint32>::max(), "1073741823\u00bd", "1073741823.5"},
         {std::numeric_limits<qint32>::min(), "-1073741824", "-1073741824"},
     };
-    WithHalfPoints on(1);
     for (const Case &c : halves) {
         SCOPED_TRACE(c.units);
-        EXPECT_EQ(ScoreText(c.units), QString::fromUtf8(c.shown));
-        EXPECT_EQ(ScoreDecimal(c.units), QString::fromUtf8(c.decimal));
+        EXPECT_EQ(ScoreText(c.units, 2), QString::fromUtf8(c.shown));
+        EXPECT_EQ(ScoreDecimal(c.units, 2), QString::fromUtf8(c.decimal));
     }
-    AppSettings().HalfPoints = 0; // as today: units are points
+    // Without half points units are points.
     for (const qint32 units : {15, -1, 0, std::numeric_limits<qint32>::min()}) {
-        EXPECT_EQ(ScoreText(units), QString::number(units));
-        EXPECT_EQ(ScoreDecimal(units), QString::number(units));
+        EXPECT_EQ(ScoreText(units, 1), QString::number(units));
+        EXPECT_EQ(ScoreDecimal(units, 1), QString::number(units));
     }
 }
 
@@ -267,11 +261,10 @@ TEST(ConvertTest, ATypedScoreTakesHalvesOnlyWithHalfPoints)
         {"1073741824", ScoreEntry::OutOfRange, 0},
         {"3e9", ScoreEntry::OutOfRange, 0},
     };
-    WithHalfPoints on(1);
     for (const Case &c : halves) {
         SCOPED_TRACE(c.typed);
         qint32 units = 0;
-        EXPECT_EQ(ParseScore(QString::fromUtf8(c.typed), units), c.entry);
+        EXPECT_EQ(ParseScore(QString::fromUtf8(c.typed), units, 2), c.entry);
         if (c.entry == ScoreEntry::Ok) {
             EXPECT_EQ(units, c.units);
         }
@@ -287,11 +280,10 @@ TEST(ConvertTest, ATypedScoreTakesHalvesOnlyWithHalfPoints)
         {"2147483648", ScoreEntry::OutOfRange, 0},
         {"-2147483649", ScoreEntry::OutOfRange, 0},
     };
-    AppSettings().HalfPoints = 0;
     for (const Case &c : whole) {
         SCOPED_TRACE(c.typed);
         qint32 units = 0;
-        EXPECT_EQ(ParseScore(QString::fromUtf8(c.typed), units), c.entry);
+        EXPECT_EQ(ParseScore(QString::fromUtf8(c.typed), units, 1), c.entry);
         if (c.entry == ScoreEntry::Ok) {
             EXPECT_EQ(units, c.units);
         }

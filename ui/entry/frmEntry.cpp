@@ -3,6 +3,7 @@
 #include "ui/widgets/Form.h"
 #include "ui/widgets/Screen.h"
 
+#include "data/DBObject.h"
 #include "data/ScoreEntry.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
@@ -84,13 +85,12 @@ void frmEntry::setRequest(ScoreRequest request)
               : QString());
     lblFor->setVisible(named);
     if (m_request.tieBreak) {
-        const qint32 right = support::quietly(qint32(0), [&] {
-            return support::CheckedMul(m_request.maxScore, support::ScoreScale());
-        });
+        const qint32 right = support::quietly(
+            qint32(0), [&] { return support::CheckedMul(m_request.maxScore, scale()); });
         lblRule->setText(m_request.maxScore != 0
                              ? tr("Tie-break: type the team's answer. The answer "
                                   "nearest to %1 wins.")
-                                   .arg(support::ScoreText(right))
+                                   .arg(support::ScoreText(right, scale()))
                              : tr("Tie-break: the highest score wins."));
     }
     lblRule->setVisible(m_request.tieBreak);
@@ -104,6 +104,11 @@ void frmEntry::setRequest(ScoreRequest request)
         txtScore->setText(m_request.typed);
 }
 
+qint32 frmEntry::scale() const
+{
+    return m_services.database.Quiz().rules.scale;
+}
+
 void frmEntry::Refuse(const QString &why)
 {
     support::MsgBox(why, support::MsgButtons::OK, support::MsgIcon::Information,
@@ -113,7 +118,7 @@ void frmEntry::Refuse(const QString &why)
 void frmEntry::cmdOK_Click()
 {
     const data::CheckedScore checked = data::ScoreEntry::Check(
-        txtScore->text(), data::ScoreRules{m_request.maxScore, m_request.tieBreak});
+        txtScore->text(), data::ScoreRules{m_request.maxScore, m_request.tieBreak, scale()});
     if (!checked.accepted()) {
         Refuse(checked.refusal);
         return;
@@ -199,7 +204,7 @@ void frmEntry::reject()
 bool AskScore(Windows &windows, qint32 &score, bool &joker, const ScoreRequest &request)
 {
     frmEntry &dialog = windows.form<frmEntry>().load();
-    dialog.txtScore->setText(support::ScoreText(score));
+    dialog.txtScore->setText(support::ScoreText(score, dialog.scale()));
     dialog.chkJoker->setChecked(joker);
     dialog.setRequest(request);
     dialog.exec();

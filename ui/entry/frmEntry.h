@@ -59,6 +59,8 @@ public:
 public Q_SLOTS:
     void cmdOK_Click();
     void cmdCancel_Click();
+    // Units in one point of a score in the quiz the connection holds.
+    qint32 scale() const;
 
 protected:
     bool KeyDown(QKeyEvent &event) override;

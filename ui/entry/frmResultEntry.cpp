@@ -51,10 +51,11 @@ QString JokerText(bool joker)
 
 // A team without a result in the round shown is greyed, so its "0" does
 // not pass for a real zero.
-void ShowResult(ListItem row, const data::Result *result, const QString &enteredBy = QString())
+void ShowResult(ListItem row, const data::Result *result, qint32 scale,
+                const QString &enteredBy = QString())
 {
     const qint32 units = result ? result->Score : 0;
-    row.setSubItems(ScoreColumn, support::ScoreText(units));
+    row.setSubItems(ScoreColumn, support::ScoreText(units, scale));
     row.item()->setData(ScoreColumn, UnitsRole, units);
     row.setSubItems(JokerColumn, JokerText(result && result->Joker != 0));
     row.setSubItems(ResultIdColumn, result ? result->ResultID : QString());
@@ -67,13 +68,14 @@ void ShowResult(ListItem row, const data::Result *result, const QString &entered
 
 // Asks before an unreadable result is written over, with No the answer
 // Enter gives; true on Yes.
-bool HostAllowsReplacing(const QString &teamName, const QString &roundName, qint32 entered)
+bool HostAllowsReplacing(const QString &teamName, const QString &roundName, qint32 entered,
+                         qint32 scale)
 {
     return support::MsgBox(
                frmResultEntry::tr("The result of %1 in %2 that Rankery.MDB holds cannot "
                                   "be read. Replace it with %3? A safety copy of the "
                                   "database is made first.")
-                   .arg(teamName, roundName, support::ScoreText(entered)),
+                   .arg(teamName, roundName, support::ScoreText(entered, scale)),
                support::MsgButtons::YesNo, support::MsgIcon::Question, QStringLiteral("Rankery"),
                support::MsgDefault::Second)
            == support::MsgAnswer::Yes;
@@ -182,7 +184,7 @@ bool frmResultEntry::GetResultsForRound(const QString &roundId)
             const QString by = !match || !withMarkers      ? QString()
                                : match->MarkerID.isEmpty() ? QStringLiteral("laptop")
                                                            : markers.value(match->MarkerID);
-            ShowResult(row, match.get(), by);
+            ShowResult(row, match.get(), m_services.database.Quiz().rules.scale, by);
         }
         return true;
     });
@@ -230,7 +232,10 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
             data::Result stored;
             switch (entry.Save(
                 {roundId, teamId, resultId}, entered, played,
-                [&] { return HostAllowsReplacing(request.teamName, request.roundName, entered); },
+                [&] {
+                    return HostAllowsReplacing(request.teamName, request.roundName, entered,
+                                               m_services.database.Quiz().rules.scale);
+                },
                 &stored)) {
             case data::ScoreEntry::Outcome::Saved: saved = stored; return true;
             case data::ScoreEntry::Outcome::Declined: return false;
@@ -242,7 +247,7 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
         AskScore(m_services.windows, score, joker, request);
         if (!saved)
             return false;
-        ShowResult(row, &*saved,
+        ShowResult(row, &*saved, m_services.database.Quiz().rules.scale,
                    m_services.database.HasMarkers() ? QStringLiteral("laptop") : QString());
         return true;
     });

@@ -107,12 +107,13 @@ public:
             placeWidth
                 = std::max(placeWidth, body.horizontalAdvance(QString::number(line.Position)));
             teamWidth = std::max(teamWidth, body.horizontalAdvance(line.TeamName));
-            totalWidth
-                = std::max(totalWidth, bold.horizontalAdvance(support::ScoreText(line.Total)));
+            totalWidth = std::max(
+                totalWidth, bold.horizontalAdvance(support::ScoreText(line.Total, sheet.Scale)));
             for (std::size_t r = 0; r < line.Cells.size() && r < contents.size(); ++r)
                 contents[r] = std::max(
-                    contents[r], body.horizontalAdvance(support::ScoreText(line.Cells[r].Score))
-                                     + bold.horizontalAdvance(QStringLiteral("J")));
+                    contents[r],
+                    body.horizontalAdvance(support::ScoreText(line.Cells[r].Score, sheet.Scale))
+                        + bold.horizontalAdvance(QStringLiteral("J")));
         }
         for (std::size_t r = 0; r < roundWidths.size(); ++r)
             roundWidths[r] = std::max(roundWidths[r], contents[r]);
@@ -351,7 +352,7 @@ void ScoresheetPrinter::Print(QPrinter &printer, const data::Scoresheet &sheet,
                             painter.drawText(number, Qt::AlignRight | Qt::AlignVCenter, NoResult);
                         } else {
                             painter.drawText(number, Qt::AlignRight | Qt::AlignVCenter,
-                                             support::ScoreText(score.Score));
+                                             support::ScoreText(score.Score, sheet.Scale));
                         }
                         if (score.HasResult && score.Joker) {
                             painter.setFont(grid.bold());
@@ -362,7 +363,7 @@ void ScoresheetPrinter::Print(QPrinter &printer, const data::Scoresheet &sheet,
                         continue;
                     }
                     case Column::Total:
-                        cell = support::ScoreText(line.Total);
+                        cell = support::ScoreText(line.Total, sheet.Scale);
                         painter.setFont(grid.bold());
                         break;
                     }

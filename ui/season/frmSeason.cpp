@@ -289,7 +289,8 @@ void frmSeason::ListStandings()
         for (const data::SeasonLine &line : m_lines) {
             ListItem item = items.Add(line.Key, QString::number(line.Place));
             item.setSubItems(1, line.TeamName);
-            item.setSubItems(2, data::PointsText(line.Points, m_rule));
+            item.setSubItems(
+                2, data::PointsText(line.Points, m_rule, m_services.database.Quiz().rules.scale));
             item.setSubItems(3, QString::number(line.Played));
             item.setSubItems(4, QString::number(line.BestPlace));
         }
@@ -397,7 +398,8 @@ void frmSeason::cmdBoard_Click()
             line->TeamName = season.TeamName;
             line->Position = season.Place;
             line->Score = support::ToLong(std::round(season.Points));
-            line->ScoreShown = data::PointsText(season.Points, m_rule);
+            line->ScoreShown
+                = data::PointsText(season.Points, m_rule, m_services.database.Quiz().rules.scale);
             if (!lines.Add(line))
                 return false;
         }
@@ -421,7 +423,7 @@ void frmSeason::cmdBoard_Click()
 }
 
 QStringList frmSeason::ReportLines(const std::vector<data::SeasonLine> &lines,
-                                   data::SeasonRule rule)
+                                   data::SeasonRule rule, qint32 scale)
 {
     using support::PadField;
     QStringList report;
@@ -436,7 +438,7 @@ QStringList frmSeason::ReportLines(const std::vector<data::SeasonLine> &lines,
     // to leave a blank keeps the numbers in their columns.
     for (const data::SeasonLine &line : lines)
         report << PadField(QString::number(line.Place), 7) + PadField(line.TeamName.left(41), 42)
-                      + PadField(data::PointsText(line.Points, rule, true), 10)
+                      + PadField(data::PointsText(line.Points, rule, scale, true), 10)
                       + PadField(QString::number(line.Played), 10)
                       + PadField(QString::number(line.BestPlace), 10);
     return report;
@@ -450,8 +452,9 @@ void frmSeason::cmdPrint_Click()
         if (!printer)
             support::raise(support::err::PrinterError, tr("There is no printer."));
         printerName = printer->printerName();
-        ReportPrinter::PrintLines(*printer, data::SeasonReport::Heading(m_services.settings),
-                                  ReportLines(m_lines, m_rule));
+        ReportPrinter::PrintLines(
+            *printer, data::SeasonReport::Heading(m_services.settings),
+            ReportLines(m_lines, m_rule, m_services.database.Quiz().rules.scale));
         return true;
     });
     tell(printed ? tr("The season's standings were sent to %1.").arg(printerName)
@@ -471,8 +474,9 @@ void frmSeason::cmdExport_Click()
     if (fileName.isEmpty())
         return;
     const bool written = support::trap({"cmdExport_Click", Component}, false, [&] {
-        support::SaveWholeFile(
-            fileName, support::csv::Document(data::SeasonReport::CsvRecords(m_lines, m_rule)));
+        support::SaveWholeFile(fileName,
+                               support::csv::Document(data::SeasonReport::CsvRecords(
+                                   m_lines, m_rule, m_services.database.Quiz().rules.scale)));
         return true;
     });
     tell(written

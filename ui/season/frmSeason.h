@@ -55,8 +55,9 @@ public:
     QLabel *lblStatus; // what the last action did, or why the rules cannot be used
 
     // The fixed-width lines of the printed standings, from the header on.
+    // scale: units in one point of a score (data::StandingsRules::scale).
     static QStringList ReportLines(const std::vector<data::SeasonLine> &lines,
-                                   data::SeasonRule rule);
+                                   data::SeasonRule rule, qint32 scale = 1);
     const std::vector<data::SeasonLine> &Lines() const { return m_lines; }
 
 protected:

@@ -406,10 +406,12 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ScoreDialog::SetUp());
         AppSettings().HalfPoints = 1;
+        followSettings();
     }
     void TearDown() override
     {
         AppSettings().HalfPoints = 0;
+        followSettings();
         ScoreDialog::TearDown();
     }
 
