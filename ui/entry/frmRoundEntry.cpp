@@ -2,6 +2,7 @@
 
 #include "ui/entry/EntryHistory.h"
 #include "ui/entry/NamedEntry.h"
+#include "ui/entry/RoundRows.h"
 #include "ui/entry/SaveFailure.h"
 #include "ui/widgets/ListView.h"
 #include "ui/widgets/Pictures.h"
@@ -27,92 +28,7 @@
 namespace rankery::ui {
 
 namespace {
-
 constexpr const char *Component = "frmRoundEntry";
-// How the window reaches the rounds and shows one: the number, then the name.
-struct RoundRows
-{
-    using Record = data::Round;
-    using Store = data::RoundDAO;
-    static QString DeleteQuestion()
-    {
-        return frmRoundEntry::tr("Are you sure you wish to remove this round?");
-    }
-    static constexpr auto Get = &data::RoundDAO::GetRound;
-    static constexpr auto Name = &data::Round::RoundName;
-    static constexpr auto IdOf = &data::Round::RoundID;
-    static constexpr int NameColumn = 1;
-    static constexpr int MaxColumn = 2;
-    static constexpr int TieBreakColumn = 3;
-
-    static data::History<data::SetupChange<data::Round>> &Steps()
-    {
-        return data::EveningHistory().rounds;
-    }
-
-    static QString MaxText(const data::Round &round)
-    {
-        return round.MaxScore > 0 ? QString::number(round.MaxScore) : QString();
-    }
-
-    static void ShowNew(ListItems &items, const data::Round &round)
-    {
-        frmRoundEntry::AddRow(items, round);
-    }
-
-    static void ShowChanged(ListItem row, const data::Round &round)
-    {
-        row.setSubItems(NameColumn, round.RoundName);
-        row.setSubItems(MaxColumn, MaxText(round));
-    }
-
-    // Stored again under its identifier, and at its old number when no
-    // other round has taken that since.
-    static bool Restore(data::DBObject &db, const data::Round &before)
-    {
-        data::RoundDAO store(db);
-        data::Round round = before;
-        round.IsSerial = false;
-        if (!store.Save(round))
-            return false;
-        const auto rounds = store.GetRoundList();
-        bool numberFree = rounds != nullptr;
-        if (rounds) {
-            for (const auto &other : rounds->elements())
-                numberFree = numberFree
-                             && (other->RoundID == round.RoundID
-                                 || other->RoundNumber != before.RoundNumber);
-        }
-        if (numberFree && round.RoundNumber != before.RoundNumber) {
-            round.RoundNumber = before.RoundNumber;
-            round.IsSerial = true;
-            if (!store.Save(round))
-                return false;
-        }
-        return !before.TieBreak || store.SetTieBreak(round.RoundID, true);
-    }
-
-    static void TakeBack(data::Round &current, const data::Round &side)
-    {
-        current.RoundName = side.RoundName;
-        current.MaxScore = side.MaxScore;
-    }
-
-    // The tie-break goes from one round to another; an empty RoundID is none.
-    static bool MoveTieBreak(data::DBObject &db, const data::Round &from, const data::Round &to)
-    {
-        if (!to.RoundID.isEmpty())
-            return data::RoundDAO(db).SetTieBreak(to.RoundID, true);
-        return from.RoundID.isEmpty() || data::RoundDAO(db).SetTieBreak(from.RoundID, false);
-    }
-};
-
-// The tie-break round's mark in its column, as the board marks a place the
-// tie-break decided.
-QString tieBreakMark()
-{
-    return frmRoundEntry::tr("TB", "tie-break");
-}
 } // namespace
 
 frmRoundEntry::frmRoundEntry(const Services &services, QWidget *parent)
@@ -157,6 +73,16 @@ frmRoundEntry::frmRoundEntry(const Services &services, QWidget *parent)
            "add to no total. For a closest-answer question, Max score is the right "
            "answer"));
 
+    LayOut();
+    ConnectControls();
+    WatchTextBox(txtRoundName, Quotes::Keep);
+    WatchTextBox(txtMaxScore);
+    SetFirstControl(txtRoundName);
+    ShowNewRound();
+}
+
+void frmRoundEntry::LayOut()
+{
     // Read as the operator fills it in: the name, the maximum, the tick,
     // then the buttons; the tab order follows.
     auto *entry = new QGridLayout(fraEntry);
@@ -195,7 +121,10 @@ frmRoundEntry::frmRoundEntry(const Services &services, QWidget *parent)
     list.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xd8, 0xd8, 0xd8));
     list.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(Qt::black));
     lvRounds->setPalette(list);
+}
 
+void frmRoundEntry::ConnectControls()
+{
     connect(cmdAdd, &QPushButton::clicked, this, &frmRoundEntry::cmdAdd_Click);
     connect(cmdEdit, &QPushButton::clicked, this, &frmRoundEntry::cmdEdit_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmRoundEntry::cmdDelete_Click);
@@ -208,11 +137,6 @@ frmRoundEntry::frmRoundEntry(const Services &services, QWidget *parent)
         if (lvRounds->hasFocus())
             lvRounds_Click();
     });
-
-    WatchTextBox(txtRoundName, Quotes::Keep);
-    WatchTextBox(txtMaxScore);
-    SetFirstControl(txtRoundName);
-    ShowNewRound();
 }
 
 bool frmRoundEntry::FormOperation(qint32 operation, const QString &roundId)
@@ -243,10 +167,7 @@ bool frmRoundEntry::FormOperation(qint32 operation, const QString &roundId)
 
 void frmRoundEntry::AddRow(ListItems &items, const data::Round &round)
 {
-    ListItem row = items.Add(round.RoundID, QString::number(round.RoundNumber));
-    row.setSubItems(RoundRows::NameColumn, round.RoundName);
-    row.setSubItems(RoundRows::MaxColumn, RoundRows::MaxText(round));
-    row.setSubItems(RoundRows::TieBreakColumn, round.TieBreak ? tieBreakMark() : QString());
+    RoundRows::ShowNew(items, round);
 }
 
 std::optional<qint32> frmRoundEntry::MaxScoreInBox() const
@@ -443,12 +364,7 @@ void frmRoundEntry::ShowSelectedRound()
 
 QString frmRoundEntry::TieBreakShown() const
 {
-    const ListItems &rows = lvRounds->listItems();
-    for (qint32 i = 1; i <= rows.Count(); ++i) {
-        if (!rows.Item(i).SubItems(RoundRows::TieBreakColumn).isEmpty())
-            return rows.Item(i).Key();
-    }
-    return QString();
+    return RoundRows::TieBreakShown(lvRounds->listItems());
 }
 
 bool frmRoundEntry::SetTieBreak(const QString &roundId, bool wanted)
@@ -467,11 +383,7 @@ bool frmRoundEntry::SetTieBreak(const QString &roundId, bool wanted)
     step.after.RoundID = after;
     RoundRows::Steps().Add(std::move(step));
     // Another round may have stopped being the tie-break: show them all as stored.
-    ListItems &rows = lvRounds->listItems();
-    for (qint32 i = 1; i <= rows.Count(); ++i) {
-        ListItem row = rows.Item(i);
-        row.setSubItems(RoundRows::TieBreakColumn, row.Key() == after ? tieBreakMark() : QString());
-    }
+    RoundRows::ShowTieBreak(lvRounds->listItems(), after);
     return true;
 }
 

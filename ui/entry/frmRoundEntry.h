@@ -74,6 +74,8 @@ protected:
     bool KeyPress(int charCode) override;
 
 private:
+    void LayOut(); // the list above the boxes, in the order they are filled in
+    void ConnectControls();
     void lvRounds_Click();
     void StepChange(bool undo);
     // The boxes for a new round, empty; or filled from the selected row.

@@ -1,44 +1,28 @@
 #include "ui/season/frmSeason.h"
 
-#include "ui/board/frmSummary.h"
-#include "ui/results/PrinterSystem.h"
-#include "ui/results/ReportPrinter.h"
-#include "ui/widgets/Form.h"
+#include "ui/season/SeasonOutput.h"
 #include "ui/widgets/ListView.h"
 #include "ui/widgets/Screen.h"
 #include "ui/widgets/Shell.h"
-#include "ui/widgets/Window.h"
 
 #include "data/DBObject.h"
-#include "render/Render.h"
-#include "support/Convert.h"
-#include "support/Csv.h"
 #include "support/Failure.h"
 #include "support/Logging.h"
 #include "support/MessageBox.h"
-#include "support/PadField.h"
-#include "support/SaveFile.h"
 #include "support/Settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace rankery::ui {
 
@@ -119,6 +103,13 @@ frmSeason::frmSeason(const Services &services, QWidget *parent)
     lblStatus->setTextFormat(Qt::PlainText);
     lblStatus->setWordWrap(true);
 
+    LayOut();
+    ConnectControls();
+    SetFirstControl(lvEvenings);
+}
+
+void frmSeason::LayOut()
+{
     auto *layout = new QGridLayout(this);
     auto *nameRow = new QHBoxLayout;
     nameRow->addWidget(new QLabel(tr("Season name:"), this));
@@ -164,7 +155,10 @@ frmSeason::frmSeason(const Services &services, QWidget *parent)
     layout->addWidget(lblStatus, 3, 0, 1, 2);
     layout->addLayout(buttons, 4, 0, 1, 2);
     resize(1000, 680);
+}
 
+void frmSeason::ConnectControls()
+{
     connect(cboRule, &QComboBox::currentIndexChanged, this, [this] { rulesChanged(); });
     connect(txtPoints, &QLineEdit::editingFinished, this, [this] { rulesChanged(); });
     connect(spnBest, &QSpinBox::valueChanged, this, [this] { rulesChanged(); });
@@ -182,7 +176,6 @@ frmSeason::frmSeason(const Services &services, QWidget *parent)
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
-    SetFirstControl(lvEvenings);
 }
 
 void frmSeason::Form_Load()
@@ -391,32 +384,7 @@ void frmSeason::cmdUndo_Click()
 
 void frmSeason::cmdBoard_Click()
 {
-    const bool shown = support::trap({"cmdBoard_Click", Component}, false, [&] {
-        support::ObjectList<data::Summary> lines;
-        for (const data::SeasonLine &season : m_lines) {
-            auto line = std::make_shared<data::Summary>();
-            line->TeamName = season.TeamName;
-            line->Position = season.Place;
-            line->Score = support::ToLong(std::round(season.Points));
-            line->ScoreShown
-                = data::PointsText(season.Points, m_rule, m_services.database.Quiz().rules.scale);
-            if (!lines.Add(line))
-                return false;
-        }
-        // The board takes the keyboard for the reveal, which this window would
-        // keep from it while open: it closes first, as the main window's
-        // keys do for the evening's board.
-        done(QDialog::Accepted);
-        m_services.windows.form<frmSummary>().unload();
-        if (render::Render().RenderResults(
-                m_services.windows.form<frmSummary>().load(), lines,
-                data::SeasonReport::Heading(m_services.settings), chkShowAll->isChecked() ? 0 : 4,
-                render::BoardLookOf(m_services.settings, m_services.programFolder)))
-            return true;
-        m_services.windows.form<frmSummary>().unload();
-        return false;
-    });
-    if (!shown)
+    if (!SeasonOutput(m_services, m_lines, m_rule).ShowOnBoard(*this, chkShowAll->isChecked()))
         support::MsgBox(tr("The board cannot be shown.\n\n") + m_services.log.MessageText(),
                         support::MsgButtons::OK, support::MsgIcon::Exclamation,
                         QStringLiteral("Rankery"));
@@ -425,64 +393,19 @@ void frmSeason::cmdBoard_Click()
 QStringList frmSeason::ReportLines(const std::vector<data::SeasonLine> &lines,
                                    data::SeasonRule rule, qint32 scale)
 {
-    using support::PadField;
-    QStringList report;
-    // Each heading fits its column with a blank to spare.
-    report << PadField(tr("Place", "6 characters at most"), 7)
-                  + PadField(tr("Team", "41 characters at most"), 42)
-                  + PadField(tr("Points", "9 characters at most"), 10)
-                  + PadField(tr("Evenings", "9 characters at most"), 10)
-                  + PadField(tr("Best place", "9 characters at most"), 10)
-           << QString(80, QLatin1Char('-')) << QString();
-    // PadField gives a text longer than its width one blank more; a name cut
-    // to leave a blank keeps the numbers in their columns.
-    for (const data::SeasonLine &line : lines)
-        report << PadField(QString::number(line.Place), 7) + PadField(line.TeamName.left(41), 42)
-                      + PadField(data::PointsText(line.Points, rule, scale, true), 10)
-                      + PadField(QString::number(line.Played), 10)
-                      + PadField(QString::number(line.BestPlace), 10);
-    return report;
+    return SeasonOutput::ReportLines(lines, rule, scale);
 }
 
 void frmSeason::cmdPrint_Click()
 {
-    QString printerName;
-    const bool printed = support::trap({"cmdPrint_Click", Component}, false, [&] {
-        const std::unique_ptr<QPrinter> printer = m_services.printers.OpenDefaultPrinter();
-        if (!printer)
-            support::raise(support::err::PrinterError, tr("There is no printer."));
-        printerName = printer->printerName();
-        ReportPrinter::PrintLines(
-            *printer, data::SeasonReport::Heading(m_services.settings),
-            ReportLines(m_lines, m_rule, m_services.database.Quiz().rules.scale));
-        return true;
-    });
-    tell(printed ? tr("The season's standings were sent to %1.").arg(printerName)
-                 : tr("The season's standings could not be printed: %1")
-                       .arg(m_services.log.MessageText()));
+    tell(SeasonOutput(m_services, m_lines, m_rule).Print());
 }
 
 void frmSeason::cmdExport_Click()
 {
-    const QString suggested
-        = QDir::home().filePath(QStringLiteral("%1 %2.csv")
-                                    .arg(data::SeasonReport::Heading(m_services.settings),
-                                         QDate::currentDate().toString(Qt::ISODate)));
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Export Season"), suggested,
-                                                          tr("CSV files (*.csv);;All files (*)"));
-    GiveKeyboardBack(this);
-    if (fileName.isEmpty())
-        return;
-    const bool written = support::trap({"cmdExport_Click", Component}, false, [&] {
-        support::SaveWholeFile(fileName,
-                               support::csv::Document(data::SeasonReport::CsvRecords(
-                                   m_lines, m_rule, m_services.database.Quiz().rules.scale)));
-        return true;
-    });
-    tell(written
-             ? tr("%1 teams written to %2").arg(m_lines.size()).arg(QFileInfo(fileName).fileName())
-             : tr("The season could not be exported to %1: %2")
-                   .arg(QDir::toNativeSeparators(fileName), m_services.log.MessageText()));
+    const QString told = SeasonOutput(m_services, m_lines, m_rule).Export(*this);
+    if (!told.isEmpty())
+        tell(told);
 }
 
 } // namespace rankery::ui

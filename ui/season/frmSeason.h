@@ -65,6 +65,8 @@ protected:
     bool KeyPress(int charCode) override; // Escape closes
 
 private:
+    void LayOut();
+    void ConnectControls();
     void ListEvenings();
     void ListStandings();
     void ListSameTeams();
