@@ -11,13 +11,16 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <limits>
+
 namespace rankery::data {
 
 namespace {
 constexpr const char *Component = "ScoresheetDAO";
 }
 
-std::optional<Scoresheet> ScoresheetDAO::GetScoresheet()
+std::optional<Scoresheet> ScoresheetDAO::GetScoresheet(Order order)
 {
     return support::trap({"GetScoresheet", Component}, std::optional<Scoresheet>(), [&] {
         // The rounds and the results from one view of the file, so that the
@@ -52,11 +55,14 @@ std::optional<Scoresheet> ScoresheetDAO::GetScoresheet()
         // Results that count nowhere are found by their identifier, which
         // only a file holding such results needs.
         const bool setAside = m_db.HoldsSetAside();
+        const bool tables = order == Order::Tables && m_db.HasTableNumbers();
+        const qint32 tableField = setAside ? 6 : 5;
         auto results = store::Rows(
             m_db,
-            QStringLiteral("SELECT T.TeamID,T.TeamName,R.RoundID,R.Score,R.Joker%1 FROM Teams T "
+            QStringLiteral("SELECT T.TeamID,T.TeamName,R.RoundID,R.Score,R.Joker%1%2 FROM Teams T "
                            "LEFT JOIN Results R ON R.TeamID=T.TeamID ORDER BY T.TeamName,T.rowid")
-                .arg(setAside ? QStringLiteral(",R.ResultID") : QString()));
+                .arg(setAside ? QStringLiteral(",R.ResultID") : QString(),
+                     tables ? QStringLiteral(",T.TableNumber") : QString()));
         QString teamId;
         for (; !results->IsEOF(); results->MoveNext()) {
             const QString id = m_db.SetField(results->Fields(0));
@@ -67,7 +73,9 @@ std::optional<Scoresheet> ScoresheetDAO::GetScoresheet()
                 line->TeamName = m_db.SetField(results->Fields(1));
                 rowOf.insert(line.get(), rows.size());
                 rows.push_back(
-                    {0, line->TeamName, std::vector<ScoresheetCell>(sheet.Rounds.size()), 0});
+                    {0, line->TeamName, std::vector<ScoresheetCell>(sheet.Rounds.size()), 0, {}});
+                if (tables && !results->Fields(tableField).IsNull())
+                    rows.back().TableNumber = results->Fields(tableField).ToLong();
                 lines.push_back(std::move(line));
             }
             const auto column = columns.constFind(m_db.SetField(results->Fields(2)));
@@ -87,12 +95,24 @@ std::optional<Scoresheet> ScoresheetDAO::GetScoresheet()
         }
 
         RankSummaries(lines, m_db.Quiz().rules);
-        sheet.Lines.reserve(lines.size());
         for (const auto &line : lines) {
             ScoresheetLine &row = rows[rowOf.value(line.get())];
             row.Position = line->Position;
             row.Total = line->Score;
-            sheet.Lines.push_back(std::move(row));
+        }
+        if (std::ranges::any_of(rows,
+                                [](const auto &row) { return row.TableNumber.has_value(); })) {
+            // The rows are in team-list order (by name): a stable sort keeps
+            // it among the teams without a table and at a shared one.
+            std::ranges::stable_sort(rows, [](const auto &a, const auto &b) {
+                return a.TableNumber.value_or(std::numeric_limits<qint32>::max())
+                       < b.TableNumber.value_or(std::numeric_limits<qint32>::max());
+            });
+            sheet.Lines = std::move(rows);
+        } else {
+            sheet.Lines.reserve(lines.size());
+            for (const auto &line : lines)
+                sheet.Lines.push_back(std::move(rows[rowOf.value(line.get())]));
         }
         snapshot->Commit();
         return std::optional<Scoresheet>(std::move(sheet));

@@ -28,10 +28,11 @@ struct ScoresheetLine
     QString TeamName;
     std::vector<ScoresheetCell> Cells;
     qint32 Total = 0;
+    std::optional<qint32> TableNumber;
 };
 
-// The whole quiz as a grid: the rounds in their order, the teams in the
-// order and with the places of the overall standings.
+// The whole quiz as a grid: the rounds in their order, the teams with the
+// places of the overall standings, in that order or in table order.
 struct Scoresheet
 {
     std::vector<Round> Rounds;
@@ -53,8 +54,11 @@ public:
     {
     }
 
-    // Nothing (reported) on failure.
-    std::optional<Scoresheet> GetScoresheet();
+    enum class Order { Standings, Tables };
+    // Nothing (reported) on failure. In table order once any team has a
+    // table number (teams without one after, by name), so that a printed
+    // sheet reads as the room is laid out; otherwise in standings order.
+    std::optional<Scoresheet> GetScoresheet(Order order = Order::Standings);
     // The rounds named so, ignoring letter case, in round order; the first
     // is the one meant. Nothing (reported) on failure.
     std::optional<std::vector<Round>> FindRounds(const QString &roundName);

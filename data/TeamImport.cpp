@@ -99,8 +99,14 @@ bool TeamImport::ApplyTableNumbers(DBObject &db, const QString &fileName)
         QFile file(fileName);
         if (!file.open(QIODevice::ReadOnly))
             return true; // the names were read: nothing more to take
-        const QHash<QString, qint32> numbers
-            = support::TableNumbersFromFile(file.read(support::MaxImportBytes));
+        return ApplyTableNumbers(db,
+                                 support::TableNumbersFromFile(file.read(support::MaxImportBytes)));
+    });
+}
+
+bool TeamImport::ApplyTableNumbers(DBObject &db, const QHash<QString, qint32> &numbers)
+{
+    return support::trap({"ApplyTableNumbers", Component}, false, [&] {
         if (numbers.isEmpty())
             return true;
         const auto teams = TeamDAO(db).GetTeamList();

@@ -2,6 +2,7 @@
 
 #include "data/Records.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,8 @@ public:
     // given to the teams of those names, new or not; a file that gives none
     // changes nothing. False (reported) when the file refused them.
     static bool ApplyTableNumbers(DBObject &db, const QString &fileName);
+    // The same for numbers by the name with letter case folded.
+    static bool ApplyTableNumbers(DBObject &db, const QHash<QString, qint32> &numbers);
 
     // "3 teams added, 1 skipped.": what the window and the command line say.
     static QString CountsText(qint32 added, qint32 skipped);

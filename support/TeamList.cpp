@@ -51,6 +51,24 @@ QStringList TeamNamesFromText(const QString &text)
     return names;
 }
 
+PastedTeams TeamsFromPaste(const QString &text)
+{
+    static const QRegularExpression table(QStringLiteral("^(.*\\S)\\s*[\t,]\\s*([0-9]{1,5})$"));
+    PastedTeams pasted;
+    for (const QString &line : TeamNamesFromText(text)) {
+        const auto match = table.match(line);
+        const qint32 number = match.hasMatch() ? match.captured(2).toInt() : 0;
+        if (number <= 0) {
+            pasted.names << line;
+            continue;
+        }
+        const QString name = match.captured(1).trimmed();
+        pasted.names << name;
+        pasted.tables.insert(name.toCaseFolded(), number);
+    }
+    return pasted;
+}
+
 QStringList TeamNamesFromFile(const QByteArray &bytes, bool csv)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

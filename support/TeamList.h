@@ -24,6 +24,17 @@ QStringList TeamNamesFromFile(const QByteArray &bytes, bool csv);
 // other second field gives none. UTF-8 as TeamNamesFromFile reads it.
 QHash<QString, qint32> TableNumbersFromFile(const QByteArray &bytes);
 
+// Lines pasted into Team Entry: the names of TeamNamesFromText, except that
+// a line whose last tab- or comma-separated field is a whole number from 1
+// to 99999 gives the name before it and that number as its table number
+// (by the name with letter case folded), as a CSV file's second column does.
+struct PastedTeams
+{
+    QStringList names;
+    QHash<QString, qint32> tables;
+};
+PastedTeams TeamsFromPaste(const QString &text);
+
 // The most one import reads: more than this is refused whole.
 inline constexpr qint64 MaxImportBytes = 10 * 1024 * 1024;
 inline constexpr qsizetype MaxImportNames = 100000;

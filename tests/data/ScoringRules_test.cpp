@@ -9,6 +9,7 @@
 #include "data/SafetyCopy.h"
 #include "data/ScoresheetDAO.h"
 #include "data/SummaryDAO.h"
+#include "data/TeamDAO.h"
 #include "support/Convert.h"
 #include "support/Globals.h"
 
@@ -173,6 +174,43 @@ TEST_F(ScoringRulesTest, TheExportedFileWritesHalvesAsDecimals)
     EXPECT_TRUE(records[1].contains(QStringLiteral("15")));
     for (const QStringList &record : quiz)
         EXPECT_FALSE(record.join(QLatin1Char(',')).contains(QChar(0x00bd)));
+}
+
+// The printed sheet follows the tables once any team has one; the exported
+// file and a quiz without tables keep the standings' order.
+TEST_F(ScoringRulesTest, TheScoresheetGoesInTableOrderOnceATeamHasATable)
+{
+    using Order = data::ScoresheetDAO::Order;
+    const QString round = addRound(QStringLiteral("Music"));
+    std::vector<std::pair<QString, QString>> teams;
+    for (const auto &[name, score] : std::vector<std::pair<QString, qint32>>{
+             {"Delta", 2}, {"Bravo", 9}, {"Alpha", 4}, {"Echo", 7}, {"Charlie", 1}}) {
+        teams.emplace_back(name, addTeam(name));
+        addResult(round, teams.back().second, score);
+    }
+    const auto lines = [&](Order order) {
+        QStringList shown;
+        const auto sheet = data::ScoresheetDAO(connection()).GetScoresheet(order);
+        EXPECT_TRUE(sheet);
+        for (const auto &line : sheet ? sheet->Lines : std::vector<data::ScoresheetLine>{})
+            shown << QStringLiteral("%1 %2").arg(line.Position).arg(line.TeamName);
+        return shown;
+    };
+    const QStringList standings{"1 Bravo", "2 Echo", "3 Alpha", "4 Delta", "5 Charlie"};
+    EXPECT_EQ(lines(Order::Tables), standings) << "no table numbers";
+
+    data::TeamDAO store(connection());
+    ASSERT_TRUE(store.SetTableNumber(teams[0].second, 5)); // Delta
+    ASSERT_TRUE(store.SetTableNumber(teams[3].second, 2)); // Echo
+    ASSERT_TRUE(store.SetTableNumber(teams[4].second, 5)); // Charlie
+    EXPECT_EQ(lines(Order::Tables),
+              (QStringList{"2 Echo", "5 Charlie", "4 Delta", "3 Alpha", "1 Bravo"}));
+    EXPECT_EQ(lines(Order::Standings), standings);
+
+    // Every table cleared: the standings' order again.
+    for (const auto &team : teams)
+        ASSERT_TRUE(store.SetTableNumber(team.second, std::nullopt));
+    EXPECT_EQ(lines(Order::Tables), standings);
 }
 
 TEST_F(ScoringRulesTest, StandardRankingSkipsThePlacesATieFills)

@@ -42,6 +42,37 @@ TEST(TeamListTest, PastedTextGivesOneNamePerLine)
     }
 }
 
+TEST(TeamListTest, APastedSecondColumnOfNumbersGivesTableNumbers)
+{
+    struct Case
+    {
+        const char *name;
+        const char *text;
+        QStringList names;
+        QHash<QString, qint32> tables;
+    };
+    const Case cases[] = {
+        {"tab and comma",
+         "Alpha\t3\nBravo , 12\n",
+         {"Alpha", "Bravo"},
+         {{"alpha", 3}, {"bravo", 12}}},
+        {"names alone", "Alpha\nBravo", {"Alpha", "Bravo"}, {}},
+        {"a number in the name stays", "Team 7\nSmith, Jones", {"Team 7", "Smith, Jones"}, {}},
+        {"the last field only", "Smith, Jones, 4", {"Smith, Jones"}, {{"smith, jones", 4}}},
+        {"zero, six digits and signs are no tables",
+         "A\t0\nB\t123456\nC,-2\nD\t2.5",
+         {"A\t0", "B\t123456", "C,-2", "D\t2.5"},
+         {}},
+        {"a number alone is a name", "42\n,5", {"42", ",5"}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const PastedTeams pasted = TeamsFromPaste(QString::fromUtf8(c.text));
+        EXPECT_EQ(pasted.names, c.names);
+        EXPECT_EQ(pasted.tables, c.tables);
+    }
+}
+
 TEST(TeamListTest, FilesAreUtf8TextOrTheFirstColumnOfCsv)
 {
     struct Case

@@ -158,7 +158,7 @@ frmTeamEntry::frmTeamEntry(const Services &services, QWidget *parent)
             return;
         }
         txtTeamName->clear();
-        AddTeams(names, false);
+        AddPastedTeams(text);
     });
     connect(lvTeams, &ListView::Click, this, &frmTeamEntry::lvTeams_Click);
     // Selecting a row with the keyboard fills the box as a click does.
@@ -308,6 +308,14 @@ qint32 frmTeamEntry::AddTeams(const QStringList &names, bool tellCounts)
     });
 }
 
+void frmTeamEntry::AddPastedTeams(const QString &text)
+{
+    const support::PastedTeams pasted = support::TeamsFromPaste(text);
+    if (AddTeams(pasted.names, false) >= 0
+        && !data::TeamImport::ApplyTableNumbers(m_services.database, pasted.tables))
+        named::OperationFailed();
+}
+
 void frmTeamEntry::cmdImport_Click()
 {
     const QString fileName = QFileDialog::getOpenFileName(
@@ -344,11 +352,10 @@ bool frmTeamEntry::KeyDown(QKeyEvent &event)
         return false;
     if (QApplication::focusWidget() != txtTeamName && !txtTeamName->text().isEmpty())
         return false;
-    const QStringList names
-        = support::TeamNamesFromText(QApplication::clipboard()->text(QClipboard::Clipboard));
-    if (names.size() < 2)
+    const QString text = QApplication::clipboard()->text(QClipboard::Clipboard);
+    if (support::TeamNamesFromText(text).size() < 2)
         return false;
-    AddTeams(names, false);
+    AddPastedTeams(text);
     return true;
 }
 

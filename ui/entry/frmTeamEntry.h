@@ -65,6 +65,9 @@ protected:
 
 private:
     void lvTeams_Click();
+    // AddTeams for lines pasted: a number after a tab or comma is the
+    // team's table number (support::TeamsFromPaste).
+    void AddPastedTeams(const QString &text);
     Services m_services;
 };
 

@@ -225,7 +225,8 @@ void frmViewResults::cmdPrint_Click()
 
 void frmViewResults::cmdScoresheet_Click()
 {
-    const auto sheet = data::ScoresheetDAO(m_services.database).GetScoresheet();
+    const auto sheet = data::ScoresheetDAO(m_services.database)
+                           .GetScoresheet(data::ScoresheetDAO::Order::Tables);
     if (!sheet) {
         tell(tr("The scoresheet could not be printed: %1")
                  .arg(m_services.database.LastFailureCause().isEmpty()

@@ -157,6 +157,34 @@ TEST_F(TeamImportWindow, LinesPastedFromTheBoxMenuAddATeamEach)
     EXPECT_EQ(Stored(), QStringLiteral("Alpha|Bravo"));
 }
 
+// A second column of whole numbers, as a spreadsheet's copy (tabs) or a CSV
+// text (commas) gives it, holds the table numbers; a team there already
+// takes its number too, as the import gives it.
+TEST_F(TeamImportWindow, PastedTableNumbersAreStoredWithTheTeams)
+{
+    AddTeam(QStringLiteral("Zulu"));
+    frmTeamEntry &window = Open();
+    messages.answerNext(MsgAnswer::OK); // Zulu is skipped
+    Paste(QStringLiteral("Alpha\t3\nbravo, 1\nSmith, Jones\nzulu\t7\n"));
+    EXPECT_EQ(Stored(), QStringLiteral("Zulu|Alpha|bravo|Smith, Jones"));
+    EXPECT_EQ(Rows(window), (QStringList{"Zulu", "Alpha", "bravo", "Smith, Jones"}));
+    EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(TeamName || '=' || "
+                                   "ifnull(TableNumber, '-'), '|') FROM (SELECT * FROM Teams "
+                                   "ORDER BY rowid)")),
+              QStringLiteral("Zulu=7|Alpha=3|bravo=1|Smith, Jones=-"));
+}
+
+// Without numbers the file gets no table column at all.
+TEST_F(TeamImportWindow, PastedNamesAloneLeaveTheTeamsTableAsItIs)
+{
+    frmTeamEntry &window = Open();
+    Paste(QStringLiteral("Alpha\nBravo 2\n"));
+    EXPECT_EQ(Rows(window), (QStringList{"Alpha", "Bravo 2"}));
+    EXPECT_EQ(Query(QStringLiteral("SELECT count(*) FROM pragma_table_info('Teams') "
+                                   "WHERE name='TableNumber'")),
+              QStringLiteral("0"));
+}
+
 TEST_F(TeamImportWindow, ImportAddsTheFilesTeamsAndSaysHowMany)
 {
     AddTeam(QStringLiteral("Alpha"));
