@@ -112,11 +112,12 @@ bool Main(ui::Windows &windows, live::LiveService &live, const QString &programF
           bool showSplash)
 {
     data::DBObject &database = windows.services().database;
-    // A marker's score shows at once in an open Result Entry.
+    // A marker's score shows at once in an open Result Entry, board and list.
     ConnectMarkerDesk(live, database, [&windows] {
         if (ui::frmResultEntry *entry = windows.form<ui::frmResultEntry>().get();
             entry && entry->isVisible())
             entry->ShowStoredScores();
+        ShowSavedScores(windows);
     });
     const std::optional<FolderLock> lock
         = support::trap({"Main", Component}, std::optional<FolderLock>(),

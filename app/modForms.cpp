@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -95,6 +96,61 @@ bool ShowSplash(ui::Windows &windows, std::function<void()> afterwards)
     });
 }
 
+namespace {
+
+// What a board shows, so that new scores can draw it again.
+const char *const ShownMode = "rankeryShownMode";
+const char *const ShownRound = "rankeryShownRound";
+const char *const ShownFirst = "rankeryShownFirst";
+const char *const RedrawPending = "rankeryRedrawPending";
+
+void Remember(ui::frmSummary &window, qint32 mode, qint32 firstVisiblePosition,
+              const QString &roundId)
+{
+    window.setProperty(ShownMode, mode);
+    window.setProperty(ShownRound, roundId);
+    window.setProperty(ShownFirst, firstVisiblePosition);
+}
+
+bool DrawAgain(ui::Windows &windows, const ui::frmSummary &window)
+{
+    return ViewResults(windows, window.property(ShownMode).toInt(),
+                       window.property(ShownFirst).toInt(), window.property(ShownRound).toString());
+}
+
+void RedrawBoard(ui::Windows &windows)
+{
+    QPointer<ui::frmSummary> board = windows.form<ui::frmSummary>().get();
+    if (!board || !board->isVisible() || !board->property(ShownMode).isValid())
+        return;
+    // The room sees a spotlight's place alone until it ends: the board is
+    // drawn again only afterwards, so that no place shows early.
+    if (board->Spotlight().active()) {
+        if (!board->property(RedrawPending).toBool()) {
+            board->setProperty(RedrawPending, true);
+            QTimer::singleShot(250, QCoreApplication::instance(), [&windows, board] {
+                if (board) {
+                    board->setProperty(RedrawPending, false);
+                    RedrawBoard(windows);
+                }
+            });
+        }
+        return;
+    }
+    const ui::frmSummary::RevealState state = board->Reveals();
+    if (!DrawAgain(windows, *board))
+        return;
+    if (ui::frmSummary *drawn = windows.form<ui::frmSummary>().get())
+        drawn->RestoreReveals(state);
+}
+
+} // namespace
+
+void ShowSavedScores(ui::Windows &windows)
+{
+    support::trapVoid({"ShowSavedScores", Component}, [&] { RedrawBoard(windows); });
+}
+
 bool ViewResults(ui::Windows &windows, qint32 mode, qint32 firstVisiblePosition,
                  const QString &roundId)
 {
@@ -143,8 +199,11 @@ bool ViewResults(ui::Windows &windows, qint32 mode, qint32 firstVisiblePosition,
         // standings are drawn on an empty board.
         windows.form<ui::frmSummary>().unload();
         if (render.RenderResults(windows.form<ui::frmSummary>().load(), *lines, title,
-                                 firstVisiblePosition, render::BoardLookOf(AppSettings(), AppPath)))
+                                 firstVisiblePosition,
+                                 render::BoardLookOf(AppSettings(), AppPath))) {
+            Remember(windows.form<ui::frmSummary>().load(), mode, firstVisiblePosition, roundId);
             return true;
+        }
         // The room never sees half a board.
         windows.form<ui::frmSummary>().unload();
         return false;

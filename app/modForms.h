@@ -31,5 +31,9 @@ bool ShowSplash(ui::Windows &windows, std::function<void()> afterwards);
 // 3 a round on the board, 4 the whole quiz on the board.
 bool ViewResults(ui::Windows &windows, qint32 mode, qint32 firstVisiblePosition,
                  const QString &roundId);
+// After a score was saved elsewhere (a marker's phone): an open board is
+// drawn again with the new standings. It keeps what its keys did: the places revealed and the page
+// shown; a place still hidden stays hidden, whichever team now holds it.
+void ShowSavedScores(ui::Windows &windows);
 
 } // namespace rankery::app

@@ -176,8 +176,17 @@ void frmSummary::endSpotlight()
     revealed(m_model.EndSpotlight()); // published without the spotlight
 }
 
+void frmSummary::RestoreReveals(const RevealState &state)
+{
+    for (const qint32 position : state.revealed)
+        SetLineVisible(position);
+    showPage(state.page);
+}
+
 void frmSummary::revealed(const render::RevealStep &step)
 {
+    if (step.changed() && !m_revealed.contains(step.position))
+        m_revealed.append(step.position);
     if (step.revealed) {
         for (const render::BoardLine &line : m_model.Lines()) {
             for (qint32 k = 0; line.position == step.position && k < 4; ++k) {

@@ -77,6 +77,18 @@ public:
     QString CornerHint() const { return m_model.CornerHint(); }
     QString CornerText() const { return m_model.CornerText(); } // the note and the hint
 
+    // What the keys changed since the board was drawn: the places revealed,
+    // in order, and the page shown. A board drawn again with new standings
+    // takes it over, so a place still hidden stays hidden, whichever team now
+    // holds it.
+    struct RevealState
+    {
+        QList<qint32> revealed;
+        qint32 page = 0;
+    };
+    RevealState Reveals() const { return RevealState{m_revealed, m_model.Page()}; }
+    void RestoreReveals(const RevealState &state);
+
     // The screen the board opens on (ChooseBoardScreen), chosen when first needed.
     QScreen *BoardScreen() const;
 
@@ -161,6 +173,7 @@ private:
     bool m_helpShown = false;
     BoardSpotlight m_spotlight;
     mutable QPointer<QScreen> m_screen; // chosen when first needed
+    QList<qint32> m_revealed; // the places the keys revealed, in order
     QPointer<QWidget> m_opener; // the window that had the keyboard before the board
 };
 
