@@ -7,8 +7,10 @@
 #include "data/RoundDAO.h"
 #include "data/ScoreEntry.h"
 #include "data/TeamDAO.h"
+#include "live/LiveJson.h"
 #include "support/Convert.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 
@@ -89,13 +91,14 @@ DeskAnswer MarkerDesk::Answer(const QByteArray &token, const QByteArray &method,
     const std::optional<data::Marker> marker
         = data::MarkerDAO(m_db).FindByToken(QString::fromLatin1(token));
     if (!marker)
-        return Message(403, QStringLiteral("This link no longer works. Ask the host for a new "
-                                           "one."));
+        return Message(403, QCoreApplication::translate(
+                                "MarkerDesk", "This link no longer works. Ask the host for a new "
+                                              "one."));
     if (method == "GET" && path == "/mark/api/quiz")
         return Quiz(marker->Name);
     if (method == "POST" && path == "/mark/api/score")
         return Score(marker->MarkerID, body);
-    return Message(404, QStringLiteral("There is nothing here."));
+    return Message(404, QCoreApplication::translate("MarkerDesk", "There is nothing here."));
 }
 
 DeskAnswer MarkerDesk::Quiz(const QString &markerName)
@@ -104,7 +107,8 @@ DeskAnswer MarkerDesk::Quiz(const QString &markerName)
     const auto teams = data::TeamDAO(m_db).GetTeamList();
     const auto results = data::ResultDAO(m_db).GetResultList(QString(), QString());
     if (!rounds || !teams || !results)
-        return Message(500, QStringLiteral("The quiz could not be read."));
+        return Message(500,
+                       QCoreApplication::translate("MarkerDesk", "The quiz could not be read."));
     const QHash<QString, QString> names = MarkerNames(m_db);
 
     QHash<QString, QString> roundNames;
@@ -145,7 +149,8 @@ DeskAnswer MarkerDesk::Quiz(const QString &markerName)
     return DeskAnswer{200, QJsonObject{{QStringLiteral("marker"), markerName},
                                        {QStringLiteral("halfPoints"), m_db.Quiz().rules.scale == 2},
                                        {QStringLiteral("rounds"), roundList},
-                                       {QStringLiteral("teams"), teamList}}};
+                                       {QStringLiteral("teams"), teamList},
+                                       {QStringLiteral("texts"), live::MarkPageTexts()}}};
 }
 
 DeskAnswer MarkerDesk::Score(const QString &markerId, const QJsonObject &body)
@@ -164,23 +169,26 @@ DeskAnswer MarkerDesk::Score(const QString &markerId, const QJsonObject &body)
     };
     if (!roundName.isString() || !teamName.isString() || !optionalText(score)
         || !optionalText(answer) || !optionalBool(joker) || !optionalBool(replace))
-        return Message(400, QStringLiteral("A score needs \"round\" and \"team\" as text, "
-                                           "\"score\" or \"answer\" as text, and \"joker\" and "
-                                           "\"replace\" as true or false."));
+        return Message(400, QCoreApplication::translate(
+                                "MarkerDesk", "A score needs \"round\" and \"team\" as text, "
+                                              "\"score\" or \"answer\" as text, and \"joker\" and "
+                                              "\"replace\" as true or false."));
 
     const auto round = Named(data::RoundDAO(m_db).GetRoundList(), roundName.toString(),
                              [](const data::Round &r) { return r.RoundName; });
     if (!round)
-        return Message(404, QStringLiteral("There is no round %1.").arg(roundName.toString()));
+        return Message(404, QCoreApplication::translate("MarkerDesk", "There is no round %1.")
+                                .arg(roundName.toString()));
     const auto team = Named(data::TeamDAO(m_db).GetTeamList(), teamName.toString(),
                             [](const data::Team &t) { return t.TeamName; });
     if (!team)
-        return Message(404, QStringLiteral("There is no team %1.").arg(teamName.toString()));
+        return Message(404, QCoreApplication::translate("MarkerDesk", "There is no team %1.")
+                                .arg(teamName.toString()));
 
     const auto stored = data::ResultDAO(m_db).GetResultList(round->RoundID, team->TeamID);
     if (!stored)
-        return Message(500,
-                       QStringLiteral("The score was not saved: %1").arg(m_db.LastFailureCause()));
+        return Message(500, QCoreApplication::translate("MarkerDesk", "The score was not saved: %1")
+                                .arg(m_db.LastFailureCause()));
     const std::shared_ptr<data::Result> before
         = stored->elements().empty() ? nullptr : stored->elements().back();
     if (before && !replace.toBool()) {
@@ -211,12 +219,14 @@ DeskAnswer MarkerDesk::Score(const QString &markerId, const QJsonObject &body)
                    checked.units, played, {})) {
     case data::ScoreEntry::Outcome::Saved: break;
     case data::ScoreEntry::Outcome::Declined:
-        return Message(409, QStringLiteral("The result of %1 in %2 that Rankery.MDB holds cannot "
-                                           "be read: only the host can replace it.")
-                                .arg(team->TeamName, round->RoundName));
+        return Message(
+            409, QCoreApplication::translate("MarkerDesk",
+                                             "The result of %1 in %2 that Rankery.MDB holds cannot "
+                                             "be read: only the host can replace it.")
+                     .arg(team->TeamName, round->RoundName));
     case data::ScoreEntry::Outcome::Failed:
-        return Message(500,
-                       QStringLiteral("The score was not saved: %1").arg(m_db.LastFailureCause()));
+        return Message(500, QCoreApplication::translate("MarkerDesk", "The score was not saved: %1")
+                                .arg(m_db.LastFailureCause()));
     }
     if (saved)
         saved();

@@ -107,4 +107,76 @@ QJsonObject PageTexts()
     };
 }
 
+QJsonObject MarkPageTexts()
+{
+    const auto text
+        = [](const char *source) { return QCoreApplication::translate("MarkPage", source); };
+    return {
+        {QStringLiteral("lang"), text(QT_TRANSLATE_NOOP("MarkPage", "en"))},
+        {QStringLiteral("title"), text(QT_TRANSLATE_NOOP("MarkPage", "Rankery marking"))},
+        {QStringLiteral("round"), text(QT_TRANSLATE_NOOP("MarkPage", "Round"))},
+        {QStringLiteral("teams"), text(QT_TRANSLATE_NOOP("MarkPage", "Teams"))},
+        {QStringLiteral("pad"), text(QT_TRANSLATE_NOOP("MarkPage", "Score"))},
+        {QStringLiteral("half"), text(QT_TRANSLATE_NOOP("MarkPage", "Half a point"))},
+        {QStringLiteral("delete"), text(QT_TRANSLATE_NOOP("MarkPage", "Delete"))},
+        {QStringLiteral("joker"), text(QT_TRANSLATE_NOOP("MarkPage", "Joker"))},
+        {QStringLiteral("save"), text(QT_TRANSLATE_NOOP("MarkPage", "Save"))},
+        {QStringLiteral("replace"), text(QT_TRANSLATE_NOOP("MarkPage", "Replace"))},
+        {QStringLiteral("gone"),
+         text(QT_TRANSLATE_NOOP("MarkPage",
+                                "This link does not work any more. Ask the host for a new one."))},
+        {QStringLiteral("unreachable"),
+         text(QT_TRANSLATE_NOOP("MarkPage", "The laptop cannot be reached. Trying again\u2026"))},
+        {QStringLiteral("empty"),
+         text(QT_TRANSLATE_NOOP("MarkPage", "The laptop has no rounds or no teams yet. They appear "
+                                            "here once the host adds them."))},
+        {QStringLiteral("markingAs"), text(QT_TRANSLATE_NOOP("MarkPage", "Marking as %1"))},
+        {QStringLiteral("laptop"), text(QT_TRANSLATE_NOOP("MarkPage", "the laptop"))},
+        {QStringLiteral("answer"), text(QT_TRANSLATE_NOOP("MarkPage", "Answer"))},
+        {QStringLiteral("score"), text(QT_TRANSLATE_NOOP("MarkPage", "Score"))},
+        {QStringLiteral("nearest"),
+         text(QT_TRANSLATE_NOOP(
+             "MarkPage", "Tie-break: type the team's answer. The answer nearest to %1 wins."))},
+        {QStringLiteral("highest"),
+         text(QT_TRANSLATE_NOOP("MarkPage", "Tie-break: the highest score wins."))},
+        {QStringLiteral("atMost"),
+         text(QT_TRANSLATE_NOOP("MarkPage", "At most %1 before the Joker."))},
+        {QStringLiteral("has"), text(QT_TRANSLATE_NOOP("MarkPage", "%1 has %2, entered by %3."))},
+        {QStringLiteral("hasJoker"),
+         text(QT_TRANSLATE_NOOP("MarkPage", "%1 has %2 with the Joker, entered by %3."))},
+        {QStringLiteral("allScored"),
+         text(QT_TRANSLATE_NOOP("MarkPage", "Every team has a score in %1."))},
+        {QStringLiteral("tapToChange"),
+         text(QT_TRANSLATE_NOOP("MarkPage", "Tap a team to change its score."))},
+        {QStringLiteral("typeAnswer"),
+         text(QT_TRANSLATE_NOOP("MarkPage", "Type the team's answer first."))},
+        {QStringLiteral("typeScore"), text(QT_TRANSLATE_NOOP("MarkPage", "Type the score first."))},
+        {QStringLiteral("saving"), text(QT_TRANSLATE_NOOP("MarkPage", "Saving\u2026"))},
+        {QStringLiteral("busy"),
+         text(QT_TRANSLATE_NOOP("MarkPage", "Many scores at once: saving in a moment\u2026"))},
+        {QStringLiteral("saved"), text(QT_TRANSLATE_NOOP("MarkPage", "Saved: %1 \u2014 %2."))},
+        {QStringLiteral("savedJoker"),
+         text(QT_TRANSLATE_NOOP("MarkPage", "Saved: %1 \u2014 %2 with the Joker."))},
+        {QStringLiteral("notSaved"), text(QT_TRANSLATE_NOOP("MarkPage", "Not saved: %1"))},
+        {QStringLiteral("onlyHost"),
+         text(QT_TRANSLATE_NOOP("MarkPage", "only the host can replace this score."))},
+        {QStringLiteral("linkGone"),
+         text(QT_TRANSLATE_NOOP("MarkPage", "Not saved: this link does not work any more."))},
+        {QStringLiteral("unknown"),
+         text(QT_TRANSLATE_NOOP("MarkPage", "the laptop does not know this round or team."))},
+        {QStringLiteral("tooFast"),
+         text(QT_TRANSLATE_NOOP("MarkPage", "Not saved: too fast. Wait a moment and Save again."))},
+        {QStringLiteral("noReach"),
+         text(QT_TRANSLATE_NOOP("MarkPage",
+                                "Not saved: the laptop cannot be reached. Save again."))},
+        {QStringLiteral("late"),
+         text(QT_TRANSLATE_NOOP(
+             "MarkPage", "No answer from the laptop: look at the team's score, then Save again."))},
+        {QStringLiteral("refused"), text(QT_TRANSLATE_NOOP("MarkPage", "the laptop refused it."))},
+        {QStringLiteral("replaceWith"), text(QT_TRANSLATE_NOOP("MarkPage", "Replace %1 with %2?"))},
+        {QStringLiteral("keep"), text(QT_TRANSLATE_NOOP("MarkPage", "Keep %1"))},
+        {QStringLiteral("kept"), text(QT_TRANSLATE_NOOP("MarkPage", "Kept %1 for %2."))},
+    };
+}
+
 } // namespace rankery::live

@@ -22,6 +22,10 @@ QByteArray BoardJson(const render::BoardSnapshot &snapshot);
 // "%1" and "%2" where the page puts a team's name or a number.
 QJsonObject PageTexts();
 
+// The marking page's words, by name, in the program's language, as
+// PageTexts; "%1" to "%3" where the page puts a name or a score.
+QJsonObject MarkPageTexts();
+
 // A board colour (blue * 65536 + green * 256 + red) as "#rrggbb".
 QString CssColour(qint32 colour);
 

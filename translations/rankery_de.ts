@@ -614,6 +614,204 @@ Rankery läuft ohne sie weiter. Wählen Sie in den Einstellungen einen anderen P
     </message>
 </context>
 <context>
+    <name>MarkPage</name>
+    <message>
+        <source>en</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Rankery marking</source>
+        <translation>Rankery – Punkte eintragen</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Half a point</source>
+        <translation>Ein halber Punkt</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>This link does not work any more. Ask the host for a new one.</source>
+        <translation>Dieser Link funktioniert nicht mehr. Bitte den Gastgeber um einen neuen.</translation>
+    </message>
+    <message>
+        <source>The laptop cannot be reached. Trying again…</source>
+        <translation>Der Laptop ist nicht erreichbar. Neuer Versuch…</translation>
+    </message>
+    <message>
+        <source>The laptop has no rounds or no teams yet. They appear here once the host adds them.</source>
+        <translation>Der Laptop hat noch keine Runden oder keine Teams. Sie erscheinen hier, sobald der Gastgeber sie anlegt.</translation>
+    </message>
+    <message>
+        <source>Marking as %1</source>
+        <translation>Korrektor: %1</translation>
+    </message>
+    <message>
+        <source>the laptop</source>
+        <translation>dem Laptop</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Tie-break: type the team&apos;s answer. The answer nearest to %1 wins.</source>
+        <translation>Stechfrage: die Antwort des Teams eingeben. Die Antwort, die %1 am nächsten kommt, gewinnt.</translation>
+    </message>
+    <message>
+        <source>Tie-break: the highest score wins.</source>
+        <translation>Stechfrage: die höchste Punktzahl gewinnt.</translation>
+    </message>
+    <message>
+        <source>At most %1 before the Joker.</source>
+        <translation>Höchstens %1 vor dem Joker.</translation>
+    </message>
+    <message>
+        <source>%1 has %2, entered by %3.</source>
+        <translation>%1 hat %2, eingetragen von %3.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 with the Joker, entered by %3.</source>
+        <translation>%1 hat %2 mit dem Joker, eingetragen von %3.</translation>
+    </message>
+    <message>
+        <source>Every team has a score in %1.</source>
+        <translation>Jedes Team hat Punkte in %1.</translation>
+    </message>
+    <message>
+        <source>Tap a team to change its score.</source>
+        <translation>Ein Team antippen, um seine Punkte zu ändern.</translation>
+    </message>
+    <message>
+        <source>Type the team&apos;s answer first.</source>
+        <translation>Zuerst die Antwort des Teams eingeben.</translation>
+    </message>
+    <message>
+        <source>Type the score first.</source>
+        <translation>Zuerst die Punkte eingeben.</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>Many scores at once: saving in a moment…</source>
+        <translation>Viele Punkte auf einmal: gleich wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>Saved: %1 — %2.</source>
+        <translation>Gespeichert: %1 – %2.</translation>
+    </message>
+    <message>
+        <source>Saved: %1 — %2 with the Joker.</source>
+        <translation>Gespeichert: %1 – %2 mit dem Joker.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>only the host can replace this score.</source>
+        <translation>nur der Gastgeber kann diese Punkte ersetzen.</translation>
+    </message>
+    <message>
+        <source>Not saved: this link does not work any more.</source>
+        <translation>Nicht gespeichert: dieser Link funktioniert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>the laptop does not know this round or team.</source>
+        <translation>der Laptop kennt diese Runde oder dieses Team nicht.</translation>
+    </message>
+    <message>
+        <source>Not saved: too fast. Wait a moment and Save again.</source>
+        <translation>Nicht gespeichert: zu schnell. Kurz warten und erneut speichern.</translation>
+    </message>
+    <message>
+        <source>Not saved: the laptop cannot be reached. Save again.</source>
+        <translation>Nicht gespeichert: der Laptop ist nicht erreichbar. Erneut speichern.</translation>
+    </message>
+    <message>
+        <source>No answer from the laptop: look at the team&apos;s score, then Save again.</source>
+        <translation>Keine Antwort vom Laptop: die Punkte des Teams prüfen, dann erneut speichern.</translation>
+    </message>
+    <message>
+        <source>the laptop refused it.</source>
+        <translation>der Laptop hat es abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Replace %1 with %2?</source>
+        <translation>%1 durch %2 ersetzen?</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>%1 behalten</translation>
+    </message>
+    <message>
+        <source>Kept %1 for %2.</source>
+        <translation>%1 für %2 behalten.</translation>
+    </message>
+</context>
+<context>
+    <name>MarkerDesk</name>
+    <message>
+        <source>This link no longer works. Ask the host for a new one.</source>
+        <translation>Dieser Link funktioniert nicht mehr. Bitte den Gastgeber um einen neuen.</translation>
+    </message>
+    <message>
+        <source>There is nothing here.</source>
+        <translation>Hier gibt es nichts.</translation>
+    </message>
+    <message>
+        <source>The quiz could not be read.</source>
+        <translation>Das Quiz konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>A score needs &quot;round&quot; and &quot;team&quot; as text, &quot;score&quot; or &quot;answer&quot; as text, and &quot;joker&quot; and &quot;replace&quot; as true or false.</source>
+        <translation>Eine Wertung braucht „round“ und „team“ als Text, „score“ oder „answer“ als Text sowie „joker“ und „replace“ als true oder false.</translation>
+    </message>
+    <message>
+        <source>There is no round %1.</source>
+        <translation>Es gibt keine Runde %1.</translation>
+    </message>
+    <message>
+        <source>There is no team %1.</source>
+        <translation>Es gibt kein Team %1.</translation>
+    </message>
+    <message>
+        <source>The score was not saved: %1</source>
+        <translation>Die Punktzahl wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The result of %1 in %2 that Rankery.MDB holds cannot be read: only the host can replace it.</source>
+        <translation>Das Ergebnis von %1 in %2, das Rankery.MDB enthält, kann nicht gelesen werden: nur der Gastgeber kann es ersetzen.</translation>
+    </message>
+</context>
+<context>
     <name>MissingScores</name>
     <message>
         <source>1 team</source>
@@ -1324,6 +1522,67 @@ Halbe Punkte ausschalten?</translation>
 </source>
         <translation>Angehakt und gespeichert öffnen Handys:
 </translation>
+    </message>
+    <message>
+        <source>Markers...</source>
+        <translation>Korrektoren...</translation>
+    </message>
+    <message>
+        <source>The helpers who enter scores from their phones</source>
+        <translation>Die Helfer, die Punkte am Handy eingeben</translation>
+    </message>
+    <message>
+        <source>Markers</source>
+        <translation>Korrektoren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::MarkersPart</name>
+    <message>
+        <source>Markers</source>
+        <translation>Korrektoren</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Show link</source>
+        <translation>Link zeigen</translation>
+    </message>
+    <message>
+        <source>Marker&apos;s name</source>
+        <translation>Name des Korrektors</translation>
+    </message>
+    <message>
+        <source>Name, then Add</source>
+        <translation>Name, dann Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Marker&apos;s link</source>
+        <translation>Link des Korrektors</translation>
+    </message>
+    <message>
+        <source>Marker&apos;s QR code</source>
+        <translation>QR-Code des Korrektors</translation>
+    </message>
+    <message>
+        <source>Remove %1? %1&apos;s link stops working at once.</source>
+        <translation>%1 entfernen? Der Link von %1 funktioniert sofort nicht mehr.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s link (any older one has stopped working):
+%2</source>
+        <translation>Link von %1 (jeder ältere funktioniert nicht mehr):
+%2</translation>
     </message>
 </context>
 <context>

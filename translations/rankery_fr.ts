@@ -617,6 +617,204 @@ Rankery continue sans elle. Choisissez un autre port dans les paramètres.</tran
     </message>
 </context>
 <context>
+    <name>MarkPage</name>
+    <message>
+        <source>en</source>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>Rankery marking</source>
+        <translation>Rankery – saisie des scores</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Manche</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Équipes</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Half a point</source>
+        <translation>Un demi-point</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>This link does not work any more. Ask the host for a new one.</source>
+        <translation>Ce lien ne fonctionne plus. Demandez-en un nouveau à l’animateur.</translation>
+    </message>
+    <message>
+        <source>The laptop cannot be reached. Trying again…</source>
+        <translation>Le portable est injoignable. Nouvel essai…</translation>
+    </message>
+    <message>
+        <source>The laptop has no rounds or no teams yet. They appear here once the host adds them.</source>
+        <translation>Le portable n’a pas encore de manches ou pas d’équipes. Elles apparaissent ici dès que l’animateur les ajoute.</translation>
+    </message>
+    <message>
+        <source>Marking as %1</source>
+        <translation>Correcteur : %1</translation>
+    </message>
+    <message>
+        <source>the laptop</source>
+        <translation>le portable</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Tie-break: type the team&apos;s answer. The answer nearest to %1 wins.</source>
+        <translation>Question subsidiaire : tapez la réponse de l’équipe. La réponse la plus proche de %1 gagne.</translation>
+    </message>
+    <message>
+        <source>Tie-break: the highest score wins.</source>
+        <translation>Question subsidiaire : le score le plus haut gagne.</translation>
+    </message>
+    <message>
+        <source>At most %1 before the Joker.</source>
+        <translation>Au plus %1 avant le Joker.</translation>
+    </message>
+    <message>
+        <source>%1 has %2, entered by %3.</source>
+        <translation>%1 a %2, saisi par %3.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 with the Joker, entered by %3.</source>
+        <translation>%1 a %2 avec le Joker, saisi par %3.</translation>
+    </message>
+    <message>
+        <source>Every team has a score in %1.</source>
+        <translation>Chaque équipe a un score dans %1.</translation>
+    </message>
+    <message>
+        <source>Tap a team to change its score.</source>
+        <translation>Touchez une équipe pour changer son score.</translation>
+    </message>
+    <message>
+        <source>Type the team&apos;s answer first.</source>
+        <translation>Tapez d’abord la réponse de l’équipe.</translation>
+    </message>
+    <message>
+        <source>Type the score first.</source>
+        <translation>Tapez d’abord le score.</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Enregistrement…</translation>
+    </message>
+    <message>
+        <source>Many scores at once: saving in a moment…</source>
+        <translation>Beaucoup de scores à la fois : enregistrement dans un instant…</translation>
+    </message>
+    <message>
+        <source>Saved: %1 — %2.</source>
+        <translation>Enregistré : %1 – %2.</translation>
+    </message>
+    <message>
+        <source>Saved: %1 — %2 with the Joker.</source>
+        <translation>Enregistré : %1 – %2 avec le Joker.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non enregistré : %1</translation>
+    </message>
+    <message>
+        <source>only the host can replace this score.</source>
+        <translation>seul l’animateur peut remplacer ce score.</translation>
+    </message>
+    <message>
+        <source>Not saved: this link does not work any more.</source>
+        <translation>Non enregistré : ce lien ne fonctionne plus.</translation>
+    </message>
+    <message>
+        <source>the laptop does not know this round or team.</source>
+        <translation>le portable ne connaît pas cette manche ou cette équipe.</translation>
+    </message>
+    <message>
+        <source>Not saved: too fast. Wait a moment and Save again.</source>
+        <translation>Non enregistré : trop rapide. Attendez un instant et enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Not saved: the laptop cannot be reached. Save again.</source>
+        <translation>Non enregistré : le portable est injoignable. Enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>No answer from the laptop: look at the team&apos;s score, then Save again.</source>
+        <translation>Pas de réponse du portable : regardez le score de l’équipe, puis enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>the laptop refused it.</source>
+        <translation>le portable l’a refusé.</translation>
+    </message>
+    <message>
+        <source>Replace %1 with %2?</source>
+        <translation>Remplacer %1 par %2 ?</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>Garder %1</translation>
+    </message>
+    <message>
+        <source>Kept %1 for %2.</source>
+        <translation>%1 gardé pour %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MarkerDesk</name>
+    <message>
+        <source>This link no longer works. Ask the host for a new one.</source>
+        <translation>Ce lien ne fonctionne plus. Demandez-en un nouveau à l’animateur.</translation>
+    </message>
+    <message>
+        <source>There is nothing here.</source>
+        <translation>Il n’y a rien ici.</translation>
+    </message>
+    <message>
+        <source>The quiz could not be read.</source>
+        <translation>Le quiz n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>A score needs &quot;round&quot; and &quot;team&quot; as text, &quot;score&quot; or &quot;answer&quot; as text, and &quot;joker&quot; and &quot;replace&quot; as true or false.</source>
+        <translation>Un score demande « round » et « team » en texte, « score » ou « answer » en texte, et « joker » et « replace » à true ou false.</translation>
+    </message>
+    <message>
+        <source>There is no round %1.</source>
+        <translation>Il n’y a pas de manche %1.</translation>
+    </message>
+    <message>
+        <source>There is no team %1.</source>
+        <translation>Il n’y a pas d’équipe %1.</translation>
+    </message>
+    <message>
+        <source>The score was not saved: %1</source>
+        <translation>Le score n’a pas été enregistré : %1</translation>
+    </message>
+    <message>
+        <source>The result of %1 in %2 that Rankery.MDB holds cannot be read: only the host can replace it.</source>
+        <translation>Le résultat de %1 dans %2 que contient Rankery.MDB ne peut pas être lu : seul l’animateur peut le remplacer.</translation>
+    </message>
+</context>
+<context>
     <name>MissingScores</name>
     <message>
         <source>1 team</source>
@@ -1327,6 +1525,67 @@ Désactiver les demi-points ?</translation>
 </source>
         <translation>Une fois cochée et enregistrée, les téléphones ouvrent :
 </translation>
+    </message>
+    <message>
+        <source>Markers...</source>
+        <translation>Correcteurs...</translation>
+    </message>
+    <message>
+        <source>The helpers who enter scores from their phones</source>
+        <translation>Les aides qui saisissent les scores sur leur téléphone</translation>
+    </message>
+    <message>
+        <source>Markers</source>
+        <translation>Correcteurs</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::MarkersPart</name>
+    <message>
+        <source>Markers</source>
+        <translation>Correcteurs</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Show link</source>
+        <translation>Afficher le lien</translation>
+    </message>
+    <message>
+        <source>Marker&apos;s name</source>
+        <translation>Nom du correcteur</translation>
+    </message>
+    <message>
+        <source>Name, then Add</source>
+        <translation>Nom, puis Ajouter</translation>
+    </message>
+    <message>
+        <source>Marker&apos;s link</source>
+        <translation>Lien du correcteur</translation>
+    </message>
+    <message>
+        <source>Marker&apos;s QR code</source>
+        <translation>Code QR du correcteur</translation>
+    </message>
+    <message>
+        <source>Remove %1? %1&apos;s link stops working at once.</source>
+        <translation>Retirer %1 ? Le lien de %1 cesse aussitôt de fonctionner.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s link (any older one has stopped working):
+%2</source>
+        <translation>Lien de %1 (tout lien plus ancien ne fonctionne plus) :
+%2</translation>
     </message>
 </context>
 <context>

@@ -616,6 +616,204 @@ Rankery gaat zonder verder. Kies een andere poort in de instellingen.</translati
     </message>
 </context>
 <context>
+    <name>MarkPage</name>
+    <message>
+        <source>en</source>
+        <translation>nl</translation>
+    </message>
+    <message>
+        <source>Rankery marking</source>
+        <translation>Rankery – scores invoeren</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Ronde</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Half a point</source>
+        <translation>Een halve punt</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Joker</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>This link does not work any more. Ask the host for a new one.</source>
+        <translation>Deze link werkt niet meer. Vraag de gastheer om een nieuwe.</translation>
+    </message>
+    <message>
+        <source>The laptop cannot be reached. Trying again…</source>
+        <translation>De laptop is niet bereikbaar. Opnieuw proberen…</translation>
+    </message>
+    <message>
+        <source>The laptop has no rounds or no teams yet. They appear here once the host adds them.</source>
+        <translation>De laptop heeft nog geen rondes of geen teams. Ze verschijnen hier zodra de gastheer ze toevoegt.</translation>
+    </message>
+    <message>
+        <source>Marking as %1</source>
+        <translation>Corrector: %1</translation>
+    </message>
+    <message>
+        <source>the laptop</source>
+        <translation>de laptop</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwoord</translation>
+    </message>
+    <message>
+        <source>Tie-break: type the team&apos;s answer. The answer nearest to %1 wins.</source>
+        <translation>Schiftingsvraag: typ het antwoord van het team. Het antwoord dat het dichtst bij %1 ligt, wint.</translation>
+    </message>
+    <message>
+        <source>Tie-break: the highest score wins.</source>
+        <translation>Schiftingsvraag: de hoogste score wint.</translation>
+    </message>
+    <message>
+        <source>At most %1 before the Joker.</source>
+        <translation>Hoogstens %1 vóór de Joker.</translation>
+    </message>
+    <message>
+        <source>%1 has %2, entered by %3.</source>
+        <translation>%1 heeft %2, ingevoerd door %3.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 with the Joker, entered by %3.</source>
+        <translation>%1 heeft %2 met de Joker, ingevoerd door %3.</translation>
+    </message>
+    <message>
+        <source>Every team has a score in %1.</source>
+        <translation>Elk team heeft een score in %1.</translation>
+    </message>
+    <message>
+        <source>Tap a team to change its score.</source>
+        <translation>Tik op een team om zijn score te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Type the team&apos;s answer first.</source>
+        <translation>Typ eerst het antwoord van het team.</translation>
+    </message>
+    <message>
+        <source>Type the score first.</source>
+        <translation>Typ eerst de score.</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Opslaan…</translation>
+    </message>
+    <message>
+        <source>Many scores at once: saving in a moment…</source>
+        <translation>Veel scores tegelijk: zo meteen opgeslagen…</translation>
+    </message>
+    <message>
+        <source>Saved: %1 — %2.</source>
+        <translation>Opgeslagen: %1 – %2.</translation>
+    </message>
+    <message>
+        <source>Saved: %1 — %2 with the Joker.</source>
+        <translation>Opgeslagen: %1 – %2 met de Joker.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Niet opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>only the host can replace this score.</source>
+        <translation>alleen de gastheer kan deze score vervangen.</translation>
+    </message>
+    <message>
+        <source>Not saved: this link does not work any more.</source>
+        <translation>Niet opgeslagen: deze link werkt niet meer.</translation>
+    </message>
+    <message>
+        <source>the laptop does not know this round or team.</source>
+        <translation>de laptop kent deze ronde of dit team niet.</translation>
+    </message>
+    <message>
+        <source>Not saved: too fast. Wait a moment and Save again.</source>
+        <translation>Niet opgeslagen: te snel. Wacht even en sla opnieuw op.</translation>
+    </message>
+    <message>
+        <source>Not saved: the laptop cannot be reached. Save again.</source>
+        <translation>Niet opgeslagen: de laptop is niet bereikbaar. Sla opnieuw op.</translation>
+    </message>
+    <message>
+        <source>No answer from the laptop: look at the team&apos;s score, then Save again.</source>
+        <translation>Geen antwoord van de laptop: bekijk de score van het team en sla dan opnieuw op.</translation>
+    </message>
+    <message>
+        <source>the laptop refused it.</source>
+        <translation>de laptop heeft het geweigerd.</translation>
+    </message>
+    <message>
+        <source>Replace %1 with %2?</source>
+        <translation>%1 door %2 vervangen?</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>%1 houden</translation>
+    </message>
+    <message>
+        <source>Kept %1 for %2.</source>
+        <translation>%1 gehouden voor %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MarkerDesk</name>
+    <message>
+        <source>This link no longer works. Ask the host for a new one.</source>
+        <translation>Deze link werkt niet meer. Vraag de gastheer om een nieuwe.</translation>
+    </message>
+    <message>
+        <source>There is nothing here.</source>
+        <translation>Hier is niets.</translation>
+    </message>
+    <message>
+        <source>The quiz could not be read.</source>
+        <translation>De quiz kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>A score needs &quot;round&quot; and &quot;team&quot; as text, &quot;score&quot; or &quot;answer&quot; as text, and &quot;joker&quot; and &quot;replace&quot; as true or false.</source>
+        <translation>Een score heeft „round” en „team” als tekst nodig, „score” of „answer” als tekst, en „joker” en „replace” als true of false.</translation>
+    </message>
+    <message>
+        <source>There is no round %1.</source>
+        <translation>Er is geen ronde %1.</translation>
+    </message>
+    <message>
+        <source>There is no team %1.</source>
+        <translation>Er is geen team %1.</translation>
+    </message>
+    <message>
+        <source>The score was not saved: %1</source>
+        <translation>De score is niet opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>The result of %1 in %2 that Rankery.MDB holds cannot be read: only the host can replace it.</source>
+        <translation>Het resultaat van %1 in %2 dat Rankery.MDB bevat, kan niet worden gelezen: alleen de gastheer kan het vervangen.</translation>
+    </message>
+</context>
+<context>
     <name>MissingScores</name>
     <message>
         <source>1 team</source>
@@ -1326,6 +1524,67 @@ Halve punten uitzetten?</translation>
 </source>
         <translation>Aangevinkt en opgeslagen openen telefoons:
 </translation>
+    </message>
+    <message>
+        <source>Markers...</source>
+        <translation>Correctoren...</translation>
+    </message>
+    <message>
+        <source>The helpers who enter scores from their phones</source>
+        <translation>De helpers die scores op hun telefoon invoeren</translation>
+    </message>
+    <message>
+        <source>Markers</source>
+        <translation>Correctoren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>rankery::ui::MarkersPart</name>
+    <message>
+        <source>Markers</source>
+        <translation>Correctoren</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Show link</source>
+        <translation>Link tonen</translation>
+    </message>
+    <message>
+        <source>Marker&apos;s name</source>
+        <translation>Naam van de corrector</translation>
+    </message>
+    <message>
+        <source>Name, then Add</source>
+        <translation>Naam, dan Toevoegen</translation>
+    </message>
+    <message>
+        <source>Marker&apos;s link</source>
+        <translation>Link van de corrector</translation>
+    </message>
+    <message>
+        <source>Marker&apos;s QR code</source>
+        <translation>QR-code van de corrector</translation>
+    </message>
+    <message>
+        <source>Remove %1? %1&apos;s link stops working at once.</source>
+        <translation>%1 verwijderen? De link van %1 werkt meteen niet meer.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s link (any older one has stopped working):
+%2</source>
+        <translation>Link van %1 (elke oudere werkt niet meer):
+%2</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,56 @@
         saving: false,
     };
     const maxTyped = 12;
+    // The page's words; the laptop sends them in its language with the
+    // quiz, and any it leaves out stay English.
+    const ENGLISH = {
+        lang: "en",
+        title: "Rankery marking",
+        round: "Round",
+        teams: "Teams",
+        pad: "Score",
+        half: "Half a point",
+        delete: "Delete",
+        joker: "Joker",
+        save: "Save",
+        replace: "Replace",
+        gone: "This link does not work any more. Ask the host for a new one.",
+        unreachable: "The laptop cannot be reached. Trying again\u2026",
+        empty: "The laptop has no rounds or no teams yet. They appear here once the host adds them.",
+        markingAs: "Marking as %1",
+        laptop: "the laptop",
+        answer: "Answer",
+        score: "Score",
+        nearest: "Tie-break: type the team's answer. The answer nearest to %1 wins.",
+        highest: "Tie-break: the highest score wins.",
+        atMost: "At most %1 before the Joker.",
+        has: "%1 has %2, entered by %3.",
+        hasJoker: "%1 has %2 with the Joker, entered by %3.",
+        allScored: "Every team has a score in %1.",
+        tapToChange: "Tap a team to change its score.",
+        typeAnswer: "Type the team's answer first.",
+        typeScore: "Type the score first.",
+        saving: "Saving\u2026",
+        busy: "Many scores at once: saving in a moment\u2026",
+        saved: "Saved: %1 \u2014 %2.",
+        savedJoker: "Saved: %1 \u2014 %2 with the Joker.",
+        notSaved: "Not saved: %1",
+        onlyHost: "only the host can replace this score.",
+        linkGone: "Not saved: this link does not work any more.",
+        unknown: "the laptop does not know this round or team.",
+        tooFast: "Not saved: too fast. Wait a moment and Save again.",
+        noReach: "Not saved: the laptop cannot be reached. Save again.",
+        late: "No answer from the laptop: look at the team's score, then Save again.",
+        refused: "the laptop refused it.",
+        replaceWith: "Replace %1 with %2?",
+        keep: "Keep %1",
+        kept: "Kept %1 for %2.",
+    };
+    let texts = ENGLISH;
+    // A word with its blanks filled in, in one pass: a name that holds "%2"
+    // stays as typed.
+    const words = (key, ...values) => String(texts[key]).replace(/%([1-3])/g,
+        (mark, n) => (values[n - 1] === undefined ? mark : String(values[n - 1])));
 
     async function call(method, path, body) {
         const init = {
@@ -59,7 +109,7 @@
     const currentRound = () => rounds().find((r) => r.name === state.round) || null;
     const scoreOf = (team) => (team.scores && team.scores[state.round]) || null;
     // The laptop's own entries come as "laptop" (or no name at all).
-    const byText = (entry) => (!entry.by || entry.by === "laptop" ? "the laptop" : entry.by);
+    const byText = (entry) => (!entry.by || entry.by === "laptop" ? words("laptop") : entry.by);
 
     async function load() {
         if (!/^[0-9a-f]{32}$/.test(token)) {
@@ -68,20 +118,20 @@
         }
         const answer = await call("GET", "/mark/api/quiz");
         if (answer.status === 403) {
-            problem("This link does not work any more. Ask the host for a new one.");
+            problem(words("gone"));
             $("pad").hidden = true;
             $("teams").textContent = "";
             state.quiz = null;
             return;
         }
         if (answer.status !== 200) {
-            problem(answer.body.message || "The laptop cannot be reached. Trying again…");
+            problem(answer.body.message || words("unreachable"));
             return;
         }
         state.quiz = answer.body;
-        problem(rounds().length && teams().length ? ""
-            : "The laptop has no rounds or no teams yet. They appear here once the host adds them.");
-        $("marker").textContent = state.quiz.marker ? "Marking as " + state.quiz.marker : "";
+        useTexts(state.quiz.texts);
+        problem(rounds().length && teams().length ? "" : words("empty"));
+        $("marker").textContent = state.quiz.marker ? words("markingAs", state.quiz.marker) : "";
         showRounds();
         showTeams();
     }
@@ -154,7 +204,7 @@
             return;
         const tieBreak = !!round.tieBreak;
         $("team").textContent = state.team;
-        $("typed").textContent = state.typed || (tieBreak ? "Answer" : "Score");
+        $("typed").textContent = state.typed || words(tieBreak ? "answer" : "score");
         $("typed").classList.toggle("empty", !state.typed);
         const half = $("half");
         half.disabled = !state.quiz.halfPoints;
@@ -163,10 +213,9 @@
         const rule = $("rule");
         rule.hidden = !tieBreak && !(round.max > 0);
         if (tieBreak)
-            rule.textContent = round.max ? "Tie-break: type the team's answer. The answer nearest to "
-                + round.max + " wins." : "Tie-break: the highest score wins.";
+            rule.textContent = round.max ? words("nearest", round.max) : words("highest");
         else if (round.max > 0)
-            rule.textContent = "At most " + round.max + " before the Joker.";
+            rule.textContent = words("atMost", round.max);
         for (const row of $("teams").children)
             row.setAttribute("aria-pressed", row.dataset.name === state.team ? "true" : "false");
     }
@@ -177,8 +226,7 @@
         state.joker = false;
         const team = teams().find((t) => t.name === name);
         const entry = team && scoreOf(team);
-        say(entry ? name + " has " + entry.score + (entry.joker ? " with the Joker" : "")
-            + ", entered by " + byText(entry) + "." : "");
+        say(entry ? words(entry.joker ? "hasJoker" : "has", name, entry.score, byText(entry)) : "");
         showPad();
         const row = [...$("teams").children].find((r) => r.dataset.name === name);
         if (row)
@@ -202,8 +250,8 @@
         }
         state.team = "";
         showTeams();
-        const done = "Every team has a score in " + state.round + ".";
-        say(after ? $("answer").textContent + " " + done : done + " Tap a team to change its score.",
+        const done = words("allScored", state.round);
+        say(after ? $("answer").textContent + " " + done : done + " " + words("tapToChange"),
             after ? $("answer").className : "");
     }
 
@@ -224,7 +272,7 @@
         if (state.saving || !round || !state.team)
             return;
         if (!state.typed) {
-            say(round.tieBreak ? "Type the team's answer first." : "Type the score first.", "refused");
+            say(words(round.tieBreak ? "typeAnswer" : "typeScore"), "refused");
             return;
         }
         const team = state.team;
@@ -232,12 +280,12 @@
                         joker: !round.tieBreak && state.joker, replace: !!replace };
         state.saving = true;
         $("save").disabled = true;
-        say("Saving…");
+        say(words("saving"));
         // Past ten scores a second the laptop asks for a moment: the score
         // goes again by itself, a few times.
         let answer = await call("POST", "/mark/api/score", entry);
         for (let tries = 0; answer.status === 429 && tries < 5; ++tries) {
-            say("Many scores at once: saving in a moment…");
+            say(words("busy"));
             await new Promise((resolve) => setTimeout(resolve, 1000));
             answer = await call("POST", "/mark/api/score", entry);
         }
@@ -253,7 +301,7 @@
                 stored.scores[round.name] = { score: saved, joker: !!body.joker,
                                               by: state.quiz.marker || "" };
             }
-            say("Saved: " + team + " \u2014 " + saved + (body.joker ? " with the Joker" : "") + ".", "saved");
+            say(words(body.joker ? "savedJoker" : "saved", team, saved), "saved");
             showTeams();
             chooseNext(team);
             load();
@@ -261,42 +309,42 @@
         }
         case 409:
             if (body.stored == null) { // a stored result only the host may replace
-                say("Not saved: " + (body.message || "only the host can replace this score."), "refused");
+                say(words("notSaved", body.message || words("onlyHost")), "refused");
                 return;
             }
             ask(entry, body);
             return;
         case 403:
-            say("Not saved: this link does not work any more.", "refused");
+            say(words("linkGone"), "refused");
             load();
             return;
         case 404:
-            say("Not saved: " + (body.message || "the laptop does not know this round or team."), "refused");
+            say(words("notSaved", body.message || words("unknown")), "refused");
             load();
             return;
         case 429:
-            say("Not saved: too fast. Wait a moment and Save again.", "refused");
+            say(words("tooFast"), "refused");
             return;
         case 0:
-            say("Not saved: the laptop cannot be reached. Save again.", "refused");
+            say(words("noReach"), "refused");
             return;
         case 503:
             // The laptop may have saved it and answered late: the list shows.
-            say("No answer from the laptop: look at the team's score, then Save again.", "refused");
+            say(words("late"), "refused");
             load();
             return;
         default:
-            say("Not saved: " + (body.message || "the laptop refused it."), "refused");
+            say(words("notSaved", body.message || words("refused")), "refused");
         }
     }
 
     // A score is already there: the marker decides, never in silence.
     function ask(entry, held) {
         const storedScore = held.stored != null ? String(held.stored) : "";
-        $("question").textContent = "Replace " + storedScore + " with " + entry.score + "?";
-        $("stored").textContent = entry.team + " has " + storedScore
-            + (held.joker ? " with the Joker" : "") + ", entered by " + byText(held) + ".";
-        $("keep").textContent = "Keep " + storedScore;
+        $("question").textContent = words("replaceWith", storedScore, entry.score);
+        $("stored").textContent = words(held.joker ? "hasJoker" : "has", entry.team, storedScore,
+                                        byText(held));
+        $("keep").textContent = words("keep", storedScore);
         say("");
         $("ask").hidden = false;
         $("replace").focus();
@@ -308,11 +356,31 @@
                 save(true);
                 return;
             }
-            say("Kept " + storedScore + " for " + entry.team + ".", "");
+            say(words("kept", storedScore, entry.team), "");
             load();
         };
         $("replace").onclick = () => done(true);
         $("keep").onclick = () => done(false);
+    }
+
+    // Only texts are taken, and each is shown as text, never as markup.
+    function useTexts(sent) {
+        const next = Object.assign({}, ENGLISH);
+        if (sent !== null && typeof sent === "object")
+            for (const name of Object.keys(ENGLISH))
+                if (typeof sent[name] === "string" && sent[name] !== "")
+                    next[name] = sent[name];
+        texts = next;
+        document.documentElement.lang = /^[a-z]{2}$/.test(texts.lang) ? texts.lang : "en";
+        document.title = words("title");
+        document.querySelector('label[for="round"]').textContent = words("round");
+        $("teams").setAttribute("aria-label", words("teams"));
+        $("pad").setAttribute("aria-label", words("pad"));
+        $("half").setAttribute("aria-label", words("half"));
+        $("keys").querySelector('[data-key="back"]').setAttribute("aria-label", words("delete"));
+        $("joker").textContent = words("joker");
+        $("save").textContent = words("save");
+        $("replace").textContent = words("replace");
     }
 
     function start() {

@@ -218,7 +218,7 @@ TEST_F(MarkerApiProgramTest, TheQuizHoldsScoresAsEnteredAndNoPlace)
     EXPECT_EQ(quiz["marker"].toString(), "Kim");
     const QStringList top = quiz.keys();
     EXPECT_EQ(QSet<QString>(top.begin(), top.end()),
-              (QSet<QString>{"marker", "halfPoints", "rounds", "teams"}));
+              (QSet<QString>{"marker", "halfPoints", "rounds", "teams", "texts"}));
     const QJsonArray teams = quiz["teams"].toArray();
     ASSERT_EQ(teams.size(), 3);
     for (const QJsonValue &team : teams) {
@@ -230,8 +230,12 @@ TEST_F(MarkerApiProgramTest, TheQuizHoldsScoresAsEnteredAndNoPlace)
     EXPECT_EQ(teams[1]["scores"]["Music"]["score"].toString(), "9");
     EXPECT_TRUE(teams[1]["scores"]["Music"]["joker"].toBool());
     EXPECT_EQ(teams[1]["scores"]["Music"]["by"].toString(), "Sam");
+    // Beside the page's own words ("Replace %1 with %2?"), nothing names a place.
+    QJsonObject data = quiz;
+    data.remove(QStringLiteral("texts"));
+    const QString held = QString::fromUtf8(QJsonDocument(data).toJson()).toLower();
     for (const char *word : {"place", "total", "position", "standing"})
-        EXPECT_FALSE(answer.Body.toLower().contains(word)) << word;
+        EXPECT_FALSE(held.contains(QLatin1String(word))) << word;
 }
 
 // Ten entries a second for each marker reach the laptop; the rest are

@@ -9,6 +9,7 @@
 #include "data/RoundDAO.h"
 #include "data/ScoreEntry.h"
 #include "data/TeamDAO.h"
+#include "live/LiveJson.h"
 #include "support/Globals.h"
 #include "support/Settings.h"
 
@@ -219,8 +220,10 @@ TEST_F(MarkerDeskTest, TheQuizShowsScoresAsEnteredInTableOrderAndNoStanding)
               data::ScoreEntry::Outcome::Saved);
     ASSERT_EQ(post(kim, entry("Brains", "4")).status, 200);
 
-    const app::DeskAnswer quiz = desk.Answer(sam, "GET", "/mark/api/quiz", {});
+    app::DeskAnswer quiz = desk.Answer(sam, "GET", "/mark/api/quiz", {});
     ASSERT_EQ(quiz.status, 200);
+    // The page's words come along in the program's language.
+    EXPECT_EQ(quiz.body.take(QStringLiteral("texts")).toObject(), live::MarkPageTexts());
     EXPECT_EQ(
         json(quiz.body),
         QStringLiteral(

@@ -60,9 +60,10 @@ TEST_F(Language, LoadsTheProgramsAndQtsTexts)
         const char *choice;
         const char *cancel;
         const char *notFound;
-    } cases[] = {{"de", "Abbrechen", "Datei nicht gefunden"},
-                 {"nl", "Annuleren", "Bestand niet gevonden"},
-                 {"fr", "Annuler", "Fichier introuvable"}};
+        const char *tieBreak;
+    } cases[] = {{"de", "Abbrechen", "Datei nicht gefunden", "Stechfrage"},
+                 {"nl", "Annuleren", "Bestand niet gevonden", "Schiftingsvraag"},
+                 {"fr", "Annuler", "Fichier introuvable", "Question subsidiaire"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.choice);
         ASSERT_EQ(InstallTranslations(QString::fromLatin1(c.choice)), QLatin1String(c.choice));
@@ -74,11 +75,30 @@ TEST_F(Language, LoadsTheProgramsAndQtsTexts)
         EXPECT_EQ(page[QStringLiteral("lang")].toString(), QLatin1String(c.choice));
         EXPECT_EQ(page[QStringLiteral("joker")].toString(), QStringLiteral("Joker"));
         EXPECT_NE(page[QStringLiteral("find")].toString(), QStringLiteral("Find my team"));
+        // So does the marking page with the quiz, with the house word for a tie-break
+        // and every blank the page fills.
+        const QJsonObject mark = live::MarkPageTexts();
+        EXPECT_EQ(mark[QStringLiteral("lang")].toString(), QLatin1String(c.choice));
+        EXPECT_EQ(mark[QStringLiteral("joker")].toString(), QStringLiteral("Joker"));
+        EXPECT_TRUE(
+            mark[QStringLiteral("highest")].toString().startsWith(QString::fromUtf8(c.tieBreak)));
+        const QJsonObject english = [] {
+            InstallTranslations(QStringLiteral("en"));
+            return live::MarkPageTexts();
+        }();
+        ASSERT_EQ(InstallTranslations(QString::fromLatin1(c.choice)), QLatin1String(c.choice));
+        for (auto word = english.begin(); word != english.end(); ++word)
+            for (const char *blank : {"%1", "%2", "%3"})
+                EXPECT_EQ(mark[word.key()].toString().contains(QLatin1String(blank)),
+                          word.value().toString().contains(QLatin1String(blank)))
+                    << word.key().toStdString() << " " << blank;
     }
     // English is the source: every text as the code writes it.
     EXPECT_EQ(InstallTranslations(QStringLiteral("en")), QStringLiteral("en"));
     EXPECT_EQ(translated("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     EXPECT_EQ(translated("Failure", "File not found"), QStringLiteral("File not found"));
+    EXPECT_EQ(live::MarkPageTexts()[QStringLiteral("replaceWith")].toString(),
+              QStringLiteral("Replace %1 with %2?"));
 }
 
 } // namespace

@@ -66,7 +66,7 @@ LivePagePart::LivePagePart(data::DBObject *db, QWidget *parent)
     , m_address(new QLabel(this))
     , m_code(new QLabel(this))
     , m_grid(new QGridLayout(this))
-    , m_markersButton(new QPushButton(QStringLiteral("Markers..."), this))
+    , m_markersButton(new QPushButton(tr("Markers..."), this))
     , m_db(db)
 {
     setObjectName(QStringLiteral("fraLivePage"));
@@ -85,7 +85,7 @@ LivePagePart::LivePagePart(data::DBObject *db, QWidget *parent)
     m_grid->addWidget(m_on, 0, 0, 1, 2);
     m_grid->addWidget(settings::Caption(tr("Port:"), m_port, this), 1, 0);
     m_grid->addWidget(m_port, 1, 1, Qt::AlignLeft);
-    m_markersButton->setToolTip(QStringLiteral("The helpers who enter scores from their phones"));
+    m_markersButton->setToolTip(tr("The helpers who enter scores from their phones"));
     m_grid->addWidget(m_markersButton, 1, 1, Qt::AlignRight);
     m_grid->addWidget(m_address, 2, 0, 1, 2);
     m_grid->addWidget(m_code, 0, 2, 4, 1, Qt::AlignRight | Qt::AlignTop);
@@ -141,10 +141,10 @@ QPixmap LivePagePart::Code() const
 void LivePagePart::showMarkers()
 {
     QDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Markers"));
+    dialog.setWindowTitle(tr("Markers"));
     auto *markers = new MarkersPart(
         *m_db, [this] { return static_cast<quint16>(Port().value_or(m_loadedPort)); }, &dialog);
-    auto *close = new QPushButton(QStringLiteral("Close"), &dialog);
+    auto *close = new QPushButton(tr("Close"), &dialog);
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(markers);
     layout->addWidget(close, 0, Qt::AlignRight);

@@ -17,27 +17,27 @@
 namespace rankery::ui {
 
 MarkersPart::MarkersPart(data::DBObject &db, std::function<quint16()> port, QWidget *parent)
-    : QGroupBox(QStringLiteral("Markers"), parent)
+    : QGroupBox(tr("Markers"), parent)
     , m_db(db)
     , m_port(std::move(port))
     , m_list(new QListWidget(this))
     , m_name(new QLineEdit(this))
-    , m_add(new QPushButton(QStringLiteral("Add"), this))
-    , m_remove(new QPushButton(QStringLiteral("Remove"), this))
-    , m_show(new QPushButton(QStringLiteral("Show link"), this))
+    , m_add(new QPushButton(tr("Add"), this))
+    , m_remove(new QPushButton(tr("Remove"), this))
+    , m_show(new QPushButton(tr("Show link"), this))
     , m_link(new QLabel(this))
     , m_code(new QLabel(this))
 {
     setObjectName(QStringLiteral("fraMarkers"));
-    m_list->setAccessibleName(QStringLiteral("Markers"));
+    m_list->setAccessibleName(tr("Markers"));
     m_list->setMaximumHeight(90);
-    m_name->setAccessibleName(QStringLiteral("Marker's name"));
-    m_name->setPlaceholderText(QStringLiteral("Name, then Add"));
+    m_name->setAccessibleName(tr("Marker's name"));
+    m_name->setPlaceholderText(tr("Name, then Add"));
     m_name->setMaxLength(60);
     m_link->setTextFormat(Qt::PlainText);
     m_link->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_link->setAccessibleName(QStringLiteral("Marker's link"));
-    m_code->setAccessibleName(QStringLiteral("Marker's QR code"));
+    m_link->setAccessibleName(tr("Marker's link"));
+    m_code->setAccessibleName(tr("Marker's QR code"));
     m_code->setFixedSize(LivePagePart::CodePixels, LivePagePart::CodePixels);
     m_code->hide();
 
@@ -105,9 +105,9 @@ void MarkersPart::remove()
     if (!selected)
         return;
     const QString name = selected->text();
-    if (support::MsgBox(QStringLiteral("Remove %1? %1's link stops working at once.").arg(name),
-                        support::MsgButtons::YesNo, support::MsgIcon::Question,
-                        QStringLiteral("Markers"), support::MsgDefault::Second)
+    if (support::MsgBox(tr("Remove %1? %1's link stops working at once.").arg(name),
+                        support::MsgButtons::YesNo, support::MsgIcon::Question, tr("Markers"),
+                        support::MsgDefault::Second)
         != support::MsgAnswer::Yes)
         return;
     data::MarkerDAO(m_db).Remove(name);
@@ -127,8 +127,8 @@ void MarkersPart::showLink()
     // After "#", the token is never sent in a request line.
     const QString link
         = support::PageAddresses(m_port()).value(0) + QStringLiteral("mark#") + token;
-    m_link->setText(QStringLiteral("%1's link (any older one has stopped working):\n%2")
-                        .arg(selected->text(), link));
+    m_link->setText(
+        tr("%1's link (any older one has stopped working):\n%2").arg(selected->text(), link));
     m_code->setPixmap(QrPixmap(link.toUtf8(), LivePagePart::CodePixels, true));
     m_code->show();
 }
