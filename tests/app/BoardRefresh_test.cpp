@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QJsonObject>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,29 @@ TEST_F(BoardRefresh, ANewScoreShowsAtOnceAndHiddenPlacesStayHidden)
         }
     }
     EXPECT_TRUE(published);
+}
+
+// While a place is shown alone the board is not drawn again: the room sees
+// the new standings once that place has gone into its line.
+TEST_F(BoardRefresh, ASpotlightEndsBeforeTheNewStandingsShow)
+{
+    AppSettings().RevealStyle = QStringLiteral("spotlight");
+    ASSERT_TRUE(app::ViewResults(windows, 4, 4, QString()));
+    QCoreApplication::processEvents();
+    board().Form_KeyPress('3');
+    ASSERT_TRUE(board().Spotlight().active());
+    ASSERT_NO_FATAL_FAILURE(save(6, "55"));
+    EXPECT_TRUE(board().Spotlight().active());
+    EXPECT_EQ(line(TeamName(6)).position, 6); // not yet drawn again
+
+    QTest::keyClick(&board(), Qt::Key_Space); // ends the spotlight only
+    ASSERT_FALSE(board().Spotlight().active());
+    QTest::qWait(400);
+    EXPECT_EQ(line(TeamName(6)).position, 1);
+    EXPECT_TRUE(line(TeamName(6)).hidden);
+    EXPECT_TRUE(line(TeamName(1)).hidden);
+    EXPECT_FALSE(line(TeamName(2)).hidden); // third, revealed by the spotlight
+    EXPECT_EQ(line(TeamName(2)).position, 3);
 }
 
 } // namespace
