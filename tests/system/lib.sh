@@ -4,18 +4,29 @@
 #   . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # A fresh work folder /tmp/rankery-NAME-XXXXXX and a display number; both,
-# Xvfb and the program go when the script exits.
+# Xvfb, the program and a browser the script started (chromium_pid) go when
+# the script exits.
 start_work() {
     work="$(mktemp -d "/tmp/rankery-$1-XXXXXX")"
     display=":$((90 + RANDOM % 900))"
     xvfb_pid=""
     rankery_pid=""
+    chromium_pid=""
     trap cleanup EXIT
 }
 cleanup() {
+    if [ -n "$chromium_pid" ]; then
+        kill "$chromium_pid" 2>/dev/null || true
+        wait "$chromium_pid" 2>/dev/null || true
+    fi
     [ -n "$rankery_pid" ] && kill -9 "$rankery_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
+}
+
+# A TCP port on loopback that nothing listens on.
+free_port() {
+    python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
 }
 
 # Waits up to TRIES tenths of a second for the display number Xvfb writes to

@@ -18,21 +18,11 @@ rm -f "$artifacts"/*.png
 
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 start_work livepage
-chromium_pid=""
-stop_all() {
-    if [ -n "$chromium_pid" ]; then
-        kill "$chromium_pid" 2>/dev/null || true
-        wait "$chromium_pid" 2>/dev/null || true
-    fi
-    cleanup
-}
-trap stop_all EXIT
-
 fail() { echo "FAILED: $*" >&2; [ -f "$work/stderr" ] && sed 's/^/rankery: /' "$work/stderr" >&2; exit 1; }
 
 cp -a "$source_program" "$work/program"
 db="$work/program/Rankery.MDB"
-port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+port="$(free_port)"
 printf '[Application]\r\nLivePage=1\r\nLivePort=%s\r\n' "$port" > "$work/program/Rankery.INI"
 export RANKERY_LIVE_ADDRESS=127.0.0.1
 page="http://127.0.0.1:$port/"

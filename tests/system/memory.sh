@@ -84,7 +84,7 @@ measure
 off_kb="$peak_kb"
 alone_kb="$main_kb"
 # The same with the live page on, served on loopback only.
-port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+port="$(free_port)"
 printf '[Application]\r\nLivePage=1\r\nLivePort=%s\r\n' "$port" > "$work/program/Rankery.INI"
 RANKERY_LIVE_ADDRESS=127.0.0.1 measure
 bound_row "Empty Qt Widgets window, peak resident size" "$empty_kb"

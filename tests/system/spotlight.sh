@@ -15,16 +15,6 @@ rm -f "$artifacts"/*.png "$artifacts"/*.txt
 
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 start_work spotlight
-chromium_pid=""
-stop_all() {
-    if [ -n "$chromium_pid" ]; then
-        kill "$chromium_pid" 2>/dev/null || true
-        wait "$chromium_pid" 2>/dev/null || true
-    fi
-    cleanup
-}
-trap stop_all EXIT
-
 fail() { echo "FAILED: $*" >&2; [ -f "$work/stderr" ] && sed 's/^/rankery: /' "$work/stderr" >&2; exit 1; }
 command -v tesseract >/dev/null || fail "tesseract is not installed"
 
@@ -39,7 +29,7 @@ for i in "${!teams[@]}"; do
 done
 third="${teams[2]}" third_total=76
 
-port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+port="$(free_port)"
 printf '[Application]\r\nLivePage=1\r\nLivePort=%s\r\nRevealStyle=spotlight\r\n' "$port" \
     > "$work/program/Rankery.INI"
 export RANKERY_LIVE_ADDRESS=127.0.0.1
