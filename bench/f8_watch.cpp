@@ -19,6 +19,7 @@
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include "bench/WindowProperties.h"
 #include "bench/XvfbDisplay.h"
 
 namespace {
@@ -49,9 +50,7 @@ public:
         xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
         xcb_damage_create(m_connection, xcb_generate_id(m_connection), m_root,
                           XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
-        m_pidAtom = atom("_NET_WM_PID");
-        m_nameAtom = atom("_NET_WM_NAME");
-        m_utf8Atom = atom("UTF8_STRING");
+        m_window.emplace(m_connection);
         xcb_flush(m_connection);
     }
     ~Screen() { xcb_disconnect(m_connection); }
@@ -67,8 +66,8 @@ public:
             if ((event.response_type & 0x7f) != XCB_MAP_NOTIFY)
                 return false;
             const auto &notify = reinterpret_cast<const xcb_map_notify_event_t &>(event);
-            if (notify.event != m_root || windowPid(notify.window) != pid
-                || windowName(notify.window).rfind(prefix, 0) != 0)
+            if (notify.event != m_root || m_window->pid(notify.window) != pid
+                || m_window->name(notify.window).rfind(prefix, 0) != 0)
                 return false;
             found = notify.window;
             return true;
@@ -111,53 +110,10 @@ private:
         }
     }
 
-    xcb_atom_t atom(const char *name)
-    {
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-            m_connection,
-            xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-            nullptr);
-        if (!reply)
-            die(std::string("cannot intern ") + name);
-        const xcb_atom_t value = reply->atom;
-        std::free(reply);
-        return value;
-    }
-
-    std::string property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
-    {
-        xcb_get_property_reply_t *reply = xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, window, name, type, 0, 1024), nullptr);
-        if (!reply)
-            return {};
-        std::string value(static_cast<const char *>(xcb_get_property_value(reply)),
-                          static_cast<std::size_t>(xcb_get_property_value_length(reply)));
-        std::free(reply);
-        return value;
-    }
-
-    pid_t windowPid(xcb_window_t window)
-    {
-        const std::string value = property(window, m_pidAtom, XCB_ATOM_CARDINAL);
-        if (value.size() != 4)
-            return -1;
-        uint32_t pid = 0;
-        std::memcpy(&pid, value.data(), 4);
-        return static_cast<pid_t>(pid);
-    }
-
-    std::string windowName(xcb_window_t window)
-    {
-        std::string name = property(window, m_nameAtom, m_utf8Atom);
-        return name.empty() ? property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) : name;
-    }
-
     xcb_connection_t *m_connection = nullptr;
     xcb_window_t m_root = 0;
     uint8_t m_damageEvent = 0;
-    xcb_atom_t m_pidAtom = 0;
-    xcb_atom_t m_nameAtom = 0;
-    xcb_atom_t m_utf8Atom = 0;
+    std::optional<rankery::bench::WindowProperties> m_window;
 };
 
 pid_t spawn(const std::vector<std::string> &command, const fs::path &folder)

@@ -32,6 +32,7 @@
 #include <vector>
 #include <xcb/xcb.h>
 
+#include "bench/WindowProperties.h"
 #include "bench/XvfbDisplay.h"
 
 namespace {
@@ -68,9 +69,7 @@ public:
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
-        m_pidAtom = atom("_NET_WM_PID");
-        m_nameAtom = atom("_NET_WM_NAME");
-        m_utf8Atom = atom("UTF8_STRING");
+        m_window.emplace(m_connection);
         xcb_flush(m_connection);
     }
     ~Watcher() { xcb_disconnect(m_connection); }
@@ -93,8 +92,8 @@ public:
                 if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
                     const auto *notify = reinterpret_cast<xcb_map_notify_event_t *>(event);
                     const Clock::time_point when = Clock::now();
-                    if (notify->event == m_root && windowPid(notify->window) == pid)
-                        map = Map{when, windowName(notify->window)};
+                    if (notify->event == m_root && m_window->pid(notify->window) == pid)
+                        map = Map{when, m_window->name(notify->window)};
                 }
                 std::free(event);
                 if (map)
@@ -116,52 +115,9 @@ public:
     bool reaped(pid_t pid) const { return m_reaped == pid; }
 
 private:
-    xcb_atom_t atom(const char *name)
-    {
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-            m_connection,
-            xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-            nullptr);
-        if (!reply)
-            die(std::string("cannot intern ") + name);
-        const xcb_atom_t value = reply->atom;
-        std::free(reply);
-        return value;
-    }
-
-    std::string property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
-    {
-        xcb_get_property_reply_t *reply = xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, window, name, type, 0, 1024), nullptr);
-        if (!reply)
-            return {};
-        std::string value(static_cast<const char *>(xcb_get_property_value(reply)),
-                          static_cast<std::size_t>(xcb_get_property_value_length(reply)));
-        std::free(reply);
-        return value;
-    }
-
-    pid_t windowPid(xcb_window_t window)
-    {
-        const std::string value = property(window, m_pidAtom, XCB_ATOM_CARDINAL);
-        if (value.size() != 4)
-            return -1;
-        uint32_t pid = 0;
-        std::memcpy(&pid, value.data(), 4);
-        return static_cast<pid_t>(pid);
-    }
-
-    std::string windowName(xcb_window_t window)
-    {
-        std::string name = property(window, m_nameAtom, m_utf8Atom);
-        return name.empty() ? property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) : name;
-    }
-
     xcb_connection_t *m_connection = nullptr;
     xcb_window_t m_root = 0;
-    xcb_atom_t m_pidAtom = 0;
-    xcb_atom_t m_nameAtom = 0;
-    xcb_atom_t m_utf8Atom = 0;
+    std::optional<rankery::bench::WindowProperties> m_window;
     pid_t m_reaped = -1;
 };
 
