@@ -24,6 +24,20 @@ cleanup() {
     rm -rf "$work"
 }
 
+# Starts headless Chromium for the script (stopped by cleanup) and sets
+# devtools to its DevTools port line; false when it did not start.
+start_chromium() {
+    local sandbox=()
+    [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
+    chromium --headless=new "${sandbox[@]}" --disable-gpu --disable-background-networking \
+        --disable-component-update --disable-sync --no-first-run --user-data-dir="$work/chrome" \
+        --remote-debugging-address=127.0.0.1 --remote-debugging-port=0 about:blank \
+        >"$work/chromium.log" 2>&1 &
+    chromium_pid=$!
+    for _ in $(seq 100); do [ -s "$work/chrome/DevToolsActivePort" ] && break; sleep 0.1; done
+    devtools="$(head -n 1 "$work/chrome/DevToolsActivePort" 2>/dev/null)"
+}
+
 # A TCP port on loopback that nothing listens on.
 free_port() {
     python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'

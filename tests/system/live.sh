@@ -51,15 +51,7 @@ curl -sf -o /dev/null "$page" || fail "the live page is not served on port $port
 
 # Chromium as Debian ships it, headless, with a fresh profile, talking to
 # nothing but loopback.
-sandbox=()
-[ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
-chromium --headless=new "${sandbox[@]}" --disable-gpu --disable-background-networking \
-    --disable-component-update --disable-sync --no-first-run --user-data-dir="$work/chrome" \
-    --remote-debugging-address=127.0.0.1 --remote-debugging-port=0 about:blank \
-    >"$work/chromium.log" 2>&1 &
-chromium_pid=$!
-for _ in $(seq 100); do [ -s "$work/chrome/DevToolsActivePort" ] && break; sleep 0.1; done
-devtools="$(head -n 1 "$work/chrome/DevToolsActivePort" 2>/dev/null)" || fail "Chromium did not start"
+start_chromium || fail "Chromium did not start"
 
 hidden=("Secret Squirrels" "Hidden Depths" "Dark Horses")
 board_shot() { import -display "$display" -window root "$artifacts/$1.png"; }

@@ -83,15 +83,7 @@ board_pages() {
     curl -sf "${page}board.json" | python3 -c 'import json, sys; m = json.load(sys.stdin)["page"]; print(m.split("/")[1] if m else 1)'
 }
 
-sandbox=()
-[ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
-chromium --headless=new "${sandbox[@]}" --disable-gpu --disable-background-networking \
-    --disable-component-update --disable-sync --no-first-run --user-data-dir="$work/chrome" \
-    --remote-debugging-address=127.0.0.1 --remote-debugging-port=0 about:blank \
-    >"$work/chromium.log" 2>&1 &
-chromium_pid=$!
-for _ in $(seq 100); do [ -s "$work/chrome/DevToolsActivePort" ] && break; sleep 0.1; done
-devtools="$(head -n 1 "$work/chrome/DevToolsActivePort" 2>/dev/null)" || fail "Chromium did not start"
+start_chromium || fail "Chromium did not start"
 
 # The page at ADDRESS (after the server's /), then STEPS (see livecheck).
 browse() {

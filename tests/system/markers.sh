@@ -60,15 +60,7 @@ link_a="$(link_of 'Sam')" || true
 link_b="$(link_of 'Alex')" || true
 [ -n "$link_a" ] && [ -n "$link_b" ] || fail "no marker's link printed"
 
-sandbox=()
-[ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
-chromium --headless=new "${sandbox[@]}" --disable-gpu --disable-background-networking \
-    --disable-component-update --disable-sync --no-first-run --user-data-dir="$work/chrome" \
-    --remote-debugging-address=127.0.0.1 --remote-debugging-port=0 about:blank \
-    >"$work/chromium.log" 2>&1 &
-chromium_pid=$!
-for _ in $(seq 100); do [ -s "$work/chrome/DevToolsActivePort" ] && break; sleep 0.1; done
-devtools="$(head -n 1 "$work/chrome/DevToolsActivePort" 2>/dev/null)" || fail "Chromium did not start"
+start_chromium || fail "Chromium did not start"
 browse() {
     local link="$1"
     shift
