@@ -3,7 +3,6 @@
 #include "app/MarkerDesk.h"
 
 #include "data/DBObject.h"
-#include "data/EveningHistory.h"
 #include "live/LiveService.h"
 #include "support/Globals.h"
 #include "support/MessageBox.h"
@@ -26,7 +25,8 @@ QString listenAddress()
 
 } // namespace
 
-void ConnectMarkerDesk(live::LiveService &service, data::DBObject &db, std::function<void()> saved)
+void ConnectMarkerDesk(live::LiveService &service, data::DBObject &db, data::Evening &evening,
+                       std::function<void()> saved)
 {
     // One desk a service: a program started again in the same run answers
     // each request once, not once per start.
@@ -34,7 +34,7 @@ void ConnectMarkerDesk(live::LiveService &service, data::DBObject &db, std::func
     delete service.Markers().findChild<QObject *>(name, Qt::FindDirectChildrenOnly);
     auto *desk = new QObject(&service.Markers());
     desk->setObjectName(name);
-    auto markers = std::make_shared<MarkerDesk>(db, data::EveningHistory());
+    auto markers = std::make_shared<MarkerDesk>(db, evening);
     markers->saved = std::move(saved);
     // On the window thread, where every save is made; the answer goes back
     // once the save is committed.

@@ -4,7 +4,8 @@
 
 namespace rankery::data {
 class DBObject;
-}
+struct Evening;
+} // namespace rankery::data
 namespace rankery::live {
 class LiveService;
 }
@@ -19,8 +20,10 @@ namespace rankery::app {
 bool ApplyLivePage(live::LiveService &service);
 
 // Answers the markers' requests of service's page servers through the desk
-// (app/MarkerDesk.h) on db, for as long as service lives; saved runs after
-// each score a marker saved.
-void ConnectMarkerDesk(live::LiveService &service, data::DBObject &db, std::function<void()> saved);
+// (app/MarkerDesk.h) on db, for as long as service lives. A marker's score
+// is a step of evening, which the host can take back as one of their own;
+// saved runs after each score a marker saved.
+void ConnectMarkerDesk(live::LiveService &service, data::DBObject &db, data::Evening &evening,
+                       std::function<void()> saved);
 
 } // namespace rankery::app

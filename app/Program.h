@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DBObject.h"
+#include "data/EveningHistory.h"
 #include "live/LiveService.h"
 #include "render/BoardSnapshot.h"
 #include "support/Logging.h"
@@ -39,6 +40,8 @@ public:
     support::Logging &log() { return m_log; }
     data::DBObject &database() { return m_database; }
     render::BoardPublisher &board() { return m_board; }
+    // What the entry windows and the markers can take back, one for them all.
+    data::Evening &evening() { return m_evening; }
     live::LiveService &live() { return m_live; }
 
 signals:
@@ -65,6 +68,7 @@ private:
     support::Logging m_log;
     LogInstalled m_logInstalled{m_log};
     data::DBObject m_database;
+    data::Evening m_evening;
     render::BoardPublisher m_board;
     // After the publisher, so that it stops serving before the publisher goes.
     live::LiveService m_live{m_board};

@@ -22,8 +22,9 @@ public:
                                               = std::make_unique<ui::CupsPrinterSystem>())
         : m_printers(std::move(printers))
         , m_shell(windows, program.live())
-        , windows(program.database(), program.log(), program.board(), program.settings(),
-                  program.folder(), program.sharedFolder(), m_shell, *m_printers)
+        , windows(program.database(), program.evening(), program.log(), program.board(),
+                  program.settings(), program.folder(), program.sharedFolder(), m_shell,
+                  *m_printers)
     {
     }
     Q_DISABLE_COPY_MOVE(ProgramWindows)

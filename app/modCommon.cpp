@@ -113,7 +113,7 @@ bool Main(ui::Windows &windows, live::LiveService &live, const QString &programF
 {
     data::DBObject &database = windows.services().database;
     // A marker's score shows at once in an open Result Entry, board and list.
-    ConnectMarkerDesk(live, database, [&windows] {
+    ConnectMarkerDesk(live, database, windows.services().evening, [&windows] {
         if (ui::frmResultEntry *entry = windows.form<ui::frmResultEntry>().get();
             entry && entry->isVisible())
             entry->ShowStoredScores();

@@ -8,6 +8,7 @@
 
 #include "data/DBObject.h"
 #include "data/Database.h"
+#include "data/EveningHistory.h"
 #include "data/MarkerDAO.h"
 #include "data/Records.h"
 #include "data/ResultDAO.h"
@@ -161,7 +162,8 @@ int main(int argc, char **argv)
     AppSettings().LivePort = port;
     render::BoardPublisher board;
     live::LiveService service(board);
-    app::ConnectMarkerDesk(service, Connection(), [] {});
+    data::Evening evening;
+    app::ConnectMarkerDesk(service, Connection(), evening, [] {});
     if (!app::ApplyLivePage(service)) {
         std::fprintf(stderr, "marker_bench: the live page did not start\n");
         return 1;

@@ -39,10 +39,4 @@ bool RedoResultChange(DBObject &db, const ResultChange &change)
     return Store(db, change, change.After);
 }
 
-Evening &EveningHistory()
-{
-    static Evening evening;
-    return evening;
-}
-
 } // namespace rankery::data

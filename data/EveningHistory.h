@@ -103,8 +103,9 @@ template<typename Record> struct SetupChange
     Record after{};
 };
 
-// What the evening's entry windows can take back. It lives for the program's
-// run, across the windows' openings.
+// What the evening's entry windows and markers can take back. The program
+// holds one for its run, across the windows' openings, and hands it to each
+// part that records or takes back a step.
 struct Evening
 {
     static constexpr std::size_t ResultDepth = 1000;
@@ -118,7 +119,5 @@ struct Evening
 
     void Clear() { *this = Evening(); }
 };
-
-Evening &EveningHistory();
 
 } // namespace rankery::data

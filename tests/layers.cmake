@@ -16,9 +16,10 @@ cmake_minimum_required(VERSION 3.25)
 set(layers support data render live ui app)
 set(window_modules QtWidgets QtGui QtPrintSupport)
 # The layers that are handed their parts by app, and what reaching for a
-# shared instance looks like there.
+# shared instance looks like there (the evening's history is the program's
+# too, handed to the windows and the markers).
 set(handed_layers data render live ui)
-set(reached_for "#[ \t]*include[ \t]*[\"<]support/Globals\\.h|[A-Za-z_]::instance\\(\\)|(^|[^A-Za-z_:.>])(AppDatabase|AppLog|AppUtilities|AppSession|DBEngine)\\(|(^|[^A-Za-z_.>])form<[A-Za-z_:]+>\\(\\)")
+set(reached_for "#[ \t]*include[ \t]*[\"<]support/Globals\\.h|[A-Za-z_]::instance\\(\\)|(^|[^A-Za-z_:.>])(AppDatabase|AppLog|AppUtilities|AppSession|DBEngine)\\(|(^|[^A-Za-z_.>])((rankery::)?data::)?EveningHistory[ \t]*\\(|(^|[^A-Za-z_.>])form<[A-Za-z_:]+>\\(\\)")
 
 # Every class header of the window modules (<QWidget>, <QColor>, ...).
 set(window_headers)

@@ -91,7 +91,7 @@ protected:
         port = FreePort();
         AppSettings().LivePage = 1;
         AppSettings().LivePort = port;
-        app::ConnectMarkerDesk(TestLive(), connection(), [this] {
+        app::ConnectMarkerDesk(TestLive(), connection(), history, [this] {
             if (ui::frmResultEntry *entry = form<ui::frmResultEntry>().get();
                 entry && entry->isVisible())
                 entry->ShowStoredScores();
@@ -264,7 +264,7 @@ TEST_F(MarkerLinkTest, FiveMarkersAndTheHostTypingLoseAndDoubleNothing)
         QueryOn(databasePath(), QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Results "
                                                "GROUP BY RoundID, TeamID HAVING COUNT(*)>1)")),
         QStringLiteral("0"));
-    EXPECT_EQ(data::EveningHistory().scoresSaved, static_cast<quint64>(markers * teams + typed));
+    EXPECT_EQ(history.scoresSaved, static_cast<quint64>(markers * teams + typed));
 }
 
 } // namespace

@@ -87,7 +87,6 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(ProgramFixture::SetUp());
-        data::EveningHistory().Clear(); // what the entry windows can take back
         if (installShell)
             shell.use(installShell(windows, publisher));
     }
@@ -104,10 +103,11 @@ protected:
     template<typename W> ui::Form<W> &form() const { return windows.form<W>(); }
 
     render::BoardPublisher publisher;
+    data::Evening history; // what the test's entry windows and markers can take back
     TestShell shell;
     TestPrinters printers;
-    mutable ui::Windows windows{connection(), log(),         publisher, AppSettings(),
-                                AppPath,      AppSharedPath, shell,     printers};
+    mutable ui::Windows windows{connection(), history,       log(), publisher, AppSettings(),
+                                AppPath,      AppSharedPath, shell, printers};
     ModalWatchdog watchdog;
 };
 

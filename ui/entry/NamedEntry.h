@@ -58,7 +58,7 @@ void TakeSelectedName(const ListView &list, int column, QLineEdit &box);
 //   Get, Name            the store's look-up by identifier, the record's name
 //   NameColumn           where the list shows the name (as ShownName)
 //   ShowNew(items, r)    adds the row of a new record
-//   Steps()              the evening's history of its deletes and renames
+//   Steps(evening)       the evening's history of its deletes and renames
 // fill(record) sets what the window holds besides the name. True when done
 // or cancelled by the operator.
 template<typename Rows, typename Fill>
@@ -76,7 +76,7 @@ bool Apply(const Services &services, qint32 operation, const QString &id, const 
         const std::shared_ptr<Record> before = (Store(services.database).*Rows::Get)(id);
         if (!before || !Store(services.database).Delete(id))
             return false;
-        Rows::Steps().Add(Change{Change::Kind::Deleted, *before});
+        Rows::Steps(services.evening).Add(Change{Change::Kind::Deleted, *before});
     }
 
     std::shared_ptr<Record> record;
@@ -95,7 +95,7 @@ bool Apply(const Services &services, qint32 operation, const QString &id, const 
         if (!Store(services.database).Save(*record))
             return false;
         if (before)
-            Rows::Steps().Add(Change{Change::Kind::Renamed, *before, *record});
+            Rows::Steps(services.evening).Add(Change{Change::Kind::Renamed, *before, *record});
     }
 
     switch (operation) {
@@ -151,17 +151,17 @@ bool StoreStep(data::DBObject &db, const data::SetupChange<typename Rows::Record
     return false;
 }
 
-// Takes the newest step back (undo) or does the newest step taken back
-// again. The step, or nothing when there was none or the store refused
+// Takes the newest step of evening back (undo) or does the newest step taken
+// back again. The step, or nothing when there was none or the store refused
 // (the step then stays for another try, and failed tells which).
 template<typename Rows>
-std::optional<data::SetupChange<typename Rows::Record>> StepLast(data::DBObject &db, bool undo,
-                                                                 bool &failed)
+std::optional<data::SetupChange<typename Rows::Record>>
+StepLast(data::DBObject &db, data::Evening &evening, bool undo, bool &failed)
 {
     using Change = data::SetupChange<typename Rows::Record>;
 
     failed = false;
-    auto &steps = Rows::Steps();
+    auto &steps = Rows::Steps(evening);
     if (undo ? !steps.CanUndo() : !steps.CanRedo())
         return std::nullopt;
     const Change step = undo ? steps.NextUndo() : steps.NextRedo();
@@ -183,9 +183,10 @@ std::optional<data::SetupChange<typename Rows::Record>>
 TakeBackLast(const Services &services, const char *component, bool undo = true)
 {
     bool failed = false;
-    auto step = support::trap({undo ? "UndoChange" : "RedoChange", component},
-                              std::optional<data::SetupChange<typename Rows::Record>>(),
-                              [&] { return StepLast<Rows>(services.database, undo, failed); });
+    auto step = support::trap(
+        {undo ? "UndoChange" : "RedoChange", component},
+        std::optional<data::SetupChange<typename Rows::Record>>(),
+        [&] { return StepLast<Rows>(services.database, services.evening, undo, failed); });
     if (failed)
         ShowSaveFailure(
             services.log,

@@ -28,9 +28,9 @@ struct RoundRows
     static constexpr int MaxColumn = 2;
     static constexpr int TieBreakColumn = 3;
 
-    static data::History<data::SetupChange<data::Round>> &Steps()
+    static data::History<data::SetupChange<data::Round>> &Steps(data::Evening &evening)
     {
-        return data::EveningHistory().rounds;
+        return evening.rounds;
     }
 
     static QString MaxText(const data::Round &round);

@@ -223,7 +223,7 @@ bool frmResultEntry::UpdateResult(const QString &roundId, const QString &teamId,
             request.maxScore = round->MaxScore;
             request.tieBreak = round->TieBreak;
         }
-        data::ScoreEntry entry(m_services.database, data::EveningHistory());
+        data::ScoreEntry entry(m_services.database, m_services.evening);
         request.jokerPlayedIn = entry.JokerPlayedIn(teamId, roundId);
         // Saved while the dialog is open, so that a refused save can be tried again.
         std::optional<data::Result> saved;
@@ -289,8 +289,7 @@ void frmResultEntry::UndoEntry()
 {
     const qint64 errors = m_services.log.ErrorCount();
     bool failed = false;
-    if (const auto change
-        = data::ScoreEntry(m_services.database, data::EveningHistory()).Undo(failed))
+    if (const auto change = data::ScoreEntry(m_services.database, m_services.evening).Undo(failed))
         ShowRound(change->RoundID, change->TeamID);
     else if (failed)
         ShowSaveFailure(m_services.log, tr("The entry was not taken back"), errors);
@@ -300,8 +299,7 @@ void frmResultEntry::RedoEntry()
 {
     const qint64 errors = m_services.log.ErrorCount();
     bool failed = false;
-    if (const auto change
-        = data::ScoreEntry(m_services.database, data::EveningHistory()).Redo(failed))
+    if (const auto change = data::ScoreEntry(m_services.database, m_services.evening).Redo(failed))
         ShowRound(change->RoundID, change->TeamID);
     else if (failed)
         ShowSaveFailure(m_services.log, tr("The entry was not done again"), errors);

@@ -381,7 +381,7 @@ bool frmRoundEntry::SetTieBreak(const QString &roundId, bool wanted)
     Change step{Change::Kind::TieBreak, data::Round{}, data::Round{}};
     step.before.RoundID = before;
     step.after.RoundID = after;
-    RoundRows::Steps().Add(std::move(step));
+    RoundRows::Steps(m_services.evening).Add(std::move(step));
     // Another round may have stopped being the tie-break: show them all as stored.
     RoundRows::ShowTieBreak(lvRounds->listItems(), after);
     return true;

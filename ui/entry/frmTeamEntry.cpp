@@ -45,9 +45,9 @@ struct TeamRows
     static constexpr auto IdOf = &data::Team::TeamID;
     static constexpr int NameColumn = 0;
 
-    static data::History<data::SetupChange<data::Team>> &Steps()
+    static data::History<data::SetupChange<data::Team>> &Steps(data::Evening &evening)
     {
-        return data::EveningHistory().teams;
+        return evening.teams;
     }
 
     static void ShowChanged(ListItem row, const data::Team &team) { row.setText(team.TeamName); }

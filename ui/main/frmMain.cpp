@@ -192,10 +192,10 @@ void frmMain::FormOperation(qint32 operation)
         case 4:
             if (NeedsSelectedRound()) {
                 // Afterwards the selector shows the round last scored there.
-                const quint64 saved = data::EveningHistory().scoresSaved;
+                const quint64 saved = m_services.evening.scoresSaved;
                 m_services.shell.ResultEntry(SelectedRoundId());
-                if (data::EveningHistory().scoresSaved != saved)
-                    SelectRound(data::EveningHistory().lastScoredRound);
+                if (m_services.evening.scoresSaved != saved)
+                    SelectRound(m_services.evening.lastScoredRound);
             }
             break;
         case 5:

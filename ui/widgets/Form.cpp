@@ -5,11 +5,12 @@
 
 namespace rankery::ui {
 
-Windows::Windows(data::DBObject &database, support::Logging &log, render::BoardPublisher &board,
-                 support::Settings &settings, const QString &programFolder,
-                 const QString &sharedFolder, Shell &shell, PrinterSystem &printers)
-    : m_services{database, log,      board,         shell,       printers,
-                 *this,    settings, programFolder, sharedFolder}
+Windows::Windows(data::DBObject &database, data::Evening &evening, support::Logging &log,
+                 render::BoardPublisher &board, support::Settings &settings,
+                 const QString &programFolder, const QString &sharedFolder, Shell &shell,
+                 PrinterSystem &printers)
+    : m_services{database, evening, log,      board,         shell,
+                 printers, *this,   settings, programFolder, sharedFolder}
 {
 }
 

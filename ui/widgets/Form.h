@@ -81,9 +81,10 @@ private:
 class Windows
 {
 public:
-    Windows(data::DBObject &database, support::Logging &log, render::BoardPublisher &board,
-            support::Settings &settings, const QString &programFolder, const QString &sharedFolder,
-            Shell &shell, PrinterSystem &printers);
+    Windows(data::DBObject &database, data::Evening &evening, support::Logging &log,
+            render::BoardPublisher &board, support::Settings &settings,
+            const QString &programFolder, const QString &sharedFolder, Shell &shell,
+            PrinterSystem &printers);
     ~Windows();
     Q_DISABLE_COPY_MOVE(Windows)
 

@@ -4,7 +4,8 @@
 
 namespace rankery::data {
 class DBObject;
-}
+struct Evening;
+} // namespace rankery::data
 namespace rankery::render {
 class BoardPublisher;
 }
@@ -24,6 +25,8 @@ class Windows;
 struct Services
 {
     data::DBObject &database;
+    // The steps the entry windows can take back, shared by them all and the markers.
+    data::Evening &evening;
     support::Logging &log;
     render::BoardPublisher &board; // where the board publishes what it shows
     Shell &shell; // the program around the windows: the other windows, the settings file, the end
