@@ -244,24 +244,27 @@ int RunCommandLine(Program &program, const CommandLine &line)
     // The import reads no setting; the export's places and scores follow the
     // ranking and the half points; the new evening's archive is named by the
     // quiz title, and the season follows its own settings as well.
-    QStringList settings;
+    QStringList keys;
     if (line.action == Action::ExportCsv || line.action == Action::SeasonCsv)
-        settings << QStringLiteral("Ranking") << QStringLiteral("HalfPoints");
+        keys << QStringLiteral("Ranking") << QStringLiteral("HalfPoints");
     if (line.action == Action::NewEvening || line.action == Action::SeasonCsv)
-        settings << QStringLiteral("QuizTitle");
+        keys << QStringLiteral("QuizTitle");
     if (line.action == Action::MarkerLink)
-        settings << QStringLiteral("LivePort");
+        keys << QStringLiteral("LivePort");
     if (line.action == Action::SeasonCsv)
-        settings << QStringLiteral("SeasonName") << QStringLiteral("SeasonRule")
-                 << QStringLiteral("SeasonPoints") << QStringLiteral("SeasonBest");
+        keys << QStringLiteral("SeasonName") << QStringLiteral("SeasonRule")
+             << QStringLiteral("SeasonPoints") << QStringLiteral("SeasonBest");
     if (!FindProgramFolder(program)
-        || !OpenProgramFolder(program.database(), program.folder(), settings))
+        || !OpenProgramFolder(program.database(), program.folder(), program.settings(), keys))
         return 1;
+    const support::Settings &settings = program.settings();
     switch (line.action) {
     case Action::ImportTeams: return importTeams(program.database(), line.file);
     case Action::NewEvening: return RunNewEvening(program.database(), program.folder());
-    case Action::SeasonCsv: return RunSeasonCsv(program.database(), line.file);
-    case Action::MarkerLink: return RunMarkerLink(program.database(), line.marker);
+    case Action::SeasonCsv: return RunSeasonCsv(program.database(), line.file, settings);
+    case Action::MarkerLink:
+        return RunMarkerLink(program.database(), line.marker,
+                             static_cast<quint16>(settings.LivePort));
     case Action::RemoveMarker: return RunRemoveMarker(program.database(), line.marker);
     default: return exportCsv(program.database(), line.file, line.round);
     }

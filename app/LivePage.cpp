@@ -4,8 +4,8 @@
 
 #include "data/DBObject.h"
 #include "live/LiveService.h"
-#include "support/Globals.h"
 #include "support/MessageBox.h"
+#include "support/Settings.h"
 
 #include <QCoreApplication>
 
@@ -46,22 +46,22 @@ void ConnectMarkerDesk(live::LiveService &service, data::DBObject &db, data::Eve
                      });
 }
 
-bool ApplyLivePage(live::LiveService &service)
+bool ApplyLivePage(live::LiveService &service, const support::Settings &settings)
 {
-    if (AppSettings().LivePage != 1) {
+    if (settings.LivePage != 1) {
         service.Stop();
         return true;
     }
-    if (service.IsRunning() && service.Port() == AppSettings().LivePort)
+    if (service.IsRunning() && service.Port() == settings.LivePort)
         return true;
 
     QString reason;
-    if (service.Start(listenAddress(), static_cast<quint16>(AppSettings().LivePort), &reason))
+    if (service.Start(listenAddress(), static_cast<quint16>(settings.LivePort), &reason))
         return true;
     support::MsgBox(QCoreApplication::translate(
                         "LivePage", "The live page cannot use port %1: %2.\n\nRankery goes on "
                                     "without it. Choose another port in the settings.")
-                        .arg(AppSettings().LivePort)
+                        .arg(settings.LivePort)
                         .arg(reason),
                     support::MsgButtons::OK, support::MsgIcon::Exclamation,
                     QCoreApplication::translate("LivePage", "Live page"));

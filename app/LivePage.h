@@ -9,15 +9,18 @@ struct Evening;
 namespace rankery::live {
 class LiveService;
 }
+namespace rankery::support {
+struct Settings;
+}
 
 namespace rankery::app {
 
-// Serves the live page (through service) on every network interface, on the LivePort setting,
-// while the LivePage setting is 1, and stops it when it is 0. A running page
+// Serves the live page (through service) on every network interface, on the
+// LivePort of settings, while their LivePage is 1, and stops it when it is 0. A running page
 // on the same port goes on untouched, so open phones stay connected. A port
 // that cannot be used gets one message; the program goes on without the
 // page and the call answers false.
-bool ApplyLivePage(live::LiveService &service);
+bool ApplyLivePage(live::LiveService &service, const support::Settings &settings);
 
 // Answers the markers' requests of service's page servers through the desk
 // (app/MarkerDesk.h) on db, for as long as service lives. A marker's score

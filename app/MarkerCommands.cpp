@@ -32,16 +32,13 @@ QString MarkerLink(const QString &token, quint16 port)
     return support::PageAddresses(port).value(0) + QStringLiteral("mark#") + token;
 }
 
-int RunMarkerLink(data::DBObject &database, const QString &name)
+int RunMarkerLink(data::DBObject &database, const QString &name, quint16 port)
 {
     const QString token = data::MarkerDAO(database).IssueToken(name);
     if (token.isEmpty())
         return fail(
             QStringLiteral("cannot make a link for %1: %2").arg(name.trimmed(), cause(database)));
-    std::fputs((MarkerLink(token, static_cast<quint16>(AppSettings().LivePort)) + QLatin1Char('\n'))
-                   .toLocal8Bit()
-                   .constData(),
-               stdout);
+    std::fputs((MarkerLink(token, port) + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
     std::fflush(stdout);
     return 0;
 }

@@ -13,9 +13,9 @@ namespace rankery::app {
 // The link a marker's phone opens: http://<address>:<port>/mark#<token>.
 QString MarkerLink(const QString &token, quint16 port);
 
-// --marker-link NAME: adds the marker when new and prints a new link; an
-// older link of the marker stops working. 0 done, 1 failed.
-int RunMarkerLink(data::DBObject &database, const QString &name);
+// --marker-link NAME: adds the marker when new and prints a new link on the
+// live page's port; an older link of the marker stops working. 0 done, 1 failed.
+int RunMarkerLink(data::DBObject &database, const QString &name, quint16 port);
 
 // --remove-marker NAME: ends the marker's access. 0 done, 1 failed.
 int RunRemoveMarker(data::DBObject &database, const QString &name);

@@ -8,7 +8,6 @@
 #include "ui/widgets/Services.h"
 
 #include "data/DBObject.h"
-#include "support/Globals.h"
 
 namespace rankery::app {
 
@@ -39,20 +38,22 @@ bool ProgramShell::ShowAbout()
 
 bool ProgramShell::Settings(qint32 mode)
 {
-    return app::Settings(mode);
+    const ui::Services &services = m_windows.services();
+    return app::Settings(mode, services.programFolder, services.settings);
 }
 
 bool ProgramShell::SaveSettings(const support::Settings &settings)
 {
-    const bool saved = app::SaveSettings(settings);
+    const ui::Services &services = m_windows.services();
+    const bool saved = app::SaveSettings(services.programFolder, services.settings, settings);
     // The stores follow what the program now holds, saved or not.
-    m_windows.services().database.SetQuiz(data::QuizContextOf(AppSettings(), AppPath));
+    services.database.SetQuiz(data::QuizContextOf(services.settings, services.programFolder));
     return saved;
 }
 
 bool ProgramShell::LivePage()
 {
-    return app::ApplyLivePage(m_live);
+    return app::ApplyLivePage(m_live, m_windows.services().settings);
 }
 
 void ProgramShell::ExitApp()

@@ -26,10 +26,11 @@ QString &startFailure()
 }
 
 bool openProgramFolder(data::DBObject &database, const QString &programFolder,
-                       const QStringList *settingKeys)
+                       support::Settings &settings, const QStringList *settingKeys)
 {
     AppPath = programFolder;
-    if (!(settingKeys ? ReadSettings(*settingKeys) : Settings(1))) {
+    if (!(settingKeys ? ReadSettings(programFolder, settings, *settingKeys)
+                      : Settings(1, programFolder, settings))) {
         TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "read settings file"),
                          AppPath + QStringLiteral("Rankery.INI"));
         return false;
@@ -38,7 +39,7 @@ bool openProgramFolder(data::DBObject &database, const QString &programFolder,
     // told at once.
     if (settingKeys)
         TellAdjustedSettingsLines();
-    database.SetQuiz(data::QuizContextOf(AppSettings(), AppPath));
+    database.SetQuiz(data::QuizContextOf(settings, programFolder));
     if (!database.OpenDatabase()) {
         TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "open database"),
                          AppPath + QStringLiteral("Rankery.MDB"));
@@ -96,15 +97,16 @@ bool FindProgramFolder(Program &program)
     return true;
 }
 
-bool OpenProgramFolder(data::DBObject &database, const QString &programFolder)
+bool OpenProgramFolder(data::DBObject &database, const QString &programFolder,
+                       support::Settings &settings)
 {
-    return openProgramFolder(database, programFolder, nullptr);
+    return openProgramFolder(database, programFolder, settings, nullptr);
 }
 
 bool OpenProgramFolder(data::DBObject &database, const QString &programFolder,
-                       const QStringList &settingKeys)
+                       support::Settings &settings, const QStringList &settingKeys)
 {
-    return openProgramFolder(database, programFolder, &settingKeys);
+    return openProgramFolder(database, programFolder, settings, &settingKeys);
 }
 
 } // namespace rankery::app

@@ -8,6 +8,9 @@
 namespace rankery::data {
 class DBObject;
 }
+namespace rankery::support {
+struct Settings;
+}
 
 namespace rankery::app {
 
@@ -21,14 +24,15 @@ class Program;
 // without windows. False (with the line on standard error) when the folder
 // cannot be used.
 bool FindProgramFolder(Program &program);
-// The program folder, the settings and the database, opened on database.
-// False (with the line on standard error) when the program cannot go on. The
-// windows read every setting; a command-line action reads only the keys it
-// uses, the others at their defaults, and is told at once of a value out of
-// range.
-bool OpenProgramFolder(data::DBObject &database, const QString &programFolder);
+// The program folder, its settings read into settings and the database,
+// opened on database. False (with the line on standard error) when the
+// program cannot go on. The windows read every setting; a command-line action
+// reads only the keys it uses, the others at their defaults, and is told at
+// once of a value out of range.
 bool OpenProgramFolder(data::DBObject &database, const QString &programFolder,
-                       const QStringList &settingKeys);
+                       support::Settings &settings);
+bool OpenProgramFolder(data::DBObject &database, const QString &programFolder,
+                       support::Settings &settings, const QStringList &settingKeys);
 
 // Says on standard error why the program cannot start, and keeps the words
 // for the box that a windowed start shows.

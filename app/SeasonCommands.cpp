@@ -7,7 +7,7 @@
 #include "data/Season.h"
 #include "data/SeasonReport.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
+#include "support/Settings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -64,11 +64,11 @@ int RunNewEvening(data::DBObject &database, const QString &programFolder)
     }
 }
 
-int RunSeasonCsv(data::DBObject &database, const QString &file)
+int RunSeasonCsv(data::DBObject &database, const QString &file, const support::Settings &settings)
 {
     try {
         const qint32 teams
-            = data::ExportSeasonCsv(database, file, data::SeasonRulesFromSettings(AppSettings()));
+            = data::ExportSeasonCsv(database, file, data::SeasonRulesFromSettings(settings));
         print(stdout,
               QCoreApplication::translate("SeasonCommands", "%1 teams of the season written.\n")
                   .arg(teams));

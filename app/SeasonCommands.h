@@ -6,6 +6,9 @@
 namespace rankery::data {
 class DBObject;
 }
+namespace rankery::support {
+struct Settings;
+}
 
 namespace rankery::app {
 
@@ -14,8 +17,8 @@ namespace rankery::app {
 // (one line on standard error, the evening as it was).
 int RunNewEvening(data::DBObject &database, const QString &programFolder);
 
-// --season-csv FILE: the season's standings, by the settings' rules and the
+// --season-csv FILE: the season's standings, by the rules of settings and the
 // evenings the Season window counts. 0 written, 1 failed.
-int RunSeasonCsv(data::DBObject &database, const QString &file);
+int RunSeasonCsv(data::DBObject &database, const QString &file, const support::Settings &settings);
 
 } // namespace rankery::app

@@ -2,6 +2,7 @@
 
 #include "support/Failure.h"
 #include "support/Globals.h"
+#include "support/Settings.h"
 #include "support/SettingsTable.h"
 #include "support/Utilities.h"
 
@@ -26,30 +27,29 @@ std::vector<support::SettingAdjustment> &adjustments()
 }
 
 // Every key, or only those of keys when given.
-void readSettings(const QString &file, const QStringList *keys)
+void readSettings(const QString &file, support::Settings &settings, const QStringList *keys)
 {
     auto &utilities = AppUtilities();
     adjustments().clear();
     for (const support::Setting &setting : support::SettingsTable()) {
         if (keys && !keys->contains(setting.name(), Qt::CaseInsensitive)) {
-            support::StoreSetting(AppSettings(), setting, setting.defaultText());
+            support::StoreSetting(settings, setting, setting.defaultText());
             continue;
         }
         const QString value
             = utilities.ReadINIValue(file, Section, setting.name(), setting.defaultText());
-        if (auto adjusted = support::StoreNearestSetting(AppSettings(), setting, value))
+        if (auto adjusted = support::StoreNearestSetting(settings, setting, value))
             adjustments().push_back(std::move(*adjusted));
     }
 }
 
 // Stops at the first key that could not be written; that write has reported
 // its failure already, so the save ends as failed without a second report.
-bool writeSettings(const QString &file)
+bool writeSettings(const QString &file, const support::Settings &settings)
 {
     auto &utilities = AppUtilities();
     for (const support::Setting *setting : support::SettingsInWriteOrder()) {
-        if (!utilities.WriteINIValue(file, Section, setting->name(),
-                                     setting->textIn(AppSettings())))
+        if (!utilities.WriteINIValue(file, Section, setting->name(), setting->textIn(settings)))
             return false;
     }
     return true;
@@ -57,28 +57,29 @@ bool writeSettings(const QString &file)
 
 } // namespace
 
-bool Settings(qint32 mode)
+bool Settings(qint32 mode, const QString &folder, support::Settings &settings)
 {
     return support::trap({"Settings", Component}, false, [&] {
-        const QString file = AppPath + SettingsFile;
+        const QString file = folder + SettingsFile;
         switch (mode) {
-        case 1: readSettings(file, nullptr); return true;
-        case 2: return writeSettings(file);
+        case 1: readSettings(file, settings, nullptr); return true;
+        case 2: return writeSettings(file, settings);
         default: return true;
         }
     });
 }
 
-bool SaveSettings(const support::Settings &settings)
+bool SaveSettings(const QString &folder, support::Settings &settings,
+                  const support::Settings &saved)
 {
-    AppSettings() = settings;
-    return Settings(2) && Settings(1);
+    settings = saved;
+    return Settings(2, folder, settings) && Settings(1, folder, settings);
 }
 
-bool ReadSettings(const QStringList &keys)
+bool ReadSettings(const QString &folder, support::Settings &settings, const QStringList &keys)
 {
     return support::trap({"Settings", Component}, false, [&] {
-        readSettings(AppPath + SettingsFile, &keys);
+        readSettings(folder + SettingsFile, settings, &keys);
         return true;
     });
 }

@@ -10,21 +10,23 @@
 
 namespace rankery::app {
 
-// Mode 1 reads "Rankery.INI" in the program folder into the setting globals,
-// mode 2 writes them; any other mode does nothing. False only after a
+// Mode 1 reads "Rankery.INI" in folder (ending in "/") into settings, mode 2
+// writes settings to it; any other mode does nothing. False only after a
 // reported failure, which stops the routine at the failing key. A value out
 // of its key's range is read as the nearest allowed one (a choice as its
 // default) and noted in AdjustedSettings; the file keeps it until a save.
-bool Settings(qint32 mode);
+bool Settings(qint32 mode, const QString &folder, support::Settings &settings);
 
-// Takes settings as the program's own, writes them and reads them back at
-// once, so the program holds what the file now says. False as Settings is.
-bool SaveSettings(const support::Settings &settings);
+// Takes saved as settings, writes them and reads them back into settings at
+// once, so they hold what the file now says. False as Settings is.
+bool SaveSettings(const QString &folder, support::Settings &settings,
+                  const support::Settings &saved);
 
-// Reads only the given keys of "Rankery.INI", every other setting at its
-// default: for the command-line actions, which a bad value in a key they do
-// not use must not stop. Fails as mode 1 of Settings does.
-bool ReadSettings(const QStringList &keys);
+// Reads only the given keys of "Rankery.INI" in folder into settings, every
+// other setting at its default: for the command-line actions, which a bad
+// value in a key they do not use must not stop. Fails as mode 1 of Settings
+// does.
+bool ReadSettings(const QString &folder, support::Settings &settings, const QStringList &keys);
 
 // The values the last read found out of range, with those used instead.
 const std::vector<support::SettingAdjustment> &AdjustedSettings();

@@ -143,7 +143,7 @@ bool Main(ui::Windows &windows, live::LiveService &live, const QString &programF
                              .arg(programFolder));
         return showStartFailure();
     }
-    if (!OpenProgramFolder(database, programFolder))
+    if (!OpenProgramFolder(database, programFolder, windows.services().settings))
         return showStartFailure();
     answerSecondStarts(windows, programFolder);
     return support::trap({"Main", Component}, false, [&] {
@@ -155,7 +155,9 @@ bool Main(ui::Windows &windows, live::LiveService &live, const QString &programF
         const auto showMainWindow = [&windows, &live] {
             if (ui::frmMain *window = windows.form<ui::frmMain>().get()) {
                 window->show();
-                ApplyLivePage(live); // a refused port is reported over the main window
+                ApplyLivePage(
+                    live,
+                    windows.services().settings); // a refused port is reported over the main window
                 tellAdjustedSettings();
             }
         };

@@ -11,7 +11,7 @@
 #include "render/Render.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
+#include "support/Settings.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -161,6 +161,7 @@ bool ViewResults(ui::Windows &windows, qint32 mode, qint32 firstVisiblePosition,
         support::ObjectListRef<data::Summary> lines;
         QString title;
         const qint32 scale = windows.services().database.Quiz().rules.scale;
+        const support::Settings &settings = windows.services().settings;
         if (mode == 1 || mode == 3) {
             const std::shared_ptr<data::Round> round
                 = data::RoundDAO(windows.services().database).GetRound(roundId);
@@ -181,8 +182,8 @@ bool ViewResults(ui::Windows &windows, qint32 mode, qint32 firstVisiblePosition,
         } else {
             lines = data::SummaryDAO(windows.services().database).GetOverallSummary(kSortOrder);
             title = QCoreApplication::translate("modForms", "%1 Results")
-                        .arg(AppSettings().QuizTitle.isEmpty() ? QStringLiteral("Rankery")
-                                                               : AppSettings().QuizTitle);
+                        .arg(settings.QuizTitle.isEmpty() ? QStringLiteral("Rankery")
+                                                          : settings.QuizTitle);
         }
         if (!lines)
             return false;
@@ -200,7 +201,7 @@ bool ViewResults(ui::Windows &windows, qint32 mode, qint32 firstVisiblePosition,
         windows.form<ui::frmSummary>().unload();
         if (render.RenderResults(windows.form<ui::frmSummary>().load(), *lines, title,
                                  firstVisiblePosition,
-                                 render::BoardLookOf(AppSettings(), AppPath))) {
+                                 render::BoardLookOf(settings, windows.services().programFolder))) {
             Remember(windows.form<ui::frmSummary>().load(), mode, firstVisiblePosition, roundId);
             return true;
         }

@@ -3,9 +3,10 @@
 #include "app/Program.h"
 #include "app/ProgramWindows.h"
 
+#include "render/BoardLook.h"
 #include "support/Globals.h"
+#include "support/SettingsTable.h"
 
-#include "tests/common/DisplaySettings.h"
 #include "tests/common/TestFolder.h"
 
 #include <QImage>
@@ -20,13 +21,19 @@ struct BenchProgram
     BenchProgram()
     {
         support::ResetProgramState();
-        test::UseDefaultDisplaySettings();
-        AppPath = folder.path();
+        parts.settings() = support::DefaultSettings();
+        parts.setFolders(folder.path(), QString());
         QImage joker(64, 64, QImage::Format_RGB32);
         joker.fill(Qt::red);
         joker.save(folder.file(QStringLiteral("JOKER.BMP")), "BMP");
     }
     const ui::Services &services() const { return desk.windows.services(); }
+    support::Settings &settings() { return parts.settings(); }
+    // The board's look as the program's settings now give it.
+    render::BoardLook boardLook() const
+    {
+        return render::BoardLookOf(parts.settings(), parts.folder());
+    }
 
     test::TestFolder folder;
     app::Program parts;

@@ -107,9 +107,8 @@ void BoardWindow(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         auto board = std::make_unique<ui::frmSummary>(program.services());
-        if (!render::Render().RenderResults(
-                *board, lines, QStringLiteral("Rankery Results"), 4,
-                rankery::render::BoardLookOf(rankery::AppSettings(), rankery::AppPath)))
+        if (!render::Render().RenderResults(*board, lines, QStringLiteral("Rankery Results"), 4,
+                                            program.boardLook()))
             state.SkipWithError("the board was not drawn");
         board->repaint(); // paints every shown element now
         const double boardTime = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
@@ -151,9 +150,8 @@ void BoardLayout(benchmark::State &state)
     const auto lines = Standings(state.range(0));
     for (auto _ : state) {
         test::BoardDouble board;
-        if (!render::Render().RenderResults(
-                board, lines, QStringLiteral("Rankery Results"), 4,
-                rankery::render::BoardLookOf(rankery::AppSettings(), rankery::AppPath)))
+        if (!render::Render().RenderResults(board, lines, QStringLiteral("Rankery Results"), 4,
+                                            program.boardLook()))
             state.SkipWithError("the board was not drawn");
         benchmark::DoNotOptimize(board.size());
     }
@@ -172,15 +170,14 @@ void BoardFill(benchmark::State &state)
     bench::BenchProgram program;
     const auto lines = Standings(150);
     const auto draw = [&](const char *fit) {
-        AppSettings().BoardFit = QString::fromLatin1(fit);
+        program.settings().BoardFit = QString::fromLatin1(fit);
         test::BoardDouble board;
         board.finalWidth = board.screenWidth = 3840 * 15;
         board.finalHeight = 2160 * 15;
         QElapsedTimer timer;
         timer.start();
-        if (!render::Render().RenderResults(
-                board, lines, QStringLiteral("Rankery Results"), 4,
-                rankery::render::BoardLookOf(rankery::AppSettings(), rankery::AppPath)))
+        if (!render::Render().RenderResults(board, lines, QStringLiteral("Rankery Results"), 4,
+                                            program.boardLook()))
             state.SkipWithError("the board was not drawn");
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         benchmark::DoNotOptimize(board.size());
@@ -240,14 +237,13 @@ private:
 void SpotlightKey(benchmark::State &state)
 {
     bench::BenchProgram program;
-    AppSettings().RevealStyle = QStringLiteral("spotlight");
+    program.settings().RevealStyle = QStringLiteral("spotlight");
     const auto lines = Standings(30);
     double boardSeconds = 0, boundSeconds = 0;
     for (auto _ : state) {
         auto board = std::make_unique<ui::frmSummary>(program.services());
-        if (!render::Render().RenderResults(
-                *board, lines, QStringLiteral("Rankery Results"), 4,
-                rankery::render::BoardLookOf(rankery::AppSettings(), rankery::AppPath)))
+        if (!render::Render().RenderResults(*board, lines, QStringLiteral("Rankery Results"), 4,
+                                            program.boardLook()))
             state.SkipWithError("the board was not drawn");
         board->repaint();
         // The key, then the spotlight painted whole: the frame after its fade
@@ -269,7 +265,7 @@ void SpotlightKey(benchmark::State &state)
         board.reset();
         QCoreApplication::processEvents();
 
-        QFont font(AppSettings().FontName);
+        QFont font(program.settings().FontName);
         font.setBold(true);
         font.setPixelSize(geometry.height() / 9);
         PlainSpotlight plain({QStringLiteral("3rd place"), lines.Items(2)->TeamName,

@@ -18,6 +18,7 @@
 #include "data/TeamImport.h"
 #include "support/Globals.h"
 #include "support/SaveFile.h"
+#include "support/SettingsTable.h"
 
 #include "tests/common/ProgramFixture.h"
 #include "tests/common/TestFolder.h"
@@ -73,7 +74,8 @@ void Evening(int teams, int rounds)
     if (!test::CreateDatabase(path))
         std::abort();
     AppPath = Folder().path();
-    Connection().SetQuiz(rankery::data::QuizContextOf(rankery::AppSettings(), rankery::AppPath));
+    Connection().SetQuiz(
+        rankery::data::QuizContextOf(rankery::support::DefaultSettings(), rankery::AppPath));
     if (!Connection().OpenDatabase())
         std::abort();
     Exec("BEGIN");

@@ -232,9 +232,8 @@ void RevealToPaint(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         auto board = std::make_unique<ui::frmSummary>(program.services());
-        render::Render().RenderResults(
-            *board, lines, QStringLiteral("Rankery Results"), 4,
-            rankery::render::BoardLookOf(rankery::AppSettings(), rankery::AppPath));
+        render::Render().RenderResults(*board, lines, QStringLiteral("Rankery Results"), 4,
+                                       program.boardLook());
         board->repaint();
         state.ResumeTiming();
 

@@ -18,6 +18,7 @@
 #include "render/BoardSnapshot.h"
 #include "support/Globals.h"
 #include "support/Settings.h"
+#include "support/SettingsTable.h"
 
 #include "tests/common/ProgramFixture.h"
 #include "tests/common/TestFolder.h"
@@ -125,7 +126,8 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     test::TestFolder folder;
     AppPath = folder.path();
-    Connection().SetQuiz(data::QuizContextOf(AppSettings(), AppPath));
+    support::Settings settings = support::DefaultSettings();
+    Connection().SetQuiz(data::QuizContextOf(settings, AppPath));
     const QString database = folder.file(QStringLiteral("Rankery.MDB"));
     if (!test::CreateDatabase(database) || !Connection().OpenDatabase()) {
         std::fprintf(stderr, "marker_bench: the database did not open\n");
@@ -158,13 +160,13 @@ int main(int argc, char **argv)
     const quint16 port = probe.serverPort();
     probe.close();
     qputenv("RANKERY_LIVE_ADDRESS", "127.0.0.1");
-    AppSettings().LivePage = 1;
-    AppSettings().LivePort = port;
+    settings.LivePage = 1;
+    settings.LivePort = port;
     render::BoardPublisher board;
     live::LiveService service(board);
     data::Evening evening;
     app::ConnectMarkerDesk(service, Connection(), evening, [] {});
-    if (!app::ApplyLivePage(service)) {
+    if (!app::ApplyLivePage(service, settings)) {
         std::fprintf(stderr, "marker_bench: the live page did not start\n");
         return 1;
     }

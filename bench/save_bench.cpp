@@ -9,6 +9,7 @@
 #include "data/Records.h"
 #include "data/ResultDAO.h"
 #include "support/Globals.h"
+#include "support/SettingsTable.h"
 
 #include "tests/common/ProgramFixture.h"
 #include "tests/common/TestFolder.h"
@@ -50,7 +51,8 @@ void OpenProgramDatabase()
     if (Connection().database() && Connection().database()->IsOpen())
         return;
     AppPath = Folder().path();
-    Connection().SetQuiz(rankery::data::QuizContextOf(rankery::AppSettings(), rankery::AppPath));
+    Connection().SetQuiz(
+        rankery::data::QuizContextOf(rankery::support::DefaultSettings(), rankery::AppPath));
     if (!QFile::exists(DatabasePath()) && !test::CreateDatabase(DatabasePath()))
         std::abort();
     if (!Connection().OpenDatabase())

@@ -13,8 +13,8 @@
 #include "data/Season.h"
 #include "data/SeasonReport.h"
 #include "support/Globals.h"
+#include "support/SettingsTable.h"
 
-#include "tests/common/DisplaySettings.h"
 #include "tests/common/ProgramFixture.h"
 #include "tests/common/TestFolder.h"
 
@@ -65,7 +65,7 @@ public:
     {
         AppPath = m_folder.path();
         Connection().SetQuiz(
-            rankery::data::QuizContextOf(rankery::AppSettings(), rankery::AppPath));
+            rankery::data::QuizContextOf(rankery::support::DefaultSettings(), rankery::AppPath));
         if (!test::CreateDatabase(AppPath + QStringLiteral("Rankery.MDB"))
             || !Connection().OpenDatabase() || !QDir().mkpath(data::EveningsFolder(Connection())))
             std::abort();
@@ -165,7 +165,6 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     support::ResetProgramState();
-    test::UseDefaultDisplaySettings();
     bench::RegisterRepeated("SeasonStandings", BM_SeasonStandings);
     bench::RegisterRepeated("SeasonQuery", BM_SeasonQuery);
     return bench::RunWithRatios(argc, argv, "Season: standings / one query per batch",

@@ -8,6 +8,7 @@
 #include "data/Records.h"
 #include "data/SummaryDAO.h"
 #include "support/Globals.h"
+#include "support/SettingsTable.h"
 
 #include "tests/common/ProgramFixture.h"
 #include "tests/common/TestFolder.h"
@@ -109,7 +110,7 @@ private:
             return;
         AppPath = m_folder.path();
         Connection().SetQuiz(
-            rankery::data::QuizContextOf(rankery::AppSettings(), rankery::AppPath));
+            rankery::data::QuizContextOf(rankery::support::DefaultSettings(), rankery::AppPath));
         if (!Connection().OpenDatabase())
             std::abort();
     }

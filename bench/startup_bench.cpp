@@ -11,6 +11,7 @@
 #include "data/RoundDAO.h"
 #include "data/TeamDAO.h"
 #include "support/Globals.h"
+#include "support/SettingsTable.h"
 
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/ProgramFixture.h"
@@ -39,7 +40,8 @@ public:
         support::ResetProgramState();
         AppPath = m_folder.path();
         data::DBObject database;
-        database.SetQuiz(rankery::data::QuizContextOf(rankery::AppSettings(), rankery::AppPath));
+        database.SetQuiz(
+            rankery::data::QuizContextOf(rankery::support::DefaultSettings(), rankery::AppPath));
         m_ok = m_ok && database.OpenDatabase();
         for (qint64 i = 1; m_ok && i <= count; ++i) {
             data::Round round;

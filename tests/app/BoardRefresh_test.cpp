@@ -12,8 +12,8 @@
 #include "data/RoundDAO.h"
 #include "data/TeamDAO.h"
 #include "support/Globals.h"
+#include "support/SettingsTable.h"
 
-#include "tests/common/DisplaySettings.h"
 #include "tests/common/WindowFixture.h"
 
 #include <QCoreApplication>
@@ -36,8 +36,8 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
-        test::UseDefaultDisplaySettings();
-        AppSettings().RevealStyle = QStringLiteral("inplace");
+        settings() = support::DefaultSettings();
+        settings().RevealStyle = QStringLiteral("inplace");
         data::Round general;
         general.RoundName = QStringLiteral("General");
         ASSERT_TRUE(data::RoundDAO(connection()).Save(general));
@@ -150,7 +150,7 @@ TEST_F(BoardRefresh, ANewScoreShowsAtOnceAndHiddenPlacesStayHidden)
 // the new standings once that place has gone into its line.
 TEST_F(BoardRefresh, ASpotlightEndsBeforeTheNewStandingsShow)
 {
-    AppSettings().RevealStyle = QStringLiteral("spotlight");
+    settings().RevealStyle = QStringLiteral("spotlight");
     ASSERT_TRUE(app::ViewResults(windows, 4, 4, QString()));
     QCoreApplication::processEvents();
     board().Form_KeyPress('3');

@@ -14,8 +14,8 @@
 
 #include "data/DBObject.h"
 #include "support/Globals.h"
+#include "support/SettingsTable.h"
 
-#include "tests/common/DisplaySettings.h"
 #include "tests/common/WindowFixture.h"
 
 #include <QCoreApplication>
@@ -78,9 +78,9 @@ protected:
 
 TEST_F(DefaultRules, AFileFromBeforeGivesTheSameRowsReportAndBoard)
 {
-    test::UseDefaultDisplaySettings();
-    ASSERT_EQ(AppSettings().HalfPoints, 0);
-    ASSERT_EQ(AppSettings().Ranking, QStringLiteral("dense"));
+    settings() = support::DefaultSettings();
+    ASSERT_EQ(settings().HalfPoints, 0);
+    ASSERT_EQ(settings().Ranking, QStringLiteral("dense"));
     ASSERT_NO_FATAL_FAILURE(makeFileFromBefore());
     const QString before = rows();
     ASSERT_TRUE(connection().OpenDatabase());

@@ -16,9 +16,9 @@
 #include "live/LiveService.h"
 #include "render/BoardSnapshot.h"
 #include "support/Globals.h"
+#include "support/SettingsTable.h"
 
 #include "tests/app/AppTesting.h"
-#include "tests/common/DisplaySettings.h"
 #include "tests/common/WindowFixture.h"
 #include "tests/live/LiveClient.h"
 
@@ -45,8 +45,8 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
-        test::UseDefaultDisplaySettings();
-        AppSettings().DebugMode
+        settings() = support::DefaultSettings();
+        settings().DebugMode
             = QStringLiteral("1"); // every failure shows a box, so boxes count them
         data::Round round;
         round.RoundName = QStringLiteral("General");
@@ -90,10 +90,10 @@ protected:
 
 TEST_F(HideLastBoard, TheLastLinesAreOffTheBoardAndTheLivePageButInTheListAndTheReport)
 {
-    AppSettings().HideLast = 3;
-    AppSettings().LivePage = 1;
-    AppSettings().LivePort = FreePort();
-    ASSERT_TRUE(app::ApplyLivePage(test::TestLive()));
+    settings().HideLast = 3;
+    settings().LivePage = 1;
+    settings().LivePort = FreePort();
+    ASSERT_TRUE(app::ApplyLivePage(test::TestLive(), settings()));
 
     ASSERT_TRUE(app::ViewResults(windows, 4, 0, QString()));
     QCoreApplication::processEvents();
@@ -108,9 +108,9 @@ TEST_F(HideLastBoard, TheLastLinesAreOffTheBoardAndTheLivePageButInTheListAndThe
     // The server takes the snapshot on its own thread: ask until it has it.
     live::test::Answer answer;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        live::test::LiveClient client(AppSettings().LivePort);
+        live::test::LiveClient client(settings().LivePort);
         client.Send("GET /board.json HTTP/1.1\r\nHost: 127.0.0.1:"
-                    + QByteArray::number(AppSettings().LivePort) + "\r\n\r\n");
+                    + QByteArray::number(settings().LivePort) + "\r\n\r\n");
         answer = client.Read();
         if (answer.Status == 200 && answer.Body.contains(TeamName(1).toUtf8()))
             break;

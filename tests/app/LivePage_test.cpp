@@ -105,8 +105,8 @@ TEST_F(LivePageSetting, SavingTheTickServesThePageAtOnceAndUntickingStopsIt)
     Named<QLineEdit>(window, "Port:").setText(QString::number(port));
     Named<QPushButton>(window, "Save Settings").click();
 
-    EXPECT_EQ(AppSettings().LivePage, 1);
-    EXPECT_EQ(AppSettings().LivePort, port);
+    EXPECT_EQ(settings().LivePage, 1);
+    EXPECT_EQ(settings().LivePort, port);
     EXPECT_TRUE(messages.prompts().isEmpty());
     ASSERT_TRUE(test::TestLive().IsRunning());
     EXPECT_EQ(StatusOf(port, "/"), 200);
@@ -116,7 +116,7 @@ TEST_F(LivePageSetting, SavingTheTickServesThePageAtOnceAndUntickingStopsIt)
     EXPECT_EQ(Named<QLineEdit>(again, "Port:").text(), QString::number(port));
     Named<QCheckBox>(again, "Live page").setChecked(false);
     Named<QPushButton>(again, "Save Settings").click();
-    EXPECT_EQ(AppSettings().LivePage, 0);
+    EXPECT_EQ(settings().LivePage, 0);
     EXPECT_FALSE(test::TestLive().IsRunning());
     EXPECT_EQ(StatusOf(port, "/"), 0);
 }
@@ -125,11 +125,11 @@ TEST_F(LivePageSetting, APortOutsideTheRangeKeepsThePortInUse)
 {
     for (const char *text : {"0", "65536", "abc", "", "80.5", "-1"}) {
         SCOPED_TRACE(text);
-        AppSettings().LivePort = 8765;
+        settings().LivePort = 8765;
         frmOptions &window = open();
         Named<QLineEdit>(window, "Port:").setText(QString::fromLatin1(text));
         Named<QPushButton>(window, "Save Settings").click();
-        EXPECT_EQ(AppSettings().LivePort, 8765);
+        EXPECT_EQ(settings().LivePort, 8765);
     }
 }
 
@@ -138,14 +138,14 @@ TEST_F(LivePageSetting, ATakenPortGivesOneMessageAndNothingIsServed)
 {
     QTcpServer taken;
     ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, 0));
-    AppSettings().LivePage = 1;
-    AppSettings().LivePort = taken.serverPort();
+    settings().LivePage = 1;
+    settings().LivePort = taken.serverPort();
 
-    EXPECT_FALSE(app::ApplyLivePage(test::TestLive()));
+    EXPECT_FALSE(app::ApplyLivePage(test::TestLive(), settings()));
     ASSERT_EQ(messages.boxes().size(), 1u);
     EXPECT_EQ(messages.boxes()[0].title, "Live page");
     EXPECT_TRUE(messages.boxes()[0].prompt.startsWith(
-        QStringLiteral("The live page cannot use port %1: ").arg(AppSettings().LivePort)));
+        QStringLiteral("The live page cannot use port %1: ").arg(settings().LivePort)));
     EXPECT_EQ(messages.boxes()[0].icon, support::MsgIcon::Exclamation);
     EXPECT_FALSE(test::TestLive().IsRunning());
 
@@ -160,14 +160,14 @@ TEST_F(LivePageSetting, ATakenPortGivesOneMessageAndNothingIsServed)
 
 TEST_F(LivePageSetting, TheSamePortKeepsTheRunningPage)
 {
-    AppSettings().LivePage = 1;
-    AppSettings().LivePort = FreePort();
-    ASSERT_TRUE(app::ApplyLivePage(test::TestLive()));
-    live::test::LiveClient push(static_cast<quint16>(AppSettings().LivePort));
+    settings().LivePage = 1;
+    settings().LivePort = FreePort();
+    ASSERT_TRUE(app::ApplyLivePage(test::TestLive(), settings()));
+    live::test::LiveClient push(static_cast<quint16>(settings().LivePort));
     ASSERT_TRUE(push.OpenPush());
     ASSERT_TRUE(push.NextMessage());
 
-    EXPECT_TRUE(app::ApplyLivePage(test::TestLive())); // saved again, unchanged
+    EXPECT_TRUE(app::ApplyLivePage(test::TestLive(), settings())); // saved again, unchanged
     EXPECT_FALSE(push.ClosedWithin(200));
     EXPECT_EQ(test::TestLive().PushClients(), 1);
 }

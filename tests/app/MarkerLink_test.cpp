@@ -89,20 +89,20 @@ protected:
         ASSERT_NO_FATAL_FAILURE(EntryFixture::SetUp());
         qputenv("RANKERY_LIVE_ADDRESS", "127.0.0.1");
         port = FreePort();
-        AppSettings().LivePage = 1;
-        AppSettings().LivePort = port;
+        settings().LivePage = 1;
+        settings().LivePort = port;
         app::ConnectMarkerDesk(TestLive(), connection(), history, [this] {
             if (ui::frmResultEntry *entry = form<ui::frmResultEntry>().get();
                 entry && entry->isVisible())
                 entry->ShowStoredScores();
         });
-        ASSERT_TRUE(app::ApplyLivePage(TestLive()));
+        ASSERT_TRUE(app::ApplyLivePage(TestLive(), settings()));
     }
     void TearDown() override
     {
         TestLive().Stop();
         qunsetenv("RANKERY_LIVE_ADDRESS");
-        AppSettings().LivePage = 0;
+        settings().LivePage = 0;
         EntryFixture::TearDown();
     }
     QString stored() const

@@ -50,7 +50,7 @@ protected:
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[Application]\nQuizTitle=Friday Quiz\n");
         ini.close();
-        AppSettings().QuizTitle = QStringLiteral("Friday Quiz");
+        settings().QuizTitle = QStringLiteral("Friday Quiz");
         followSettings();
         ASSERT_TRUE(
             ExecOn(databasePath(),

@@ -2,6 +2,7 @@
 
 #include "support/Globals.h"
 #include "support/Logging.h"
+#include "support/Settings.h"
 
 #include "tests/common/SmallDisk.h"
 #include "tests/common/SupportFixture.h"
@@ -15,7 +16,7 @@ using namespace rankery;
 
 namespace {
 
-// The settings globals as one value, to compare them whole.
+// The settings as one value of the fields this file checks, to compare them whole.
 struct Values
 {
     QString fontName, fontSize, debugMode;
@@ -28,16 +29,13 @@ struct Values
     qint32 seasonBest;
     bool operator==(const Values &) const = default;
 
-    static Values current()
+    static Values of(const support::Settings &s)
     {
-        return {AppSettings().FontName,     AppSettings().FontSize,   AppSettings().DebugMode,
-                AppSettings().BackGround,   AppSettings().BColorA,    AppSettings().BColorB,
-                AppSettings().FColorA,      AppSettings().FColorB,    AppSettings().CellPadX,
-                AppSettings().CellPadY,     AppSettings().LeftMargin, AppSettings().RightMargin,
-                AppSettings().LabelWidth,   AppSettings().Footer,     AppSettings().QuizTitle,
-                AppSettings().LivePage,     AppSettings().LivePort,   AppSettings().HalfPoints,
-                AppSettings().Ranking,      AppSettings().SeasonName, AppSettings().SeasonRule,
-                AppSettings().SeasonPoints, AppSettings().SeasonBest};
+        return {s.FontName,   s.FontSize,     s.DebugMode,  s.BackGround, s.BColorA,
+                s.BColorB,    s.FColorA,      s.FColorB,    s.CellPadX,   s.CellPadY,
+                s.LeftMargin, s.RightMargin,  s.LabelWidth, s.Footer,     s.QuizTitle,
+                s.LivePage,   s.LivePort,     s.HalfPoints, s.Ranking,    s.SeasonName,
+                s.SeasonRule, s.SeasonPoints, s.SeasonBest};
     }
 };
 
@@ -77,21 +75,37 @@ void PrintTo(const Values &v, std::ostream *os)
         << v.seasonBest;
 }
 
+// The settings file of the program folder read into and written from the
+// test's own settings.
 class SettingsTest : public test::SupportFixture
 {
 protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(SupportFixture::SetUp());
+        support::InstallSettings(&m_settings); // the log's debug mode follows them
+    }
+    void TearDown() override
+    {
+        support::InstallSettings(nullptr);
+        SupportFixture::TearDown();
+    }
+
+    support::Settings &settings() { return m_settings; }
     QString ini() const { return folder.file(QStringLiteral("Rankery.INI")); }
 
     void writeIni(const QByteArray &bytes) { writeBytes(ini(), bytes); }
     QByteArray readIni() const { return readBytes(ini()); }
+
+    support::Settings m_settings;
 };
 
 } // namespace
 
 TEST_F(SettingsTest, WithoutAFileEverySettingTakesItsDefaultAndNoFileIsMade)
 {
-    ASSERT_TRUE(app::Settings(1));
-    EXPECT_EQ(Values::current(), Defaults);
+    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    EXPECT_EQ(Values::of(settings()), Defaults);
     EXPECT_FALSE(QFile::exists(ini()));
     EXPECT_EQ(AppLog().MessageType(), 0);
 }
@@ -122,7 +136,7 @@ TEST_F(SettingsTest, ReadsEveryKeyWhateverItsLetterCase)
              "SeasonRule=LEAGUE\r\n"
              "SeasonPoints=12, 9, 7\r\n"
              "SeasonBest=10\r\n");
-    ASSERT_TRUE(app::Settings(1));
+    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
     const Values expected{QStringLiteral("Times New Roman"),
                           QStringLiteral("48"),
                           QStringLiteral("1"),
@@ -146,7 +160,7 @@ TEST_F(SettingsTest, ReadsEveryKeyWhateverItsLetterCase)
                           QStringLiteral("league"),
                           QStringLiteral("12, 9, 7"),
                           10};
-    EXPECT_EQ(Values::current(), expected);
+    EXPECT_EQ(Values::of(settings()), expected);
 }
 
 TEST_F(SettingsTest, EmptyValuesAndFilesWithoutTheSectionReadAsDefaults)
@@ -161,8 +175,8 @@ TEST_F(SettingsTest, EmptyValuesAndFilesWithoutTheSectionReadAsDefaults)
     for (const QByteArray &content : files) {
         SCOPED_TRACE(content.left(40).toStdString());
         writeIni(content);
-        ASSERT_TRUE(app::Settings(1));
-        EXPECT_EQ(Values::current(), Defaults);
+        ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+        EXPECT_EQ(Values::of(settings()), Defaults);
     }
 }
 
@@ -173,10 +187,10 @@ TEST_F(SettingsTest, JunkAndOverlongLinesDoNotStopTheReading)
         junk[i] = static_cast<char>((i * 131 + 17) % 256);
     writeIni(junk + "\n[Application]\nFontName=" + QByteArray(10000, 'F') + "\nFooter=250\n"
              + junk);
-    ASSERT_TRUE(app::Settings(1));
-    EXPECT_EQ(AppSettings().FontName, QString(254, u'F'));
-    EXPECT_EQ(AppSettings().Footer, 250);
-    EXPECT_EQ(AppSettings().CellPadX, 40);
+    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    EXPECT_EQ(settings().FontName, QString(254, u'F'));
+    EXPECT_EQ(settings().Footer, 250);
+    EXPECT_EQ(settings().CellPadX, 40);
 }
 
 TEST_F(SettingsTest, ABadNumberStopsTheReadingAtItsKey)
@@ -189,22 +203,20 @@ TEST_F(SettingsTest, ABadNumberStopsTheReadingAtItsKey)
         qint32 *next;
     };
     const Case cases[] = {
-        {"BColorA=abc", "[13] Type mismatch in BColorA", &AppSettings().BColorA,
-         &AppSettings().BColorB},
-        {"BColorB=16512x", "[13] Type mismatch in BColorB", &AppSettings().BColorB,
-         &AppSettings().FColorA},
-        {"FColorB=99999999999", "[6] Overflow in FColorB", &AppSettings().FColorB,
-         &AppSettings().CellPadX},
-        {"CellPadX=12,5", "[13] Type mismatch in CellPadX", &AppSettings().CellPadX,
-         &AppSettings().CellPadY},
-        {"LeftMargin=-2147483649", "[6] Overflow in LeftMargin", &AppSettings().LeftMargin,
-         &AppSettings().RightMargin},
-        {"LabelWidth=1e10", "[6] Overflow in LabelWidth", &AppSettings().LabelWidth,
-         &AppSettings().Footer},
-        {"LivePort=abc", "[13] Type mismatch in LivePort", &AppSettings().LivePort,
-         &AppSettings().HalfPoints},
-        {"Footer=\xff\xfe", "[13] Type mismatch in Footer", &AppSettings().Footer,
-         &AppSettings().Footer},
+        {"BColorA=abc", "[13] Type mismatch in BColorA", &settings().BColorA, &settings().BColorB},
+        {"BColorB=16512x", "[13] Type mismatch in BColorB", &settings().BColorB,
+         &settings().FColorA},
+        {"FColorB=99999999999", "[6] Overflow in FColorB", &settings().FColorB,
+         &settings().CellPadX},
+        {"CellPadX=12,5", "[13] Type mismatch in CellPadX", &settings().CellPadX,
+         &settings().CellPadY},
+        {"LeftMargin=-2147483649", "[6] Overflow in LeftMargin", &settings().LeftMargin,
+         &settings().RightMargin},
+        {"LabelWidth=1e10", "[6] Overflow in LabelWidth", &settings().LabelWidth,
+         &settings().Footer},
+        {"LivePort=abc", "[13] Type mismatch in LivePort", &settings().LivePort,
+         &settings().HalfPoints},
+        {"Footer=\xff\xfe", "[13] Type mismatch in Footer", &settings().Footer, &settings().Footer},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
@@ -213,20 +225,19 @@ TEST_F(SettingsTest, ABadNumberStopsTheReadingAtItsKey)
         AppPath = folder.path();
         // Sentinels show which globals the reading reached.
         for (qint32 *global :
-             {&AppSettings().BColorA, &AppSettings().BColorB, &AppSettings().FColorA,
-              &AppSettings().FColorB, &AppSettings().CellPadX, &AppSettings().CellPadY,
-              &AppSettings().LeftMargin, &AppSettings().RightMargin, &AppSettings().LabelWidth,
-              &AppSettings().Footer, &AppSettings().LivePage, &AppSettings().LivePort,
-              &AppSettings().HalfPoints})
+             {&settings().BColorA, &settings().BColorB, &settings().FColorA, &settings().FColorB,
+              &settings().CellPadX, &settings().CellPadY, &settings().LeftMargin,
+              &settings().RightMargin, &settings().LabelWidth, &settings().Footer,
+              &settings().LivePage, &settings().LivePort, &settings().HalfPoints})
             *global = -99;
         writeIni(QByteArray("[Application]\nFontName=Verdana\nBackGround=5\n") + c.line + "\n");
 
-        EXPECT_FALSE(app::Settings(1));
+        EXPECT_FALSE(app::Settings(1, AppPath, settings()));
         EXPECT_EQ(AppLog().MessageText(), QString::fromLatin1(c.text));
         EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("Settings"));
         EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("modMain"));
-        EXPECT_EQ(AppSettings().FontName, QStringLiteral("Verdana"));
-        EXPECT_EQ(AppSettings().BackGround, 5);
+        EXPECT_EQ(settings().FontName, QStringLiteral("Verdana"));
+        EXPECT_EQ(settings().BackGround, 5);
         EXPECT_EQ(*c.failing, -99);
         EXPECT_EQ(*c.next, -99);
     }
@@ -288,16 +299,15 @@ TEST_F(SettingsTest, AValueOutOfRangeIsReadAsTheNearestAllowedOne)
         AppPath = folder.path();
         const QByteArray file = QByteArray("[Application]\r\n") + c.line + "\r\nFooter2=x\r\n";
         writeIni(file);
-        ASSERT_TRUE(app::Settings(1));
+        ASSERT_TRUE(app::Settings(1, AppPath, settings()));
         const QByteArray line(c.line);
         const QString key = QString::fromLatin1(line.left(line.indexOf('=')));
         const support::Setting *setting = support::FindSetting(key);
         ASSERT_NE(setting, nullptr);
-        EXPECT_EQ(setting->textIn(AppSettings()), QString::fromLatin1(c.used));
+        EXPECT_EQ(setting->textIn(settings()), QString::fromLatin1(c.used));
         // The keys after it are read too.
-        EXPECT_EQ(AppSettings().Ranking, key == QStringLiteral("Ranking")
-                                             ? QString::fromLatin1(c.used)
-                                             : QStringLiteral("dense"));
+        EXPECT_EQ(settings().Ranking, key == QStringLiteral("Ranking") ? QString::fromLatin1(c.used)
+                                                                       : QStringLiteral("dense"));
         if (c.adjusted) {
             ASSERT_EQ(app::AdjustedSettings().size(), 1u);
             EXPECT_EQ(app::AdjustedSettings()[0].key, key);
@@ -314,23 +324,23 @@ TEST_F(SettingsTest, AValueOutOfRangeIsReadAsTheNearestAllowedOne)
 
     // Every value out of range is noted, in the file's key order, and said in one text.
     writeIni("[Application]\nRanking=olympic\nCellPadX=-10\nFooter=-1\n");
-    ASSERT_TRUE(app::Settings(1));
+    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
     EXPECT_EQ(app::AdjustedSettingsText(),
               QStringLiteral("Some values in Rankery.INI are out of range. Rankery starts with "
                              "the nearest allowed values instead; the file changes only when "
                              "the settings are saved.\n\nCellPadX: -10 found, 0 used\n"
                              "Footer: -1 found, 0 used\nRanking: olympic found, dense used"));
     // A save writes the values in use, and the next read finds nothing to note.
-    ASSERT_TRUE(app::Settings(2));
-    ASSERT_TRUE(app::Settings(1));
+    ASSERT_TRUE(app::Settings(2, AppPath, settings()));
+    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
     EXPECT_TRUE(app::AdjustedSettings().empty());
-    EXPECT_EQ(AppSettings().CellPadX, 0);
+    EXPECT_EQ(settings().CellPadX, 0);
     EXPECT_TRUE(readIni().contains("CellPadX=0\n"));
 
     // A choice is kept in its own spelling.
     writeIni("[Application]\nRanking= STANDARD \n");
-    ASSERT_TRUE(app::Settings(1));
-    EXPECT_EQ(AppSettings().Ranking, QStringLiteral("standard"));
+    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    EXPECT_EQ(settings().Ranking, QStringLiteral("standard"));
 }
 
 // The command-line actions read only the keys they use: a bad value in any
@@ -338,14 +348,15 @@ TEST_F(SettingsTest, AValueOutOfRangeIsReadAsTheNearestAllowedOne)
 TEST_F(SettingsTest, ReadingSomeKeysLeavesTheOthersAtTheirDefaults)
 {
     writeIni("[Application]\nBColorA=abc\nFooter=99999999999\nRanking=standard\nHalfPoints=1\n");
-    ASSERT_TRUE(app::ReadSettings({QStringLiteral("HalfPoints"), QStringLiteral("Ranking")}));
-    EXPECT_EQ(AppSettings().Ranking, QStringLiteral("standard"));
-    EXPECT_EQ(AppSettings().HalfPoints, 1);
-    EXPECT_EQ(AppSettings().BColorA, 16576);
-    EXPECT_EQ(AppSettings().Footer, 500);
+    ASSERT_TRUE(app::ReadSettings(AppPath, settings(),
+                                  {QStringLiteral("HalfPoints"), QStringLiteral("Ranking")}));
+    EXPECT_EQ(settings().Ranking, QStringLiteral("standard"));
+    EXPECT_EQ(settings().HalfPoints, 1);
+    EXPECT_EQ(settings().BColorA, 16576);
+    EXPECT_EQ(settings().Footer, 500);
 
     writeIni("[Application]\nBColorA=abc\nHalfPoints=x\n");
-    EXPECT_FALSE(app::ReadSettings({QStringLiteral("HalfPoints")}));
+    EXPECT_FALSE(app::ReadSettings(AppPath, settings(), {QStringLiteral("HalfPoints")}));
     EXPECT_EQ(AppLog().MessageText(), QStringLiteral("[13] Type mismatch in HalfPoints"));
     EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("Settings"));
 }
@@ -358,13 +369,13 @@ TEST_F(SettingsTest, EachLineEndReadsAndAWriteKeepsTheFilesOwn)
         const QByteArray before = "[Application]" + end + "FontName=Verdana" + end + "Footer=250"
                                   + end + "LabelWidth=9" + end;
         writeIni(before);
-        ASSERT_TRUE(app::Settings(1));
-        EXPECT_EQ(AppSettings().FontName, QStringLiteral("Verdana"));
-        EXPECT_EQ(AppSettings().Footer, 250);
-        EXPECT_EQ(AppSettings().LabelWidth, 9);
+        ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+        EXPECT_EQ(settings().FontName, QStringLiteral("Verdana"));
+        EXPECT_EQ(settings().Footer, 250);
+        EXPECT_EQ(settings().LabelWidth, 9);
 
-        AppSettings().Footer = 300;
-        ASSERT_TRUE(app::Settings(2));
+        settings().Footer = 300;
+        ASSERT_TRUE(app::Settings(2, AppPath, settings()));
         const QByteArray after = readIni();
         EXPECT_TRUE(after.startsWith("[Application]" + end + "FontName=Verdana" + end + "Footer=300"
                                      + end + "LabelWidth=9" + end + "FontSize=32" + end))
@@ -388,11 +399,11 @@ TEST_F(SettingsTest, ASaveOnAFullDiskFailsAndLeavesTheFileAsItWas)
     AppPath = disk.path();
     const QByteArray before = "[Application]\r\nFontName=Verdana\r\nFooter=250\r\n";
     writeBytes(disk.file(QStringLiteral("Rankery.INI")), before);
-    ASSERT_TRUE(app::Settings(1));
+    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
     ASSERT_TRUE(disk.fill());
 
-    AppSettings().Footer = 300;
-    EXPECT_FALSE(app::Settings(2));
+    settings().Footer = 300;
+    EXPECT_FALSE(app::Settings(2, AppPath, settings()));
     EXPECT_EQ(AppLog().MessageText(), QStringLiteral("[61] Disk full"));
     EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("WriteINIValue"));
     EXPECT_EQ(readBytes(disk.file(QStringLiteral("Rankery.INI"))), before);
@@ -402,22 +413,22 @@ TEST_F(SettingsTest, ASaveOnAFullDiskFailsAndLeavesTheFileAsItWas)
 
 TEST_F(SettingsTest, OtherModesDoNothing)
 {
-    AppSettings().FontName = QStringLiteral("Keep");
+    settings().FontName = QStringLiteral("Keep");
     for (const qint32 mode : {0, 3, -1, 4}) {
         SCOPED_TRACE(mode);
-        EXPECT_TRUE(app::Settings(mode));
+        EXPECT_TRUE(app::Settings(mode, AppPath, settings()));
     }
-    EXPECT_EQ(AppSettings().FontName, QStringLiteral("Keep"));
-    EXPECT_EQ(AppSettings().Footer, 0);
+    EXPECT_EQ(settings().FontName, QStringLiteral("Keep"));
+    EXPECT_EQ(settings().Footer, 0);
     EXPECT_FALSE(QFile::exists(ini()));
 }
 
 TEST_F(SettingsTest, WritingANewFileLaysTheKeysOutInWriteOrder)
 {
-    ASSERT_TRUE(app::Settings(1));
-    AppSettings().Footer = 300;
-    AppSettings().BackGround = -1;
-    ASSERT_TRUE(app::Settings(2));
+    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    settings().Footer = 300;
+    settings().BackGround = -1;
+    ASSERT_TRUE(app::Settings(2, AppPath, settings()));
     EXPECT_EQ(readIni(), QByteArray("[Application]\n"
                                     "FontName=Arial\n"
                                     "FontSize=32\n"
@@ -447,10 +458,10 @@ TEST_F(SettingsTest, WritingANewFileLaysTheKeysOutInWriteOrder)
                                     "BoardFit=set\n"
                                     "RevealStyle=inplace\n"
                                     "Language=\n"));
-    AppSettings().Footer = 0;
-    ASSERT_TRUE(app::Settings(1));
-    EXPECT_EQ(AppSettings().Footer, 300);
-    EXPECT_EQ(AppSettings().BackGround, -1);
+    settings().Footer = 0;
+    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    EXPECT_EQ(settings().Footer, 300);
+    EXPECT_EQ(settings().BackGround, -1);
 }
 
 TEST_F(SettingsTest, WritingAnExistingFileKeepsItsOrderAndItsOtherLines)
@@ -463,10 +474,10 @@ TEST_F(SettingsTest, WritingAnExistingFileKeepsItsOrderAndItsOtherLines)
              "\r\n"
              "[Printer]\r\n"
              "Name=Office\r\n");
-    ASSERT_TRUE(app::Settings(1));
-    AppSettings().FontName = QStringLiteral("Verdana");
-    AppSettings().Footer = 300;
-    ASSERT_TRUE(app::Settings(2));
+    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    settings().FontName = QStringLiteral("Verdana");
+    settings().Footer = 300;
+    ASSERT_TRUE(app::Settings(2, AppPath, settings()));
     const QByteArray text = readIni();
     EXPECT_TRUE(text.startsWith("; Rankery display settings\r\n[Application]\r\nFooter=300\r\n"
                                 "fontname=Verdana\r\nExtra=kept\r\nFontSize=32\r\n"));
@@ -481,20 +492,20 @@ TEST_F(SettingsTest, WritingAnExistingFileKeepsItsOrderAndItsOtherLines)
 
 TEST_F(SettingsTest, TextSettingsSurviveAWriteAndARead)
 {
-    ASSERT_TRUE(app::Settings(1));
+    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
     const QString names[] = {
         QStringLiteral("\"Quoted\" Sans"), QStringLiteral("'Single'"), QStringLiteral("A=B"),
         QStringLiteral("Grüße 日本"),      QStringLiteral(" Padded "), QStringLiteral("\"\"x\"\""),
     };
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());
-        AppSettings().FontName = name;
-        AppSettings().FontSize = QStringLiteral("12.5");
-        ASSERT_TRUE(app::Settings(2));
-        AppSettings().FontName.clear();
-        ASSERT_TRUE(app::Settings(1));
-        EXPECT_EQ(AppSettings().FontName, name);
-        EXPECT_EQ(AppSettings().FontSize, QStringLiteral("12.5"));
+        settings().FontName = name;
+        settings().FontSize = QStringLiteral("12.5");
+        ASSERT_TRUE(app::Settings(2, AppPath, settings()));
+        settings().FontName.clear();
+        ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+        EXPECT_EQ(settings().FontName, name);
+        EXPECT_EQ(settings().FontSize, QStringLiteral("12.5"));
     }
 }
 
@@ -503,11 +514,11 @@ TEST_F(SettingsTest, AFailedWriteIsReportedOnceAndEndsTheSaveAsFailed)
     QFile blocker(folder.file(QStringLiteral("afile")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    ASSERT_TRUE(app::Settings(1));
+    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
     AppPath = folder.file(QStringLiteral("afile/sub/"));
-    AppSettings().DebugMode = QStringLiteral("1");
+    settings().DebugMode = QStringLiteral("1");
 
-    EXPECT_FALSE(app::Settings(2));
+    EXPECT_FALSE(app::Settings(2, AppPath, settings()));
     EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("WriteINIValue"));
     EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("Utilities"));
     // The first key fails and the rest are not tried.
@@ -525,9 +536,9 @@ TEST_F(SettingsTest, AReadOnlyFileIsNotWrittenAndTheFailureSaysSo)
     writeIni(before);
     ASSERT_TRUE(
         QFile::setPermissions(ini(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    ASSERT_TRUE(app::Settings(1));
-    AppSettings().Footer = 250;
-    EXPECT_FALSE(app::Settings(2));
+    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    settings().Footer = 250;
+    EXPECT_FALSE(app::Settings(2, AppPath, settings()));
     EXPECT_EQ(AppLog().MessageText(),
               QStringLiteral("[70] Rankery.INI cannot be written: the file is read-only"));
     EXPECT_EQ(readIni(), before);
@@ -536,8 +547,8 @@ TEST_F(SettingsTest, AReadOnlyFileIsNotWrittenAndTheFailureSaysSo)
 
 TEST_F(SettingsTest, AValueTheFileCannotHoldStopsTheWriteAtItsKey)
 {
-    ASSERT_TRUE(app::Settings(1));
-    AppSettings().FontSize = QStringLiteral("32\n[Evil]");
-    EXPECT_FALSE(app::Settings(2));
+    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    settings().FontSize = QStringLiteral("32\n[Evil]");
+    EXPECT_FALSE(app::Settings(2, AppPath, settings()));
     EXPECT_EQ(readIni(), QByteArray("[Application]\nFontName=Arial\n"));
 }

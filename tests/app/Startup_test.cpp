@@ -92,7 +92,7 @@ protected:
     {
         ASSERT_TRUE(CreateDatabase(folder.file(QStringLiteral("Rankery.MDB"))));
         AppPath = folder.path();
-        FollowSettings(program.database());
+        FollowSettings(program.database(), program.settings());
         ASSERT_TRUE(program.database().OpenDatabase());
         for (const char *name : {"Music", "Sport"}) {
             data::Round round;
@@ -143,13 +143,13 @@ TEST_F(StartupTest, ABadSettingsValueEndsWithoutAWindowAndSaysWhy)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
-        AppSettings().FontName.clear();
+        program.settings().FontName.clear();
         messages.clear();
         ASSERT_NO_FATAL_FAILURE(
             writeSettings(QByteArray("[Application]\nFontName=Tahoma\n") + c.line + "\n"));
         bool started = true;
         const QString said = startCapturingStderr(started, true);
-        EXPECT_EQ(AppSettings().FontName, QStringLiteral("Tahoma")); // read up to the bad key
+        EXPECT_EQ(program.settings().FontName, QStringLiteral("Tahoma")); // read up to the bad key
         if (!c.said) {
             EXPECT_TRUE(started);
             EXPECT_TRUE(messages.boxes().empty());
@@ -203,9 +203,9 @@ TEST_F(StartupTest, ValuesOutOfRangeStartOnTheNearestAllowedOnesAndSaySo)
             QStringLiteral("\n\n%1: %2 found, %3 used")
                 .arg(QLatin1String(c.key), QLatin1String(c.found), QLatin1String(c.used))))
             << messages.boxes()[0].prompt.toStdString();
-        EXPECT_EQ(support::FindSetting(QLatin1String(c.key))->textIn(AppSettings()),
+        EXPECT_EQ(support::FindSetting(QLatin1String(c.key))->textIn(program.settings()),
                   QLatin1String(c.used));
-        EXPECT_EQ(AppSettings().FontName, QStringLiteral("Tahoma"));
+        EXPECT_EQ(program.settings().FontName, QStringLiteral("Tahoma"));
         QFile written(folder.file(QStringLiteral("Rankery.INI")));
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         EXPECT_EQ(written.readAll(), file);
@@ -226,8 +226,8 @@ TEST_F(StartupTest, AGoodStartShowsOnlyTheMainWindowOnTheDefaults)
     EXPECT_EQ(VisibleWindows(), QList<QWidget *>{main});
     EXPECT_FALSE(main->isModal());
     EXPECT_EQ(AppPath, folder.path());
-    EXPECT_EQ(AppSettings().FontName, QStringLiteral("Arial"));
-    EXPECT_EQ(AppSettings().BColorA, 16576);
+    EXPECT_EQ(program.settings().FontName, QStringLiteral("Arial"));
+    EXPECT_EQ(program.settings().BColorA, 16576);
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Rankery.INI"))));
     EXPECT_FALSE(QApplication::windowIcon().isNull());
     EXPECT_TRUE(QTest::qWaitFor(
@@ -344,7 +344,7 @@ TEST_F(StartupTest, EndToEndFromTheBuildsEmptyDatabaseToTheBoard)
               QStringLiteral("0"));
 
     AppPath = folder.path();
-    FollowSettings(program.database());
+    FollowSettings(program.database(), program.settings());
     ASSERT_TRUE(program.database().OpenDatabase());
     data::Round music;
     music.RoundName = QStringLiteral("Music");

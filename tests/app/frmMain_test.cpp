@@ -13,10 +13,10 @@
 #include "data/DBObject.h"
 #include "data/RoundDAO.h"
 #include "support/Globals.h"
+#include "support/SettingsTable.h"
 #include "support/Utilities.h"
 #include "support/Version.h"
 
-#include "tests/common/DisplaySettings.h"
 #include "tests/common/WindowFixture.h"
 #include "tests/ui/NoPrinters.h"
 #include "tests/ui/PrintQString.h"
@@ -675,7 +675,7 @@ TEST_F(MainWindowTest, PresenterKeysOnTheBoardShowTheOtherViews)
         AddResult(sport, id, 20 - score);
         AddResult(music, id, 3 * score--); // the quiz: Owls first
     }
-    AppSettings().QuizTitle = QStringLiteral("The Crown Quiz");
+    settings().QuizTitle = QStringLiteral("The Crown Quiz");
     frmMain &main = openMain();
     main.ListRounds(-1);
     press(main, Qt::Key_F7);
@@ -727,9 +727,9 @@ TEST_F(MainWindowTest, ABoardThatCannotBeShownSaysWhyOnce)
         const char *cause; // in the box
     };
     const Case cases[] = {
-        {"LabelWidth 0", [] { AppSettings().LabelWidth = 0; }, "LabelWidth"},
-        {"FontSize abc", [] { AppSettings().FontSize = QStringLiteral("abc"); }, "FontSize"},
-        {"FontSize 1e8", [] { AppSettings().FontSize = QStringLiteral("1e8"); }, "FontSize"},
+        {"LabelWidth 0", [this] { settings().LabelWidth = 0; }, "LabelWidth"},
+        {"FontSize abc", [this] { settings().FontSize = QStringLiteral("abc"); }, "FontSize"},
+        {"FontSize 1e8", [this] { settings().FontSize = QStringLiteral("1e8"); }, "FontSize"},
         {"no Joker picture", [&] { QFile::remove(joker); }, "JOKER.BMP"},
         {"an empty Joker picture",
          [&] {
@@ -762,7 +762,7 @@ TEST_F(MainWindowTest, ABoardThatCannotBeShownSaysWhyOnce)
     frmMain &main = openMain();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        test::UseDefaultDisplaySettings();
+        settings() = support::DefaultSettings();
         QDir(joker).removeRecursively();
         QFile::remove(joker);
         ASSERT_TRUE(picture.save(joker, "BMP"));

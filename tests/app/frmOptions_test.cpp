@@ -20,7 +20,6 @@
 #include "tests/common/Named.h"
 #include "tests/common/SmallDisk.h"
 #include "tests/common/WindowFixture.h"
-#include "tests/render/CurrentLook.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -276,19 +275,19 @@ TEST_F(OptionsWindow, OpensWithTheCurrentSettings)
 {
     const QStringList families = ui::BoardLookPart::FontFamilies();
     ASSERT_GE(families.size(), 2);
-    AppSettings().FontName = families.at(1).toLower();
-    AppSettings().FColorA = 255;
-    AppSettings().BColorA = 65280;
-    AppSettings().FColorB = 16711680;
-    AppSettings().BColorB = 8421504;
-    AppSettings().BackGround = 16777215;
-    AppSettings().CellPadX = 41;
-    AppSettings().CellPadY = 82;
-    AppSettings().LeftMargin = 203;
-    AppSettings().RightMargin = 204;
-    AppSettings().LabelWidth = 0;
-    AppSettings().Footer = -5;
-    AppSettings().QuizTitle = QStringLiteral("Friday Quiz");
+    settings().FontName = families.at(1).toLower();
+    settings().FColorA = 255;
+    settings().BColorA = 65280;
+    settings().FColorB = 16711680;
+    settings().BColorB = 8421504;
+    settings().BackGround = 16777215;
+    settings().CellPadX = 41;
+    settings().CellPadY = 82;
+    settings().LeftMargin = 203;
+    settings().RightMargin = 204;
+    settings().LabelWidth = 0;
+    settings().Footer = -5;
+    settings().QuizTitle = QStringLiteral("Friday Quiz");
     followSettings();
 
     const struct Case
@@ -305,8 +304,8 @@ TEST_F(OptionsWindow, OpensWithTheCurrentSettings)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.fontSize);
-        AppSettings().FontSize = QString::fromLatin1(c.fontSize);
-        AppSettings().DebugMode = QString::fromLatin1(c.debugMode);
+        settings().FontSize = QString::fromLatin1(c.fontSize);
+        settings().DebugMode = QString::fromLatin1(c.debugMode);
         frmOptions &window = form<frmOptions>().load();
 
         EXPECT_EQ(Named<QComboBox>(window, "Font Name:").currentIndex(), 1);
@@ -380,21 +379,21 @@ TEST_F(OptionsWindow, SaveStoresTheEditsWritesANewFileInOrderAndCloses)
                                                       "BoardFit=set",
                                                       "RevealStyle=inplace",
                                                       "Language="}));
-    EXPECT_EQ(AppSettings().FontName, font);
-    EXPECT_EQ(AppSettings().FontSize, "24");
-    EXPECT_EQ(AppSettings().DebugMode, "1");
-    EXPECT_EQ(AppSettings().BackGround, 5);
-    EXPECT_EQ(AppSettings().FColorA, 1);
-    EXPECT_EQ(AppSettings().BColorA, 2);
-    EXPECT_EQ(AppSettings().FColorB, 3);
-    EXPECT_EQ(AppSettings().BColorB, 4);
-    EXPECT_EQ(AppSettings().CellPadX, 11);
-    EXPECT_EQ(AppSettings().CellPadY, 12);
-    EXPECT_EQ(AppSettings().LeftMargin, 13);
-    EXPECT_EQ(AppSettings().RightMargin, 14);
-    EXPECT_EQ(AppSettings().LabelWidth, 15);
-    EXPECT_EQ(AppSettings().Footer, 300);
-    EXPECT_EQ(AppSettings().QuizTitle, "Crown & Anchor, 3 March");
+    EXPECT_EQ(settings().FontName, font);
+    EXPECT_EQ(settings().FontSize, "24");
+    EXPECT_EQ(settings().DebugMode, "1");
+    EXPECT_EQ(settings().BackGround, 5);
+    EXPECT_EQ(settings().FColorA, 1);
+    EXPECT_EQ(settings().BColorA, 2);
+    EXPECT_EQ(settings().FColorB, 3);
+    EXPECT_EQ(settings().BColorB, 4);
+    EXPECT_EQ(settings().CellPadX, 11);
+    EXPECT_EQ(settings().CellPadY, 12);
+    EXPECT_EQ(settings().LeftMargin, 13);
+    EXPECT_EQ(settings().RightMargin, 14);
+    EXPECT_EQ(settings().LabelWidth, 15);
+    EXPECT_EQ(settings().Footer, 300);
+    EXPECT_EQ(settings().QuizTitle, "Crown & Anchor, 3 March");
 }
 
 TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
@@ -412,7 +411,7 @@ TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
                                                  "LeftMargin=250\n"
                                                  "[Other]\n"
                                                  "Footer=7\n")));
-    ASSERT_TRUE(app::Settings(1));
+    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
     frmOptions &window = open();
     Named<QLineEdit>(window, "Footer:").setText(QStringLiteral("300"));
     const QString font = window.ChosenFontName();
@@ -459,8 +458,8 @@ TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
                                                       "Language=",
                                                       "[Other]",
                                                       "Footer=7"}));
-    EXPECT_EQ(AppSettings().Footer, 300);
-    EXPECT_EQ(AppSettings().LeftMargin, 250);
+    EXPECT_EQ(settings().Footer, 300);
+    EXPECT_EQ(settings().LeftMargin, 250);
 }
 
 TEST_F(OptionsWindow, AStoredFontThatIsNotInstalledStaysWithTheFaceShownForIt)
@@ -486,7 +485,7 @@ TEST_F(OptionsWindow, AStoredFontThatIsNotInstalledStaysWithTheFaceShownForIt)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        AppSettings().FontName = QString::fromUtf8(c.stored);
+        settings().FontName = QString::fromUtf8(c.stored);
         frmOptions &window = open();
         EXPECT_EQ(Named<QComboBox>(window, "Font Name:").currentText(), c.shown);
         EXPECT_EQ(window.ChosenFontName(), c.saved);
@@ -495,21 +494,21 @@ TEST_F(OptionsWindow, AStoredFontThatIsNotInstalledStaysWithTheFaceShownForIt)
 
         EXPECT_FALSE(form<frmOptions>().isLoaded());
         EXPECT_TRUE(FileLines(settingsPath()).contains(QStringLiteral("FontName=") + c.saved));
-        EXPECT_EQ(AppSettings().FontName, c.saved);
+        EXPECT_EQ(settings().FontName, c.saved);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Picking another family saves that one; a size not in the list stays.
-    AppSettings().FontName = QStringLiteral("Arial");
-    AppSettings().FontSize = QStringLiteral("13");
+    settings().FontName = QStringLiteral("Arial");
+    settings().FontSize = QStringLiteral("13");
     frmOptions &window = open();
     EXPECT_EQ(Named<QComboBox>(window, "Font Size:").currentIndex(), -1);
     EXPECT_EQ(Named<QComboBox>(window, "Font Size:").currentText(), "13");
     Named<QComboBox>(window, "Font Name:")
         .setCurrentIndex(Named<QComboBox>(window, "Font Name:").findText("Liberation Mono"));
     window.cmdSave_Click();
-    EXPECT_EQ(AppSettings().FontName, "Liberation Mono");
-    EXPECT_EQ(AppSettings().FontSize, "13");
+    EXPECT_EQ(settings().FontName, "Liberation Mono");
+    EXPECT_EQ(settings().FontSize, "13");
     EXPECT_TRUE(FileLines(settingsPath()).contains("FontSize=13"));
 }
 
@@ -536,12 +535,12 @@ TEST_F(OptionsWindow, ThePreviewIsRedrawnAsValuesChangeWithoutTouchingTheSetting
     colours.chooseNext(0x00FF00);
     Named<QPushButton>(window, "Background Colour (Primary Display Colour)...").click();
     EXPECT_EQ(colourAt(nameCell()), 0x00FF00);
-    EXPECT_EQ(AppSettings().BColorA, 16576); // nothing is saved until Save
+    EXPECT_EQ(settings().BColorA, 16576); // nothing is saved until Save
 
     const int height = nameCell().height();
     Named<QComboBox>(window, "Font Size:").setCurrentText(QStringLiteral("52"));
     EXPECT_GT(nameCell().height(), height * 5 / 4);
-    EXPECT_EQ(AppSettings().FontSize, "32");
+    EXPECT_EQ(settings().FontSize, "32");
 
     // A value that cannot be drawn leaves the last good picture, says why
     // beside its box and under the preview, and shows no box.
@@ -606,7 +605,7 @@ TEST_F(OptionsWindow, SaysBesideThePreviewWhichPlacesLookAlikeInGreyscale)
                       ? s.colour
                       : 16512);
     }
-    EXPECT_EQ(AppSettings().BColorA, 16576); // nothing is saved until Save
+    EXPECT_EQ(settings().BColorA, 16576); // nothing is saved until Save
     EXPECT_TRUE(messages.boxes().empty());
 }
 
@@ -627,22 +626,22 @@ TEST_F(OptionsWindow, ThePreviewShowsTheTextAsLargeAsFits)
     Named<QComboBox>(window, "Text size:")
         .setCurrentIndex(Named<QComboBox>(window, "Text size:").findText("as large as fits"));
     EXPECT_GT(lineHeight(), set);
-    EXPECT_EQ(AppSettings().BoardFit, "set");
+    EXPECT_EQ(settings().BoardFit, "set");
     Named<QPushButton>(window, "Save Settings").click();
-    EXPECT_EQ(AppSettings().BoardFit, "fit");
+    EXPECT_EQ(settings().BoardFit, "fit");
 }
 
 TEST_F(OptionsWindow, APreviewThatCannotBeDrawnSaysWhyBesideIt)
 {
     // The sample's Joker line needs the Joker picture, as the board does.
-    AppSettings().DebugMode = QStringLiteral("1");
+    settings().DebugMode = QStringLiteral("1");
     frmOptions &window = open();
     EXPECT_TRUE(window.PreviewImage().isNull());
     EXPECT_TRUE(window.PreviewFrame().Note().startsWith("The Joker picture "))
         << window.PreviewFrame().Note().toStdString();
     EXPECT_TRUE(window.PreviewFrame().Note().endsWith("JOKER.BMP is missing"));
     EXPECT_TRUE(messages.boxes().empty());
-    EXPECT_EQ(AppSettings().DebugMode, "1");
+    EXPECT_EQ(settings().DebugMode, "1");
 }
 
 TEST_F(OptionsWindow, EachSizeBoxShowsItsUnitAndItsPixelsAsTyped)
@@ -693,12 +692,12 @@ TEST_F(OptionsWindow, NumberBoxesKeepTheirSettingUnlessNumericAndRoundHalvesToEv
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        AppSettings().LeftMargin = 200;
+        settings().LeftMargin = 200;
         frmOptions &window = open();
         Named<QLineEdit>(window, "Left Margin:").setText(QString::fromLatin1(c.text));
         window.cmdSave_Click();
         EXPECT_FALSE(form<frmOptions>().isLoaded());
-        EXPECT_EQ(AppSettings().LeftMargin, c.margin);
+        EXPECT_EQ(settings().LeftMargin, c.margin);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -760,10 +759,10 @@ TEST_F(OptionsWindow, AValueOutOfRangeIsNamedAndNothingIsSaved)
         EXPECT_FALSE(window.isHidden());
         EXPECT_FALSE(saved());
         // Nothing is taken from the window, not even the values before the bad one.
-        EXPECT_EQ(AppSettings().BackGround, 0);
-        EXPECT_EQ(AppSettings().Footer, 500);
-        EXPECT_EQ(AppSettings().DebugMode, "0");
-        EXPECT_EQ(AppSettings().LabelWidth, 7);
+        EXPECT_EQ(settings().BackGround, 0);
+        EXPECT_EQ(settings().Footer, 500);
+        EXPECT_EQ(settings().DebugMode, "0");
+        EXPECT_EQ(settings().LabelWidth, 7);
         EXPECT_EQ(messages.prompts(), QStringList{QString::fromLatin1(c.message)});
         EXPECT_EQ(messages.boxes().at(0).title, "Rankery Invalid Entry");
         EXPECT_EQ(QApplication::focusWidget(), c.box(window));
@@ -787,7 +786,7 @@ TEST_F(OptionsWindow, ASaveOnAFullDiskSaysSoKeepsTheWindowOpenAndTheFileAsItWas)
     }
     AppPath = disk.path();
     followSettings();
-    ASSERT_TRUE(app::Settings(1));
+    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
     ASSERT_TRUE(disk.fill());
     frmOptions &window = open();
     Named<QLineEdit>(window, "Footer:").setText(QStringLiteral("300"));
@@ -816,7 +815,7 @@ TEST_F(OptionsWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen)
 
     EXPECT_TRUE(form<frmOptions>().isLoaded());
     EXPECT_FALSE(window.isHidden());
-    EXPECT_EQ(AppSettings().Footer, 300); // in use at once, even unsaved
+    EXPECT_EQ(settings().Footer, 300); // in use at once, even unsaved
     EXPECT_EQ(messages.prompts(), QStringList{"The settings were not saved: Path not found"});
 }
 
@@ -873,7 +872,7 @@ TEST_F(OptionsWindow, EnterSavesAndEscapeDiscardsFromAnyElement)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(settingsPath());
-        AppSettings().Footer = 500;
+        settings().Footer = 500;
         frmOptions &window = open();
         Named<QLineEdit>(window, "Footer:").setText(QStringLiteral("300"));
         QSignalSpy boxSawEnter(&Named<QLineEdit>(window, "Footer:"), &QLineEdit::returnPressed);
@@ -883,7 +882,7 @@ TEST_F(OptionsWindow, EnterSavesAndEscapeDiscardsFromAnyElement)
         EXPECT_EQ(boxSawEnter.count(), 0); // the window takes the key first
         EXPECT_FALSE(form<frmOptions>().isLoaded());
         EXPECT_EQ(saved(), c.saves);
-        EXPECT_EQ(AppSettings().Footer, c.saves ? 300 : 500);
+        EXPECT_EQ(settings().Footer, c.saves ? 300 : 500);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -904,7 +903,7 @@ TEST_F(OptionsWindow, OpenedModallyTakesTheKeyboardAndEnterEndsIt)
 
     EXPECT_EQ(focused, &Named<QComboBox>(window, "Font Name:"));
     EXPECT_FALSE(form<frmOptions>().isLoaded());
-    EXPECT_EQ(AppSettings().CellPadY, 90);
+    EXPECT_EQ(settings().CellPadY, 90);
     EXPECT_TRUE(saved());
 }
 
@@ -919,17 +918,16 @@ TEST_F(OptionsWindow, EachColourButtonOpensAtItsColourSetsItsOwnSwatchAndCancelK
         qint32 *setting;
     } cases[] = {
         {"fore A", &Named<QPushButton>(window, "Fore Colour (Primary Display Colour)..."),
-         &Named<QLabel>(window, "Fore Colour (Primary Display Colour)"), &AppSettings().FColorA},
+         &Named<QLabel>(window, "Fore Colour (Primary Display Colour)"), &settings().FColorA},
         {"back A", &Named<QPushButton>(window, "Background Colour (Primary Display Colour)..."),
-         &Named<QLabel>(window, "Background Colour (Primary Display Colour)"),
-         &AppSettings().BColorA},
+         &Named<QLabel>(window, "Background Colour (Primary Display Colour)"), &settings().BColorA},
         {"fore B", &Named<QPushButton>(window, "Fore Colour (Secondary Display Colour)..."),
-         &Named<QLabel>(window, "Fore Colour (Secondary Display Colour)"), &AppSettings().FColorB},
+         &Named<QLabel>(window, "Fore Colour (Secondary Display Colour)"), &settings().FColorB},
         {"back B", &Named<QPushButton>(window, "Background Colour (Secondary Display Colour)..."),
          &Named<QLabel>(window, "Background Colour (Secondary Display Colour)"),
-         &AppSettings().BColorB},
+         &settings().BColorB},
         {"board", &Named<QPushButton>(window, "Colour (Screen Settings)..."),
-         &Named<QLabel>(window, "Colour (Screen Settings)"), &AppSettings().BackGround},
+         &Named<QLabel>(window, "Colour (Screen Settings)"), &settings().BackGround},
     };
     qint32 colour = 0x102030;
     std::vector<qint32> opened;
@@ -1082,7 +1080,7 @@ TEST_F(OptionsWindow, TheNextBoardUsesTheSavedLook)
     }
     ui::frmSummary &board = form<ui::frmSummary>().load();
     ASSERT_TRUE(render::Render().RenderResults(board, lines, QStringLiteral("Quiz Results"), 0,
-                                               rankery::test::CurrentLook()));
+                                               boardLook()));
 
     const auto background = [](const ui::BoardItem *label) {
         return ui::FromQColor(label->palette().color(QPalette::Window));
@@ -1153,8 +1151,8 @@ TEST_F(OptionsScoringRules, HalfPointsAndTheRankingAreSavedAndShown)
     EXPECT_FALSE(form<frmOptions>().isLoaded());
     EXPECT_EQ(savedLine(QStringLiteral("HalfPoints")), QStringLiteral("HalfPoints=1"));
     EXPECT_EQ(savedLine(QStringLiteral("Ranking")), QStringLiteral("Ranking=standard"));
-    EXPECT_EQ(AppSettings().HalfPoints, 1);
-    EXPECT_EQ(AppSettings().Ranking, QStringLiteral("standard"));
+    EXPECT_EQ(settings().HalfPoints, 1);
+    EXPECT_EQ(settings().Ranking, QStringLiteral("standard"));
 
     frmOptions &again = open();
     EXPECT_TRUE(Named<QCheckBox>(again, "Allow half points").isChecked());
@@ -1164,7 +1162,7 @@ TEST_F(OptionsScoringRules, HalfPointsAndTheRankingAreSavedAndShown)
 
 TEST_F(OptionsScoringRules, TurningHalfPointsOffWhileHalvesAreStoredAsksFirst)
 {
-    AppSettings().HalfPoints = 1;
+    settings().HalfPoints = 1;
     followSettings();
     const data::Round round = AddRound(QStringLiteral("Music"));
     AddResult(round.RoundID, AddTeam(QStringLiteral("Owls")).TeamID, 15); // 7½
@@ -1186,7 +1184,7 @@ TEST_F(OptionsScoringRules, TurningHalfPointsOffWhileHalvesAreStoredAsksFirst)
         EXPECT_TRUE(messages.boxes().back().prompt.startsWith(
             QStringLiteral("Some scores hold half points.")));
         EXPECT_EQ(form<frmOptions>().isLoaded(), !c.closed);
-        EXPECT_EQ(AppSettings().HalfPoints, c.halfPoints);
+        EXPECT_EQ(settings().HalfPoints, c.halfPoints);
         form<frmOptions>().unload();
     }
     EXPECT_EQ(test::QueryOn(databasePath(), QStringLiteral("SELECT Score FROM Results")),
@@ -1195,7 +1193,7 @@ TEST_F(OptionsScoringRules, TurningHalfPointsOffWhileHalvesAreStoredAsksFirst)
 
     // Without halves in the file nothing is asked.
     ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("UPDATE Results SET Score=7")));
-    AppSettings().HalfPoints = 1;
+    settings().HalfPoints = 1;
     frmOptions &window = open();
     Named<QCheckBox>(window, "Allow half points").setChecked(false);
     const std::size_t before = messages.boxes().size();

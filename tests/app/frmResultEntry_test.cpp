@@ -191,7 +191,7 @@ TEST_F(ResultEntryWindow, ConfirmedScoresAreRoundedAndStoredExactly)
 
 TEST_F(ResultEntryWindow, WithHalfPointsAHalfIsTypedShownAndStoredAsTyped)
 {
-    AppSettings().HalfPoints = 1;
+    settings().HalfPoints = 1;
     followSettings();
     struct Case
     {
@@ -225,7 +225,7 @@ TEST_F(ResultEntryWindow, WithHalfPointsAHalfIsTypedShownAndStoredAsTyped)
     });
     EXPECT_EQ(Stored(music.RoundID, aces.TeamID), QStringLiteral("4.5/0"))
         << "7.3 was refused and the dialog cancelled";
-    AppSettings().HalfPoints = 0;
+    settings().HalfPoints = 0;
     followSettings();
 }
 

@@ -509,7 +509,7 @@ TEST_F(ViewResultsTest, ReportHeadsARoundsScoresScore)
 
 TEST_F(ViewResultsTest, PrintScoresheetPrintsTheWholeQuizOnTheChosenPrinter)
 {
-    AppSettings().QuizTitle = QStringLiteral("Friday Quiz");
+    settings().QuizTitle = QStringLiteral("Friday Quiz");
     const data::Round music = AddRound(QStringLiteral("Music"));
     const data::Round art = AddRound(QStringLiteral("Art"));
     const QString alpha = AddTeam(QStringLiteral("Alpha")).TeamID;

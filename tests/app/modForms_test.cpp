@@ -166,7 +166,7 @@ TEST_F(AboutAndStandingsLauncherTest, BoardModesDrawTheStandingsWithTheirTitles)
     EXPECT_EQ(lineElementsHidden(), (QList<bool>{true, true, true}));
 
     // The quiz's own title heads the whole quiz; rounds keep their names.
-    AppSettings().QuizTitle = QStringLiteral("The Crown Quiz");
+    settings().QuizTitle = QStringLiteral("The Crown Quiz");
     EXPECT_TRUE(app::ViewResults(windows, 4, 0, QString()));
     EXPECT_EQ(boardHeading(), QStringLiteral("The Crown Quiz Results"));
     EXPECT_TRUE(app::ViewResults(windows, 3, 0, music));

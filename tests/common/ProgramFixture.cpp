@@ -5,8 +5,7 @@
 #include "data/RoundDAO.h"
 #include "data/TeamDAO.h"
 #include "support/Globals.h"
-
-#include "tests/common/DisplaySettings.h"
+#include "support/SettingsTable.h"
 
 #include <QFile>
 
@@ -70,9 +69,9 @@ QString QueryOn(const QString &databasePath, const QString &sql)
     return value;
 }
 
-void FollowSettings(data::DBObject &database)
+void FollowSettings(data::DBObject &database, const support::Settings &settings)
 {
-    database.SetQuiz(data::QuizContextOf(AppSettings(), AppPath));
+    database.SetQuiz(data::QuizContextOf(settings, AppPath));
 }
 
 void ProgramFixture::SetUp()
@@ -84,9 +83,10 @@ void ProgramFixture::SetUp()
     colours.install();
     AppPath = folder.path();
     // What a missing settings file gives.
-    UseDefaultDisplaySettings();
-    AppSettings().DebugMode = QStringLiteral("0");
-    FollowSettings(m_database);
+    m_settings = support::DefaultSettings();
+    m_settings.DebugMode = QStringLiteral("0");
+    support::InstallSettings(&m_settings); // the log's debug mode follows them
+    followSettings();
     ASSERT_TRUE(CreateDatabase(databasePath()));
     ASSERT_TRUE(m_database.OpenDatabase());
 }
@@ -94,6 +94,7 @@ void ProgramFixture::SetUp()
 void ProgramFixture::TearDown()
 {
     m_database.CloseDatabase();
+    support::InstallSettings(nullptr);
     support::ResetProgramState();
     support::InstallLog(m_previousLog);
 }

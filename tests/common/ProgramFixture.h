@@ -3,6 +3,7 @@
 #include "data/DBObject.h"
 #include "data/Records.h"
 #include "support/Logging.h"
+#include "support/Settings.h"
 
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/TestFolder.h"
@@ -22,14 +23,14 @@ bool ExecOn(const QString &databasePath, const QString &sql);
 // The first column of the first row of a query, as text ("" when none).
 QString QueryOn(const QString &databasePath, const QString &sql);
 
-// The stores follow the settings and the program folder the test has set:
-// the quiz's title and ranking, where its files are.
-void FollowSettings(data::DBObject &database);
+// The stores follow settings and the program folder the test has set: the
+// quiz's title and ranking, where its files are.
+void FollowSettings(data::DBObject &database, const support::Settings &settings);
 
-// A fresh program for each test: empty state, settings at their defaults
-// (as from a missing settings file), AppPath a new temporary folder holding a new
-// "Rankery.MDB", a log and a connection of its own with the database open,
-// message boxes and the colour chooser scripted.
+// A fresh program for each test: empty state, settings of its own at their
+// defaults (as from a missing settings file), AppPath a new temporary folder
+// holding a new "Rankery.MDB", a log and a connection of its own with the
+// database open, message boxes and the colour chooser scripted.
 class ProgramFixture : public ::testing::Test
 {
 protected:
@@ -37,7 +38,9 @@ protected:
     void TearDown() override;
 
     data::DBObject &connection() { return m_database; } // the program's connection
-    void followSettings() { FollowSettings(m_database); }
+    // The program's settings of Rankery.INI, which its windows are handed.
+    support::Settings &settings() { return m_settings; }
+    void followSettings() { FollowSettings(m_database, m_settings); }
     support::Logging &log() { return m_log; } // where every trapped failure goes
     QString databasePath() const { return folder.file(QStringLiteral("Rankery.MDB")); }
     QString settingsPath() const { return folder.file(QStringLiteral("Rankery.INI")); }
@@ -50,6 +53,7 @@ protected:
                            qint32 joker = 0);
 
     TestFolder folder;
+    support::Settings m_settings;
     support::Logging m_log;
     support::Logging *m_previousLog = nullptr;
     data::DBObject m_database;

@@ -5,6 +5,7 @@
 #include "ui/widgets/Shell.h"
 
 #include "data/EveningHistory.h"
+#include "render/BoardLook.h"
 #include "render/BoardSnapshot.h"
 #include "support/Globals.h"
 
@@ -101,12 +102,14 @@ protected:
     const ui::Services &services() const { return windows.services(); }
     // The program-wide holder of window class W.
     template<typename W> ui::Form<W> &form() const { return windows.form<W>(); }
+    // The board's look as the program's settings now give it.
+    render::BoardLook boardLook() const { return render::BoardLookOf(m_settings, AppPath); }
 
     render::BoardPublisher publisher;
     data::Evening history; // what the test's entry windows and markers can take back
     TestShell shell;
     TestPrinters printers;
-    mutable ui::Windows windows{connection(), history,       log(), publisher, AppSettings(),
+    mutable ui::Windows windows{connection(), history,       log(), publisher, m_settings,
                                 AppPath,      AppSharedPath, shell, printers};
     ModalWatchdog watchdog;
 };

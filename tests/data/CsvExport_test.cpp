@@ -148,7 +148,7 @@ class RandomQuizExport : public DataFixture
 protected:
     void TearDown() override
     {
-        AppSettings().Ranking = QStringLiteral("dense");
+        settings().Ranking = QStringLiteral("dense");
         followSettings();
         DataFixture::TearDown();
     }
@@ -186,8 +186,8 @@ TEST_F(RandomQuizExport, PlacesAreTheStandingsAndRoundsAddUpToTheTotal)
 
     for (const char *ranking : {"dense", "standard"}) {
         SCOPED_TRACE(ranking);
-        AppSettings().Ranking = QString::fromLatin1(ranking);
-        FollowSettings(connection());
+        settings().Ranking = QString::fromLatin1(ranking);
+        followSettings();
         const auto standings = data::SummaryDAO(connection()).GetOverallSummary(2);
         const auto sheet = data::ScoresheetDAO(connection()).GetScoresheet();
         ASSERT_TRUE(standings && sheet);

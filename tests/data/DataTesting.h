@@ -205,7 +205,7 @@ protected:
         connection().CloseDatabase();
         ASSERT_TRUE(QFile::copy(databasePath(), otherFolder + QStringLiteral("Rankery.MDB")));
         AppPath = otherFolder;
-        FollowSettings(connection());
+        followSettings();
         ASSERT_TRUE(connection().OpenDatabase());
     }
 };

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        AppSettings().QuizTitle = QStringLiteral("Pub Quiz");
+        settings().QuizTitle = QStringLiteral("Pub Quiz");
         followSettings();
         arrange(databasePath());
     }

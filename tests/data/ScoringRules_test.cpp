@@ -30,8 +30,8 @@ class ScoringRulesTest : public DataFixture
 protected:
     void TearDown() override
     {
-        AppSettings().HalfPoints = 0;
-        AppSettings().Ranking = QStringLiteral("dense");
+        settings().HalfPoints = 0;
+        settings().Ranking = QStringLiteral("dense");
         followSettings();
         DataFixture::TearDown();
     }
@@ -99,7 +99,7 @@ protected:
 
 TEST_F(ScoringRulesTest, AHalfPointIsStoredAsTypedAndReadBackExactly)
 {
-    AppSettings().HalfPoints = 1;
+    settings().HalfPoints = 1;
     followSettings();
     const QString round = addRound(QStringLiteral("Music"));
     const QString team = addTeam(QStringLiteral("Owls"));
@@ -126,7 +126,7 @@ TEST_F(ScoringRulesTest, AHalfPointIsStoredAsTypedAndReadBackExactly)
     // With half points off again a stored half is rounded when read (to
     // even, as every number is), and the file keeps it.
     ASSERT_TRUE(exec(QStringLiteral("UPDATE Results SET Score=6.5")));
-    AppSettings().HalfPoints = 0;
+    settings().HalfPoints = 0;
     followSettings();
     EXPECT_EQ(ResultDAO(connection()).GetResult(result.ResultID)->Score, 6);
     EXPECT_EQ(query(QStringLiteral("SELECT Score FROM Results")), QStringLiteral("6.5"));
@@ -134,7 +134,7 @@ TEST_F(ScoringRulesTest, AHalfPointIsStoredAsTypedAndReadBackExactly)
 
 TEST_F(ScoringRulesTest, HalfPointStandingsAddUpAndAJokerDoublesThem)
 {
-    AppSettings().HalfPoints = 1;
+    settings().HalfPoints = 1;
     followSettings();
     const QString one = addRound(QStringLiteral("One"));
     const QString two = addRound(QStringLiteral("Two"));
@@ -153,7 +153,7 @@ TEST_F(ScoringRulesTest, HalfPointStandingsAddUpAndAJokerDoublesThem)
 
 TEST_F(ScoringRulesTest, TheExportedFileWritesHalvesAsDecimals)
 {
-    AppSettings().HalfPoints = 1;
+    settings().HalfPoints = 1;
     followSettings();
     const QString music = addRound(QStringLiteral("Music"));
     const QString owls = addTeam(QStringLiteral("Owls"));
@@ -220,7 +220,7 @@ TEST_F(ScoringRulesTest, StandardRankingSkipsThePlacesATieFills)
          std::vector<std::pair<QString, qint32>>{{"A", 9}, {"B", 9}, {"C", 9}, {"D", 4}})
         addResult(round, addTeam(name), score);
     EXPECT_EQ(overallTable(), (QStringList{"1 A 9", "1 B 9", "1 C 9", "2 D 4"}));
-    AppSettings().Ranking = QStringLiteral("standard");
+    settings().Ranking = QStringLiteral("standard");
     followSettings();
     EXPECT_EQ(overallTable(), (QStringList{"1 A 9", "1 B 9", "1 C 9", "4 D 4"}));
 }

@@ -6,9 +6,9 @@
 #include "support/Convert.h"
 #include "support/Failure.h"
 #include "support/Globals.h"
+#include "support/SettingsTable.h"
 
 #include "tests/render/BoardDouble.h"
-#include "tests/render/CurrentLook.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -42,15 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     FuzzedDataProvider in(data, size);
     support::ResetProgramState();
-    test::UseDefaultDisplaySettings();
-    AppSettings().CellPadX = anyInt(in);
-    AppSettings().CellPadY = anyInt(in);
-    AppSettings().LeftMargin = anyInt(in);
-    AppSettings().RightMargin = anyInt(in);
-    AppSettings().LabelWidth = anyInt(in);
-    AppSettings().Footer = anyInt(in);
-    AppSettings().FontSize = in.ConsumeBool() ? QString::number(in.ConsumeFloatingPoint<double>())
-                                              : QString::fromUtf8(in.ConsumeRandomLengthString(8));
+    support::Settings settings = support::DefaultSettings();
+    settings.CellPadX = anyInt(in);
+    settings.CellPadY = anyInt(in);
+    settings.LeftMargin = anyInt(in);
+    settings.RightMargin = anyInt(in);
+    settings.LabelWidth = anyInt(in);
+    settings.Footer = anyInt(in);
+    settings.FontSize = in.ConsumeBool() ? QString::number(in.ConsumeFloatingPoint<double>())
+                                         : QString::fromUtf8(in.ConsumeRandomLengthString(8));
 
     const bool realScreen = in.ConsumeBool();
     test::BoardDouble board;
@@ -75,16 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     bool drawn = false;
     try {
         drawn = render::Render().RenderResults(board, lines, title, firstVisible,
-                                               rankery::test::CurrentLook());
+                                               render::BoardLookOf(settings, QString()));
     } catch (...) {
         check(false, "the renderer traps its own failures");
     }
-    const bool numeric = support::IsNumeric(AppSettings().FontSize);
+    const bool numeric = support::IsNumeric(settings.FontSize);
     const double fontSize
-        = numeric ? support::quietly(0.0, [] { return support::ToDouble(AppSettings().FontSize); })
-                  : 0;
-    const bool drawable
-        = numeric && fontSize >= 6 && fontSize <= 200 && AppSettings().LabelWidth >= 1;
+        = numeric ? support::quietly(0.0, [&] { return support::ToDouble(settings.FontSize); }) : 0;
+    const bool drawable = numeric && fontSize >= 6 && fontSize <= 200 && settings.LabelWidth >= 1;
     check(drawn == drawable, "the board is drawn exactly when its font and cells can be");
     if (!drawn) {
         check(board.size() == 0, "a refused board draws nothing");

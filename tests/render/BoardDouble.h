@@ -5,8 +5,6 @@
 #include "render/ResultsSurface.h"
 #include "support/Failure.h"
 
-#include "tests/common/DisplaySettings.h"
-
 #include <QHash>
 #include <QString>
 #include <QStringList>

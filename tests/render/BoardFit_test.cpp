@@ -3,7 +3,6 @@
 #include "support/Globals.h"
 
 #include "tests/render/BoardDouble.h"
-#include "tests/render/CurrentLook.h"
 #include "tests/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -42,12 +41,12 @@ class BoardFitTest : public test::RenderFixture
 protected:
     BoardDouble draw(int widthPx, int heightPx, int teams, const char *fit)
     {
-        AppSettings().BoardFit = QString::fromLatin1(fit);
+        settings().BoardFit = QString::fromLatin1(fit);
         BoardDouble board;
         board.finalWidth = board.screenWidth = widthPx * 15;
         board.finalHeight = heightPx * 15;
         EXPECT_TRUE(Render().RenderResults(board, Teams(teams), QStringLiteral("Rankery Results"),
-                                           0, rankery::test::CurrentLook()));
+                                           0, boardLook()));
         return board;
     }
 };
@@ -102,7 +101,7 @@ TEST_F(BoardFitTest, AsLargeAsFitsIsNeverSmallerAndKeepsEveryTextWholeOnTheWindo
 // one line of the footer, where "as set" leaves the bottom empty.
 TEST_F(BoardFitTest, SixteenTeamsFillTheFullHdScreenDownToTheFooter)
 {
-    const qint32 bottom = 1080 * 15 - AppSettings().Footer;
+    const qint32 bottom = 1080 * 15 - settings().Footer;
     const BoardDouble set = draw(1920, 1080, 16, "set");
     const BoardDouble fit = draw(1920, 1080, 16, "fit");
     const Recorded &lastSet = set.cell(15, 0), &lastFit = fit.cell(15, 0);

@@ -2,9 +2,9 @@
 #include "render/Contrast.h"
 #include "render/Render.h"
 #include "support/Globals.h"
+#include "support/SettingsTable.h"
 
 #include "tests/render/BoardDouble.h"
-#include "tests/render/CurrentLook.h"
 #include "tests/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -97,14 +97,14 @@ TEST_F(BoardLayoutTest, EveryQuizFitsEveryScreen)
                          .arg(c.nameLength)
                          .arg(c.score)
                          .toStdString());
-        AppSettings().FontSize = QString::fromLatin1(c.fontSize);
+        settings().FontSize = QString::fromLatin1(c.fontSize);
         const qint32 width = c.widthPx * TwipsPerPixel, height = c.heightPx * TwipsPerPixel;
         BoardDouble board;
         board.finalWidth = board.screenWidth = width;
         board.finalHeight = height;
         const auto lines = Teams(c.teams, c.nameLength, c.score);
         const QString title = QStringLiteral("Rankery Results");
-        ASSERT_TRUE(Render().RenderResults(board, lines, title, 0, rankery::test::CurrentLook()));
+        ASSERT_TRUE(Render().RenderResults(board, lines, title, 0, boardLook()));
         ASSERT_TRUE(messages.boxes().empty());
         ASSERT_EQ(board.size(), 1u + 4u * static_cast<std::size_t>(c.teams));
 
@@ -112,13 +112,13 @@ TEST_F(BoardLayoutTest, EveryQuizFitsEveryScreen)
         for (const auto &line : lines.elements())
             texts.push_back({QString::number(line->Position), line->TeamName,
                              QString::number(line->Score), line->Joker});
-        BoardSettings settings{AppSettings().FontName,   AppSettings().FontSize.toDouble(),
-                               AppSettings().CellPadX,   AppSettings().CellPadY,
-                               AppSettings().LeftMargin, AppSettings().RightMargin,
-                               AppSettings().LabelWidth, AppSettings().Footer};
-        const BoardLayout layout = LayOutBoard(board, width, height, width, title, texts, settings);
+        BoardSettings measures{settings().FontName,   settings().FontSize.toDouble(),
+                               settings().CellPadX,   settings().CellPadY,
+                               settings().LeftMargin, settings().RightMargin,
+                               settings().LabelWidth, settings().Footer};
+        const BoardLayout layout = LayOutBoard(board, width, height, width, title, texts, measures);
         EXPECT_EQ(board.pages, layout.pages);
-        EXPECT_LE(layout.fontSize, qRound(AppSettings().FontSize.toDouble()));
+        EXPECT_LE(layout.fontSize, qRound(settings().FontSize.toDouble()));
 
         // Every glyph's ink inside its cell; where the board fits itself to
         // the quiz, the font's whole line as well.
@@ -246,8 +246,8 @@ TEST_F(BoardLayoutTest, EveryQuizFitsEveryScreen)
 TEST_F(BoardLayoutTest, SixteenLinesInTwoColumnsAreEightAndEight)
 {
     BoardDouble board;
-    ASSERT_TRUE(Render().RenderResults(board, Teams(16, 12, 108), QStringLiteral("Quiz"), 0,
-                                       rankery::test::CurrentLook()));
+    ASSERT_TRUE(
+        Render().RenderResults(board, Teams(16, 12, 108), QStringLiteral("Quiz"), 0, boardLook()));
     for (std::size_t i = 0; i < 16; ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(board.cell(i, 0).left, board.cell(i < 8 ? 0 : 8, 0).left);
@@ -264,7 +264,7 @@ TEST_F(BoardLayoutTest, TotalsOfThreeAndFourDigitsAndNegativeShowWhole)
         SCOPED_TRACE(score);
         BoardDouble board;
         ASSERT_TRUE(Render().RenderResults(board, Teams(12, 12, score), QStringLiteral("Quiz"), 0,
-                                           rankery::test::CurrentLook()));
+                                           boardLook()));
         const Recorded &cell = board.cell(0, 3);
         EXPECT_EQ(cell.caption, QString::number(score));
         EXPECT_LE(BoardDouble::Measure(cell.fontSize, false, cell.caption).width, cell.width);
@@ -276,8 +276,7 @@ TEST_F(BoardLayoutTest, AHeadingWiderThanTheScreenShrinks)
 {
     BoardDouble board;
     const QString title = QStringLiteral("The Really Rather Long Music and Movies Round Results");
-    ASSERT_TRUE(
-        Render().RenderResults(board, Teams(6, 12, 42), title, 0, rankery::test::CurrentLook()));
+    ASSERT_TRUE(Render().RenderResults(board, Teams(6, 12, 42), title, 0, boardLook()));
     const Recorded &heading = board.at(0);
     EXPECT_EQ(heading.caption, title);
     EXPECT_LT(heading.fontSize, 48);
@@ -297,23 +296,23 @@ TEST_F(BoardLayoutTest, ExtremeSettingsStayOnTheWindow)
         qint32 value;
     };
     const Case cases[] = {
-        {"CellPadY", &AppSettings().CellPadY, 2147483647},
-        {"CellPadY", &AppSettings().CellPadY, -2147483647 - 1},
-        {"CellPadX", &AppSettings().CellPadX, 2147483647},
-        {"CellPadX", &AppSettings().CellPadX, -2147483647 - 1},
-        {"LeftMargin", &AppSettings().LeftMargin, 2147483647},
-        {"RightMargin", &AppSettings().RightMargin, -2147483647 - 1},
-        {"Footer", &AppSettings().Footer, 2147483647},
-        {"Footer", &AppSettings().Footer, -2147483647 - 1},
-        {"LabelWidth", &AppSettings().LabelWidth, 2147483647},
+        {"CellPadY", &settings().CellPadY, 2147483647},
+        {"CellPadY", &settings().CellPadY, -2147483647 - 1},
+        {"CellPadX", &settings().CellPadX, 2147483647},
+        {"CellPadX", &settings().CellPadX, -2147483647 - 1},
+        {"LeftMargin", &settings().LeftMargin, 2147483647},
+        {"RightMargin", &settings().RightMargin, -2147483647 - 1},
+        {"Footer", &settings().Footer, 2147483647},
+        {"Footer", &settings().Footer, -2147483647 - 1},
+        {"LabelWidth", &settings().LabelWidth, 2147483647},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.name) + " = " + std::to_string(c.value));
-        test::UseDefaultDisplaySettings();
+        settings() = support::DefaultSettings();
         *c.setting = c.value;
         BoardDouble board;
         ASSERT_TRUE(Render().RenderResults(board, Teams(20, 20, 108), QStringLiteral("Quiz"), 0,
-                                           rankery::test::CurrentLook()));
+                                           boardLook()));
         ASSERT_EQ(board.size(), 1u + 4u * 20u);
         std::set<qint32> pages;
         for (std::size_t i = 0; i < board.size(); ++i) {
@@ -332,7 +331,7 @@ TEST_F(BoardLayoutTest, ExtremeSettingsStayOnTheWindow)
             BoardDouble empty;
             empty.finalWidth = width;
             ASSERT_TRUE(Render().RenderResults(empty, Teams(0, 0, 0), QStringLiteral("Quiz"), 0,
-                                               rankery::test::CurrentLook()));
+                                               boardLook()));
             EXPECT_GE(empty.pages, 1) << "window width " << width;
         }
     }
@@ -346,8 +345,7 @@ TEST_F(BoardLayoutTest, SettingsTakeEffectOnAFittedBoard)
     const qint32 width = 15360, height = 11520;
     const auto draw = [&](BoardDouble &board, int nameLength = 14) {
         ASSERT_TRUE(Render().RenderResults(board, Teams(40, nameLength, 108),
-                                           QStringLiteral("Quiz"), 0,
-                                           rankery::test::CurrentLook()));
+                                           QStringLiteral("Quiz"), 0, boardLook()));
         ASSERT_EQ(board.size(), 1u + 4u * 40u);
     };
     struct Case
@@ -364,9 +362,9 @@ TEST_F(BoardLayoutTest, SettingsTakeEffectOnAFittedBoard)
         return lines;
     };
     const Case cases[] = {
-        {"LeftMargin", &AppSettings().LeftMargin, 2000,
+        {"LeftMargin", &settings().LeftMargin, 2000,
          [](const BoardDouble &b) { EXPECT_EQ(b.cell(0, 0).left, 2000); }},
-        {"RightMargin", &AppSettings().RightMargin, 1500,
+        {"RightMargin", &settings().RightMargin, 1500,
          [&](const BoardDouble &b) {
              qint32 right = 0;
              for (std::size_t i = 0; i < 40; ++i)
@@ -374,14 +372,14 @@ TEST_F(BoardLayoutTest, SettingsTakeEffectOnAFittedBoard)
              EXPECT_LE(right, width - 1500);
              EXPECT_GE(right, width - 1500 - 8); // what dividing by the columns leaves over
          }},
-        {"CellPadX", &AppSettings().CellPadX, 300,
+        {"CellPadX", &settings().CellPadX, 300,
          [](const BoardDouble &b) {
              EXPECT_EQ(b.cell(0, 1).left - b.cell(0, 0).right(), 300);
              EXPECT_EQ(b.cell(0, 3).left - b.cell(0, 1).right(), 300);
          }},
-        {"CellPadY", &AppSettings().CellPadY, 200,
+        {"CellPadY", &settings().CellPadY, 200,
          [](const BoardDouble &b) { EXPECT_EQ(b.cell(1, 0).top - b.cell(0, 0).bottom(), 200); }},
-        {"Footer", &AppSettings().Footer, 3000,
+        {"Footer", &settings().Footer, 3000,
          [&](const BoardDouble &b) {
              const std::vector<std::size_t> column = firstColumn(b);
              const Recorded &last = b.cell(column.back(), 0);
@@ -392,21 +390,21 @@ TEST_F(BoardLayoutTest, SettingsTakeEffectOnAFittedBoard)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        test::UseDefaultDisplaySettings();
+        settings() = support::DefaultSettings();
         *c.setting = c.value;
         BoardDouble board;
         ASSERT_NO_FATAL_FAILURE(draw(board));
-        BoardSettings settings{AppSettings().FontName,   AppSettings().FontSize.toDouble(),
-                               AppSettings().CellPadX,   AppSettings().CellPadY,
-                               AppSettings().LeftMargin, AppSettings().RightMargin,
-                               AppSettings().LabelWidth, AppSettings().Footer};
+        BoardSettings measures{settings().FontName,   settings().FontSize.toDouble(),
+                               settings().CellPadX,   settings().CellPadY,
+                               settings().LeftMargin, settings().RightMargin,
+                               settings().LabelWidth, settings().Footer};
         std::vector<BoardText> texts;
         const auto lines = Teams(40, 14, 108);
         for (const auto &line : lines.elements())
             texts.push_back({QString::number(line->Position), line->TeamName,
                              QString::number(line->Score), line->Joker});
         ASSERT_FALSE(
-            LayOutBoard(board, width, height, width, QStringLiteral("Quiz"), texts, settings)
+            LayOutBoard(board, width, height, width, QStringLiteral("Quiz"), texts, measures)
                 .standard);
         c.check(board);
     }
@@ -417,12 +415,12 @@ TEST_F(BoardLayoutTest, SettingsTakeEffectOnAFittedBoard)
     qint32 before = std::numeric_limits<qint32>::max();
     for (const qint32 labelWidth : {7, 12, 20, 200}) {
         SCOPED_TRACE(labelWidth);
-        test::UseDefaultDisplaySettings();
-        AppSettings().LabelWidth = labelWidth;
+        settings() = support::DefaultSettings();
+        settings().LabelWidth = labelWidth;
         BoardDouble board;
         ASSERT_NO_FATAL_FAILURE(draw(board, 6));
         const Recorded &position = board.cell(0, 0), &score = board.cell(0, 3);
-        const qint32 share = width / (2 * labelWidth) - AppSettings().RightMargin;
+        const qint32 share = width / (2 * labelWidth) - settings().RightMargin;
         const qint32 pad = TextInset(position.height);
         const qint32 need
             = BoardDouble::Measure(position.fontSize, false, QStringLiteral("40")).width + 2 * pad;

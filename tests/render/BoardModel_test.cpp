@@ -3,7 +3,6 @@
 #include "support/Globals.h"
 
 #include "tests/render/BoardDouble.h"
-#include "tests/render/CurrentLook.h"
 #include "tests/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +30,7 @@ protected:
         }
         board = std::make_unique<test::BoardDouble>();
         EXPECT_TRUE(Render().RenderResults(*board, lines, QStringLiteral("Rankery Results"),
-                                           firstVisible, test::CurrentLook()));
+                                           firstVisible, boardLook()));
         return board->model;
     }
 
@@ -123,7 +122,7 @@ TEST_F(BoardModelTest, WhileEveryLineIsHiddenTheHintNamesTheKeysOfThePlacesHeld)
 // third, and the corner says so; dense ranking never notes a place.
 TEST_F(BoardModelTest, AKeyThatFindsNobodyIsNotedUnderStandardRankingOnly)
 {
-    AppSettings().Ranking = QStringLiteral("standard");
+    settings().Ranking = QStringLiteral("standard");
     BoardModel &m = draw({1, 1, 1, 4});
     RevealStep step = m.Reveal(3);
     EXPECT_FALSE(step.revealed);
@@ -134,7 +133,7 @@ TEST_F(BoardModelTest, AKeyThatFindsNobodyIsNotedUnderStandardRankingOnly)
     EXPECT_TRUE(m.Reveal(1).noted); // found: the note goes
     EXPECT_EQ(m.CornerNote(), QString());
 
-    AppSettings().Ranking = QStringLiteral("dense");
+    settings().Ranking = QStringLiteral("dense");
     BoardModel &dense = draw({1, 1, 1, 4});
     EXPECT_FALSE(dense.Reveal(3).changed());
     EXPECT_EQ(dense.CornerNote(), QString());
@@ -144,7 +143,7 @@ TEST_F(BoardModelTest, AKeyThatFindsNobodyIsNotedUnderStandardRankingOnly)
 // the bottom moves up the table and ends on places 1 to 3.
 TEST_F(BoardModelTest, PagesTurnWithinTheBoardAndARevealTurnsToItsPlace)
 {
-    AppSettings().PageOrder = QStringLiteral("bottom");
+    settings().PageOrder = QStringLiteral("bottom");
     std::vector<qint32> positions;
     for (qint32 p = 1; p <= 120; ++p)
         positions.push_back(p);

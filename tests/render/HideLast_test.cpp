@@ -2,7 +2,6 @@
 #include "support/Globals.h"
 
 #include "tests/render/BoardDouble.h"
-#include "tests/render/CurrentLook.h"
 #include "tests/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -46,10 +45,10 @@ TEST_F(HideLastTest, KeepsTheLastLinesOffWithoutSplittingATieOrTouchingTheTopThr
             line->Score = 90 - static_cast<qint32>(i);
             lines.Add(line);
         }
-        AppSettings().HideLast = c.hideLast;
+        settings().HideLast = c.hideLast;
         test::BoardDouble board;
         ASSERT_TRUE(Render().RenderResults(board, lines, QStringLiteral("Rankery Results"), 0,
-                                           rankery::test::CurrentLook()));
+                                           boardLook()));
         ASSERT_EQ(board.size(), 1 + 4 * c.drawn); // the heading and four elements a line
         for (std::size_t i = 0; i < c.drawn; ++i)
             EXPECT_EQ(board.cell(i, 1).caption, QStringLiteral("Team %1").arg(i + 1));

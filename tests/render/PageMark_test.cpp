@@ -3,7 +3,6 @@
 #include "support/Globals.h"
 
 #include "tests/render/BoardDouble.h"
-#include "tests/render/CurrentLook.h"
 #include "tests/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +44,7 @@ TEST_F(PageMarkTest, TheMarkIsAtLeastHalfAsHighAsALine)
         board.finalWidth = board.screenWidth = c.widthPx * 15;
         board.finalHeight = c.heightPx * 15;
         ASSERT_TRUE(Render().RenderResults(board, lines, QStringLiteral("Rankery Results"), 0,
-                                           rankery::test::CurrentLook()));
+                                           boardLook()));
         ASSERT_GT(board.pages, 1);
         const QString mark = PageMarkText(board.pages, board.pages);
         const TextInk ink

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "render/BoardLook.h"
 #include "support/Globals.h"
+#include "support/Settings.h"
+#include "support/SettingsTable.h"
 
-#include "tests/common/DisplaySettings.h"
 #include "tests/common/FakeMessageBoxes.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +20,23 @@ protected:
     void SetUp() override
     {
         support::ResetProgramState();
-        UseDefaultDisplaySettings();
+        m_settings = support::DefaultSettings();
+        m_settings.DebugMode = QStringLiteral("1");
+        support::InstallSettings(&m_settings); // the log's debug mode follows them
         AppPath = QStringLiteral("/board/");
-        AppSettings().DebugMode = QStringLiteral("1");
         messages.install();
     }
 
+    void TearDown() override { support::InstallSettings(nullptr); }
+
+    support::Settings &settings() { return m_settings; }
+    // The board's look as the test's settings now give it.
+    render::BoardLook boardLook() const
+    {
+        return render::BoardLookOf(m_settings, QStringLiteral("/board/"));
+    }
+
+    support::Settings m_settings;
     FakeMessageBoxes messages;
 };
 

@@ -3,7 +3,6 @@
 #include "support/Logging.h"
 
 #include "tests/render/BoardDouble.h"
-#include "tests/render/CurrentLook.h"
 #include "tests/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +49,7 @@ protected:
     {
         Render render;
         return render.RenderResults(board, lines, QStringLiteral("Rankery Results"), firstVisible,
-                                    rankery::test::CurrentLook());
+                                    boardLook());
     }
 
     void expectOneReport(int number, const char *procedure)
@@ -90,9 +89,9 @@ TEST_F(RenderTest, HeadingSpansTheScreenAndIsHalfAgainTheFont)
         SCOPED_TRACE(std::string(c.fontSize) + " " + c.title);
         board = BoardDouble();
         board.screenWidth = c.screenWidth;
-        AppSettings().FontSize = QString::fromLatin1(c.fontSize);
+        settings().FontSize = QString::fromLatin1(c.fontSize);
         ASSERT_TRUE(Render().RenderResults(board, Standings(1), QString::fromLatin1(c.title), 0,
-                                           rankery::test::CurrentLook()));
+                                           boardLook()));
 
         const Recorded &heading = board.at(0);
         EXPECT_EQ(heading.name, QStringLiteral("lblHeading"));
@@ -105,8 +104,8 @@ TEST_F(RenderTest, HeadingSpansTheScreenAndIsHalfAgainTheFont)
         EXPECT_TRUE(heading.bold);
         EXPECT_EQ(heading.alignment, 2);
         EXPECT_EQ(heading.caption, QString::fromLatin1(c.title));
-        EXPECT_EQ(heading.back, AppSettings().BackGround);
-        EXPECT_EQ(heading.fore, AppSettings().FColorA);
+        EXPECT_EQ(heading.back, settings().BackGround);
+        EXPECT_EQ(heading.fore, settings().FColorA);
         EXPECT_TRUE(heading.tag.isEmpty());
         EXPECT_TRUE(heading.visible);
         EXPECT_EQ(board.cell(0, 0).height, c.lineHeight);
@@ -245,7 +244,7 @@ TEST(LinesPerColumn, BreaksAtTheFooterAndAtTheBottomEdge)
 
 TEST_F(RenderTest, ColoursFollowThePlaceAndTiesShareThem)
 {
-    AppSettings().FColorB = 255; // apart from FColorA, to tell the schemes apart
+    settings().FColorB = 255; // apart from FColorA, to tell the schemes apart
     struct Expected
     {
         qint32 position;
@@ -332,7 +331,7 @@ TEST_F(RenderTest, ElementsTakeTheirPropertiesInOrder)
 // element the renderer forgot to give its face would keep none.
 TEST_F(RenderTest, EveryElementTakesTheBoardsFaceAndNothingItIsNotGiven)
 {
-    AppSettings().FontName = QStringLiteral("Courier New");
+    settings().FontName = QStringLiteral("Courier New");
     ASSERT_TRUE(draw(Standings({4, 5, 6, 7, 8}, {false, false, false, true, false})));
     ASSERT_EQ(board.size(), 1u + 4 * 5);
     EXPECT_EQ(board.at(0).fontName, QStringLiteral("Courier New"));
@@ -382,8 +381,8 @@ TEST_F(RenderTest, SettingsNoBoardCanBeDrawnWithFailOnceNamingTheSetting)
         SCOPED_TRACE(std::string(c.fontSize) + " / " + std::to_string(c.labelWidth));
         messages.clear();
         board = BoardDouble();
-        AppSettings().FontSize = QString::fromLatin1(c.fontSize);
-        AppSettings().LabelWidth = c.labelWidth;
+        settings().FontSize = QString::fromLatin1(c.fontSize);
+        settings().LabelWidth = c.labelWidth;
         EXPECT_FALSE(draw(Standings(3)));
         expectOneReport(c.number, "RenderResults");
         EXPECT_TRUE(AppLog().MessageText().contains(QLatin1String(c.named)))
@@ -395,8 +394,8 @@ TEST_F(RenderTest, SettingsNoBoardCanBeDrawnWithFailOnceNamingTheSetting)
         SCOPED_TRACE(fontSize);
         messages.clear();
         board = BoardDouble();
-        AppSettings().FontSize = QString::fromLatin1(fontSize);
-        AppSettings().LabelWidth = 1;
+        settings().FontSize = QString::fromLatin1(fontSize);
+        settings().LabelWidth = 1;
         EXPECT_TRUE(draw(Standings(3)));
         EXPECT_TRUE(messages.boxes().empty());
     }

@@ -13,7 +13,6 @@
 #include <vector>
 
 using namespace rankery::support;
-using rankery::AppSettings;
 
 namespace {
 

@@ -129,7 +129,7 @@ TEST_F(LanguageChoice, IsSavedAfterTheOtherKeysAndTakesEffectAtTheNextStart)
     EXPECT_EQ(note->text(), QStringLiteral("From the next start"));
     window.cmdSave_Click();
 
-    EXPECT_EQ(AppSettings().Language, QStringLiteral("de"));
+    EXPECT_EQ(settings().Language, QStringLiteral("de"));
     QFile file(settingsPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
@@ -139,7 +139,7 @@ TEST_F(LanguageChoice, IsSavedAfterTheOtherKeysAndTakesEffectAtTheNextStart)
         << "no translation is loaded before the next start";
 
     // The next start reads it before any window shows.
-    EXPECT_EQ(ChosenLanguage(AppSettings().Language), QStringLiteral("de"));
+    EXPECT_EQ(ChosenLanguage(settings().Language), QStringLiteral("de"));
 }
 
 } // namespace

@@ -13,8 +13,8 @@
 #include "ui/widgets/Form.h"
 
 #include "support/Logging.h"
+#include "support/SettingsTable.h"
 
-#include "tests/common/DisplaySettings.h"
 #include "tests/common/Modal.h"
 #include "tests/common/WindowFixture.h"
 
@@ -165,7 +165,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
-        test::UseDefaultDisplaySettings();
+        settings() = support::DefaultSettings();
         ASSERT_TRUE(QFile::copy(QStringLiteral(RANKERY_PROGRAM_DIR "/JOKER.BMP"),
                                 folder.file(QStringLiteral("JOKER.BMP"))));
         ASSERT_TRUE(m_pseudo.load(QStringLiteral(RANKERY_PSEUDO_QM)));

@@ -7,12 +7,11 @@
 #include "render/BoardLayout.h"
 #include "render/Render.h"
 #include "support/Globals.h"
+#include "support/SettingsTable.h"
 #include "support/Twips.h"
 
-#include "tests/common/DisplaySettings.h"
 #include "tests/common/TestFolder.h"
 #include "tests/common/WindowFixture.h"
-#include "tests/render/CurrentLook.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -34,7 +33,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
-        test::UseDefaultDisplaySettings();
+        settings() = support::DefaultSettings();
     }
 };
 
@@ -57,20 +56,18 @@ TEST_F(BoardGeometry, DISABLED_TwelveShortNamesAtTheDefaults)
     }
     const QString title = QStringLiteral("Rankery Results");
     frmSummary &board = form<frmSummary>().load();
-    ASSERT_TRUE(
-        render::Render().RenderResults(board, lines, title, 0, rankery::test::CurrentLook()));
+    ASSERT_TRUE(render::Render().RenderResults(board, lines, title, 0, boardLook()));
     ASSERT_EQ(QFontInfo(board.Heading()->font()).family(), QStringLiteral("Liberation Sans"));
 
     // The layout the board was drawn with, in twips.
     ASSERT_EQ(board.OuterWidth(), 15360);
     ASSERT_EQ(board.OuterHeight(), 11520);
-    const render::BoardSettings settings{
-        AppSettings().FontName,   AppSettings().FontSize.toDouble(),
-        AppSettings().CellPadX,   AppSettings().CellPadY,
-        AppSettings().LeftMargin, AppSettings().RightMargin,
-        AppSettings().LabelWidth, AppSettings().Footer};
+    const render::BoardSettings measures{settings().FontName,   settings().FontSize.toDouble(),
+                                         settings().CellPadX,   settings().CellPadY,
+                                         settings().LeftMargin, settings().RightMargin,
+                                         settings().LabelWidth, settings().Footer};
     const render::BoardLayout layout
-        = render::LayOutBoard(board, 15360, 11520, 15360, title, texts, settings);
+        = render::LayOutBoard(board, 15360, 11520, 15360, title, texts, measures);
     EXPECT_TRUE(layout.standard);
     EXPECT_EQ(layout.columns, 1);
     EXPECT_EQ(layout.pages, 1);

@@ -5,10 +5,9 @@
 
 #include "render/Render.h"
 #include "support/Globals.h"
+#include "support/SettingsTable.h"
 
-#include "tests/common/DisplaySettings.h"
 #include "tests/common/WindowFixture.h"
-#include "tests/render/CurrentLook.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -38,15 +37,15 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
-        test::UseDefaultDisplaySettings();
-        AppSettings().DebugMode = QStringLiteral("1"); // a failure would show a box
+        settings() = support::DefaultSettings();
+        settings().DebugMode = QStringLiteral("1"); // a failure would show a box
     }
 
     frmSummary &drawBoard()
     {
         frmSummary &board = form<frmSummary>().load();
         EXPECT_TRUE(render::Render().RenderResults(
-            board, Teams(16), QStringLiteral("Rankery Results"), 4, rankery::test::CurrentLook()));
+            board, Teams(16), QStringLiteral("Rankery Results"), 4, boardLook()));
         QCoreApplication::processEvents();
         return board;
     }
@@ -59,9 +58,9 @@ protected:
 
     // Pixels of the board's background in the middle of the board, where the
     // help goes and otherwise the lines are.
-    static int backgroundInTheMiddle(const QImage &image)
+    int backgroundInTheMiddle(const QImage &image)
     {
-        const QRgb text = ToQColor(AppSettings().BackGround).rgb();
+        const QRgb text = ToQColor(settings().BackGround).rgb();
         int count = 0;
         for (int y = image.height() / 3; y < image.height() * 2 / 3; ++y) {
             for (int x = image.width() / 3; x < image.width() * 2 / 3; ++x)

@@ -8,8 +8,8 @@
 
 #include "render/BoardLayout.h"
 #include "support/Globals.h"
+#include "support/SettingsTable.h"
 
-#include "tests/common/DisplaySettings.h"
 #include "tests/common/WindowFixture.h"
 #include "tests/render/BoardDouble.h"
 
@@ -42,10 +42,10 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
-        test::UseDefaultDisplaySettings();
+        settings() = support::DefaultSettings();
         ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96.0)
             << "the double is a board of 96 dots per inch";
-        ASSERT_EQ(QFontInfo(board.BoardFont(AppSettings().FontName, 32, false)).family(),
+        ASSERT_EQ(QFontInfo(board.BoardFont(settings().FontName, 32, false)).family(),
                   QStringLiteral("Liberation Sans"))
             << "the board's default face is not the one the program installs";
     }
@@ -84,7 +84,7 @@ TEST_F(BoardMetrics, TheDoubleMeasuresTextsLikeTheRealFace)
                              .arg(size.bold ? QStringLiteral(" bold") : QString())
                              .toStdString());
             const render::TextExtent real
-                = board.MeasureText(AppSettings().FontName, size.points, size.bold, t);
+                = board.MeasureText(settings().FontName, size.points, size.bold, t);
             const render::TextExtent doubled = BoardDouble::Measure(size.points, size.bold, t);
             EXPECT_TRUE(Near(real.width, doubled.width, real.width)) << "width";
             EXPECT_TRUE(Near(real.height, doubled.height, real.height)) << "line height";
@@ -92,13 +92,13 @@ TEST_F(BoardMetrics, TheDoubleMeasuresTextsLikeTheRealFace)
             for (const qint32 cell : {size.points * 22, size.points * 30}) {
                 SCOPED_TRACE(cell);
                 const render::TextInk realInk
-                    = board.MeasureInk(AppSettings().FontName, size.points, size.bold, t, cell);
+                    = board.MeasureInk(settings().FontName, size.points, size.bold, t, cell);
                 const render::TextInk doubledInk
                     = BoardDouble::Ink(size.points, size.bold, t, cell);
                 EXPECT_TRUE(Near(realInk.top, doubledInk.top, cell)) << "ink top";
                 EXPECT_TRUE(Near(realInk.bottom, doubledInk.bottom, cell)) << "ink bottom";
                 // Each character's ink, put together, is the whole text's.
-                const QFont font = board.BoardFont(AppSettings().FontName, size.points, size.bold);
+                const QFont font = board.BoardFont(settings().FontName, size.points, size.bold);
                 const int cellPx = board.Px(cell);
                 const InkRows pieces = TextInk(font, t, cellPx, 96);
                 const InkRows whole = PaintedInk(font, t, cellPx, 96);
@@ -143,19 +143,18 @@ TEST_F(BoardMetrics, TheLayoutDecidesAlikeOnTheDoubleAndTheRealFace)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        AppSettings().FontSize = QString::fromLatin1(c.fontSize);
-        const render::BoardSettings settings{
-            AppSettings().FontName,   AppSettings().FontSize.toDouble(),
-            AppSettings().CellPadX,   AppSettings().CellPadY,
-            AppSettings().LeftMargin, AppSettings().RightMargin,
-            AppSettings().LabelWidth, AppSettings().Footer};
+        settings().FontSize = QString::fromLatin1(c.fontSize);
+        const render::BoardSettings measures{settings().FontName,   settings().FontSize.toDouble(),
+                                             settings().CellPadX,   settings().CellPadY,
+                                             settings().LeftMargin, settings().RightMargin,
+                                             settings().LabelWidth, settings().Footer};
         const qint32 width = c.widthPx * 15, height = c.heightPx * 15;
         const QString title = QStringLiteral("Rankery Results");
         const render::BoardLayout real
-            = render::LayOutBoard(board, width, height, width, title, c.lines, settings);
+            = render::LayOutBoard(board, width, height, width, title, c.lines, measures);
         BoardDouble doubled;
         const render::BoardLayout expected
-            = render::LayOutBoard(doubled, width, height, width, title, c.lines, settings);
+            = render::LayOutBoard(doubled, width, height, width, title, c.lines, measures);
         EXPECT_EQ(real.standard, c.standard);
         EXPECT_EQ(expected.standard, c.standard);
         EXPECT_EQ(real.fontSize, expected.fontSize);

@@ -4,10 +4,9 @@
 #include "render/BoardSnapshot.h"
 #include "render/Render.h"
 #include "support/Globals.h"
+#include "support/SettingsTable.h"
 
-#include "tests/common/DisplaySettings.h"
 #include "tests/common/WindowFixture.h"
-#include "tests/render/CurrentLook.h"
 
 #include <QTest>
 
@@ -46,16 +45,15 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
-        test::UseDefaultDisplaySettings();
-        AppSettings().DebugMode = QStringLiteral("1"); // a failure would show a box
+        settings() = support::DefaultSettings();
+        settings().DebugMode = QStringLiteral("1"); // a failure would show a box
     }
 
     frmSummary &drawBoard(int teams)
     {
         frmSummary &board = form<frmSummary>().load();
-        EXPECT_TRUE(render::Render().RenderResults(board, Teams(teams),
-                                                   QStringLiteral("Rankery Results"), 0,
-                                                   rankery::test::CurrentLook()));
+        EXPECT_TRUE(render::Render().RenderResults(
+            board, Teams(teams), QStringLiteral("Rankery Results"), 0, boardLook()));
         return board;
     }
 };
@@ -65,7 +63,7 @@ protected:
 // 1 to 3; no page follows it. What the live page gets follows each step.
 TEST_F(BoardPagesTest, FromTheBottomOpensOnTheLastPlacesAndPageDownEndsOnTheFirstThree)
 {
-    AppSettings().PageOrder = QStringLiteral("bottom");
+    settings().PageOrder = QStringLiteral("bottom");
     frmSummary &board = drawBoard(100);
     ASSERT_GE(board.PageCount(), 2);
     const qint32 pages = board.PageCount();
@@ -106,7 +104,7 @@ TEST_F(BoardPagesTest, HomeAndEndGoToTheFirstAndTheLastPageInEitherOrder)
     for (const Case &c : cases) {
         SCOPED_TRACE(
             QStringLiteral("%1, key %2").arg(QLatin1String(c.order)).arg(c.key).toStdString());
-        AppSettings().PageOrder = QString::fromLatin1(c.order);
+        settings().PageOrder = QString::fromLatin1(c.order);
         frmSummary &board = drawBoard(150);
         ASSERT_GE(board.PageCount(), 3);
         QTest::keyClick(&board, Qt::Key_PageDown); // away from where it opened

@@ -4,10 +4,9 @@
 #include "render/BoardSnapshot.h"
 #include "render/Render.h"
 #include "support/Globals.h"
+#include "support/SettingsTable.h"
 
-#include "tests/common/DisplaySettings.h"
 #include "tests/common/WindowFixture.h"
-#include "tests/render/CurrentLook.h"
 
 #include <QImage>
 #include <QTest>
@@ -50,7 +49,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
-        test::UseDefaultDisplaySettings();
+        settings() = support::DefaultSettings();
         QImage joker(32, 32, QImage::Format_RGB32);
         joker.fill(Qt::red);
         ASSERT_TRUE(joker.save(folder.file(QStringLiteral("JOKER.BMP")), "BMP"));
@@ -65,7 +64,7 @@ protected:
     {
         frmSummary &board = form<frmSummary>().load();
         EXPECT_TRUE(render::Render().RenderResults(board, lines, QStringLiteral("Music Results"),
-                                                   firstVisible, rankery::test::CurrentLook()));
+                                                   firstVisible, boardLook()));
         return board;
     }
 
@@ -85,8 +84,8 @@ TEST_F(BoardSnapshotTest, ADrawnBoardPublishesItsVisibleLinesInItsColours)
     const render::BoardSnapshotRef shown = Shown();
     ASSERT_EQ(shown->BoardState, render::BoardSnapshot::State::Open);
     EXPECT_EQ(shown->Heading, QStringLiteral("Music Results"));
-    EXPECT_EQ(shown->BackColour, AppSettings().BackGround);
-    EXPECT_EQ(shown->FontName, AppSettings().FontName);
+    EXPECT_EQ(shown->BackColour, settings().BackGround);
+    EXPECT_EQ(shown->FontName, settings().FontName);
     EXPECT_TRUE(shown->PageMark.isEmpty());
     EXPECT_EQ(names(shown), (QStringList{"Team 5", "Team 6", "Team 7"}));
     const render::BoardSnapshotLine &fourth = shown->Lines[0];
@@ -95,8 +94,8 @@ TEST_F(BoardSnapshotTest, ADrawnBoardPublishesItsVisibleLinesInItsColours)
     EXPECT_EQ(fourth.Total, QStringLiteral("896"));
     EXPECT_TRUE(fourth.Joker);
     EXPECT_FALSE(shown->Lines[1].Joker);
-    EXPECT_EQ(fourth.BackColour, AppSettings().BColorB); // even places take the second scheme
-    EXPECT_EQ(fourth.ForeColour, AppSettings().FColorB);
+    EXPECT_EQ(fourth.BackColour, settings().BColorB); // even places take the second scheme
+    EXPECT_EQ(fourth.ForeColour, settings().FColorB);
 
     // Each reveal publishes the place it shows, tied lines together.
     const quint64 before = shown->Serial;
@@ -120,7 +119,7 @@ TEST_F(BoardSnapshotTest, ADrawnBoardPublishesItsVisibleLinesInItsColours)
 // corner, and so does the page.
 TEST_F(BoardSnapshotTest, TheCornerNoteIsPublishedWithTheBoard)
 {
-    AppSettings().Ranking = QStringLiteral("standard"); // which skips the places after a tie
+    settings().Ranking = QStringLiteral("standard"); // which skips the places after a tie
     followSettings();
     frmSummary &board = draw(Teams({1, 1, 1, 4, 5}), 4);
     EXPECT_TRUE(Shown()->Note.isEmpty());

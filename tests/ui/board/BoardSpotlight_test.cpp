@@ -5,10 +5,9 @@
 #include "render/BoardSnapshot.h"
 #include "render/Render.h"
 #include "support/Globals.h"
+#include "support/SettingsTable.h"
 
-#include "tests/common/DisplaySettings.h"
 #include "tests/common/WindowFixture.h"
-#include "tests/render/CurrentLook.h"
 
 #include <QImage>
 #include <QTest>
@@ -44,16 +43,16 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
-        test::UseDefaultDisplaySettings();
-        AppSettings().DebugMode = QStringLiteral("1"); // a failure would show a box
-        AppSettings().RevealStyle = QStringLiteral("spotlight");
+        settings() = support::DefaultSettings();
+        settings().DebugMode = QStringLiteral("1"); // a failure would show a box
+        settings().RevealStyle = QStringLiteral("spotlight");
     }
 
     frmSummary &drawBoard()
     {
         frmSummary &board = form<frmSummary>().load();
         EXPECT_TRUE(render::Render().RenderResults(
-            board, Evening(), QStringLiteral("Music Results"), 4, rankery::test::CurrentLook()));
+            board, Evening(), QStringLiteral("Music Results"), 4, boardLook()));
         return board;
     }
 

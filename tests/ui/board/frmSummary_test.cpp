@@ -11,11 +11,10 @@
 #include "support/Failure.h"
 #include "support/Globals.h"
 #include "support/Logging.h"
+#include "support/SettingsTable.h"
 #include "support/Twips.h"
 
-#include "tests/common/DisplaySettings.h"
 #include "tests/common/WindowFixture.h"
-#include "tests/render/CurrentLook.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,9 +60,8 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
-        test::UseDefaultDisplaySettings();
-        AppSettings().DebugMode
-            = QStringLiteral("1"); // every report shows a box, so boxes count them
+        settings() = support::DefaultSettings();
+        settings().DebugMode = QStringLiteral("1"); // every report shows a box, so boxes count them
 
         data::Round round;
         round.RoundName = QStringLiteral("Music");
@@ -99,7 +97,7 @@ protected:
         frmSummary &board = form<frmSummary>().load();
         if (lines) {
             EXPECT_EQ(render::Render().RenderResults(board, *lines, QStringLiteral("Music Results"),
-                                                     firstVisible, rankery::test::CurrentLook()),
+                                                     firstVisible, boardLook()),
                       expectSuccess);
         }
         return board;
@@ -240,7 +238,7 @@ TEST_F(BoardTest, UnderStandardRankingThreeRevealsNobodyAfterAThreeWayTie)
     // next team is fourth.
     ASSERT_TRUE(test::ExecOn(
         databasePath(), QStringLiteral("UPDATE Results SET Score=50, Joker=0 WHERE Score>=30")));
-    AppSettings().Ranking = QStringLiteral("standard");
+    settings().Ranking = QStringLiteral("standard");
     followSettings();
     frmSummary &board = drawBoard(4);
     EXPECT_EQ(shownPositions(board), (QList<qint32>{4, 5, 6}));
@@ -264,7 +262,7 @@ TEST_F(BoardTest, UnderStandardRankingThreeRevealsNobodyAfterAThreeWayTie)
     }
     const QImage shot = board.grab().toImage();
     EXPECT_FALSE(shot.isNull());
-    AppSettings().Ranking = QStringLiteral("dense");
+    settings().Ranking = QStringLiteral("dense");
     followSettings();
 }
 
@@ -275,7 +273,7 @@ TEST_F(BoardTest, UnderDenseRankingAMissingPlaceIsNotNoted)
     ASSERT_TRUE(test::ExecOn(databasePath(), QStringLiteral("DELETE FROM Results WHERE Score<50")));
     ASSERT_TRUE(
         test::ExecOn(databasePath(), QStringLiteral("UPDATE Results SET Score=40 WHERE Score=20")));
-    ASSERT_EQ(AppSettings().Ranking, QStringLiteral("dense"));
+    ASSERT_EQ(settings().Ranking, QStringLiteral("dense"));
     frmSummary &board = drawBoard(4);
     for (const char key : {'3', '2', '1'}) {
         SCOPED_TRACE(key);
@@ -290,14 +288,13 @@ TEST_F(BoardTest, TheCornerNeverCoversTheHeadingOrALine)
 {
     ASSERT_TRUE(test::ExecOn(
         databasePath(), QStringLiteral("UPDATE Results SET Score=50, Joker=0 WHERE Score>=30")));
-    AppSettings().Ranking = QStringLiteral("standard");
+    settings().Ranking = QStringLiteral("standard");
     followSettings();
     const auto lines = standings();
     ASSERT_TRUE(lines);
     frmSummary &board = form<frmSummary>().load();
     const QString title = QStringLiteral("The Really Rather Long Music and Movies Round Results");
-    ASSERT_TRUE(
-        render::Render().RenderResults(board, *lines, title, 4, rankery::test::CurrentLook()));
+    ASSERT_TRUE(render::Render().RenderResults(board, *lines, title, 4, boardLook()));
     QCoreApplication::processEvents();
     const QImage before = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QTest::keyClick(&board, '3');
@@ -321,7 +318,7 @@ TEST_F(BoardTest, TheCornerNeverCoversTheHeadingOrALine)
     }
     EXPECT_GT(changed, 0) << "the note was not painted";
     EXPECT_EQ(outside, 0);
-    AppSettings().Ranking = QStringLiteral("dense");
+    settings().Ranking = QStringLiteral("dense");
     followSettings();
 }
 
@@ -366,7 +363,7 @@ TEST_F(BoardTest, WhileEveryLineIsHiddenTheCornerShowsTheKeys)
 
 TEST_F(BoardTest, ALinePlacedByTheTieBreakCarriesATBMarkAndHalvesShowAsHalves)
 {
-    AppSettings().HalfPoints = 1;
+    settings().HalfPoints = 1;
     support::ObjectList<data::Summary> lines;
     const struct
     {
@@ -384,14 +381,14 @@ TEST_F(BoardTest, ALinePlacedByTheTieBreakCarriesATBMarkAndHalvesShowAsHalves)
         lines.Add(line);
     }
     frmSummary &board = form<frmSummary>().load();
-    ASSERT_TRUE(render::Render().RenderResults(board, lines, QStringLiteral("Overall"), 0,
-                                               rankery::test::CurrentLook()));
+    ASSERT_TRUE(
+        render::Render().RenderResults(board, lines, QStringLiteral("Overall"), 0, boardLook()));
     QStringList scores;
     for (const render::BoardLine &line : board.Model().Lines())
         scores << board.Cell(line, LineCell::Score)->text();
     EXPECT_EQ(scores, (QStringList{QStringLiteral("TB 8\u00bd"), QStringLiteral("TB 8\u00bd"),
                                    QStringLiteral("4\u00bd")}));
-    AppSettings().HalfPoints = 0;
+    settings().HalfPoints = 0;
 }
 
 support::ObjectList<data::Summary> ManyTeams(int count)
@@ -412,8 +409,8 @@ support::ObjectList<data::Summary> ManyTeams(int count)
 TEST_F(BoardTest, PagesTurnWithTheKeysAndKeepHiddenPlacesHidden)
 {
     frmSummary &board = form<frmSummary>().load();
-    ASSERT_TRUE(render::Render().RenderResults(
-        board, ManyTeams(150), QStringLiteral("Rankery Results"), 4, rankery::test::CurrentLook()));
+    ASSERT_TRUE(render::Render().RenderResults(board, ManyTeams(150),
+                                               QStringLiteral("Rankery Results"), 4, boardLook()));
     ASSERT_GE(board.PageCount(), 2);
     const qint32 last = board.PageCount() - 1;
     const auto shownOnPage = [&] {
@@ -478,8 +475,8 @@ TEST_F(BoardTest, PagesTurnWithTheKeysAndKeepHiddenPlacesHidden)
 TEST_F(BoardTest, ARevealKeyTurnsToThePageOfItsPlace)
 {
     frmSummary &board = form<frmSummary>().load();
-    ASSERT_TRUE(render::Render().RenderResults(
-        board, ManyTeams(100), QStringLiteral("Rankery Results"), 4, rankery::test::CurrentLook()));
+    ASSERT_TRUE(render::Render().RenderResults(board, ManyTeams(100),
+                                               QStringLiteral("Rankery Results"), 4, boardLook()));
     ASSERT_GE(board.PageCount(), 2);
     const auto shown = [&](qint32 position) {
         for (const render::BoardLine &line : board.Model().Lines()) {
@@ -530,8 +527,8 @@ TEST_F(BoardTest, WhatTheBoardShowsIsPublishedWithoutHiddenPlaces)
         return shown;
     };
     frmSummary &board = form<frmSummary>().load();
-    ASSERT_TRUE(render::Render().RenderResults(
-        board, ManyTeams(150), QStringLiteral("Rankery Results"), 4, rankery::test::CurrentLook()));
+    ASSERT_TRUE(render::Render().RenderResults(board, ManyTeams(150),
+                                               QStringLiteral("Rankery Results"), 4, boardLook()));
     ASSERT_GE(board.PageCount(), 2);
     const quint64 drawn = published()->Serial;
     EXPECT_EQ(published()->BoardState, render::BoardSnapshot::State::Open);
@@ -542,7 +539,7 @@ TEST_F(BoardTest, WhatTheBoardShowsIsPublishedWithoutHiddenPlaces)
     const render::BoardSnapshotLine &fourth = published()->Lines.first();
     EXPECT_EQ(fourth.TeamName, QStringLiteral("Quiz Team Aguilera Number 4"));
     EXPECT_EQ(fourth.Total, QStringLiteral("247"));
-    EXPECT_EQ(fourth.BackColour, AppSettings().BColorB);
+    EXPECT_EQ(fourth.BackColour, settings().BColorB);
 
     QTest::keyClick(&board, '3');
     EXPECT_GT(published()->Serial, drawn);
@@ -588,7 +585,7 @@ TEST_F(BoardTest, TextsStayWholeInsideTheirCellsOnTheScreen)
     frmSummary &board = form<frmSummary>().load();
     ASSERT_TRUE(render::Render().RenderResults(
         board, lines, QStringLiteral("The Really Rather Long Music and Movies Round Results"), 0,
-        rankery::test::CurrentLook()));
+        boardLook()));
     QCoreApplication::processEvents();
     const QImage image = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image.isNull());
@@ -753,8 +750,7 @@ TEST_F(BoardTest, NamesThatLookLikeMarkupAreShownAsTyped)
         lines.Add(line);
     }
     frmSummary &board = form<frmSummary>().load();
-    ASSERT_TRUE(
-        render::Render().RenderResults(board, lines, title, 0, rankery::test::CurrentLook()));
+    ASSERT_TRUE(render::Render().RenderResults(board, lines, title, 0, boardLook()));
 
     const BoardItem *heading = board.Heading();
     ASSERT_TRUE(heading);

@@ -405,12 +405,12 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(ScoreDialog::SetUp());
-        AppSettings().HalfPoints = 1;
+        settings().HalfPoints = 1;
         followSettings();
     }
     void TearDown() override
     {
-        AppSettings().HalfPoints = 0;
+        settings().HalfPoints = 0;
         followSettings();
         ScoreDialog::TearDown();
     }

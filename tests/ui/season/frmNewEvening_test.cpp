@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
-        AppSettings().QuizTitle = QStringLiteral("Friday Quiz");
+        settings().QuizTitle = QStringLiteral("Friday Quiz");
         followSettings();
         const data::Round round = AddRound(QStringLiteral("Music"));
         AddResult(round.RoundID, AddTeam(QStringLiteral("Owls")).TeamID, 7);

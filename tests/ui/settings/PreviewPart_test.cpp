@@ -30,7 +30,7 @@ protected:
 TEST_F(PreviewPartTest, DrawsWithTheValuesGivenAndLeavesTheSettingsInUse)
 {
     PreviewPart part(services());
-    const support::Settings inUse = AppSettings();
+    const support::Settings inUse = settings();
     support::Settings values = inUse;
     values.BackGround = 0x00FF00;
     values.FontSize.clear(); // drawn at the default size
@@ -44,7 +44,7 @@ TEST_F(PreviewPartTest, DrawsWithTheValuesGivenAndLeavesTheSettingsInUse)
                                           "pixels.")
                                .arg(part.Image().width())
                                .arg(part.Image().height()));
-    EXPECT_TRUE(AppSettings() == inUse);
+    EXPECT_TRUE(settings() == inUse);
     EXPECT_TRUE(messages.boxes().empty());
 
     // A value that cannot be stored keeps the last good picture.
@@ -58,7 +58,7 @@ TEST_F(PreviewPartTest, DrawsWithTheValuesGivenAndLeavesTheSettingsInUse)
 TEST_F(PreviewPartTest, KeepsTheScreensProportionsAtAnyWidth)
 {
     PreviewPart part(services());
-    part.Draw(AppSettings());
+    part.Draw(settings());
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     for (const int width : {PreviewPart::FullWidth, PreviewPart::NarrowestWidth}) {
         SCOPED_TRACE(width);
