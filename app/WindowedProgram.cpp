@@ -1,6 +1,5 @@
-#include "app/WindowedProgram.h"
-
 #include "app/Program.h"
+#include "app/ProgramModules.h"
 #include "app/ProgramWindows.h"
 #include "app/modCommon.h"
 #include "ui/widgets/Form.h"
@@ -17,8 +16,7 @@
 
 extern "C" __attribute__((visibility("default"))) int RankeryWindowedMain(int argc, char **argv)
 {
-    static_assert(
-        std::is_same_v<decltype(RankeryWindowedMain), rankery::app::WindowedMainFunction>);
+    static_assert(std::is_same_v<decltype(RankeryWindowedMain), rankery::app::ModuleMainFunction>);
     // The command line has been read in full; Qt sees only the program name.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);

@@ -46,12 +46,15 @@ test::TestFolder &Folder()
     return folder;
 }
 
-// The program copied into a folder of its own, beside its database.
+// The program and its command-line module copied into a folder of their
+// own, beside the database.
 QString Program()
 {
     static const QString program = [] {
         QString copy = Folder().file(QStringLiteral("rankery"));
-        if (!QFile::copy(QStringLiteral(RANKERY_EXECUTABLE), copy))
+        if (!QFile::copy(QStringLiteral(RANKERY_EXECUTABLE), copy)
+            || !QFile::copy(QStringLiteral(RANKERY_COMMANDS_MODULE),
+                            Folder().file(QStringLiteral("rankery-commands.so"))))
             std::abort();
         return copy;
     }();

@@ -5,11 +5,13 @@
 # of those layers links it.
 #   cmake -DSOURCE_DIR=<tree> [-DQT_HEADERS=<Qt's include folder>]
 #         [-DCORE_PROGRAMS=<program>|<program>...] [-DSCORING_PROGRAM=<rankery>]
+#         [-DCOMMANDS_PROGRAM=<rankery-commands.so>]
 #         [-DWINDOWED_PROGRAM=<rankery-windows.so>] -P layers.cmake
 # The scoring program itself links no network or web server module: only its
-# live page server (rankery-live) faces the network. Its front, rankery, links no window
-# system, printing or QR code library either: the command-line actions run
-# without them, and only a windowed start loads the windowed program.
+# live page server (rankery-live) faces the network. Its front, rankery, links
+# no Qt and no C++ library at all, and its command-line module no window
+# system, printing or QR code library: the command-line actions run without
+# them, and only a windowed start loads the windowed program.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -96,7 +98,7 @@ foreach(program ${programs})
     endforeach()
 endforeach()
 
-foreach(program SCORING_PROGRAM WINDOWED_PROGRAM)
+foreach(program SCORING_PROGRAM COMMANDS_PROGRAM WINDOWED_PROGRAM)
     if(NOT ${program})
         continue()
     endif()
@@ -110,6 +112,11 @@ foreach(program SCORING_PROGRAM WINDOWED_PROGRAM)
         list(APPEND faults "${name} links ${library}")
     endforeach()
     if(program STREQUAL "SCORING_PROGRAM")
+        string(REGEX MATCHALL "\\[lib(Qt6[A-Za-z]*|stdc\\+\\+|icu[a-z0-9]*|sqlite3)[^]]*\\]" front "${dynamic}")
+        foreach(library ${front})
+            list(APPEND faults "${name} links ${library}: the front runs on the C library alone")
+        endforeach()
+    elseif(program STREQUAL "COMMANDS_PROGRAM")
         string(REGEX MATCHALL "\\[lib(Qt6(Widgets|Gui|PrintSupport|OpenGL)|cups|qrencode|X11|xcb|GL)[^]]*\\]"
                windows "${dynamic}")
         foreach(library ${windows})

@@ -115,6 +115,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
         program = folder.file(QStringLiteral("rankery"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(RANKERY_EXECUTABLE), program));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(RANKERY_COMMANDS_MODULE),
+                                folder.file(QStringLiteral("rankery-commands.so"))));
         ASSERT_TRUE(CreateDatabase(database()));
     }
 
@@ -172,16 +174,53 @@ TEST_F(CommandLineRun, HelpVersionAndAWrongOption)
                                "--new-evening", "--season-csv FILE", "--help", "--version"})
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
 
-    const Run version = run({QStringLiteral("--version")});
-    EXPECT_EQ(version.status, 0);
-    EXPECT_TRUE(version.out.startsWith(QStringLiteral("rankery (Rankery) 1.")))
-        << version.out.toStdString();
+    // The front answers the version alone; with other words the command-line
+    // module reads it. Both say it the same way.
+    EXPECT_TRUE(app::VersionText().startsWith(QStringLiteral("rankery (Rankery) 1.")));
+    for (const QStringList &arguments :
+         {QStringList{QStringLiteral("--version")}, QStringList{QStringLiteral("-v")},
+          QStringList{QStringLiteral("--export-csv"), QStringLiteral("x.csv"),
+                      QStringLiteral("--version")}}) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        const Run version = run(arguments);
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, app::VersionText());
+        EXPECT_TRUE(version.err.isEmpty()) << version.err.toStdString();
+    }
 
     const Run wrong = run({QStringLiteral("--frobnicate")});
     EXPECT_EQ(wrong.status, 2);
     EXPECT_TRUE(wrong.out.isEmpty());
     EXPECT_EQ(wrong.err,
               QStringLiteral("rankery: unknown option --frobnicate\n") + app::UsageText());
+}
+
+// The help in the desktop's language, as the windows speak it.
+TEST_F(CommandLineRun, HelpFollowsTheDesktopsLanguage)
+{
+    extraEnvironment = {{QStringLiteral("LANGUAGE"), QString()},
+                        {QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8")}};
+    const Run help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Aufruf: rankery [OPTION]...\n")))
+        << help.out.toStdString();
+}
+
+// Without its command-line module beside it the program still tells its
+// version, and any other action says what is missing.
+TEST_F(CommandLineRun, TheVersionNeedsNoModule)
+{
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("rankery-commands.so"))));
+    const Run version = run({QStringLiteral("--version")});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, app::VersionText());
+    const Run help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 1);
+    EXPECT_TRUE(help.out.isEmpty());
+    EXPECT_TRUE(
+        help.err.startsWith(QStringLiteral("Rankery: cannot run the command line: there is no ")
+                            + folder.file(QStringLiteral("rankery-commands.so"))))
+        << help.err.toStdString();
 }
 
 // Every action runs on QtCore and the data alone: the loader's own account
@@ -195,13 +234,22 @@ TEST_F(CommandLineRun, ActionsLoadNoWindowSystem)
                                           "INSERT INTO Teams VALUES ('t0','Zed');"
                                           "INSERT INTO Results VALUES ('x','r1','t0',4,0)")));
     extraEnvironment = {{QStringLiteral("LD_DEBUG"), QStringLiteral("files")}};
+    // The version alone is the front's, on the C library: no Qt, no SQLite.
+    {
+        const Run version = run({QStringLiteral("--version")});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_TRUE(version.err.contains(QLatin1String("file=libc.so")));
+        EXPECT_FALSE(version.err.contains(QLatin1String("file=libQt6")));
+        EXPECT_FALSE(version.err.contains(QLatin1String("file=libicu")));
+        EXPECT_FALSE(version.err.contains(QLatin1String("file=libsqlite3")));
+    }
     const struct
     {
         QStringList arguments;
         int status;
     } cases[] = {
         {{QStringLiteral("--help")}, 0},
-        {{QStringLiteral("--version")}, 0},
+        {{QStringLiteral("-v"), QStringLiteral("--help")}, 0},
         {{QStringLiteral("--bogus")}, 2},
         {{QStringLiteral("--import-teams"), names}, 0},
         {{QStringLiteral("--export-csv"), QStringLiteral("all.csv")}, 0},

@@ -46,6 +46,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
         program = folder.file(QStringLiteral("rankery"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(RANKERY_EXECUTABLE), program));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(RANKERY_COMMANDS_MODULE),
+                                folder.file(QStringLiteral("rankery-commands.so"))));
         QFile ini(settingsPath());
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[Application]\nQuizTitle=Friday Quiz\n");

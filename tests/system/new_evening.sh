@@ -14,7 +14,8 @@ trap 'rm -rf "$work"' EXIT
 
 base="$work/base"
 mkdir "$base"
-cp "$program_dir/rankery" "$program_dir/Rankery.MDB" "$program_dir/JOKER.BMP" "$base/"
+cp "$program_dir/rankery" "$program_dir/rankery-commands.so" "$program_dir/Rankery.MDB" \
+    "$program_dir/JOKER.BMP" "$base/"
 sqlite3 -bail "$base/Rankery.MDB" <<'SQL'
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40)
 INSERT INTO Teams SELECT printf('t%02d', i), printf('Team %02d', i) FROM n;

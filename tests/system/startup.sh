@@ -130,7 +130,8 @@ installed() { # fresh, and a root-owned installed copy: the program alone, its w
     fresh
     mkdir -p "$work/installed/bin" "$work/installed/libexec/rankery" "$work/installed/share/rankery"
     cp "$source_program/rankery" "$work/installed/bin/"
-    cp "$source_program/rankery-windows.so" "$work/installed/libexec/rankery/"
+    cp "$source_program/rankery-windows.so" "$source_program/rankery-commands.so" \
+        "$work/installed/libexec/rankery/"
     cp "$source_program/Rankery.MDB" "$source_program/JOKER.BMP" "$source_program/Rankery.PDF" \
         "$work/installed/share/rankery/"
     chmod -R a+rX "$work/installed"
