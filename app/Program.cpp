@@ -16,10 +16,7 @@ Program::~Program()
 
 void Program::setSettings(const support::Settings &settings)
 {
-    if (settings == m_settings)
-        return;
     m_settings = settings;
-    emit settingsChanged();
 }
 
 const QString &Program::folder() const

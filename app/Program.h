@@ -28,7 +28,10 @@ public:
 
     const support::Settings &settings() const { return m_settings; }
     support::Settings &settings() { return m_settings; }
-    // Takes settings as the program's own and tells the parts that follow them.
+    // Takes settings as the program's own. The parts that follow them (the
+    // live page, an open board, the quiz's rules on the connection) are told
+    // by the settings window's save (ProgramShell::SaveSettings), the one way
+    // a setting changes while the program runs.
     void setSettings(const support::Settings &settings);
 
     // The program folder, followed by one "/": the database and Rankery.INI.
@@ -43,9 +46,6 @@ public:
     // What the entry windows and the markers can take back, one for them all.
     data::Evening &evening() { return m_evening; }
     live::LiveService &live() { return m_live; }
-
-signals:
-    void settingsChanged();
 
 private:
     // Installs a log for as long as it exists, then puts back the one before.

@@ -46,14 +46,18 @@ bool ProgramShell::SaveSettings(const support::Settings &settings)
 {
     const ui::Services &services = m_windows.services();
     const bool saved = app::SaveSettings(services.programFolder, services.settings, settings);
-    // The stores follow what the program now holds, saved or not.
-    services.database.SetQuiz(data::QuizContextOf(services.settings, services.programFolder));
+    // What the program now holds, saved or not, is what the evening runs on.
+    followSettings();
     return saved;
 }
 
-bool ProgramShell::LivePage()
+void ProgramShell::followSettings()
 {
-    return app::ApplyLivePage(m_live, m_windows.services().settings);
+    const ui::Services &services = m_windows.services();
+    services.database.SetQuiz(data::QuizContextOf(services.settings, services.programFolder));
+    // A refused port is reported over the window that saved.
+    app::ApplyLivePage(m_live, services.settings);
+    ShowNewLook(m_windows);
 }
 
 void ProgramShell::ExitApp()

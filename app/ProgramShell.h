@@ -28,10 +28,12 @@ public:
     bool ShowAbout() override;
     bool Settings(qint32 mode) override;
     bool SaveSettings(const support::Settings &settings) override;
-    bool LivePage() override;
     void ExitApp() override;
 
 private:
+    // The parts that follow the settings take those the program holds.
+    void followSettings();
+
     ui::Windows &m_windows;
     live::LiveService &m_live;
 };

@@ -151,6 +151,11 @@ void ShowSavedScores(ui::Windows &windows)
     support::trapVoid({"ShowSavedScores", Component}, [&] { RedrawBoard(windows); });
 }
 
+void ShowNewLook(ui::Windows &windows)
+{
+    support::trapVoid({"ShowNewLook", Component}, [&] { RedrawBoard(windows); });
+}
+
 bool ViewResults(ui::Windows &windows, qint32 mode, qint32 firstVisiblePosition,
                  const QString &roundId)
 {

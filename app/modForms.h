@@ -35,5 +35,8 @@ bool ViewResults(ui::Windows &windows, qint32 mode, qint32 firstVisiblePosition,
 // drawn again with the new standings. It keeps what its keys did: the places revealed and the page
 // shown; a place still hidden stays hidden, whichever team now holds it.
 void ShowSavedScores(ui::Windows &windows);
+// After the settings changed: an open board is drawn again in the look they
+// give, keeping its reveals and page as a new score does.
+void ShowNewLook(ui::Windows &windows);
 
 } // namespace rankery::app

@@ -43,7 +43,6 @@ public:
     {
         return m_shell->SaveSettings(settings);
     }
-    bool LivePage() override { return m_shell->LivePage(); }
     void ExitApp() override { m_shell->ExitApp(); }
 
 private:

@@ -173,6 +173,7 @@ void frmOptions::cmdSave_Click()
         m_livePage->ApplyTo(saved);
 
         // A failed write has left the file as it was; the window stays open.
+        // The live page, an open board and the quiz's rules follow the save.
         if (!m_services.shell.SaveSettings(saved)) {
             support::MsgBox(tr("The settings were not saved: %1")
                                 .arg(failureText(m_services.log.MessageText())),
@@ -180,8 +181,6 @@ void frmOptions::cmdSave_Click()
                             tr("Rankery Error"));
             return;
         }
-        // The live page follows the saved settings (a refused port is reported there).
-        m_services.shell.LivePage();
         cmdClose_Click();
     });
 }

@@ -30,13 +30,11 @@ public:
     // Mode 1 reads the settings file into the program's settings, mode 2 writes it.
     virtual bool Settings(qint32 mode) = 0;
     // Takes settings as the program's own, writes them to the settings file
-    // and reads them back from it. False after a reported failure; a failed
-    // write leaves the file as it was.
+    // and reads them back from it; the parts that follow the settings (the
+    // live page, an open board, the quiz's rules) take what the program then
+    // holds, saved or not. False after a reported failure; a failed write
+    // leaves the file as it was.
     virtual bool SaveSettings(const support::Settings &settings) = 0;
-    // Serves the live page, or stops it, as the settings now say; a port that
-    // cannot be used is reported there. False when the page is not served
-    // though the settings ask for it.
-    virtual bool LivePage() = 0;
     // Ends the program; the program's own shell does not return.
     virtual void ExitApp() = 0;
 };
@@ -53,7 +51,6 @@ public:
     bool ShowAbout() override { return false; }
     bool Settings(qint32) override { return false; }
     bool SaveSettings(const support::Settings &) override { return false; }
-    bool LivePage() override { return false; }
     void ExitApp() override { }
 };
 

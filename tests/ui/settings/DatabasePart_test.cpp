@@ -29,7 +29,6 @@ public:
     bool ShowAbout() override { return false; }
     bool Settings(qint32) override { return false; }
     bool SaveSettings(const support::Settings &) override { return false; }
-    bool LivePage() override { return false; }
     void ExitApp() override { ++ends; }
     int ends = 0;
 };
