@@ -14,11 +14,6 @@ Program::~Program()
     support::InstallSettings(nullptr);
 }
 
-void Program::setSettings(const support::Settings &settings)
-{
-    m_settings = settings;
-}
-
 const QString &Program::folder() const
 {
     return AppPath;

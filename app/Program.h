@@ -27,12 +27,11 @@ public:
     Q_DISABLE_COPY_MOVE(Program)
 
     const support::Settings &settings() const { return m_settings; }
+    // The parts that follow the settings (the live page, an open board, the
+    // quiz's rules on the connection) are told by the settings window's save
+    // (ProgramShell::SaveSettings), the one way a setting changes while the
+    // program runs.
     support::Settings &settings() { return m_settings; }
-    // Takes settings as the program's own. The parts that follow them (the
-    // live page, an open board, the quiz's rules on the connection) are told
-    // by the settings window's save (ProgramShell::SaveSettings), the one way
-    // a setting changes while the program runs.
-    void setSettings(const support::Settings &settings);
 
     // The program folder, followed by one "/": the database and Rankery.INI.
     const QString &folder() const;
