@@ -28,7 +28,7 @@ void Database::Closer::operator()(sqlite3 *db) const
 }
 
 namespace {
-// The queries a window asks again; the standings raise it to the quiz's size.
+// The queries the windows ask again: each round's, each team's, the lists'.
 constexpr std::size_t CachedQueries = 1100;
 } // namespace
 
@@ -78,17 +78,6 @@ sqlite3 *Database::open() const
 void Database::SetBusyTimeout(int milliseconds)
 {
     sqlite3_busy_timeout(open(), milliseconds);
-}
-
-void Database::ReserveQueries(std::size_t count)
-{
-    if (m_queries)
-        m_queries->Reserve(count);
-}
-
-std::size_t Database::ReservedQueries() const
-{
-    return m_queries ? m_queries->capacity() : 0;
 }
 
 std::size_t Database::IdleQueries() const

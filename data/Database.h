@@ -36,10 +36,6 @@ public:
     bool IsOpen() const { return m_db != nullptr; }
     QString FileName() const { return m_fileName; }
     void SetBusyTimeout(int milliseconds);
-    // Keeps at least this many idle queries prepared (never fewer than the
-    // default); see StatementCache::Reserve.
-    void ReserveQueries(std::size_t count);
-    std::size_t ReservedQueries() const;
     std::size_t IdleQueries() const; // prepared and kept for the next use
 
     // The raw connection, for the statement trace in tests; null once closed.

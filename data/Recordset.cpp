@@ -89,14 +89,28 @@ qint32 Recordset::FindOrdinal(const QString &name) const
     return -1;
 }
 
-Field Recordset::Fields(qint32 ordinal) const
+void Recordset::checkColumn(qint32 ordinal) const
 {
     if (ordinal < 0 || ordinal >= FieldCount())
         RaiseEngineFailure(SQLITE_RANGE, QStringLiteral("column index out of range"));
     if (m_atEnd)
         RaiseEngineFailure(SQLITE_MISUSE, QStringLiteral("no current row"));
+}
 
+Field Recordset::Fields(qint32 ordinal) const
+{
+    checkColumn(ordinal);
     return ColumnField(m_statement.get(), ordinal);
+}
+
+std::optional<QByteArrayView> Recordset::TextBytes(qint32 ordinal) const
+{
+    checkColumn(ordinal);
+    sqlite3_stmt *statement = m_statement.get();
+    if (sqlite3_column_type(statement, ordinal) != SQLITE_TEXT)
+        return std::nullopt;
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, ordinal));
+    return QByteArrayView(text, sqlite3_column_bytes(statement, ordinal));
 }
 
 } // namespace rankery::data

@@ -3,10 +3,12 @@
 #include "data/Field.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 
 struct sqlite3_stmt;
 
@@ -35,6 +37,9 @@ public:
     // its misuse error when there is no current row.
     Field Fields(const QString &name) const;
     Field Fields(qint32 ordinal) const;
+    // The column's text as stored, without a copy, for loops that only
+    // compare it; none for null, a number or a blob. Valid until the next move.
+    std::optional<QByteArrayView> TextBytes(qint32 ordinal) const;
     // The ordinal of a named column, for loops that read many rows.
     qint32 Ordinal(const QString &name) const;
     // The same, or -1 when the rows have no such column.
@@ -42,6 +47,7 @@ public:
 
 private:
     void step();
+    void checkColumn(qint32 ordinal) const; // range and misuse errors as Fields raises them
 
     struct Finalizer
     {

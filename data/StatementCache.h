@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QtGlobal>
 
-#include <algorithm>
 #include <cstddef>
 #include <list>
 #include <utility>
@@ -31,9 +30,6 @@ public:
 
     std::size_t size() const { return m_entries.size(); }
     std::size_t capacity() const { return m_capacity; }
-    // Room for at least this many: a quiz whose standings ask one query per
-    // team keeps all of them instead of preparing each again every time.
-    void Reserve(std::size_t capacity) { m_capacity = std::max(m_capacity, capacity); }
 
 private:
     using Entry = std::pair<QByteArray, sqlite3_stmt *>;

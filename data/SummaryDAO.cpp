@@ -1,7 +1,7 @@
 #include "data/SummaryDAO.h"
 
 #include "data/DBObject.h"
-#include "data/Database.h"
+#include "data/OverallTotals.h"
 #include "data/Recordset.h"
 #include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
@@ -12,13 +12,10 @@
 #include "support/Convert.h"
 #include "support/Failure.h"
 
-#include <QSet>
-
 namespace rankery::data {
 
 namespace {
 constexpr const char *Component = "SummaryDAO";
-constexpr std::size_t QueryMargin = 100;
 } // namespace
 
 support::ObjectListRef<Summary> SummaryDAO::GetSummaryForRound(const QString &roundId,
@@ -56,9 +53,9 @@ support::ObjectListRef<Summary> SummaryDAO::GetSummaryForRound(const QString &ro
 support::ObjectListRef<Summary> SummaryDAO::GetOverallSummary(qint32 /*sortOrder*/)
 {
     return support::trap({"GetOverallSummary", Component}, support::ObjectListRef<Summary>(), [&] {
-        // One view of the database for all the queries below: no save by
+        // One view of the database for all the reads below: no save by
         // another program can land between two teams, and the file is locked
-        // once instead of once per team.
+        // once instead of once per read.
         const auto snapshot = m_db.BeginTransaction(true);
         if (!snapshot)
             return support::ObjectListRef<Summary>();
@@ -70,43 +67,26 @@ support::ObjectListRef<Summary> SummaryDAO::GetOverallSummary(qint32 /*sortOrder
         auto rounds = RoundDAO(m_db).GetRoundList();
         if (!rounds)
             return support::ObjectListRef<Summary>();
-        QSet<QString> liveRounds;
-        liveRounds.reserve(static_cast<qsizetype>(rounds->elements().size()));
-        std::shared_ptr<Round> tieBreak; // the first one, should the file hold more
-        for (const auto &round : rounds->elements()) {
-            liveRounds.insert(round->RoundID);
-            if (round->TieBreak && !tieBreak)
-                tieBreak = round;
-        }
-        const qint32 rightAnswer
-            = tieBreak ? support::CheckedMul(tieBreak->MaxScore, m_db.Quiz().rules.scale) : 0;
-        // One query per team below: the cache keeps them all, with room for
-        // the rounds' and the windows' own, so that every evening size is
-        // parsed once and not again each time the board is shown.
-        if (Database *database = m_db.database())
-            database->ReserveQueries(teams->elements().size() + rounds->elements().size()
-                                     + QueryMargin);
+        const OverallRounds counted(rounds->elements(), m_db.Quiz().rules.scale);
 
         auto lines = std::make_shared<support::ObjectList<Summary>>();
         for (const auto &team : teams->elements()) {
             auto line = std::make_shared<Summary>();
             line->TeamName = team->TeamName;
             line->TeamID = team->TeamID;
-            // A team whose results cannot be read must not be shown with 0:
-            // the whole table fails instead.
-            auto results = ResultDAO(m_db).GetResultList(QString(), team->TeamID);
-            if (!results)
-                return support::ObjectListRef<Summary>();
-            for (const auto &result : results->elements()) {
-                if (!liveRounds.contains(result->RoundID))
-                    continue;
-                // A tie-break round adds to no total; it only orders equal ones.
-                if (tieBreak && result->RoundID == tieBreak->RoundID)
-                    line->TieBreak = TieBreakStanding(result->Score, rightAnswer);
-                else
-                    CountResult(*line, result->Score, JokerCounts(result->Joker));
-            }
             if (!lines->Add(line))
+                return support::ObjectListRef<Summary>();
+        }
+        // One read of all the results; should a result there stop it, the
+        // teams' own queries count from nought again and report what stopped
+        // them.
+        if (!CountInOnePass(m_db, lines->elements(), counted)) {
+            for (const auto &line : lines->elements()) {
+                line->Score = 0;
+                line->Joker = false;
+                line->TieBreak.reset();
+            }
+            if (!CountTeamByTeam(m_db, lines->elements(), counted))
                 return support::ObjectListRef<Summary>();
         }
         snapshot->Commit();

@@ -175,34 +175,48 @@ TEST_F(SummaryDAOTest, TheOverallTableAddsEveryRoundWithJokersAndListsEveryTeam)
 
     StatementTrace trace(connection());
     EXPECT_EQ(overallTable(), (QStringList{"1 Owls 13*", "2 Larks 10", "3 Idle 0"}));
-    // One team query, the rounds that exist, one results query per team.
-    const QStringList queries = trace.withoutTransactions();
-    EXPECT_EQ(queries.size(), 5);
-    EXPECT_EQ(queries.first(), QStringLiteral("SELECT * FROM Teams ORDER BY TeamName "));
-    EXPECT_TRUE(
-        queries.contains(QStringLiteral("SELECT * FROM Results WHERE  TeamID='%1'").arg(owls)));
+    // The teams, the rounds that exist, and every result in one read.
+    EXPECT_EQ(trace.withoutTransactions(),
+              (QStringList{"SELECT * FROM Teams ORDER BY TeamName ",
+                           "SELECT * FROM Rounds ORDER BY RoundNumber, RoundName ",
+                           "SELECT * FROM Results"}));
 }
 
-// An evening bigger than the default cache: every team's query stays
-// prepared, so showing the table again parses none of them anew.
-TEST_F(SummaryDAOTest, EveryTeamsQueryStaysPreparedOnABigEvening)
+// An evening far bigger than the statement cache: the table costs the same
+// three queries and keeps no statement for each team.
+TEST_F(SummaryDAOTest, ABigEveningsTableCostsThreeQueriesWhateverItsSize)
 {
     ASSERT_TRUE(exec(
         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3000) "
                        "INSERT INTO Teams SELECT 't'||i,'Team '||i FROM n")));
     const QString round = addRound(QStringLiteral("Music"));
-    ASSERT_TRUE(
-        exec(QStringLiteral("INSERT INTO Results SELECT 'x'||TeamID,'%1',TeamID,1,0 FROM Teams")
-                 .arg(round)));
-    data::Database &database = *connection().database();
+    ASSERT_TRUE(exec(
+        QStringLiteral("INSERT INTO Results SELECT 'x'||TeamID,'%1',TeamID,substr(TeamID,2)%7,0 "
+                       "FROM Teams")
+            .arg(round)));
     for (int shown = 1; shown <= 2; ++shown) {
         SCOPED_TRACE(shown);
+        StatementTrace trace(connection());
         const auto table = SummaryDAO(connection()).GetOverallSummary(2);
         ASSERT_TRUE(table);
-        EXPECT_EQ(table->elements().size(), 3000u);
-        EXPECT_GE(database.ReservedQueries(), 3001u);
-        EXPECT_GE(database.IdleQueries(), 3000u);
+        ASSERT_EQ(table->elements().size(), 3000u);
+        EXPECT_EQ(table->elements().front()->Score, 6);
+        EXPECT_EQ(table->elements().back()->Score, 0);
+        EXPECT_EQ(trace.withoutTransactions().size(), 3);
+        EXPECT_LT(connection().database()->IdleQueries(), 100u);
     }
+}
+
+// A team whose identifier is empty (only a file edited by hand holds one)
+// counts the results stored under the empty identifier, not every team's.
+TEST_F(SummaryDAOTest, ATeamWithAnEmptyIdentifierCountsOnlyItsOwnResults)
+{
+    const QString round = addRound(QStringLiteral("Music"));
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Teams VALUES ('','Blanks'),('o','Owls')")));
+    ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Results VALUES ('1','%1','',4,0),"
+                                    "('2','%1','o',5,1),('3','%1','gone',9,0)")
+                         .arg(round)));
+    EXPECT_EQ(overallTable(), (QStringList{"1 Owls 10*", "2 Blanks 4"}));
 }
 
 TEST_F(SummaryDAOTest, TheOverallTableCountsOnlyRoundsThatStillExist)
