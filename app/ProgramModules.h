@@ -4,7 +4,9 @@
 // command-line actions in rankery-commands.so (QtCore and the data) and the
 // windows in rankery-windows.so (the window system as well). The front itself
 // links no Qt, so that --version starts no more than the C library, and an
-// action never loads the window system.
+// action never loads the window system. The windows in turn load the
+// printing module, rankery-printing.so (app/PrintingModule.h), when a
+// printer is first asked for.
 namespace rankery::app {
 
 // A module's entry point, looked up by its name: runs the program from the

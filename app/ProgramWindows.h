@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/PrintingModule.h"
 #include "app/Program.h"
 #include "app/ProgramShell.h"
-#include "ui/results/CupsPrinterSystem.h"
 #include "ui/widgets/Form.h"
 
 #include <QtGlobal>
@@ -12,14 +12,14 @@
 namespace rankery::app {
 
 // The program's windows with what they are handed: the program's parts, the
-// launchers as their shell and the printers (CUPS unless a test gives
-// others). Made beside the program by the windowed entry (or by a test),
-// gone before it.
+// launchers as their shell and the printers (CUPS through the printing
+// module unless a test gives others). Made beside the program by the
+// windowed entry (or by a test), gone before it.
 class ProgramWindows
 {
 public:
     explicit ProgramWindows(Program &program, std::unique_ptr<ui::PrinterSystem> printers
-                                              = std::make_unique<ui::CupsPrinterSystem>())
+                                              = std::make_unique<ModulePrinterSystem>())
         : m_printers(std::move(printers))
         , m_shell(windows, program.live())
         , windows(program.database(), program.evening(), program.log(), program.board(),

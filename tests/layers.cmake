@@ -11,7 +11,9 @@
 # live page server (rankery-live) faces the network. Its front, rankery, links
 # no Qt and no C++ library at all, and its command-line module no window
 # system, printing or QR code library: the command-line actions run without
-# them, and only a windowed start loads the windowed program.
+# them, and only a windowed start loads the windowed program. That links no
+# printing library: the printing module it loads when a printer is first
+# asked for brings them.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -122,8 +124,14 @@ foreach(program SCORING_PROGRAM COMMANDS_PROGRAM WINDOWED_PROGRAM)
         foreach(library ${windows})
             list(APPEND faults "${name} links ${library}")
         endforeach()
-    elseif(NOT dynamic MATCHES "\\[libQt6Widgets")
-        list(APPEND faults "${name} does not link QtWidgets: is it the windowed program?")
+    else()
+        if(NOT dynamic MATCHES "\\[libQt6Widgets")
+            list(APPEND faults "${name} does not link QtWidgets: is it the windowed program?")
+        endif()
+        string(REGEX MATCHALL "\\[lib(Qt6PrintSupport|cups)[^]]*\\]" printing "${dynamic}")
+        foreach(library ${printing})
+            list(APPEND faults "${name} links ${library}")
+        endforeach()
     endif()
 endforeach()
 

@@ -1,5 +1,6 @@
 #include "app/modForms.h"
 #include "ui/results/PrinterSystem.h"
+#include "ui/results/QtPrintJob.h"
 #include "ui/results/frmViewResults.h"
 #include "ui/widgets/Form.h"
 #include "ui/widgets/Screen.h"
@@ -61,13 +62,13 @@ public:
         }
         return false;
     }
-    std::unique_ptr<QPrinter> OpenDefaultPrinter() override
+    std::unique_ptr<ui::PrintJob> OpenDefaultPrinter() override
     {
         printedOn << defaultPrinter;
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         UsePdfFile(*printer, unusable ? m_folder + QStringLiteral("no/such/folder/print.pdf")
                                       : printFile(printedOn.size()));
-        return printer;
+        return std::make_unique<ui::QtPrintJob>(std::move(printer));
     }
 
     QString printFile(qsizetype n) const { return m_folder + QStringLiteral("print%1.pdf").arg(n); }

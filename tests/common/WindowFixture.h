@@ -61,7 +61,7 @@ public:
     QStringList PrinterNames() override { return m_printers->PrinterNames(); }
     QString DefaultPrinter() override { return m_printers->DefaultPrinter(); }
     bool MakeDefault(const QString &name) override { return m_printers->MakeDefault(name); }
-    std::unique_ptr<QPrinter> OpenDefaultPrinter() override
+    std::unique_ptr<ui::PrintJob> OpenDefaultPrinter() override
     {
         return m_printers->OpenDefaultPrinter();
     }

@@ -31,7 +31,8 @@ deb="$work/out/rankery_${version}_amd64.deb"
 pass "built $(basename "$deb")"
 dpkg-deb -x "$deb" "$work/contents"
 for file in usr/bin/rankery usr/libexec/rankery/rankery-windows.so \
-            usr/libexec/rankery/rankery-commands.so usr/libexec/rankery/rankery-live \
+            usr/libexec/rankery/rankery-commands.so usr/libexec/rankery/rankery-printing.so \
+            usr/libexec/rankery/rankery-live \
             usr/share/rankery/JOKER.BMP usr/share/rankery/Rankery.PDF \
             usr/share/rankery/Rankery.MDB usr/share/applications/org.rankery.Rankery.desktop \
             usr/share/icons/hicolor/48x48/apps/org.rankery.Rankery.png \

@@ -131,6 +131,7 @@ installed() { # fresh, and a root-owned installed copy: the program alone, its w
     mkdir -p "$work/installed/bin" "$work/installed/libexec/rankery" "$work/installed/share/rankery"
     cp "$source_program/rankery" "$work/installed/bin/"
     cp "$source_program/rankery-windows.so" "$source_program/rankery-commands.so" \
+        "$source_program/rankery-printing.so" \
         "$work/installed/libexec/rankery/"
     cp "$source_program/Rankery.MDB" "$source_program/JOKER.BMP" "$source_program/Rankery.PDF" \
         "$work/installed/share/rankery/"

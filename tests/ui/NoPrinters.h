@@ -2,8 +2,6 @@
 
 #include "ui/results/PrinterSystem.h"
 
-#include <QPrinter>
-
 #include <memory>
 
 namespace rankery::test {
@@ -16,7 +14,7 @@ public:
     QStringList PrinterNames() override { return {}; }
     QString DefaultPrinter() override { return {}; }
     bool MakeDefault(const QString &) override { return false; }
-    std::unique_ptr<QPrinter> OpenDefaultPrinter() override { return nullptr; }
+    std::unique_ptr<ui::PrintJob> OpenDefaultPrinter() override { return nullptr; }
 };
 
 } // namespace rankery::test

@@ -1,5 +1,7 @@
 #include "ui/results/CupsPrinterSystem.h"
 
+#include "ui/results/QtPrintJob.h"
+
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -129,10 +131,11 @@ bool CupsPrinterSystem::MakeDefault(const QString &name)
     return cups().setDests(CUPS_HTTP_DEFAULT, dests.count(), dests.data()) == 0;
 }
 
-std::unique_ptr<QPrinter> CupsPrinterSystem::OpenDefaultPrinter()
+std::unique_ptr<PrintJob> CupsPrinterSystem::OpenDefaultPrinter()
 {
     // Asked afresh: Qt reads the default from CUPS on every call.
-    return std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    return std::make_unique<QtPrintJob>(
+        std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution));
 }
 
 } // namespace rankery::ui

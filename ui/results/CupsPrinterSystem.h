@@ -15,7 +15,7 @@ public:
     QStringList PrinterNames() override;
     QString DefaultPrinter() override;
     bool MakeDefault(const QString &name) override;
-    std::unique_ptr<QPrinter> OpenDefaultPrinter() override;
+    std::unique_ptr<PrintJob> OpenDefaultPrinter() override;
 };
 
 } // namespace rankery::ui

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ui/results/PrintJob.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <memory>
-
-class QPrinter;
 
 namespace rankery::ui {
 
@@ -26,8 +26,8 @@ public:
     // Makes the named printer the default for every program of the user, for
     // good. A name that is not a printer changes nothing and gives false.
     virtual bool MakeDefault(const QString &name) = 0;
-    // A printer object on the current default printer, for one print.
-    virtual std::unique_ptr<QPrinter> OpenDefaultPrinter() = 0;
+    // One print on the current default printer.
+    virtual std::unique_ptr<PrintJob> OpenDefaultPrinter() = 0;
 };
 
 } // namespace rankery::ui

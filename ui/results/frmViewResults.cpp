@@ -1,7 +1,6 @@
 #include "ui/results/frmViewResults.h"
 
 #include "ui/results/PrinterSystem.h"
-#include "ui/results/ScoresheetPrinter.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Screen.h"
 #include "ui/widgets/TextFit.h"
@@ -21,7 +20,6 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 
 namespace rankery::ui {
@@ -151,7 +149,7 @@ std::vector<ReportRow> frmViewResults::reportRows() const
     return rows;
 }
 
-std::unique_ptr<QPrinter> frmViewResults::chosenPrinter(QString &printerName)
+std::unique_ptr<PrintJob> frmViewResults::chosenPrinter(QString &printerName)
 {
     PrinterSystem &printers = m_services.printers;
     const QString chosen = cboPrinter->currentText();
@@ -175,7 +173,7 @@ std::unique_ptr<QPrinter> frmViewResults::chosenPrinter(QString &printerName)
         }
     }
     printerName = printers.DefaultPrinter();
-    std::unique_ptr<QPrinter> printer = printers.OpenDefaultPrinter();
+    std::unique_ptr<PrintJob> printer = printers.OpenDefaultPrinter();
     if (!printer || printerName.isEmpty()) {
         tell(tr("There is no printer to print on."));
         return nullptr;
@@ -184,7 +182,7 @@ std::unique_ptr<QPrinter> frmViewResults::chosenPrinter(QString &printerName)
 }
 
 frmViewResults::Printed frmViewResults::printOnChosen(const char *procedure, const QString &failed,
-                                                      const std::function<void(QPrinter &)> &print)
+                                                      const std::function<void(PrintJob &)> &print)
 {
     lblStatus->clear();
     QString printerName;
@@ -192,7 +190,7 @@ frmViewResults::Printed frmViewResults::printOnChosen(const char *procedure, con
     const Printed printed = support::trap(
         {procedure, Component}, Printed::Failed,
         [&] {
-            const std::unique_ptr<QPrinter> printer = chosenPrinter(printerName);
+            const std::unique_ptr<PrintJob> printer = chosenPrinter(printerName);
             if (!printer)
                 return Printed::Refused;
             print(*printer);
@@ -216,10 +214,9 @@ void frmViewResults::cmdPrint_Click()
 {
     cmdPrint->setEnabled(false);
     QCoreApplication::processEvents();
-    printOnChosen("cmdPrint_Click", tr("The results could not be printed on %1: %2."),
-                  [&](QPrinter &printer) {
-                      ReportPrinter::Print(printer, windowTitle(), reportRows(), m_standings);
-                  });
+    printOnChosen(
+        "cmdPrint_Click", tr("The results could not be printed on %1: %2."),
+        [&](PrintJob &printer) { printer.Report(windowTitle(), reportRows(), m_standings); });
     cmdPrint->setEnabled(true);
 }
 
@@ -235,9 +232,9 @@ void frmViewResults::cmdScoresheet_Click()
         return;
     }
     printOnChosen("cmdScoresheet_Click", tr("The scoresheet could not be printed on %1: %2."),
-                  [&](QPrinter &printer) {
-                      ScoresheetPrinter::Print(printer, *sheet, m_services.settings.QuizTitle,
-                                               QDate::currentDate());
+                  [&](PrintJob &printer) {
+                      printer.Scoresheet(*sheet, m_services.settings.QuizTitle,
+                                         QDate::currentDate());
                   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/results/PrintJob.h"
 #include "ui/results/ReportPrinter.h"
 #include "ui/widgets/EntryDialog.h"
 #include "ui/widgets/ListView.h"
@@ -15,7 +16,6 @@
 
 class QComboBox;
 class QLabel;
-class QPrinter;
 class QPushButton;
 
 namespace rankery::ui {
@@ -63,14 +63,14 @@ private:
     // message that says why, when the name typed is no printer, the printer
     // cannot be made the default or there is no printer at all. printerName
     // is where the print will go.
-    std::unique_ptr<QPrinter> chosenPrinter(QString &printerName);
+    std::unique_ptr<PrintJob> chosenPrinter(QString &printerName);
     // Runs a print on the chosen printer; the status line or a message then
     // says how it went: sent, refused before anything was printed, or failed
     // while printing (reported under procedure; failed names the printer
     // as %1 and the cause as %2).
     enum class Printed { Sent, Refused, Failed };
     Printed printOnChosen(const char *procedure, const QString &failed,
-                          const std::function<void(QPrinter &)> &print);
+                          const std::function<void(PrintJob &)> &print);
 
     ReportPrinter::Standings m_standings = ReportPrinter::Standings::Quiz;
     Services m_services;

@@ -2,7 +2,6 @@
 
 #include "ui/board/frmSummary.h"
 #include "ui/results/PrinterSystem.h"
-#include "ui/results/ReportPrinter.h"
 #include "ui/widgets/Form.h"
 #include "ui/widgets/Window.h"
 
@@ -21,7 +20,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrinter>
 
 #include <cmath>
 
@@ -94,13 +92,12 @@ QString SeasonOutput::Print() const
 {
     QString printerName;
     const bool printed = support::trap({"cmdPrint_Click", Component}, false, [&] {
-        const std::unique_ptr<QPrinter> printer = m_services.printers.OpenDefaultPrinter();
+        const std::unique_ptr<PrintJob> printer = m_services.printers.OpenDefaultPrinter();
         if (!printer)
             support::raise(support::err::PrinterError, tr("There is no printer."));
-        printerName = printer->printerName();
-        ReportPrinter::PrintLines(
-            *printer, data::SeasonReport::Heading(m_services.settings),
-            ReportLines(m_lines, m_rule, m_services.database.Quiz().rules.scale));
+        printerName = printer->PrinterName();
+        printer->Lines(data::SeasonReport::Heading(m_services.settings),
+                       ReportLines(m_lines, m_rule, m_services.database.Quiz().rules.scale));
         return true;
     });
     return printed ? tr("The season's standings were sent to %1.").arg(printerName)
