@@ -100,8 +100,13 @@ void ListItem::setSmallIcon(int image)
     if (image < 0 || image > 1)
         support::raise(support::err::SubscriptOutOfRange);
     QTreeWidgetItem &item = checked();
-    item.setData(0, SmallIconRole, image);
     const ListView *view = viewOf(item);
+    // Icons never compare equal, so setting the same one again repaints the
+    // row; a list refreshed with the same rows stays still on the screen.
+    const QVariant shown = item.data(0, SmallIconRole);
+    if (view && shown.isValid() && shown.toInt() == image && !item.icon(0).isNull())
+        return;
+    item.setData(0, SmallIconRole, image);
     if (view)
         item.setIcon(0, image == 1 ? view->smallIcon() : view->noIcon());
 }

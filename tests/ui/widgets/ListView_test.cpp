@@ -162,6 +162,28 @@ TEST_F(ListViewTest, SmallIconOneShowsTheListsImage)
     EXPECT_EQ(FailureNumber([&] { first.setSmallIcon(2); }), 9);
 }
 
+// A list refreshed with what it shows already stays still on the screen:
+// only a row whose image changes is told to the view, which repaints it.
+TEST_F(ListViewTest, TheSameSmallIconAgainChangesNoRow)
+{
+    QPixmap tick(16, 16);
+    tick.fill(Qt::green);
+    view.setSmallIcons(QIcon(tick));
+    fill(2);
+    view.listItems().Item(1).setSmallIcon(1);
+    view.listItems().Item(2).setSmallIcon(0);
+    QSignalSpy changed(view.model(), &QAbstractItemModel::dataChanged);
+
+    view.listItems().Item(1).setSmallIcon(1);
+    view.listItems().Item(2).setSmallIcon(0);
+    EXPECT_EQ(changed.count(), 0);
+
+    view.listItems().Item(2).setSmallIcon(1);
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_TRUE(view.listItems().Item(2).hasSmallIcon());
+    EXPECT_EQ(view.topLevelItem(1)->icon(0).cacheKey(), view.smallIcon().cacheKey());
+}
+
 // Where a row's first cell stops differing from its background, from the right.
 int textEnd(const QImage &image, const QRect &cell)
 {
