@@ -1,6 +1,6 @@
 #include "app/LivePage.h"
 
-#include "app/MarkerDesk.h"
+#include "app/MarkerQueue.h"
 
 #include "data/DBObject.h"
 #include "live/LiveService.h"
@@ -8,8 +8,6 @@
 #include "support/Settings.h"
 
 #include <QCoreApplication>
-
-#include <memory>
 
 namespace rankery::app {
 
@@ -32,18 +30,11 @@ void ConnectMarkerDesk(live::LiveService &service, data::DBObject &db, data::Eve
     // each request once, not once per start.
     const QString name = QStringLiteral("markerDesk");
     delete service.Markers().findChild<QObject *>(name, Qt::FindDirectChildrenOnly);
-    auto *desk = new QObject(&service.Markers());
-    desk->setObjectName(name);
-    auto markers = std::make_shared<MarkerDesk>(db, evening);
-    markers->saved = std::move(saved);
-    // On the window thread, where every save is made; the answer goes back
-    // once the save is committed.
-    QObject::connect(&service.Markers(), &live::MarkerRequests::MarkerRequested, desk,
-                     [&service, markers](const live::MarkerRequest &request) {
-                         const DeskAnswer answer = markers->Answer(request.Token, request.Method,
-                                                                   request.Path, request.Body);
-                         service.Markers().AnswerMarker(request.Id, answer.status, answer.body);
-                     });
+    auto *queue = new MarkerQueue(service.Markers(), db, evening, std::move(saved));
+    queue->setObjectName(name);
+    // On the window thread, where every save is made.
+    QObject::connect(&service.Markers(), &live::MarkerRequests::MarkerRequested, queue,
+                     &MarkerQueue::Take);
 }
 
 bool ApplyLivePage(live::LiveService &service, const support::Settings &settings)

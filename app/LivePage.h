@@ -23,9 +23,10 @@ namespace rankery::app {
 bool ApplyLivePage(live::LiveService &service, const support::Settings &settings);
 
 // Answers the markers' requests of service's page servers through the desk
-// (app/MarkerDesk.h) on db, for as long as service lives. A marker's score
-// is a step of evening, which the host can take back as one of their own;
-// saved runs after each score a marker saved.
+// (app/MarkerDesk.h) on db, one at a time (app/MarkerQueue.h), for as long as
+// service lives. A marker's score is a step of evening, which the host can
+// take back as one of their own; saved runs once the scores markers saved
+// can be shown.
 void ConnectMarkerDesk(live::LiveService &service, data::DBObject &db, data::Evening &evening,
                        std::function<void()> saved);
 
