@@ -15,7 +15,7 @@ run_packages=(build-essential cmake qt6-base-dev qt6-httpserver-dev qt6-websocke
 test_packages=(libgtest-dev libbenchmark-dev poppler-utils sqlite3 xvfb xdotool x11-utils imagemagick cups
                printer-driver-cups-pdf clang libclang-rt-14-dev clang-format strace chromium python3 curl
                xauth libxcb1-dev lintian desktop-file-utils appstream man-db tesseract-ocr cups-client
-               locales tesseract-ocr-deu clang-tidy libxcb-damage0-dev)
+               locales tesseract-ocr-deu clang-tidy libxcb-damage0-dev libxcb-xtest0-dev)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -19,6 +19,7 @@
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include "bench/ChildProcess.h"
 #include "bench/WindowProperties.h"
 #include "bench/XvfbDisplay.h"
 
@@ -115,37 +116,6 @@ private:
     uint8_t m_damageEvent = 0;
     std::optional<rankery::bench::WindowProperties> m_window;
 };
-
-pid_t spawn(const std::vector<std::string> &command, const fs::path &folder)
-{
-    const pid_t pid = fork();
-    if (pid < 0)
-        die("fork failed");
-    if (pid == 0) {
-        if (chdir(folder.c_str()) != 0)
-            _exit(126);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        std::vector<char *> argv;
-        argv.reserve(command.size() + 1);
-        for (const std::string &argument : command)
-            argv.push_back(const_cast<char *>(argument.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-void run(const std::vector<std::string> &command)
-{
-    const pid_t pid = spawn(command, ".");
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        die(command.front() + " failed");
-}
 
 // F8 in the window named prefix... of command, to the last paint, in ms.
 std::optional<double> f8ToPainted(Screen &screen, const std::vector<std::string> &command,

@@ -2,7 +2,8 @@
 # Runs every benchmark of a build, one table each, then measures the
 # program's own peak memory after it has shown a 100-team board, F8 at 1,000
 # teams and its start-up as seen on the screen, beside a plain board window
-# and an empty Qt window.
+# and an empty Qt window, and the host's typing in Result Entry while five
+# markers score, beside an idle evening.
 #   bench/run_all.sh [BUILD_FOLDER]     (default: build, made by ./setup.sh test)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -24,3 +25,5 @@ echo
 echo
 "$build/bin/rankery_startup_watch" --runs 20 "$build/program" "$build/bin/rankery_empty_window" \
     "$build/bin/rankery_empty_window_printing" "$build/bin/rankery_label_window"
+echo
+"$build/bin/rankery_typing_watch" --runs 8 "$build/program"
