@@ -9,7 +9,6 @@
 #include "data/DBObject.h"
 #include "data/TeamImport.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
 #include "support/Version.h"
 
@@ -44,7 +43,7 @@ int fail(const QString &text)
     return 1;
 }
 
-int importTeams(data::DBObject &database, const QString &file)
+int importTeams(data::DBObject &database, const support::Logging &log, const QString &file)
 {
     QString reason;
     const auto names = data::TeamImport::ReadNames(file, &reason);
@@ -58,7 +57,7 @@ int importTeams(data::DBObject &database, const QString &file)
     const auto added = plan ? data::TeamImport::AddTeams(database, plan->New) : std::nullopt;
     if (!added || !data::TeamImport::ApplyTableNumbers(database, file))
         return fail(QCoreApplication::translate("CommandLine", "cannot add the teams: %1")
-                        .arg(database.LastFailureCause().isEmpty() ? AppLog().MessageText()
+                        .arg(database.LastFailureCause().isEmpty() ? log.MessageText()
                                                                    : database.LastFailureCause()));
     print(stdout, data::TeamImport::CountsText(static_cast<qint32>(added->size()),
                                                static_cast<qint32>(plan->Present.size()))
@@ -255,15 +254,16 @@ int RunCommandLine(Program &program, const CommandLine &line)
         keys << QStringLiteral("SeasonName") << QStringLiteral("SeasonRule")
              << QStringLiteral("SeasonPoints") << QStringLiteral("SeasonBest");
     if (!FindProgramFolder(program)
-        || !OpenProgramFolder(program.database(), program.folder(), program.settings(), keys))
+        || !OpenProgramFolder(program.database(), program.log(), program.folder(),
+                              program.settings(), keys))
         return 1;
     const support::Settings &settings = program.settings();
     switch (line.action) {
-    case Action::ImportTeams: return importTeams(program.database(), line.file);
+    case Action::ImportTeams: return importTeams(program.database(), program.log(), line.file);
     case Action::NewEvening: return RunNewEvening(program.database(), program.folder());
     case Action::SeasonCsv: return RunSeasonCsv(program.database(), line.file, settings);
     case Action::MarkerLink:
-        return RunMarkerLink(program.database(), line.marker,
+        return RunMarkerLink(program.database(), program.log(), line.marker,
                              static_cast<quint16>(settings.LivePort));
     case Action::RemoveMarker: return RunRemoveMarker(program.database(), line.marker);
     default: return exportCsv(program.database(), line.file, line.round);

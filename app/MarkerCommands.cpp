@@ -2,7 +2,6 @@
 
 #include "data/DBObject.h"
 #include "data/MarkerDAO.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
 #include "support/net/PageAddresses.h"
 
@@ -18,10 +17,9 @@ int fail(const QString &text)
     return 1;
 }
 
-QString cause(const data::DBObject &database)
+QString cause(const data::DBObject &database, const support::Logging &log)
 {
-    return database.LastFailureCause().isEmpty() ? AppLog().MessageText()
-                                                 : database.LastFailureCause();
+    return database.LastFailureCause().isEmpty() ? log.MessageText() : database.LastFailureCause();
 }
 
 } // namespace
@@ -32,12 +30,13 @@ QString MarkerLink(const QString &token, quint16 port)
     return support::PageAddresses(port).value(0) + QStringLiteral("mark#") + token;
 }
 
-int RunMarkerLink(data::DBObject &database, const QString &name, quint16 port)
+int RunMarkerLink(data::DBObject &database, const support::Logging &log, const QString &name,
+                  quint16 port)
 {
     const QString token = data::MarkerDAO(database).IssueToken(name);
     if (token.isEmpty())
-        return fail(
-            QStringLiteral("cannot make a link for %1: %2").arg(name.trimmed(), cause(database)));
+        return fail(QStringLiteral("cannot make a link for %1: %2")
+                        .arg(name.trimmed(), cause(database, log)));
     std::fputs((MarkerLink(token, port) + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
     std::fflush(stdout);
     return 0;

@@ -7,6 +7,7 @@ namespace rankery::app {
 Program::Program()
 {
     support::InstallSettings(&m_settings);
+    m_log.followSettings(&m_settings);
 }
 
 Program::~Program()
@@ -14,20 +15,10 @@ Program::~Program()
     support::InstallSettings(nullptr);
 }
 
-const QString &Program::folder() const
-{
-    return AppPath;
-}
-
-const QString &Program::sharedFolder() const
-{
-    return AppSharedPath;
-}
-
 void Program::setFolders(const QString &program, const QString &shared)
 {
-    AppPath = program;
-    AppSharedPath = shared;
+    m_folder = program;
+    m_sharedFolder = shared;
 }
 
 } // namespace rankery::app

@@ -4,6 +4,7 @@
 #include "data/EveningHistory.h"
 #include "live/LiveService.h"
 #include "render/BoardSnapshot.h"
+#include "support/Failure.h"
 #include "support/Logging.h"
 #include "support/Settings.h"
 
@@ -16,7 +17,8 @@ namespace rankery::app {
 // settings of Rankery.INI and the program's folders, owns the log, the
 // database connection, the board's publisher and the live page's service,
 // and hands each part what it needs. While it exists the program-wide
-// settings are its own, and every trapped failure goes to its log.
+// settings are its own, and every trapped failure goes to its log, which
+// follows its settings' DebugMode.
 class Program : public QObject
 {
     Q_OBJECT
@@ -34,9 +36,9 @@ public:
     support::Settings &settings() { return m_settings; }
 
     // The program folder, followed by one "/": the database and Rankery.INI.
-    const QString &folder() const;
+    const QString &folder() const { return m_folder; }
     // Where the guide is read from, followed by one "/"; empty: the program folder.
-    const QString &sharedFolder() const;
+    const QString &sharedFolder() const { return m_sharedFolder; }
     void setFolders(const QString &program, const QString &shared);
 
     support::Logging &log() { return m_log; }
@@ -47,25 +49,12 @@ public:
     live::LiveService &live() { return m_live; }
 
 private:
-    // Installs a log for as long as it exists, then puts back the one before.
-    class LogInstalled
-    {
-    public:
-        explicit LogInstalled(support::Logging &log)
-            : m_previous(support::InstallLog(&log))
-        {
-        }
-        ~LogInstalled() { support::InstallLog(m_previous); }
-        Q_DISABLE_COPY_MOVE(LogInstalled)
-
-    private:
-        support::Logging *m_previous;
-    };
-
     support::Settings m_settings;
+    QString m_folder;
+    QString m_sharedFolder;
     // Before the parts, so that it takes their reports until they are gone.
     support::Logging m_log;
-    LogInstalled m_logInstalled{m_log};
+    support::ReportFailuresTo m_reports{m_log};
     data::DBObject m_database;
     data::Evening m_evening;
     render::BoardPublisher m_board;

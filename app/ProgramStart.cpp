@@ -6,7 +6,6 @@
 
 #include "data/DBObject.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
 
 #include <QCoreApplication>
@@ -25,14 +24,14 @@ QString &startFailure()
     return text;
 }
 
-bool openProgramFolder(data::DBObject &database, const QString &programFolder,
-                       support::Settings &settings, const QStringList *settingKeys)
+bool openProgramFolder(data::DBObject &database, const support::Logging &log,
+                       const QString &programFolder, support::Settings &settings,
+                       const QStringList *settingKeys)
 {
-    AppPath = programFolder;
     if (!(settingKeys ? ReadSettings(programFolder, settings, *settingKeys)
                       : Settings(1, programFolder, settings))) {
         TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "read settings file"),
-                         AppPath + QStringLiteral("Rankery.INI"));
+                         programFolder + QStringLiteral("Rankery.INI"), log);
         return false;
     }
     // Without a window the values used in place of those out of range are
@@ -42,7 +41,7 @@ bool openProgramFolder(data::DBObject &database, const QString &programFolder,
     database.SetQuiz(data::QuizContextOf(settings, programFolder));
     if (!database.OpenDatabase()) {
         TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "open database"),
-                         AppPath + QStringLiteral("Rankery.MDB"));
+                         programFolder + QStringLiteral("Rankery.MDB"), log);
         return false;
     }
     return true;
@@ -58,11 +57,11 @@ void TellStartFailure(const QString &text)
     std::fflush(stderr);
 }
 
-void TellStartFailure(const char *what, const QString &file)
+void TellStartFailure(const char *what, const QString &file, const support::Logging &log)
 {
     TellStartFailure(
         QCoreApplication::translate("ProgramStart", "cannot %1 %2: %3")
-            .arg(QCoreApplication::translate("ProgramStart", what), file, AppLog().MessageText()));
+            .arg(QCoreApplication::translate("ProgramStart", what), file, log.MessageText()));
 }
 
 QString StartFailureText()
@@ -90,23 +89,25 @@ bool FindProgramFolder(Program &program)
         return true;
     });
     if (!ready) {
-        TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "use program folder"), folders.program);
+        TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "use program folder"), folders.program,
+                         program.log());
         return false;
     }
     program.setFolders(folders.program, folders.shared);
     return true;
 }
 
-bool OpenProgramFolder(data::DBObject &database, const QString &programFolder,
-                       support::Settings &settings)
+bool OpenProgramFolder(data::DBObject &database, const support::Logging &log,
+                       const QString &programFolder, support::Settings &settings)
 {
-    return openProgramFolder(database, programFolder, settings, nullptr);
+    return openProgramFolder(database, log, programFolder, settings, nullptr);
 }
 
-bool OpenProgramFolder(data::DBObject &database, const QString &programFolder,
-                       support::Settings &settings, const QStringList &settingKeys)
+bool OpenProgramFolder(data::DBObject &database, const support::Logging &log,
+                       const QString &programFolder, support::Settings &settings,
+                       const QStringList &settingKeys)
 {
-    return openProgramFolder(database, programFolder, settings, &settingKeys);
+    return openProgramFolder(database, log, programFolder, settings, &settingKeys);
 }
 
 } // namespace rankery::app

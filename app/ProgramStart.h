@@ -9,8 +9,9 @@ namespace rankery::data {
 class DBObject;
 }
 namespace rankery::support {
+class Logging;
 struct Settings;
-}
+} // namespace rankery::support
 
 namespace rankery::app {
 
@@ -25,19 +26,21 @@ class Program;
 // cannot be used.
 bool FindProgramFolder(Program &program);
 // The program folder, its settings read into settings and the database,
-// opened on database. False (with the line on standard error) when the
-// program cannot go on. The windows read every setting; a command-line action
+// opened on database. False (with the line on standard error, the cause from
+// log) when the program cannot go on. The windows read every setting; a command-line action
 // reads only the keys it uses, the others at their defaults, and is told at
 // once of a value out of range.
-bool OpenProgramFolder(data::DBObject &database, const QString &programFolder,
-                       support::Settings &settings);
-bool OpenProgramFolder(data::DBObject &database, const QString &programFolder,
-                       support::Settings &settings, const QStringList &settingKeys);
+bool OpenProgramFolder(data::DBObject &database, const support::Logging &log,
+                       const QString &programFolder, support::Settings &settings);
+bool OpenProgramFolder(data::DBObject &database, const support::Logging &log,
+                       const QString &programFolder, support::Settings &settings,
+                       const QStringList &settingKeys);
 
 // Says on standard error why the program cannot start, and keeps the words
-// for the box that a windowed start shows.
+// for the box that a windowed start shows; the second form gives the last
+// failure log took as the cause.
 void TellStartFailure(const QString &text);
-void TellStartFailure(const char *what, const QString &file);
+void TellStartFailure(const char *what, const QString &file, const support::Logging &log);
 QString StartFailureText();
 
 // The values read out of range, a line each on standard error.

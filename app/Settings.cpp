@@ -1,7 +1,6 @@
 #include "app/Settings.h"
 
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/Settings.h"
 #include "support/SettingsTable.h"
 #include "support/Utilities.h"
@@ -29,7 +28,7 @@ std::vector<support::SettingAdjustment> &adjustments()
 // Every key, or only those of keys when given.
 void readSettings(const QString &file, support::Settings &settings, const QStringList *keys)
 {
-    auto &utilities = AppUtilities();
+    support::Utilities utilities;
     adjustments().clear();
     for (const support::Setting &setting : support::SettingsTable()) {
         if (keys && !keys->contains(setting.name(), Qt::CaseInsensitive)) {
@@ -47,7 +46,7 @@ void readSettings(const QString &file, support::Settings &settings, const QStrin
 // its failure already, so the save ends as failed without a second report.
 bool writeSettings(const QString &file, const support::Settings &settings)
 {
-    auto &utilities = AppUtilities();
+    support::Utilities utilities;
     for (const support::Setting *setting : support::SettingsInWriteOrder()) {
         if (!utilities.WriteINIValue(file, Section, setting->name(), setting->textIn(settings)))
             return false;

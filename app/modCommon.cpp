@@ -16,7 +16,6 @@
 
 #include "data/DBObject.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
 #include "support/MessageBox.h"
 #include "support/Utilities.h"
@@ -30,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace rankery::app {
 
@@ -37,11 +37,8 @@ namespace {
 
 constexpr const char *Component = "modMain";
 
-std::function<void()> &exitHandler()
-{
-    static std::function<void()> handler;
-    return handler;
-}
+// The innermost ExitHandler; null while there is none.
+ExitHandler *currentExitHandler = nullptr;
 
 bool openWithDesktop(const QString &fileName)
 {
@@ -102,7 +99,7 @@ bool Main(Program &program, ui::Windows &windows)
     InstallTranslations(QString());
     if (!FindProgramFolder(program))
         return showStartFailure();
-    InstallTranslations(AppUtilities().ReadINIValue(
+    InstallTranslations(support::Utilities().ReadINIValue(
         program.folder() + QStringLiteral("Rankery.INI"), QStringLiteral("Application"),
         QStringLiteral("Language"), QString()));
     return Main(windows, program.live(), program.folder(), true);
@@ -123,7 +120,8 @@ bool Main(ui::Windows &windows, live::LiveService &live, const QString &programF
         = support::trap({"Main", Component}, std::optional<FolderLock>(),
                         [&] { return std::optional(LockProgramFolder(programFolder)); });
     if (!lock) {
-        TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "use program folder"), programFolder);
+        TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "use program folder"), programFolder,
+                         windows.services().log);
         return showStartFailure();
     }
     if (*lock == FolderLock::Taken) {
@@ -143,7 +141,8 @@ bool Main(ui::Windows &windows, live::LiveService &live, const QString &programF
                              .arg(programFolder));
         return showStartFailure();
     }
-    if (!OpenProgramFolder(database, programFolder, windows.services().settings))
+    if (!OpenProgramFolder(database, windows.services().log, programFolder,
+                           windows.services().settings))
         return showStartFailure();
     answerSecondStarts(windows, programFolder);
     return support::trap({"Main", Component}, false, [&] {
@@ -174,15 +173,20 @@ bool Main(ui::Windows &windows, live::LiveService &live, const QString &programF
 void ExitApp(data::DBObject &database)
 {
     support::trapVoid({"ExitApp", Component}, [&] { database.CloseDatabase(); });
-    if (const std::function<void()> handler = exitHandler())
-        handler();
+    if (currentExitHandler && currentExitHandler->m_handler)
+        currentExitHandler->m_handler();
     std::_Exit(0);
 }
 
-void SetExitHandler(std::function<void()> handler)
+ExitHandler::ExitHandler(std::function<void()> handler)
+    : m_handler(std::move(handler))
+    , m_previous(std::exchange(currentExitHandler, this))
 {
-    exitHandler() = std::move(handler);
-    support::OnProgramReset("exit handler", [] { exitHandler() = {}; });
+}
+
+ExitHandler::~ExitHandler()
+{
+    currentExitHandler = m_previous;
 }
 
 } // namespace rankery::app

@@ -49,11 +49,23 @@ bool Main(ui::Windows &windows, live::LiveService &live, const QString &programF
 // no destructor, nothing saved.
 [[noreturn]] void ExitApp(data::DBObject &database);
 
-// What ExitApp runs after closing the database; an empty handler restores
-// the default, std::_Exit(0). A replacement must not return: a test's handler
-// records the call and throws ExitRequested. Should one return anyway, the
-// process still ends.
-void SetExitHandler(std::function<void()> handler);
+// What ExitApp runs after closing the database, for as long as this exists;
+// the handler made before comes back when it goes, and with none ExitApp
+// ends with std::_Exit(0). Only a test makes one: its handler records the
+// call and throws ExitRequested. Should a handler return, the process still
+// ends.
+class ExitHandler
+{
+public:
+    explicit ExitHandler(std::function<void()> handler);
+    ~ExitHandler();
+    Q_DISABLE_COPY_MOVE(ExitHandler)
+
+private:
+    friend void ExitApp(data::DBObject &database);
+    std::function<void()> m_handler;
+    ExitHandler *m_previous;
+};
 
 struct ExitRequested : std::exception
 {

@@ -20,7 +20,6 @@ struct BenchProgram
 {
     BenchProgram()
     {
-        support::ResetProgramState();
         parts.settings() = support::DefaultSettings();
         parts.setFolders(folder.path(), QString());
         QImage joker(64, 64, QImage::Format_RGB32);

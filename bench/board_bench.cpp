@@ -102,7 +102,7 @@ void BoardWindow(benchmark::State &state)
     bench::BenchProgram program;
     const auto lines = Standings(state.range(0));
     double boardSeconds = 0, boundSeconds = 0;
-    QImage joker(AppPath + QStringLiteral("JOKER.BMP"));
+    QImage joker(program.folder.file(QStringLiteral("JOKER.BMP")));
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();

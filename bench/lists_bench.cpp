@@ -73,9 +73,8 @@ void Evening(int teams, int rounds)
     QFile::remove(path);
     if (!test::CreateDatabase(path))
         std::abort();
-    AppPath = Folder().path();
     Connection().SetQuiz(
-        rankery::data::QuizContextOf(rankery::support::DefaultSettings(), rankery::AppPath));
+        rankery::data::QuizContextOf(rankery::support::DefaultSettings(), Folder().path()));
     if (!Connection().OpenDatabase())
         std::abort();
     Exec("BEGIN");

@@ -125,9 +125,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     test::TestFolder folder;
-    AppPath = folder.path();
     support::Settings settings = support::DefaultSettings();
-    Connection().SetQuiz(data::QuizContextOf(settings, AppPath));
+    Connection().SetQuiz(data::QuizContextOf(settings, folder.path()));
     const QString database = folder.file(QStringLiteral("Rankery.MDB"));
     if (!test::CreateDatabase(database) || !Connection().OpenDatabase()) {
         std::fprintf(stderr, "marker_bench: the database did not open\n");

@@ -50,9 +50,8 @@ void OpenProgramDatabase()
 {
     if (Connection().database() && Connection().database()->IsOpen())
         return;
-    AppPath = Folder().path();
     Connection().SetQuiz(
-        rankery::data::QuizContextOf(rankery::support::DefaultSettings(), rankery::AppPath));
+        rankery::data::QuizContextOf(rankery::support::DefaultSettings(), Folder().path()));
     if (!QFile::exists(DatabasePath()) && !test::CreateDatabase(DatabasePath()))
         std::abort();
     if (!Connection().OpenDatabase())

@@ -63,10 +63,9 @@ public:
 
     Season()
     {
-        AppPath = m_folder.path();
         Connection().SetQuiz(
-            rankery::data::QuizContextOf(rankery::support::DefaultSettings(), rankery::AppPath));
-        if (!test::CreateDatabase(AppPath + QStringLiteral("Rankery.MDB"))
+            rankery::data::QuizContextOf(rankery::support::DefaultSettings(), m_folder.path()));
+        if (!test::CreateDatabase(m_folder.file(QStringLiteral("Rankery.MDB")))
             || !Connection().OpenDatabase() || !QDir().mkpath(data::EveningsFolder(Connection())))
             std::abort();
         for (int e = 0; e < Evenings; ++e) {
@@ -164,7 +163,6 @@ void BM_SeasonQuery(benchmark::State &state)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    support::ResetProgramState();
     bench::RegisterRepeated("SeasonStandings", BM_SeasonStandings);
     bench::RegisterRepeated("SeasonQuery", BM_SeasonQuery);
     return bench::RunWithRatios(argc, argv, "Season: standings / one query per batch",

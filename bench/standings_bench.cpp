@@ -105,12 +105,11 @@ private:
 
     void use()
     {
-        if (AppPath == m_folder.path() && Connection().database()
-            && Connection().database()->IsOpen())
+        if (Connection().DatabasePath() == m_folder.file(QStringLiteral("Rankery.MDB"))
+            && Connection().database() && Connection().database()->IsOpen())
             return;
-        AppPath = m_folder.path();
         Connection().SetQuiz(
-            rankery::data::QuizContextOf(rankery::support::DefaultSettings(), rankery::AppPath));
+            rankery::data::QuizContextOf(rankery::support::DefaultSettings(), m_folder.path()));
         if (!Connection().OpenDatabase())
             std::abort();
     }

@@ -37,11 +37,9 @@ public:
     {
         m_ok = m_folder.isValid()
                && test::CreateDatabase(m_folder.file(QStringLiteral("Rankery.MDB")));
-        support::ResetProgramState();
-        AppPath = m_folder.path();
         data::DBObject database;
         database.SetQuiz(
-            rankery::data::QuizContextOf(rankery::support::DefaultSettings(), rankery::AppPath));
+            rankery::data::QuizContextOf(rankery::support::DefaultSettings(), m_folder.path()));
         m_ok = m_ok && database.OpenDatabase();
         for (qint64 i = 1; m_ok && i <= count; ++i) {
             data::Round round;
@@ -51,7 +49,6 @@ public:
             m_ok = data::RoundDAO(database).Save(round) && data::TeamDAO(database).Save(team);
         }
         database.CloseDatabase();
-        support::ResetProgramState();
     }
 
     bool ok() const { return m_ok; }
@@ -90,6 +87,7 @@ void BM_StartToMainWindow(benchmark::State &state)
     std::optional<StartedProgram> running;
     for (auto _ : state) {
         running.emplace();
+        running->program.setFolders(folder.path(), QString());
         const bool started
             = app::Main(running->desk.windows, running->program.live(), folder.path(), false);
         QCoreApplication::processEvents(); // the window's first paint
@@ -99,11 +97,9 @@ void BM_StartToMainWindow(benchmark::State &state)
             break;
         }
         running.reset(); // its windows and its database closed
-        support::ResetProgramState();
         state.ResumeTiming();
     }
     running.reset();
-    support::ResetProgramState();
     state.counters["rounds"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_StartToMainWindow)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);

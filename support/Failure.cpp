@@ -1,13 +1,22 @@
 #include "support/Failure.h"
 
-#include "support/Globals.h"
 #include "support/Logging.h"
 
 #include <QCoreApplication>
 
+#include <atomic>
+#include <cstdio>
 #include <new>
 
 namespace rankery::support {
+
+namespace {
+
+// The log of the innermost ReportFailuresTo; null while there is none. The
+// live page's thread reports through it too.
+std::atomic<Logging *> reportsLog = nullptr;
+
+} // namespace
 
 Failure::Failure(int number, QString description)
     : m_number(number)
@@ -86,8 +95,24 @@ Failure currentFailure()
 
 void report(const Where &where, int number, const QString &message)
 {
-    AppLog().ProgramError(number, message, QString::fromLatin1(where.procedure),
+    if (Logging *log = reportsLog.load()) {
+        log->ProgramError(number, message, QString::fromLatin1(where.procedure),
                           QString::fromLatin1(where.component));
+        return;
+    }
+    std::fprintf(stderr, "Rankery: [%d] %s (%s/%s)\n", number, qPrintable(message), where.procedure,
+                 where.component);
+    std::fflush(stderr);
+}
+
+ReportFailuresTo::ReportFailuresTo(Logging &log)
+    : m_previous(reportsLog.exchange(&log))
+{
+}
+
+ReportFailuresTo::~ReportFailuresTo()
+{
+    reportsLog.store(m_previous);
 }
 
 } // namespace rankery::support

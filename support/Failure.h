@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <exception>
 #include <type_traits>
 #include <utility>
 
 namespace rankery::support {
+
+class Logging;
 
 // Every failure number the program raises itself, with the run time's
 // standard numbers; engine failures carry the engine's own. Each has its
@@ -71,8 +74,27 @@ struct Where
 // exceptions: 7 for exhausted memory, 5 for anything else).
 Failure currentFailure();
 
-// Sends a failure to ProgramError of the shared log.
+// Sends a failure to ProgramError of the log that takes the reports; with
+// none, writes it to standard error.
 void report(const Where &where, int number, const QString &message);
+
+// The one hook of the failure reports: while it exists, every trapped failure
+// goes to ProgramError of log. The running program (app::Program) makes one
+// for its own lifetime, and a test for its own; when it goes, the log that
+// took the reports before it takes them again (the hooks nest: each puts
+// back the one before, as the handler qInstallMessageHandler gives back
+// would be). With none, a failure is written to standard error as
+// "Rankery: [number] description (procedure/component)".
+class ReportFailuresTo
+{
+public:
+    explicit ReportFailuresTo(Logging &log);
+    ~ReportFailuresTo();
+    Q_DISABLE_COPY_MOVE(ReportFailuresTo)
+
+private:
+    Logging *m_previous;
+};
 
 struct KeepDescription
 {

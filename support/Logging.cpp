@@ -1,10 +1,10 @@
 #include "support/Logging.h"
 
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/MessageBox.h"
 #include "support/PadField.h"
 #include "support/Session.h"
+#include "support/Settings.h"
 #include "support/Utilities.h"
 
 #include <QDir>
@@ -68,14 +68,29 @@ private:
 
 } // namespace
 
-Logging::Logging()
+Logging::Logging(const QString &fallbackFolder)
 {
     // The temporary folder, found as ReturnTempPath finds it; not through
-    // AppUtilities, whose failures would come back here while the log is made.
+    // Utilities, whose failures would come back here while the log is made.
     QString folder = QDir::tempPath();
     if (folder.isEmpty())
-        folder = AppPath;
+        folder = fallbackFolder;
     m_logPath = withSlash(folder);
+}
+
+Logging::~Logging()
+{
+    // The end record carries the ending session's own identity.
+    if (m_session)
+        Record(32, 1099, QStringLiteral("Class Terminate"), QStringLiteral("Class_Terminate"),
+               QStringLiteral("Session"));
+}
+
+const Session &Logging::session()
+{
+    if (!m_session)
+        m_session = std::make_unique<Session>(m_utilities);
+    return *m_session;
 }
 
 void Logging::setLogPath(const QString &path)
@@ -91,7 +106,7 @@ void Logging::ProgramError(qint32 number, const QString &message, const QString 
     quietly(false, [&] {
         Record(4, 9700, u'[' + QString::number(number) + QStringLiteral("] ") + message, procedure,
                component);
-        if (AppSettings().DebugMode == QStringLiteral("1")) {
+        if (m_settings && m_settings->DebugMode == QStringLiteral("1")) {
             const QString prompt = QString::number(MessageNumber()) + QStringLiteral(" : ")
                                    + MessageText() + QStringLiteral(" [") + FunctionName() + u'/'
                                    + ObjectName() + u']';
@@ -128,7 +143,7 @@ void Logging::writeRecord(qint32 type, qint32 number, const QString &text, const
     const WriteGuard guard(m_writing);
 
     const QString path = m_logPath + LogFileName;
-    if (!m_fileChecked && AppUtilities().FileExists(path))
+    if (!m_fileChecked && m_utilities.FileExists(path))
         m_fileChecked = true;
 
     if (!m_fileChecked) {
@@ -152,7 +167,7 @@ void Logging::writeRecord(qint32 type, qint32 number, const QString &text, const
             return;
     }
 
-    const Session &session = AppSession();
+    const Session &session = this->session();
     const QStringList values{QString::number(type),
                              Utilities::StableDateTime(),
                              session.Executable,

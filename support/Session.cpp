@@ -1,8 +1,6 @@
 #include "support/Session.h"
 
 #include "support/Failure.h"
-#include "support/Globals.h"
-#include "support/Logging.h"
 #include "support/Utilities.h"
 #include "support/Version.h"
 
@@ -18,23 +16,17 @@ namespace {
 constexpr const char *Component = "Session";
 } // namespace
 
-Session::Session()
+Session::Session(Utilities &identifiers)
 {
     IsSerial = false;
-    SessionID = AppUtilities().GenerateUnique();
-    CreatedDate = AppUtilities().GetDateTime(2);
+    SessionID = identifiers.GenerateUnique();
+    CreatedDate = identifiers.GetDateTime(2);
     MachineName = GetComputerID();
     PCUsername = GetUserID();
     Version
         = QStringLiteral("%1.%2.%3").arg(version::Major).arg(version::Minor).arg(version::Revision);
     Executable = QString::fromLatin1(version::ExecutableName);
     ProductName = QString::fromLatin1(version::ProductName);
-}
-
-Session::~Session()
-{
-    AppLog().Record(32, 1099, QStringLiteral("Class Terminate"), QStringLiteral("Class_Terminate"),
-                    QStringLiteral("Session"));
 }
 
 QString Session::GetComputerID()

@@ -5,14 +5,17 @@
 
 namespace rankery::support {
 
+class Utilities;
+
 // The identity of one run of the program, written into every log record.
-// Created on first use by the log writer; its end writes a "Class Terminate"
-// record, which a normal run (ended through ExitApp) never reaches.
+// The log makes it with the first record it writes, and records its end
+// ("Class Terminate") when the log goes, which a normal run (ended through
+// ExitApp) never reaches.
 class Session
 {
 public:
-    Session();
-    ~Session();
+    // The identifier is the next one of identifiers.
+    explicit Session(Utilities &identifiers);
     Q_DISABLE_COPY_MOVE(Session)
 
     QString SessionID;

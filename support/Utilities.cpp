@@ -2,7 +2,6 @@
 
 #include "support/Convert.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/PrivateProfile.h"
 
 #include <QCoreApplication>
@@ -496,12 +495,12 @@ QString Utilities::SystemDirectory() const
     return QStringLiteral("/usr/lib");
 }
 
-QString Utilities::ReturnTempPath()
+QString Utilities::ReturnTempPath(const QString &programFolder)
 {
     return trap({"ReturnTempPath", Component}, QString(), [&] {
         QString folder = QDir::tempPath();
         if (folder.isEmpty())
-            folder = AppPath;
+            folder = programFolder;
         folder = folder.trimmed();
         if (!folder.endsWith(u'/'))
             folder += u'/';

@@ -13,7 +13,9 @@ namespace rankery::support {
 
 // The toolbox: settings files, paths and files, date-times, identifiers, the
 // temporary and system folders and opening a document with the desktop.
-// One shared instance, AppUtilities(). Paths use "/" as their separator.
+// An instance of its own for each owner that needs one (the identifiers'
+// counter and the time zone it last read are its only state). Paths use "/"
+// as their separator.
 class Utilities
 {
 public:
@@ -56,7 +58,8 @@ public:
     bool FolderDelete(const QString &path);
     bool DirectoryExists(const QString &path);
     QString SystemDirectory() const;
-    QString ReturnTempPath();
+    // Followed by one "/"; programFolder when the system has no temporary folder.
+    QString ReturnTempPath(const QString &programFolder);
     QDateTime getRemoteTOD(const QString &serverName);
     bool OpenFile(const QString &fileName);
 

@@ -24,6 +24,10 @@ set(window_modules QtWidgets QtGui QtPrintSupport)
 # too, handed to the windows and the markers).
 set(handed_layers data render live ui)
 set(reached_for "#[ \t]*include[ \t]*[\"<]support/Globals\\.h|[A-Za-z_]::instance\\(\\)|(^|[^A-Za-z_:.>])(AppDatabase|AppLog|AppUtilities|AppSession|DBEngine)\\(|(^|[^A-Za-z_.>])((rankery::)?data::)?EveningHistory[ \t]*\\(|(^|[^A-Za-z_.>])form<[A-Za-z_:]+>\\(\\)")
+# The program's folders, log, session and exit handler belong to app::Program
+# (and to the test fixtures that stand in for it), which hands them down: no
+# part below app, no test of one and no fixture names a program-wide one.
+set(program_owned "(^|[^A-Za-z_0-9.>])(AppPath|AppSharedPath)([^A-Za-z_0-9]|$)|(^|[^A-Za-z_0-9.>])(AppLog|AppUtilities|AppSession|InstallLog|ResetProgramState|OnProgramReset|SetExitHandler)[ \t]*\\(")
 
 # Every class header of the window modules (<QWidget>, <QColor>, ...).
 set(window_headers)
@@ -60,6 +64,13 @@ foreach(index RANGE ${last})
                 list(APPEND faults "${name}: ${line}")
             endforeach()
         endif()
+        if(NOT layer STREQUAL "app")
+            file(STRINGS "${file}" reached REGEX "${program_owned}")
+            foreach(line ${reached})
+                string(STRIP "${line}" line)
+                list(APPEND faults "${name}: ${line}")
+            endforeach()
+        endif()
         foreach(line ${includes})
             foreach(upper ${above})
                 if(line MATCHES "[\"<](tests/)?${upper}/")
@@ -80,6 +91,16 @@ foreach(index RANGE ${last})
                 endif()
             endif()
         endforeach()
+    endforeach()
+endforeach()
+
+file(GLOB_RECURSE fixtures "${SOURCE_DIR}/tests/common/*.h" "${SOURCE_DIR}/tests/common/*.cpp")
+foreach(file ${fixtures})
+    file(RELATIVE_PATH name "${SOURCE_DIR}" "${file}")
+    file(STRINGS "${file}" reached REGEX "${program_owned}")
+    foreach(line ${reached})
+        string(STRIP "${line}" line)
+        list(APPEND faults "${name}: ${line}")
     endforeach()
 endforeach()
 

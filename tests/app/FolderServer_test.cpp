@@ -165,10 +165,10 @@ TEST(FolderServer, AnyOtherPeerIsDroppedWithoutEffect)
 TEST(FolderServer, ASecondStartOnAnAnsweringProgramEndsWithoutAWindow)
 {
     TestFolder folder;
-    support::ResetProgramState();
     FakeMessageBoxes messages;
     messages.install();
     app::Program program;
+    program.setFolders(folder.path(), QString());
     app::ProgramWindows desk(program);
     ui::Windows &windows = desk.windows;
     ASSERT_TRUE(CreateDatabase(folder.file(QStringLiteral("Rankery.MDB"))));
@@ -179,7 +179,7 @@ TEST(FolderServer, ASecondStartOnAnAnsweringProgramEndsWithoutAWindow)
     {
         RunningProgram running(folder.path());
         bool ended = false;
-        app::SetExitHandler([&] {
+        const app::ExitHandler exitHandler([&] {
             ended = true;
             throw app::ExitRequested();
         });
@@ -199,7 +199,6 @@ TEST(FolderServer, ASecondStartOnAnAnsweringProgramEndsWithoutAWindow)
     ::close(other);
     windows.UnloadAll();
     program.database().CloseDatabase();
-    support::ResetProgramState();
 }
 
 } // namespace

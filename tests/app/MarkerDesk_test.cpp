@@ -239,7 +239,7 @@ TEST_F(MarkerDeskTest, TheFileKeepsOnlyAHashOfEachTokenMadeAfterASafetyCopy)
 {
     // A quiz without markers keeps its file as it was.
     TestFolder other;
-    AppPath = other.path();
+    programFolder = other.path();
     followSettings();
     ASSERT_TRUE(CreateDatabase(connection().DatabasePath()));
     ASSERT_TRUE(connection().OpenDatabase());

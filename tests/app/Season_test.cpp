@@ -132,7 +132,7 @@ TEST_F(SeasonFlowTest, ThreeEveningsMakeOneTableWithMergesAndLeagueRules)
     // The first evening ends on the command line.
     score("20261204", {{"b", 9}, {"o", 7}, {"a", 7}, {"f", 4}});
     ASSERT_EQ(runProgram({QStringLiteral("--new-evening")}), 0);
-    const QString first = AppPath + QStringLiteral("Evenings/2026-12-04 Friday Quiz.MDB");
+    const QString first = programFolder + QStringLiteral("Evenings/2026-12-04 Friday Quiz.MDB");
     ASSERT_TRUE(QFile::exists(first));
 
     // The second in the main window, with two teams renamed.
@@ -149,14 +149,14 @@ TEST_F(SeasonFlowTest, ThreeEveningsMakeOneTableWithMergesAndLeagueRules)
         window->cmdStart->click();
     });
     main.cmdNewEvening->click();
-    const QString second = AppPath + QStringLiteral("Evenings/2026-12-11 Friday Quiz.MDB");
+    const QString second = programFolder + QStringLiteral("Evenings/2026-12-11 Friday Quiz.MDB");
     ASSERT_TRUE(QFile::exists(second));
 
     // Tonight, and a file someone else left in the folder.
     ASSERT_TRUE(ExecOn(databasePath(), QStringLiteral("UPDATE Teams SET TeamName='Quizzly Bears' "
                                                       "WHERE TeamID='b'")));
     score("20261218", {{"o", 10}, {"f", 5}, {"b", 3}});
-    QFile notes(AppPath + QStringLiteral("Evenings/notes.txt"));
+    QFile notes(programFolder + QStringLiteral("Evenings/notes.txt"));
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
     notes.write("buzzers\n");
     notes.close();
@@ -224,7 +224,7 @@ TEST_F(SeasonFlowTest, ThreeEveningsMakeOneTableWithMergesAndLeagueRules)
     // The archived evenings are as they were; the choices are in the files.
     EXPECT_EQ(hashOf(first), firstBytes);
     EXPECT_EQ(hashOf(second), secondBytes);
-    EXPECT_TRUE(QFile::exists(AppPath + QStringLiteral("Season.db")));
+    EXPECT_TRUE(QFile::exists(programFolder + QStringLiteral("Season.db")));
     QFile ini(settingsPath());
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     const QByteArray settings = ini.readAll();

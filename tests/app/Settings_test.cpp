@@ -83,7 +83,8 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(SupportFixture::SetUp());
-        support::InstallSettings(&m_settings); // the log's debug mode follows them
+        support::InstallSettings(&m_settings);
+        log().followSettings(&m_settings); // the log's debug mode follows them
     }
     void TearDown() override
     {
@@ -104,10 +105,10 @@ protected:
 
 TEST_F(SettingsTest, WithoutAFileEverySettingTakesItsDefaultAndNoFileIsMade)
 {
-    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    ASSERT_TRUE(app::Settings(1, programFolder, settings()));
     EXPECT_EQ(Values::of(settings()), Defaults);
     EXPECT_FALSE(QFile::exists(ini()));
-    EXPECT_EQ(AppLog().MessageType(), 0);
+    EXPECT_EQ(log().MessageType(), 0);
 }
 
 TEST_F(SettingsTest, ReadsEveryKeyWhateverItsLetterCase)
@@ -136,7 +137,7 @@ TEST_F(SettingsTest, ReadsEveryKeyWhateverItsLetterCase)
              "SeasonRule=LEAGUE\r\n"
              "SeasonPoints=12, 9, 7\r\n"
              "SeasonBest=10\r\n");
-    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    ASSERT_TRUE(app::Settings(1, programFolder, settings()));
     const Values expected{QStringLiteral("Times New Roman"),
                           QStringLiteral("48"),
                           QStringLiteral("1"),
@@ -175,7 +176,7 @@ TEST_F(SettingsTest, EmptyValuesAndFilesWithoutTheSectionReadAsDefaults)
     for (const QByteArray &content : files) {
         SCOPED_TRACE(content.left(40).toStdString());
         writeIni(content);
-        ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+        ASSERT_TRUE(app::Settings(1, programFolder, settings()));
         EXPECT_EQ(Values::of(settings()), Defaults);
     }
 }
@@ -187,7 +188,7 @@ TEST_F(SettingsTest, JunkAndOverlongLinesDoNotStopTheReading)
         junk[i] = static_cast<char>((i * 131 + 17) % 256);
     writeIni(junk + "\n[Application]\nFontName=" + QByteArray(10000, 'F') + "\nFooter=250\n"
              + junk);
-    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    ASSERT_TRUE(app::Settings(1, programFolder, settings()));
     EXPECT_EQ(settings().FontName, QString(254, u'F'));
     EXPECT_EQ(settings().Footer, 250);
     EXPECT_EQ(settings().CellPadX, 40);
@@ -220,9 +221,9 @@ TEST_F(SettingsTest, ABadNumberStopsTheReadingAtItsKey)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
-        support::ResetProgramState();
+        settings() = {};
         messages.install();
-        AppPath = folder.path();
+        programFolder = folder.path();
         // Sentinels show which globals the reading reached.
         for (qint32 *global :
              {&settings().BColorA, &settings().BColorB, &settings().FColorA, &settings().FColorB,
@@ -232,10 +233,10 @@ TEST_F(SettingsTest, ABadNumberStopsTheReadingAtItsKey)
             *global = -99;
         writeIni(QByteArray("[Application]\nFontName=Verdana\nBackGround=5\n") + c.line + "\n");
 
-        EXPECT_FALSE(app::Settings(1, AppPath, settings()));
-        EXPECT_EQ(AppLog().MessageText(), QString::fromLatin1(c.text));
-        EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("Settings"));
-        EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("modMain"));
+        EXPECT_FALSE(app::Settings(1, programFolder, settings()));
+        EXPECT_EQ(log().MessageText(), QString::fromLatin1(c.text));
+        EXPECT_EQ(log().FunctionName(), QStringLiteral("Settings"));
+        EXPECT_EQ(log().ObjectName(), QStringLiteral("modMain"));
         EXPECT_EQ(settings().FontName, QStringLiteral("Verdana"));
         EXPECT_EQ(settings().BackGround, 5);
         EXPECT_EQ(*c.failing, -99);
@@ -294,12 +295,12 @@ TEST_F(SettingsTest, AValueOutOfRangeIsReadAsTheNearestAllowedOne)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
-        support::ResetProgramState();
+        settings() = {};
         messages.install();
-        AppPath = folder.path();
+        programFolder = folder.path();
         const QByteArray file = QByteArray("[Application]\r\n") + c.line + "\r\nFooter2=x\r\n";
         writeIni(file);
-        ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+        ASSERT_TRUE(app::Settings(1, programFolder, settings()));
         const QByteArray line(c.line);
         const QString key = QString::fromLatin1(line.left(line.indexOf('=')));
         const support::Setting *setting = support::FindSetting(key);
@@ -324,22 +325,22 @@ TEST_F(SettingsTest, AValueOutOfRangeIsReadAsTheNearestAllowedOne)
 
     // Every value out of range is noted, in the file's key order, and said in one text.
     writeIni("[Application]\nRanking=olympic\nCellPadX=-10\nFooter=-1\n");
-    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    ASSERT_TRUE(app::Settings(1, programFolder, settings()));
     EXPECT_EQ(app::AdjustedSettingsText(),
               QStringLiteral("Some values in Rankery.INI are out of range. Rankery starts with "
                              "the nearest allowed values instead; the file changes only when "
                              "the settings are saved.\n\nCellPadX: -10 found, 0 used\n"
                              "Footer: -1 found, 0 used\nRanking: olympic found, dense used"));
     // A save writes the values in use, and the next read finds nothing to note.
-    ASSERT_TRUE(app::Settings(2, AppPath, settings()));
-    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    ASSERT_TRUE(app::Settings(2, programFolder, settings()));
+    ASSERT_TRUE(app::Settings(1, programFolder, settings()));
     EXPECT_TRUE(app::AdjustedSettings().empty());
     EXPECT_EQ(settings().CellPadX, 0);
     EXPECT_TRUE(readIni().contains("CellPadX=0\n"));
 
     // A choice is kept in its own spelling.
     writeIni("[Application]\nRanking= STANDARD \n");
-    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    ASSERT_TRUE(app::Settings(1, programFolder, settings()));
     EXPECT_EQ(settings().Ranking, QStringLiteral("standard"));
 }
 
@@ -348,7 +349,7 @@ TEST_F(SettingsTest, AValueOutOfRangeIsReadAsTheNearestAllowedOne)
 TEST_F(SettingsTest, ReadingSomeKeysLeavesTheOthersAtTheirDefaults)
 {
     writeIni("[Application]\nBColorA=abc\nFooter=99999999999\nRanking=standard\nHalfPoints=1\n");
-    ASSERT_TRUE(app::ReadSettings(AppPath, settings(),
+    ASSERT_TRUE(app::ReadSettings(programFolder, settings(),
                                   {QStringLiteral("HalfPoints"), QStringLiteral("Ranking")}));
     EXPECT_EQ(settings().Ranking, QStringLiteral("standard"));
     EXPECT_EQ(settings().HalfPoints, 1);
@@ -356,9 +357,9 @@ TEST_F(SettingsTest, ReadingSomeKeysLeavesTheOthersAtTheirDefaults)
     EXPECT_EQ(settings().Footer, 500);
 
     writeIni("[Application]\nBColorA=abc\nHalfPoints=x\n");
-    EXPECT_FALSE(app::ReadSettings(AppPath, settings(), {QStringLiteral("HalfPoints")}));
-    EXPECT_EQ(AppLog().MessageText(), QStringLiteral("[13] Type mismatch in HalfPoints"));
-    EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("Settings"));
+    EXPECT_FALSE(app::ReadSettings(programFolder, settings(), {QStringLiteral("HalfPoints")}));
+    EXPECT_EQ(log().MessageText(), QStringLiteral("[13] Type mismatch in HalfPoints"));
+    EXPECT_EQ(log().FunctionName(), QStringLiteral("Settings"));
 }
 
 TEST_F(SettingsTest, EachLineEndReadsAndAWriteKeepsTheFilesOwn)
@@ -369,13 +370,13 @@ TEST_F(SettingsTest, EachLineEndReadsAndAWriteKeepsTheFilesOwn)
         const QByteArray before = "[Application]" + end + "FontName=Verdana" + end + "Footer=250"
                                   + end + "LabelWidth=9" + end;
         writeIni(before);
-        ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+        ASSERT_TRUE(app::Settings(1, programFolder, settings()));
         EXPECT_EQ(settings().FontName, QStringLiteral("Verdana"));
         EXPECT_EQ(settings().Footer, 250);
         EXPECT_EQ(settings().LabelWidth, 9);
 
         settings().Footer = 300;
-        ASSERT_TRUE(app::Settings(2, AppPath, settings()));
+        ASSERT_TRUE(app::Settings(2, programFolder, settings()));
         const QByteArray after = readIni();
         EXPECT_TRUE(after.startsWith("[Application]" + end + "FontName=Verdana" + end + "Footer=300"
                                      + end + "LabelWidth=9" + end + "FontSize=32" + end))
@@ -396,16 +397,16 @@ TEST_F(SettingsTest, ASaveOnAFullDiskFailsAndLeavesTheFileAsItWas)
     test::SmallDisk disk;
     if (!disk.isMounted())
         GTEST_SKIP() << disk.reason().toStdString();
-    AppPath = disk.path();
+    programFolder = disk.path();
     const QByteArray before = "[Application]\r\nFontName=Verdana\r\nFooter=250\r\n";
     writeBytes(disk.file(QStringLiteral("Rankery.INI")), before);
-    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    ASSERT_TRUE(app::Settings(1, programFolder, settings()));
     ASSERT_TRUE(disk.fill());
 
     settings().Footer = 300;
-    EXPECT_FALSE(app::Settings(2, AppPath, settings()));
-    EXPECT_EQ(AppLog().MessageText(), QStringLiteral("[61] Disk full"));
-    EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("WriteINIValue"));
+    EXPECT_FALSE(app::Settings(2, programFolder, settings()));
+    EXPECT_EQ(log().MessageText(), QStringLiteral("[61] Disk full"));
+    EXPECT_EQ(log().FunctionName(), QStringLiteral("WriteINIValue"));
     EXPECT_EQ(readBytes(disk.file(QStringLiteral("Rankery.INI"))), before);
     EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({QStringLiteral(".filler"), QStringLiteral("Rankery.INI")}));
@@ -416,7 +417,7 @@ TEST_F(SettingsTest, OtherModesDoNothing)
     settings().FontName = QStringLiteral("Keep");
     for (const qint32 mode : {0, 3, -1, 4}) {
         SCOPED_TRACE(mode);
-        EXPECT_TRUE(app::Settings(mode, AppPath, settings()));
+        EXPECT_TRUE(app::Settings(mode, programFolder, settings()));
     }
     EXPECT_EQ(settings().FontName, QStringLiteral("Keep"));
     EXPECT_EQ(settings().Footer, 0);
@@ -425,10 +426,10 @@ TEST_F(SettingsTest, OtherModesDoNothing)
 
 TEST_F(SettingsTest, WritingANewFileLaysTheKeysOutInWriteOrder)
 {
-    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    ASSERT_TRUE(app::Settings(1, programFolder, settings()));
     settings().Footer = 300;
     settings().BackGround = -1;
-    ASSERT_TRUE(app::Settings(2, AppPath, settings()));
+    ASSERT_TRUE(app::Settings(2, programFolder, settings()));
     EXPECT_EQ(readIni(), QByteArray("[Application]\n"
                                     "FontName=Arial\n"
                                     "FontSize=32\n"
@@ -459,7 +460,7 @@ TEST_F(SettingsTest, WritingANewFileLaysTheKeysOutInWriteOrder)
                                     "RevealStyle=inplace\n"
                                     "Language=\n"));
     settings().Footer = 0;
-    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    ASSERT_TRUE(app::Settings(1, programFolder, settings()));
     EXPECT_EQ(settings().Footer, 300);
     EXPECT_EQ(settings().BackGround, -1);
 }
@@ -474,10 +475,10 @@ TEST_F(SettingsTest, WritingAnExistingFileKeepsItsOrderAndItsOtherLines)
              "\r\n"
              "[Printer]\r\n"
              "Name=Office\r\n");
-    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    ASSERT_TRUE(app::Settings(1, programFolder, settings()));
     settings().FontName = QStringLiteral("Verdana");
     settings().Footer = 300;
-    ASSERT_TRUE(app::Settings(2, AppPath, settings()));
+    ASSERT_TRUE(app::Settings(2, programFolder, settings()));
     const QByteArray text = readIni();
     EXPECT_TRUE(text.startsWith("; Rankery display settings\r\n[Application]\r\nFooter=300\r\n"
                                 "fontname=Verdana\r\nExtra=kept\r\nFontSize=32\r\n"));
@@ -492,7 +493,7 @@ TEST_F(SettingsTest, WritingAnExistingFileKeepsItsOrderAndItsOtherLines)
 
 TEST_F(SettingsTest, TextSettingsSurviveAWriteAndARead)
 {
-    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    ASSERT_TRUE(app::Settings(1, programFolder, settings()));
     const QString names[] = {
         QStringLiteral("\"Quoted\" Sans"), QStringLiteral("'Single'"), QStringLiteral("A=B"),
         QStringLiteral("Grüße 日本"),      QStringLiteral(" Padded "), QStringLiteral("\"\"x\"\""),
@@ -501,9 +502,9 @@ TEST_F(SettingsTest, TextSettingsSurviveAWriteAndARead)
         SCOPED_TRACE(name.toStdString());
         settings().FontName = name;
         settings().FontSize = QStringLiteral("12.5");
-        ASSERT_TRUE(app::Settings(2, AppPath, settings()));
+        ASSERT_TRUE(app::Settings(2, programFolder, settings()));
         settings().FontName.clear();
-        ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+        ASSERT_TRUE(app::Settings(1, programFolder, settings()));
         EXPECT_EQ(settings().FontName, name);
         EXPECT_EQ(settings().FontSize, QStringLiteral("12.5"));
     }
@@ -514,18 +515,18 @@ TEST_F(SettingsTest, AFailedWriteIsReportedOnceAndEndsTheSaveAsFailed)
     QFile blocker(folder.file(QStringLiteral("afile")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
-    AppPath = folder.file(QStringLiteral("afile/sub/"));
+    ASSERT_TRUE(app::Settings(1, programFolder, settings()));
+    programFolder = folder.file(QStringLiteral("afile/sub/"));
     settings().DebugMode = QStringLiteral("1");
 
-    EXPECT_FALSE(app::Settings(2, AppPath, settings()));
-    EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("WriteINIValue"));
-    EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("Utilities"));
+    EXPECT_FALSE(app::Settings(2, programFolder, settings()));
+    EXPECT_EQ(log().FunctionName(), QStringLiteral("WriteINIValue"));
+    EXPECT_EQ(log().ObjectName(), QStringLiteral("Utilities"));
     // The first key fails and the rest are not tried.
     ASSERT_EQ(messages.boxes().size(), 1u);
     EXPECT_EQ(messages.boxes().front().prompt,
               QStringLiteral("9700 : [76] Path not found [WriteINIValue/Utilities]"));
-    EXPECT_FALSE(QFileInfo::exists(AppPath));
+    EXPECT_FALSE(QFileInfo::exists(programFolder));
 }
 
 // A settings file the host made read-only is left as it is, and the failure
@@ -536,10 +537,10 @@ TEST_F(SettingsTest, AReadOnlyFileIsNotWrittenAndTheFailureSaysSo)
     writeIni(before);
     ASSERT_TRUE(
         QFile::setPermissions(ini(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    ASSERT_TRUE(app::Settings(1, programFolder, settings()));
     settings().Footer = 250;
-    EXPECT_FALSE(app::Settings(2, AppPath, settings()));
-    EXPECT_EQ(AppLog().MessageText(),
+    EXPECT_FALSE(app::Settings(2, programFolder, settings()));
+    EXPECT_EQ(log().MessageText(),
               QStringLiteral("[70] Rankery.INI cannot be written: the file is read-only"));
     EXPECT_EQ(readIni(), before);
     QFile::setPermissions(ini(), QFile::ReadOwner | QFile::WriteOwner);
@@ -547,8 +548,8 @@ TEST_F(SettingsTest, AReadOnlyFileIsNotWrittenAndTheFailureSaysSo)
 
 TEST_F(SettingsTest, AValueTheFileCannotHoldStopsTheWriteAtItsKey)
 {
-    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    ASSERT_TRUE(app::Settings(1, programFolder, settings()));
     settings().FontSize = QStringLiteral("32\n[Evil]");
-    EXPECT_FALSE(app::Settings(2, AppPath, settings()));
+    EXPECT_FALSE(app::Settings(2, programFolder, settings()));
     EXPECT_EQ(readIni(), QByteArray("[Application]\nFontName=Arial\n"));
 }

@@ -42,14 +42,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        support::ResetProgramState();
+        program.setFolders(folder.path(), QString());
         messages.install();
     }
 
     void TearDown() override
     {
         endProgram();
-        support::ResetProgramState();
+        // A start installs the desktop's opener: it goes with the program.
+        support::SetDocumentOpener(nullptr);
     }
 
     // What ends a started program before the next case starts one.
@@ -91,8 +92,7 @@ protected:
     void databaseWithTwoRounds()
     {
         ASSERT_TRUE(CreateDatabase(folder.file(QStringLiteral("Rankery.MDB"))));
-        AppPath = folder.path();
-        FollowSettings(program.database(), program.settings());
+        FollowSettings(program.database(), program.settings(), program.folder());
         ASSERT_TRUE(program.database().OpenDatabase());
         for (const char *name : {"Music", "Sport"}) {
             data::Round round;
@@ -100,7 +100,7 @@ protected:
             ASSERT_TRUE(data::RoundDAO(program.database()).Save(round));
         }
         ASSERT_TRUE(program.database().CloseDatabase());
-        support::ResetProgramState();
+        program.settings() = {};
         messages.install();
     }
 
@@ -225,7 +225,7 @@ TEST_F(StartupTest, AGoodStartShowsOnlyTheMainWindowOnTheDefaults)
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(VisibleWindows(), QList<QWidget *>{main});
     EXPECT_FALSE(main->isModal());
-    EXPECT_EQ(AppPath, folder.path());
+    EXPECT_EQ(windows.services().programFolder, folder.path());
     EXPECT_EQ(program.settings().FontName, QStringLiteral("Arial"));
     EXPECT_EQ(program.settings().BColorA, 16576);
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Rankery.INI"))));
@@ -343,8 +343,7 @@ TEST_F(StartupTest, EndToEndFromTheBuildsEmptyDatabaseToTheBoard)
     ASSERT_EQ(QueryOn(database, QStringLiteral("SELECT COUNT(*) FROM Rounds")),
               QStringLiteral("0"));
 
-    AppPath = folder.path();
-    FollowSettings(program.database(), program.settings());
+    FollowSettings(program.database(), program.settings(), program.folder());
     ASSERT_TRUE(program.database().OpenDatabase());
     data::Round music;
     music.RoundName = QStringLiteral("Music");
@@ -368,7 +367,7 @@ TEST_F(StartupTest, EndToEndFromTheBuildsEmptyDatabaseToTheBoard)
         }
     }
     ASSERT_TRUE(program.database().CloseDatabase());
-    support::ResetProgramState();
+    program.settings() = {};
     messages.install();
 
     ASSERT_TRUE(app::Main(windows, program.live(), folder.path(), true));

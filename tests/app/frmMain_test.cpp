@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace rankery::test {
@@ -66,7 +67,7 @@ protected:
         printers.use(std::make_shared<NoPrinters>());
         openedDocuments().clear();
         support::SetDocumentOpener(&recordOpen);
-        app::SetExitHandler([this] {
+        exitHandler.emplace([this] {
             ++exits;
             throw app::ExitRequested();
         });
@@ -110,6 +111,7 @@ protected:
     }
 
     int exits = 0;
+    std::optional<app::ExitHandler> exitHandler;
 };
 
 TEST_F(MainWindowTest, OpensWithItsCaptionTheRoundsAndShowAllUnticked)
@@ -325,7 +327,7 @@ TEST_F(MainWindowTest, EveryKeyWorksWhileTheRoundListIsDroppedDown)
 {
     for (const char *name : {"General", "Music", "Sport"})
         AddRound(QString::fromLatin1(name));
-    QFile guide(AppPath + QStringLiteral("Rankery.PDF"));
+    QFile guide(programFolder + QStringLiteral("Rankery.PDF"));
     ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
     guide.close();
     frmMain &main = openMain();
@@ -353,7 +355,7 @@ TEST_F(MainWindowTest, EveryKeyWorksWhileTheRoundListIsDroppedDown)
         QString outcome;
     };
     const Case cases[] = {
-        {Qt::Key_F1, "", AppPath + QStringLiteral("Rankery.PDF")},
+        {Qt::Key_F1, "", programFolder + QStringLiteral("Rankery.PDF")},
         {Qt::Key_F2, "rankery::ui::frmRoundEntry", {}},
         {Qt::Key_F3, "rankery::ui::frmTeamEntry", {}},
         {Qt::Key_F5, "", QStringLiteral("[2] Music")},
@@ -716,7 +718,7 @@ TEST_F(MainWindowTest, ABoardThatCannotBeShownSaysWhyOnce)
     const QString round = AddRound(QStringLiteral("Music")).RoundID;
     for (const char *team : {"Owls", "Foxes", "Bears"})
         AddResult(round, AddTeam(QString::fromLatin1(team)).TeamID, 10, 1);
-    const QString joker = AppPath + QStringLiteral("JOKER.BMP");
+    const QString joker = programFolder + QStringLiteral("JOKER.BMP");
     QImage picture(16, 16, QImage::Format_RGB32);
     picture.fill(Qt::red);
 
@@ -780,15 +782,15 @@ TEST_F(MainWindowTest, ABoardThatCannotBeShownSaysWhyOnce)
 
 TEST_F(MainWindowTest, F1OpensTheGuideInTheProgramFolder)
 {
-    QFile guide(AppPath + QStringLiteral("Rankery.PDF"));
+    QFile guide(programFolder + QStringLiteral("Rankery.PDF"));
     ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
     guide.close();
     frmMain &main = openMain();
     press(main, Qt::Key_F1);
-    EXPECT_EQ(openedDocuments(), QStringList{AppPath + QStringLiteral("Rankery.PDF")});
+    EXPECT_EQ(openedDocuments(), QStringList{programFolder + QStringLiteral("Rankery.PDF")});
 
     // A missing guide opens nothing and says nothing.
-    ASSERT_TRUE(QFile::remove(AppPath + QStringLiteral("Rankery.PDF")));
+    ASSERT_TRUE(QFile::remove(programFolder + QStringLiteral("Rankery.PDF")));
     press(main, Qt::Key_F1);
     EXPECT_EQ(openedDocuments().size(), 1);
     EXPECT_TRUE(messages.boxes().empty());

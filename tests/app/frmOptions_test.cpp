@@ -41,6 +41,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace rankery {
 namespace {
@@ -146,13 +147,14 @@ protected:
     // The program's end is recorded instead of ending the test run.
     void catchExit()
     {
-        app::SetExitHandler([this] {
+        exitHandler.emplace([this] {
             exited = true;
             throw app::ExitRequested();
         });
     }
 
     bool exited = false;
+    std::optional<app::ExitHandler> exitHandler;
 
     QStringList safetyCopies() const
     {
@@ -411,7 +413,7 @@ TEST_F(OptionsWindow, SaveKeepsTheLinesOfAnExistingFile)
                                                  "LeftMargin=250\n"
                                                  "[Other]\n"
                                                  "Footer=7\n")));
-    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    ASSERT_TRUE(app::Settings(1, programFolder, settings()));
     frmOptions &window = open();
     Named<QLineEdit>(window, "Footer:").setText(QStringLiteral("300"));
     const QString font = window.ChosenFontName();
@@ -784,9 +786,9 @@ TEST_F(OptionsWindow, ASaveOnAFullDiskSaysSoKeepsTheWindowOpenAndTheFileAsItWas)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(before);
     }
-    AppPath = disk.path();
+    programFolder = disk.path();
     followSettings();
-    ASSERT_TRUE(app::Settings(1, AppPath, settings()));
+    ASSERT_TRUE(app::Settings(1, programFolder, settings()));
     ASSERT_TRUE(disk.fill());
     frmOptions &window = open();
     Named<QLineEdit>(window, "Footer:").setText(QStringLiteral("300"));
@@ -806,7 +808,7 @@ TEST_F(OptionsWindow, AFileThatCannotBeWrittenKeepsTheWindowOpen)
 {
     const QString blocker = folder.file(QStringLiteral("blocker"));
     ASSERT_NO_FATAL_FAILURE(WriteFile(blocker, QStringLiteral("a file, not a folder")));
-    AppPath = blocker + QStringLiteral("/program/"); // no folder can be made below a file
+    programFolder = blocker + QStringLiteral("/program/"); // no folder can be made below a file
     followSettings();
     frmOptions &window = open();
     Named<QLineEdit>(window, "Footer:").setText(QStringLiteral("300"));
@@ -1022,7 +1024,7 @@ TEST_F(OptionsWindow, ResetWithoutASafetyCopyDeletesNothingAndSaysWhy)
     connection().CloseDatabase();
     const QString database = disk.file(QStringLiteral("Rankery.MDB"));
     ASSERT_TRUE(QFile::copy(databasePath(), database));
-    AppPath = disk.path();
+    programFolder = disk.path();
     followSettings();
     ASSERT_TRUE(connection().OpenDatabase());
     ASSERT_TRUE(disk.fill());

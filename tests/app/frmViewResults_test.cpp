@@ -438,8 +438,8 @@ TEST_F(ViewResultsTest, FailuresAreReportedAndSayWhatFailed)
 {
     printers->failDefault = true;
     frmViewResults &window = openWith({{"1", "Alpha", "20", ""}});
-    EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("Form_Load"));
-    EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("frmViewResults"));
+    EXPECT_EQ(log().FunctionName(), QStringLiteral("Form_Load"));
+    EXPECT_EQ(log().ObjectName(), QStringLiteral("frmViewResults"));
     EXPECT_EQ(comboItems(*window.cboPrinter), printers->names) << "the list stays filled";
     EXPECT_EQ(window.cboPrinter->currentIndex(), -1);
     printers->failDefault = false;
@@ -458,8 +458,8 @@ TEST_F(ViewResultsTest, FailuresAreReportedAndSayWhatFailed)
     printers->unusable = true;
     messages.clear();
     QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
-    EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("cmdPrint_Click"));
-    EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("frmViewResults"));
+    EXPECT_EQ(log().FunctionName(), QStringLiteral("cmdPrint_Click"));
+    EXPECT_EQ(log().ObjectName(), QStringLiteral("frmViewResults"));
     EXPECT_EQ(messages.prompts(), QStringList{"The results could not be printed on Lab PDF: The "
                                               "printer could not start the report."});
     EXPECT_TRUE(window.cmdPrint->isEnabled()) << "Go can be tried again";
@@ -467,7 +467,7 @@ TEST_F(ViewResultsTest, FailuresAreReportedAndSayWhatFailed)
 
     messages.clear();
     QTest::mouseClick(window.cmdScoresheet, Qt::LeftButton);
-    EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("cmdScoresheet_Click"));
+    EXPECT_EQ(log().FunctionName(), QStringLiteral("cmdScoresheet_Click"));
     EXPECT_EQ(messages.prompts(), QStringList{"The scoresheet could not be printed on Lab PDF: The "
                                               "printer could not start the scoresheet."});
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace rankery::test {
 namespace {
@@ -20,7 +21,7 @@ class ExitAppTest : public WindowFixture
 TEST_F(ExitAppTest, ClosesTheDatabaseThenEnds)
 {
     bool databaseOpenAtExit = true;
-    app::SetExitHandler([&] {
+    const app::ExitHandler handler([&] {
         databaseOpenAtExit = data::RoundDAO(connection()).GetRoundList() != nullptr;
         throw app::ExitRequested();
     });
@@ -33,7 +34,7 @@ TEST_F(ExitAppTest, EndsEvenWhenTheDatabaseIsAlreadyClosed)
 {
     connection().CloseDatabase();
     int calls = 0;
-    app::SetExitHandler([&] {
+    const app::ExitHandler handler([&] {
         ++calls;
         throw app::ExitRequested();
     });
@@ -55,19 +56,33 @@ TEST(ExitAppDeathTest, EndsTheProcessAtOnceWithStatusZero)
         ::testing::ExitedWithCode(0), "");
 }
 
-TEST(ExitAppDeathTest, ProgramResetPutsBackTheRealEnding)
+TEST(ExitAppDeathTest, AHandlerThatGoesPutsBackTheOneBefore)
 {
     // A handler left behind by one test would otherwise answer the next
     // test's exit; here it would throw instead of ending the process.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            app::SetExitHandler([] { throw app::ExitRequested(); });
-            support::ResetProgramState();
+            {
+                const app::ExitHandler gone([] { throw app::ExitRequested(); });
+            }
             data::DBObject database;
             app::ExitApp(database);
         },
         ::testing::ExitedWithCode(0), "");
+    int outer = 0;
+    const app::ExitHandler handler([&] {
+        ++outer;
+        throw app::ExitRequested();
+    });
+    {
+        const app::ExitHandler inner([] { throw std::runtime_error("inner"); });
+        data::DBObject database;
+        EXPECT_THROW(app::ExitApp(database), std::runtime_error);
+    }
+    data::DBObject database;
+    EXPECT_THROW(app::ExitApp(database), app::ExitRequested);
+    EXPECT_EQ(outer, 1);
 }
 
 } // namespace

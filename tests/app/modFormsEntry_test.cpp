@@ -340,7 +340,7 @@ TEST_F(EntryLaunchers, WholeEveningFromTheMainWindowWithTheKeyboardOnly)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main)); // the keyboard is back here
     QImage joker(16, 16, QImage::Format_RGB32); // beside the program, as it always is
     joker.fill(Qt::red);
-    ASSERT_TRUE(joker.save(AppPath + QStringLiteral("JOKER.BMP"), "BMP"));
+    ASSERT_TRUE(joker.save(programFolder + QStringLiteral("JOKER.BMP"), "BMP"));
     Press(Qt::Key_F7);
     ASSERT_TRUE(form<ui::frmSummary>().isLoaded());
     EXPECT_TRUE(form<ui::frmSummary>()->isVisible());

@@ -171,7 +171,7 @@ TEST_F(AboutAndStandingsLauncherTest, BoardModesDrawTheStandingsWithTheirTitles)
     EXPECT_EQ(boardHeading(), QStringLiteral("The Crown Quiz Results"));
     EXPECT_TRUE(app::ViewResults(windows, 3, 0, music));
     EXPECT_EQ(boardHeading(), QStringLiteral("Music Results"));
-    EXPECT_EQ(AppLog().MessageText(), QString()); // nothing failed
+    EXPECT_EQ(log().MessageText(), QString()); // nothing failed
 }
 
 TEST_F(AboutAndStandingsLauncherTest,

@@ -6,6 +6,7 @@
 #include "data/TeamDAO.h"
 #include "support/Globals.h"
 #include "support/SettingsTable.h"
+#include "support/Utilities.h"
 
 #include <QFile>
 
@@ -69,23 +70,23 @@ QString QueryOn(const QString &databasePath, const QString &sql)
     return value;
 }
 
-void FollowSettings(data::DBObject &database, const support::Settings &settings)
+void FollowSettings(data::DBObject &database, const support::Settings &settings,
+                    const QString &programFolder)
 {
-    database.SetQuiz(data::QuizContextOf(settings, AppPath));
+    database.SetQuiz(data::QuizContextOf(settings, programFolder));
 }
 
 void ProgramFixture::SetUp()
 {
     ASSERT_TRUE(folder.isValid());
-    support::ResetProgramState();
-    m_previousLog = support::InstallLog(&m_log);
     messages.install();
     colours.install();
-    AppPath = folder.path();
+    programFolder = folder.path();
     // What a missing settings file gives.
     m_settings = support::DefaultSettings();
     m_settings.DebugMode = QStringLiteral("0");
-    support::InstallSettings(&m_settings); // the log's debug mode follows them
+    support::InstallSettings(&m_settings);
+    m_log.followSettings(&m_settings);
     followSettings();
     ASSERT_TRUE(CreateDatabase(databasePath()));
     ASSERT_TRUE(m_database.OpenDatabase());
@@ -95,8 +96,8 @@ void ProgramFixture::TearDown()
 {
     m_database.CloseDatabase();
     support::InstallSettings(nullptr);
-    support::ResetProgramState();
-    support::InstallLog(m_previousLog);
+    // A start installs the desktop's opener, a test its own: neither stays.
+    support::SetDocumentOpener(nullptr);
 }
 
 data::Round ProgramFixture::AddRound(const QString &name)

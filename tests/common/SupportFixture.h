@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Failure.h"
 #include "support/Globals.h"
 #include "support/Logging.h"
 
@@ -13,21 +14,25 @@
 
 namespace rankery::test {
 
-// Fresh shared instances and settings, a temporary folder and scripted
-// message boxes for each test that needs no database: the support layer's and
-// the settings file's.
+// For each test that needs no database (the support layer's and the settings
+// file's): empty settings, a temporary folder as the program folder, a log of
+// its own that takes every trapped failure and follows the settings' debug
+// mode, and scripted message boxes.
 class SupportFixture : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        support::ResetProgramState();
+        AppSettings() = {};
+        m_log.followSettings(&AppSettings());
         messages.install();
-        AppPath = folder.path();
+        programFolder = folder.path();
     }
 
-    void TearDown() override { support::ResetProgramState(); }
+    void TearDown() override { AppSettings() = {}; }
+
+    support::Logging &log() { return m_log; }
 
     // What the last trapped failure told the log.
     struct Reported
@@ -36,11 +41,11 @@ protected:
         QString procedure;
         QString component;
     };
-    static Reported lastReport()
+    Reported lastReport() const
     {
-        return {AppLog().MessageText(), AppLog().FunctionName(), AppLog().ObjectName()};
+        return {m_log.MessageText(), m_log.FunctionName(), m_log.ObjectName()};
     }
-    static bool nothingReported() { return AppLog().MessageType() == 0; }
+    bool nothingReported() const { return m_log.MessageType() == 0; }
 
     static QByteArray readBytes(const QString &path)
     {
@@ -55,7 +60,10 @@ protected:
     }
 
     TestFolder folder;
+    QString programFolder; // followed by one "/"
     FakeMessageBoxes messages;
+    support::Logging m_log;
+    support::ReportFailuresTo m_reports{m_log};
 };
 
 } // namespace rankery::test

@@ -102,14 +102,14 @@ protected:
     // The program-wide holder of window class W.
     template<typename W> ui::Form<W> &form() const { return windows.form<W>(); }
     // The board's look as the program's settings now give it.
-    render::BoardLook boardLook() const { return render::BoardLookOf(m_settings, AppPath); }
+    render::BoardLook boardLook() const { return render::BoardLookOf(m_settings, programFolder); }
 
     render::BoardPublisher publisher;
     data::Evening history; // what the test's entry windows and markers can take back
     TestShell shell;
     TestPrinters printers;
-    mutable ui::Windows windows{connection(), history,       log(), publisher, m_settings,
-                                AppPath,      AppSharedPath, shell, printers};
+    mutable ui::Windows windows{connection(),  history,      log(), publisher, m_settings,
+                                programFolder, sharedFolder, shell, printers};
     ModalWatchdog watchdog;
 };
 

@@ -101,7 +101,7 @@ TEST_F(CsvExportTest, OneRoundsStandings)
     EXPECT_FALSE(CsvExport::ExportRound(connection(), folder.file(QStringLiteral("x.csv")),
                                         QStringLiteral("Gone"), &reason));
     EXPECT_EQ(reason, QStringLiteral("There is no round named Gone"));
-    EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("ExportRound")) << "reported";
+    EXPECT_EQ(log().FunctionName(), QStringLiteral("ExportRound")) << "reported";
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("x.csv"))));
 }
 

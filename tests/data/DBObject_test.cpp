@@ -26,14 +26,14 @@ using data::Field;
 
 class DBObjectTest : public DataFixture
 {
+protected:
+    // The last reported failure as "procedure/component [number] description".
+    QString lastFailure()
+    {
+        return log().FunctionName() + QLatin1Char('/') + log().ObjectName() + QLatin1Char(' ')
+               + log().MessageText();
+    }
 };
-
-// The last reported failure as "procedure/component [number] description".
-QString lastFailure()
-{
-    return AppLog().FunctionName() + QLatin1Char('/') + AppLog().ObjectName() + QLatin1Char(' ')
-           + AppLog().MessageText();
-}
 
 TEST_F(DBObjectTest, AMissingFileFailsToOpenWithTheEnginesMessageAndCreatesNothing)
 {
@@ -68,7 +68,7 @@ TEST_F(DBObjectTest, AReadOnlyFileIsRefusedAtOpenRatherThanFailingEverySave)
     int number = -1;
     if (geteuid() != 0) {
         EXPECT_FALSE(connection().OpenDatabase());
-        number = AppLog().MessageText().section(QLatin1Char(']'), 0, 0).mid(1).toInt();
+        number = log().MessageText().section(QLatin1Char(']'), 0, 0).mid(1).toInt();
     } else {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -77,7 +77,7 @@ TEST_F(DBObjectTest, AReadOnlyFileIsRefusedAtOpenRatherThanFailingEverySave)
                 _exit(100);
             if (connection().OpenDatabase())
                 _exit(101);
-            _exit(AppLog().MessageText().section(QLatin1Char(']'), 0, 0).mid(1).toInt());
+            _exit(log().MessageText().section(QLatin1Char(']'), 0, 0).mid(1).toInt());
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);

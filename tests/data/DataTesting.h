@@ -90,20 +90,22 @@ private:
     QStringList m_statements;
 };
 
-// The failures reported while it exists, read back from the log file as
-// "procedure/component [number] description".
+// The failures reported to log while it exists, read back from the log file
+// as "procedure/component [number] description".
 class ReportedFailures
 {
 public:
-    explicit ReportedFailures(const QString &folder)
-        : m_file(folder + QStringLiteral("ISApplication.Log"))
+    ReportedFailures(support::Logging &log, const QString &folder)
+        : m_log(log)
+        , m_file(folder + QStringLiteral("ISApplication.Log"))
     {
         QFile::remove(m_file);
-        AppLog().setLogPath(folder);
-        AppLog().setLogDestination(2);
-        AppLog().setDebugLevel(4);
+        m_log.setLogPath(folder);
+        m_log.setLogDestination(2);
+        m_log.setDebugLevel(4);
     }
-    ~ReportedFailures() { AppLog().setDebugLevel(0); }
+    ~ReportedFailures() { m_log.setDebugLevel(0); }
+    Q_DISABLE_COPY_MOVE(ReportedFailures)
 
     QStringList entries() const
     {
@@ -135,6 +137,7 @@ public:
     }
 
 private:
+    support::Logging &m_log;
     QString m_file;
 };
 
@@ -204,7 +207,7 @@ protected:
     {
         connection().CloseDatabase();
         ASSERT_TRUE(QFile::copy(databasePath(), otherFolder + QStringLiteral("Rankery.MDB")));
-        AppPath = otherFolder;
+        programFolder = otherFolder;
         followSettings();
         ASSERT_TRUE(connection().OpenDatabase());
     }

@@ -161,13 +161,13 @@ TEST_F(DurabilityTest, AFullDiskFailsTheSaveCleanlyAndSavingResumesWhenSpaceRetu
     if (!smallDisk.mounted())
         GTEST_SKIP() << "mounting a small tmpfs needs root";
 
-    AppPath = disk + QLatin1Char('/');
+    programFolder = disk + QLatin1Char('/');
 
     followSettings();
-    const QString database = AppPath + QStringLiteral("Rankery.MDB");
+    const QString database = programFolder + QStringLiteral("Rankery.MDB");
     ASSERT_TRUE(CreateDatabase(database));
     ASSERT_TRUE(connection().OpenDatabase());
-    ASSERT_TRUE(fillDisk(AppPath + QStringLiteral("filler")));
+    ASSERT_TRUE(fillDisk(programFolder + QStringLiteral("filler")));
 
     const QString longName(900, QLatin1Char('n'));
     QStringList saved;
@@ -197,7 +197,7 @@ TEST_F(DurabilityTest, AFullDiskFailsTheSaveCleanlyAndSavingResumesWhenSpaceRetu
     EXPECT_EQ(QueryOn(database, QStringLiteral("SELECT COUNT(*) FROM Teams")),
               QString::number(saved.size()));
 
-    ASSERT_TRUE(QFile::remove(AppPath + QStringLiteral("filler")));
+    ASSERT_TRUE(QFile::remove(programFolder + QStringLiteral("filler")));
     data::Team after;
     after.TeamName = QStringLiteral("After the clean-up");
     EXPECT_TRUE(data::TeamDAO(connection()).Save(after));

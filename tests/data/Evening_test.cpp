@@ -187,7 +187,7 @@ TEST_F(EveningTest, AFullDiskLeavesTheEveningAsItWasAndNoPartOfAnArchive)
     SmallDisk disk("256k");
     ASSERT_TRUE(disk.isMounted()) << disk.reason().toStdString();
     connection().CloseDatabase();
-    AppPath = disk.path();
+    programFolder = disk.path();
     followSettings();
     ASSERT_TRUE(CreateDatabase(disk.file(QStringLiteral("Rankery.MDB"))));
     arrange(disk.file(QStringLiteral("Rankery.MDB")));

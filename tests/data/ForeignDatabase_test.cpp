@@ -134,8 +134,8 @@ TEST_F(ForeignDatabaseTest, WhatTheProgramNeverMakesRefusesTheFileNamingItAndCha
         const QByteArray before = fileBytes();
 
         EXPECT_FALSE(connection().OpenDatabase());
-        EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("OpenDatabase"));
-        EXPECT_EQ(AppLog().MessageText(), QLatin1String(c.failure));
+        EXPECT_EQ(log().FunctionName(), QStringLiteral("OpenDatabase"));
+        EXPECT_EQ(log().MessageText(), QLatin1String(c.failure));
         EXPECT_EQ(fileBytes(), before);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("Rankery.MDB")})
@@ -248,7 +248,7 @@ TEST_F(ForeignDatabaseTest, ResultsThatCannotCountAreReportedOnceLeftOutAndLeftI
         const QString rowsBefore = query(QStringLiteral(
             "SELECT group_concat(ResultID || quote(Score) || quote(Joker), ' ') FROM Results"));
         messages.clear();
-        ReportedFailures reported(folder.path());
+        ReportedFailures reported(log(), folder.path());
 
         ASSERT_TRUE(connection().OpenDatabase());
         EXPECT_EQ(connection().FileVersion(), data::FileCheck::SchemaVersion);

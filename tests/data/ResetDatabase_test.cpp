@@ -72,7 +72,7 @@ TEST_F(ResetDatabaseTest, WhenTheSafetyCopyCannotBeMadeNothingIsDeleted)
     ASSERT_TRUE(disk.isMounted()) << qPrintable(disk.reason());
     ASSERT_NO_FATAL_FAILURE(openCopyIn(disk.path()));
     ASSERT_TRUE(disk.fill());
-    ReportedFailures reported(folder.path());
+    ReportedFailures reported(log(), folder.path());
 
     EXPECT_FALSE(connection().ResetDatabase());
     EXPECT_EQ(counts(disk.file(QStringLiteral("Rankery.MDB"))), QStringLiteral("1,2,2"));
@@ -121,7 +121,7 @@ TEST_F(ResetDatabaseTest, AFailureOnAnyTableLeavesEveryRowInPlace)
 TEST_F(ResetDatabaseTest, AMissingResultsTableFailsTheResetAndKeepsRoundsAndTeams)
 {
     ASSERT_TRUE(exec(QStringLiteral("DROP TABLE Results")));
-    ReportedFailures reported(folder.path());
+    ReportedFailures reported(log(), folder.path());
     EXPECT_FALSE(connection().ResetDatabase());
     EXPECT_EQ(count(QStringLiteral("Rounds")), QStringLiteral("2"));
     EXPECT_EQ(count(QStringLiteral("Teams")), QStringLiteral("2"));
@@ -134,7 +134,7 @@ TEST_F(ResetDatabaseTest, ADatabaseHeldByAnotherProgramIsNotReset)
     ASSERT_TRUE(other.holding());
 
     EXPECT_FALSE(connection().ResetDatabase());
-    EXPECT_TRUE(AppLog().MessageText().startsWith(QStringLiteral("[5] ")));
+    EXPECT_TRUE(log().MessageText().startsWith(QStringLiteral("[5] ")));
     ASSERT_TRUE(other.letGo("ROLLBACK"));
     EXPECT_EQ(counts(databasePath()), QStringLiteral("1,2,2"));
 }

@@ -136,7 +136,7 @@ TEST_F(ResultDAOTest, AnUnreadableRowFailsTheListAndTheResult)
     ASSERT_TRUE(exec(QStringLiteral("DROP TABLE Results")));
     ASSERT_TRUE(
         exec(QStringLiteral("CREATE TABLE Results (ResultID, RoundID, TeamID, Score, Joker)")));
-    ReportedFailures reported(folder.path());
+    ReportedFailures reported(log(), folder.path());
     struct Case
     {
         const char *row;
@@ -155,12 +155,12 @@ TEST_F(ResultDAOTest, AnUnreadableRowFailsTheListAndTheResult)
         ASSERT_TRUE(
             exec(QStringLiteral("INSERT INTO Results VALUES %1").arg(QLatin1String(c.row))));
         EXPECT_FALSE(ResultDAO(connection()).GetResultList(QStringLiteral("R"), QString()));
-        EXPECT_EQ(AppLog().MessageText().section(QLatin1Char(']'), 0, 0),
+        EXPECT_EQ(log().MessageText().section(QLatin1Char(']'), 0, 0),
                   QStringLiteral("[%1").arg(c.number));
-        EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("GetResultList"));
-        EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("ResultDAO"));
+        EXPECT_EQ(log().FunctionName(), QStringLiteral("GetResultList"));
+        EXPECT_EQ(log().ObjectName(), QStringLiteral("ResultDAO"));
         EXPECT_FALSE(ResultDAO(connection()).GetResult(QStringLiteral("x")));
-        EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("GetResult"));
+        EXPECT_EQ(log().FunctionName(), QStringLiteral("GetResult"));
     }
 }
 

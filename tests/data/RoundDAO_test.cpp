@@ -185,7 +185,7 @@ TEST_F(RoundDAOTest, DeleteRemovesOnlyThatRoundAndLeavesItsResults)
 
 TEST_F(RoundDAOTest, ABadNumberFailsTheReadUnderTheStoresName)
 {
-    ReportedFailures reported(folder.path());
+    ReportedFailures reported(log(), folder.path());
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Rounds (RoundID,RoundName,RoundNumber,MaxScore) "
                                     "VALUES ('a','One','one',0),('b','Two',2,9999999999)")));
     EXPECT_FALSE(RoundDAO(connection()).GetRoundList()); // stops at b, the first row
@@ -198,7 +198,7 @@ TEST_F(RoundDAOTest, ABadNumberFailsTheReadUnderTheStoresName)
 
 TEST_F(RoundDAOTest, AMissingTableIsReportedByTheDatabaseAndAgainByTheStore)
 {
-    ReportedFailures reported(folder.path());
+    ReportedFailures reported(log(), folder.path());
     ASSERT_TRUE(exec(QStringLiteral("DROP TABLE Rounds")));
     EXPECT_FALSE(RoundDAO(connection()).GetRoundList());
     EXPECT_EQ(
@@ -260,7 +260,7 @@ TEST_F(RoundReorderTest, AFailureHalfWayLeavesEveryNumberAsItWas)
     ASSERT_TRUE(exec(QStringLiteral("CREATE TRIGGER NoMoreThanTwo BEFORE UPDATE ON Rounds "
                                     "WHEN NEW.RoundName = 'D' "
                                     "BEGIN SELECT RAISE(ABORT, 'the disk said no'); END")));
-    ReportedFailures reported(folder.path());
+    ReportedFailures reported(log(), folder.path());
     EXPECT_FALSE(RoundDAO(connection()).Reorder(ids.at(2), 1));
     EXPECT_EQ(listed(), (QStringList{"A:1", "B:2", "C:3", "D:4"}));
     EXPECT_TRUE(reported.has(QStringLiteral("ExecuteSQL/DBObject [1811] the disk said no")));
@@ -284,7 +284,7 @@ TEST_F(RoundReorderTest, ALockedDatabaseFailsTheMoveBeforeAnythingChanges)
 {
     OtherProgram other(connection(), databasePath(), "BEGIN IMMEDIATE");
     ASSERT_TRUE(other.holding());
-    ReportedFailures reported(folder.path());
+    ReportedFailures reported(log(), folder.path());
 
     EXPECT_FALSE(RoundDAO(connection()).Reorder(ids.at(2), 1));
     EXPECT_TRUE(reported.has(QStringLiteral("BeginTransaction/DBObject [5] database is locked")));

@@ -190,7 +190,7 @@ TEST_F(SaveFailureTest, ASaveOfARowThatIsGoneFailsAndAddsNothing)
         ASSERT_TRUE(exec(QString::fromLatin1(c.sql)));
         const QString before = rows();
         EXPECT_FALSE(saveCases[c.save].save(connection(), s));
-        EXPECT_EQ(AppLog().MessageText(),
+        EXPECT_EQ(log().MessageText(),
                   QStringLiteral("[%1] No current record").arg(support::err::NoCurrentRecord));
         EXPECT_EQ(connection().LastFailureCause(),
                   QStringLiteral("The entry is no longer in the database."));
@@ -333,8 +333,8 @@ TEST_F(SaveFailureTest, AFileTheEveningCannotRunOnIsRefusedAtOpenAndLeftAsItWas)
         const QByteArray before = fileBytes();
 
         EXPECT_FALSE(connection().OpenDatabase());
-        EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("OpenDatabase"));
-        EXPECT_EQ(AppLog().MessageText(), QLatin1String(c.failure));
+        EXPECT_EQ(log().FunctionName(), QStringLiteral("OpenDatabase"));
+        EXPECT_EQ(log().MessageText(), QLatin1String(c.failure));
         EXPECT_EQ(fileBytes(), before);
     }
 }
@@ -351,7 +351,7 @@ TEST_F(SaveFailureTest, AReadOnlyFolderIsRefusedAtOpenAndTheFileIsLeftAsItWas)
     const int code = asNobody([this] {
         if (connection().OpenDatabase())
             return 101;
-        return AppLog().MessageText().section(QLatin1Char(']'), 0, 0).mid(1).toInt() & 0xff;
+        return log().MessageText().section(QLatin1Char(']'), 0, 0).mid(1).toInt() & 0xff;
     });
     ASSERT_EQ(chmod(folderName.constData(), 0700), 0);
     EXPECT_EQ(code, SQLITE_READONLY);

@@ -321,7 +321,7 @@ TEST_F(ScoringRulesTest, AFileThatCannotTakeTheColumnIsNotOpenedAndKeepsItsRows)
     ASSERT_TRUE(QDir(folder.path()).mkdir(data::SafetyCopy::TemporaryName()));
 
     EXPECT_FALSE(connection().OpenDatabase());
-    EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("OpenDatabase"));
+    EXPECT_EQ(log().FunctionName(), QStringLiteral("OpenDatabase"));
     EXPECT_EQ(
         QueryOn(databasePath(), QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('Rounds')")),
         QStringLiteral("4"));

@@ -198,7 +198,7 @@ TEST_F(SeasonEveningsTest, MergesAndTheEveningsLeftOutAreKeptInSeasonDb)
     EXPECT_EQ(again.Aliases().Resolve(QStringLiteral("owls")), QStringLiteral("owls"));
     EXPECT_FALSE(again.Undo());
     EXPECT_EQ(bytesOf(first), before);
-    EXPECT_TRUE(QFile::exists(AppPath + QStringLiteral("Season.db")));
+    EXPECT_TRUE(QFile::exists(programFolder + QStringLiteral("Season.db")));
 }
 
 } // namespace

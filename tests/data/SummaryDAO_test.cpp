@@ -250,16 +250,16 @@ TEST_F(SummaryDAOTest, ScoresBeyond32BitsFailTheTableWithTheOverflowReported)
 
     addResult(one, owls, big, 1);
     EXPECT_FALSE(SummaryDAO(connection()).GetSummaryForRound(one, 2));
-    EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("GetSummaryForRound"));
-    EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("SummaryDAO"));
-    EXPECT_TRUE(AppLog().MessageText().startsWith(QStringLiteral("[6] ")));
+    EXPECT_EQ(log().FunctionName(), QStringLiteral("GetSummaryForRound"));
+    EXPECT_EQ(log().ObjectName(), QStringLiteral("SummaryDAO"));
+    EXPECT_TRUE(log().MessageText().startsWith(QStringLiteral("[6] ")));
 
     ASSERT_TRUE(exec(QStringLiteral("UPDATE Results SET Joker=0")));
     ASSERT_TRUE(SummaryDAO(connection()).GetSummaryForRound(one, 2));
     addResult(two, owls, big);
     EXPECT_FALSE(SummaryDAO(connection()).GetOverallSummary(2)) << "the sum no longer fits";
-    EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("GetOverallSummary"));
-    EXPECT_TRUE(AppLog().MessageText().startsWith(QStringLiteral("[6] ")));
+    EXPECT_EQ(log().FunctionName(), QStringLiteral("GetOverallSummary"));
+    EXPECT_TRUE(log().MessageText().startsWith(QStringLiteral("[6] ")));
 
     // Negative sums overflow the same way.
     ASSERT_TRUE(exec(QStringLiteral("UPDATE Results SET Score=-2147483647")));
@@ -273,7 +273,7 @@ TEST_F(SummaryDAOTest, AScoreThatCannotBeReadFailsTheTableInsteadOfShowingNought
     addResult(round, addTeam(QStringLiteral("Larks")), 5);
     ASSERT_TRUE(exec(
         QStringLiteral("INSERT INTO Results VALUES ('bad','%1','%2','lots',0)").arg(round, owls)));
-    ReportedFailures reported(folder.path());
+    ReportedFailures reported(log(), folder.path());
 
     EXPECT_FALSE(SummaryDAO(connection()).GetSummaryForRound(round, 2));
     EXPECT_TRUE(reported.has(QStringLiteral("GetSummaryForRound/SummaryDAO [13]")));
@@ -290,7 +290,7 @@ TEST_F(SummaryDAOTest, ANullScoreFailsTheRoundsTable)
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Teams VALUES ('t','Owls')")));
     ASSERT_TRUE(exec(QStringLiteral("INSERT INTO Results VALUES ('1','R','t',NULL,0)")));
     EXPECT_FALSE(SummaryDAO(connection()).GetSummaryForRound(QStringLiteral("R"), 2));
-    EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("GetSummaryForRound"));
+    EXPECT_EQ(log().FunctionName(), QStringLiteral("GetSummaryForRound"));
 }
 
 TEST_F(SummaryDAOTest, ADatabaseLockedByAnotherProgramGivesNoTableRatherThanAWrongOne)

@@ -135,7 +135,7 @@ TEST_F(TeamDAOTest, DeleteOfAnUnknownTeamRunsNoStatementAndKeepsTheTeamsResults)
 
 TEST_F(TeamDAOTest, FailuresAreReportedUnderTheStoresName)
 {
-    ReportedFailures reported(folder.path());
+    ReportedFailures reported(log(), folder.path());
     ASSERT_TRUE(exec(QStringLiteral("DROP TABLE Teams")));
     Team team;
     EXPECT_FALSE(TeamDAO(connection()).GetTeamList());

@@ -137,7 +137,7 @@ TEST_F(TeamImportTest, AFileThatCannotBeReadAddsNothing)
         QString reason;
         EXPECT_FALSE(import(c.path, &reason));
         EXPECT_EQ(reason, c.reason);
-        EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("ReadNames")) << "reported";
+        EXPECT_EQ(log().FunctionName(), QStringLiteral("ReadNames")) << "reported";
         EXPECT_EQ(storedNames(), QStringList{"Alpha"});
     }
 }

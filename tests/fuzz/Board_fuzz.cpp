@@ -6,6 +6,7 @@
 #include "support/Convert.h"
 #include "support/Failure.h"
 #include "support/Globals.h"
+#include "support/Logging.h"
 #include "support/SettingsTable.h"
 
 #include "tests/render/BoardDouble.h"
@@ -41,7 +42,9 @@ qint32 anyInt(FuzzedDataProvider &in)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzedDataProvider in(data, size);
-    support::ResetProgramState();
+    // The failures an input provokes are kept quietly, as by the program's log.
+    static support::Logging quietLog;
+    static const support::ReportFailuresTo reports(quietLog);
     support::Settings settings = support::DefaultSettings();
     settings.CellPadX = anyInt(in);
     settings.CellPadY = anyInt(in);

@@ -9,7 +9,9 @@
 #include "data/RoundDAO.h"
 #include "data/SummaryDAO.h"
 #include "data/TeamDAO.h"
+#include "support/Failure.h"
 #include "support/Globals.h"
+#include "support/Logging.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -67,7 +69,9 @@ void checkTable(const support::ObjectListRef<data::Summary> &table)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    AppPath = folder();
+    // The failures an input provokes are kept quietly, as by the program's log.
+    static support::Logging quietLog;
+    static const support::ReportFailuresTo reports(quietLog);
     const QString path = folder() + QStringLiteral("Rankery.MDB");
     QFile::remove(path + QStringLiteral("-journal"));
     {
@@ -78,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     static data::DBObject db; // one connection for every input, opened on each
+    db.SetQuiz(data::QuizContextOf(AppSettings(), folder()));
     db.SetBusyTimeout(0);
     if (db.OpenDatabase()) {
         const auto rounds = data::RoundDAO(db).GetRoundList();

@@ -55,10 +55,10 @@ protected:
     void expectOneReport(int number, const char *procedure)
     {
         EXPECT_EQ(messages.boxes().size(), 1u);
-        EXPECT_TRUE(AppLog().MessageText().startsWith(QStringLiteral("[%1]").arg(number)))
-            << AppLog().MessageText().toStdString();
-        EXPECT_EQ(AppLog().FunctionName(), QLatin1String(procedure));
-        EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("Render"));
+        EXPECT_TRUE(log().MessageText().startsWith(QStringLiteral("[%1]").arg(number)))
+            << log().MessageText().toStdString();
+        EXPECT_EQ(log().FunctionName(), QLatin1String(procedure));
+        EXPECT_EQ(log().ObjectName(), QStringLiteral("Render"));
     }
 
     BoardDouble board;
@@ -385,8 +385,8 @@ TEST_F(RenderTest, SettingsNoBoardCanBeDrawnWithFailOnceNamingTheSetting)
         settings().LabelWidth = c.labelWidth;
         EXPECT_FALSE(draw(Standings(3)));
         expectOneReport(c.number, "RenderResults");
-        EXPECT_TRUE(AppLog().MessageText().contains(QLatin1String(c.named)))
-            << AppLog().MessageText().toStdString();
+        EXPECT_TRUE(log().MessageText().contains(QLatin1String(c.named)))
+            << log().MessageText().toStdString();
         EXPECT_EQ(board.size(), 0u);
     }
     // The edges of the range draw.

@@ -27,8 +27,8 @@ TEST_F(FailureTest, TrapReportsNumberDescriptionProcedureAndComponentThenReturns
     const QString result = trap({"FileDelete", "Utilities"}, QStringLiteral("failed"),
                                 []() -> QString { support::raise(err::FileNotFound); });
     EXPECT_EQ(result, QStringLiteral("failed"));
-    EXPECT_EQ(AppLog().MessageType(), 4);
-    EXPECT_EQ(AppLog().MessageNumber(), 9700);
+    EXPECT_EQ(log().MessageType(), 4);
+    EXPECT_EQ(log().MessageNumber(), 9700);
     EXPECT_EQ(lastReport().text, QStringLiteral("[53] File not found"));
     EXPECT_EQ(lastReport().procedure, QStringLiteral("FileDelete"));
     EXPECT_EQ(lastReport().component, QStringLiteral("Utilities"));
@@ -121,4 +121,28 @@ TEST_F(FailureTest, InDebugModeEveryTrappedFailureShowsOneApplicationErrorBox)
     EXPECT_EQ(box.title, QStringLiteral("Application Error"));
     EXPECT_EQ(box.buttons, MsgButtons::OK);
     EXPECT_EQ(box.icon, MsgIcon::Information);
+}
+
+TEST_F(FailureTest, TheInnermostHookTakesTheReportsAndTheOneBeforeComesBackWhenItGoes)
+{
+    {
+        Logging inner;
+        const ReportFailuresTo reports(inner);
+        trapVoid({"Inner", "Part"}, [] { support::raise(err::Overflow); });
+        EXPECT_EQ(inner.MessageText(), QStringLiteral("[6] Overflow"));
+        EXPECT_TRUE(nothingReported());
+    }
+    trapVoid({"Outer", "Part"}, [] { support::raise(err::FileNotFound); });
+    EXPECT_EQ(lastReport().text, QStringLiteral("[53] File not found"));
+    EXPECT_EQ(lastReport().procedure, QStringLiteral("Outer"));
+}
+
+TEST(FailureReportTest, WithNoLogTakingTheReportsAFailureGoesToStandardError)
+{
+    ::testing::internal::CaptureStderr();
+    const bool result = trap({"ReadNames", "TeamImport"}, false,
+                             []() -> bool { support::raise(err::PathNotFound); });
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(result);
+    EXPECT_EQ(said, "Rankery: [76] Path not found (ReadNames/TeamImport)\n");
 }

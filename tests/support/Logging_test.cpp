@@ -22,7 +22,7 @@ protected:
         test::SupportFixture::SetUp();
         logFolder = folder.path() + QStringLiteral("logs/");
         ASSERT_TRUE(QDir().mkpath(logFolder));
-        AppLog().setLogPath(logFolder);
+        log().setLogPath(logFolder);
     }
 
     QString logFile() const { return logFolder + QStringLiteral("ISApplication.Log"); }
@@ -76,45 +76,45 @@ TEST(PadFieldTest, CutsLongTextAndFillsShortText)
 
 TEST_F(LoggingTest, LogPathAlwaysEndsInOneSlash)
 {
-    AppLog().setLogPath(QStringLiteral("/var/logs"));
-    EXPECT_EQ(AppLog().LogPath(), QStringLiteral("/var/logs/"));
-    AppLog().setLogPath(QStringLiteral("  /var/logs/  "));
-    EXPECT_EQ(AppLog().LogPath(), QStringLiteral("/var/logs/"));
+    log().setLogPath(QStringLiteral("/var/logs"));
+    EXPECT_EQ(log().LogPath(), QStringLiteral("/var/logs/"));
+    log().setLogPath(QStringLiteral("  /var/logs/  "));
+    EXPECT_EQ(log().LogPath(), QStringLiteral("/var/logs/"));
 
-    ResetProgramState();
-    EXPECT_EQ(AppLog().LogPath(), AppUtilities().ReturnTempPath());
-    EXPECT_EQ(AppLog().DebugLevel(), 0);
-    EXPECT_EQ(AppLog().LogDestination(), 1);
+    const Logging fresh;
+    EXPECT_EQ(fresh.LogPath(), Utilities().ReturnTempPath(programFolder));
+    EXPECT_EQ(fresh.DebugLevel(), 0);
+    EXPECT_EQ(fresh.LogDestination(), 1);
 }
 
 TEST_F(LoggingTest, ByDefaultNothingReachesTheFile)
 {
-    AppLog().ProgramError(53, QStringLiteral("File not found"), QStringLiteral("FileDelete"),
-                          QStringLiteral("Utilities"));
+    log().ProgramError(53, QStringLiteral("File not found"), QStringLiteral("FileDelete"),
+                       QStringLiteral("Utilities"));
     EXPECT_FALSE(QFile::exists(logFile()));
-    EXPECT_EQ(AppLog().MessageType(), 4);
-    EXPECT_EQ(AppLog().MessageNumber(), 9700);
-    EXPECT_EQ(AppLog().MessageText(), QStringLiteral("[53] File not found"));
-    EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("FileDelete"));
-    EXPECT_EQ(AppLog().ObjectName(), QStringLiteral("Utilities"));
+    EXPECT_EQ(log().MessageType(), 4);
+    EXPECT_EQ(log().MessageNumber(), 9700);
+    EXPECT_EQ(log().MessageText(), QStringLiteral("[53] File not found"));
+    EXPECT_EQ(log().FunctionName(), QStringLiteral("FileDelete"));
+    EXPECT_EQ(log().ObjectName(), QStringLiteral("Utilities"));
 
-    AppLog().setDebugLevel(3);
-    AppLog().ProgramError(76, QStringLiteral("Path not found"), QStringLiteral("P"),
-                          QStringLiteral("C"));
+    log().setDebugLevel(3);
+    log().ProgramError(76, QStringLiteral("Path not found"), QStringLiteral("P"),
+                       QStringLiteral("C"));
     EXPECT_FALSE(QFile::exists(logFile()));
-    EXPECT_EQ(AppLog().MessageText(), QStringLiteral("[76] Path not found"));
+    EXPECT_EQ(log().MessageText(), QStringLiteral("[76] Path not found"));
     EXPECT_TRUE(messages.boxes().empty());
 }
 
 TEST_F(LoggingTest, FixedWidthRecordsFollowTheirHeader)
 {
-    AppLog().setDebugLevel(4);
+    log().setDebugLevel(4);
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     // A desktop in another language changes nothing in the record.
     const QLocale language;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    AppLog().ProgramError(53, QStringLiteral("File not found"), QStringLiteral("FileDelete"),
-                          QStringLiteral("Utilities"));
+    log().ProgramError(53, QStringLiteral("File not found"), QStringLiteral("FileDelete"),
+                       QStringLiteral("Utilities"));
     QLocale::setDefault(language);
     QList<QByteArray> lines = logLines();
     ASSERT_EQ(lines.size(), 3);
@@ -126,7 +126,7 @@ TEST_F(LoggingTest, FixedWidthRecordsFollowTheirHeader)
     EXPECT_EQ(lines[1], QByteArray(100, '-'));
 
     const QByteArray &record = lines[2];
-    const Session &session = AppSession();
+    const Session &session = log().session();
     EXPECT_EQ(cut(record, 0, 5), QStringLiteral("4    "));
     // The record's own time, in the stable English form of 20 characters.
     const QDateTime written
@@ -146,8 +146,8 @@ TEST_F(LoggingTest, FixedWidthRecordsFollowTheirHeader)
     EXPECT_EQ(cut(record, 165, -1), QStringLiteral("[53] File not found"));
 
     // A second record adds one line; a 25-character procedure pushes the rest by one.
-    AppLog().ProgramError(58, QStringLiteral("File already exists"),
-                          QStringLiteral("AVeryLongProcedureName123"), QStringLiteral("Utilities"));
+    log().ProgramError(58, QStringLiteral("File already exists"),
+                       QStringLiteral("AVeryLongProcedureName123"), QStringLiteral("Utilities"));
     lines = logLines();
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(cut(lines[3], 65, 21), QStringLiteral("AVeryLongProcedureNa "));
@@ -156,16 +156,16 @@ TEST_F(LoggingTest, FixedWidthRecordsFollowTheirHeader)
 
 TEST_F(LoggingTest, CommaSeparatedRecordsQuoteOnlyTheDescription)
 {
-    AppLog().setDebugLevel(4);
-    AppLog().setLogDestination(2);
-    AppLog().ProgramError(5, QStringLiteral("bad, \"very\" bad"), QStringLiteral("P"),
-                          QStringLiteral("C"));
+    log().setDebugLevel(4);
+    log().setLogDestination(2);
+    log().ProgramError(5, QStringLiteral("bad, \"very\" bad"), QStringLiteral("P"),
+                       QStringLiteral("C"));
     const QList<QByteArray> lines = logLines();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0],
               QByteArray("Type,Data/Time,Component,Version,Message Number,Function,Object,"
                          "Session,Username,MachineName,Description"));
-    const Session &session = AppSession();
+    const Session &session = log().session();
     const QString record = QString::fromUtf8(lines[1]);
     const QString expectedTail = u',' + session.Executable + u',' + session.Version
                                  + QStringLiteral(",9700,P,C,") + session.SessionID + u','
@@ -178,59 +178,58 @@ TEST_F(LoggingTest, CommaSeparatedRecordsQuoteOnlyTheDescription)
 
 TEST_F(LoggingTest, AnUnknownLayoutWritesEmptyLines)
 {
-    AppLog().setDebugLevel(4);
-    AppLog().setLogDestination(3);
-    AppLog().ProgramError(5, QStringLiteral("x"), QStringLiteral("P"), QStringLiteral("C"));
+    log().setDebugLevel(4);
+    log().setLogDestination(3);
+    log().ProgramError(5, QStringLiteral("x"), QStringLiteral("P"), QStringLiteral("C"));
     EXPECT_EQ(readBytes(logFile()), QByteArray("\r\n\r\n"));
 }
 
 TEST_F(LoggingTest, TheHeaderIsWrittenOnlyOnceEvenWhenTheFileGoes)
 {
-    AppLog().setDebugLevel(4);
-    AppLog().ProgramError(1, QStringLiteral("one"), QStringLiteral("P"), QStringLiteral("C"));
-    AppLog().ProgramError(2, QStringLiteral("two"), QStringLiteral("P"), QStringLiteral("C"));
+    log().setDebugLevel(4);
+    log().ProgramError(1, QStringLiteral("one"), QStringLiteral("P"), QStringLiteral("C"));
+    log().ProgramError(2, QStringLiteral("two"), QStringLiteral("P"), QStringLiteral("C"));
     ASSERT_EQ(logLines().size(), 4);
     ASSERT_TRUE(QFile::remove(logFile()));
-    AppLog().ProgramError(3, QStringLiteral("three"), QStringLiteral("P"), QStringLiteral("C"));
+    log().ProgramError(3, QStringLiteral("three"), QStringLiteral("P"), QStringLiteral("C"));
     const QList<QByteArray> lines = logLines();
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].endsWith("[3] three"));
 
     // A log that existed before this run gets no header.
-    ResetProgramState();
-    AppLog().setLogPath(logFolder);
-    AppLog().setDebugLevel(4);
-    AppLog().ProgramError(4, QStringLiteral("four"), QStringLiteral("P"), QStringLiteral("C"));
+    Logging next;
+    next.setLogPath(logFolder);
+    next.setDebugLevel(4);
+    next.ProgramError(4, QStringLiteral("four"), QStringLiteral("P"), QStringLiteral("C"));
     EXPECT_EQ(logLines().size(), 2);
 }
 
 TEST_F(LoggingTest, TypesEightSixteenAndThirtyTwoAreNotKept)
 {
-    AppLog().Record(4, 9700, QStringLiteral("kept"), QStringLiteral("P"), QStringLiteral("C"));
+    log().Record(4, 9700, QStringLiteral("kept"), QStringLiteral("P"), QStringLiteral("C"));
     for (const qint32 type : {8, 16, 32}) {
         SCOPED_TRACE(type);
-        AppLog().Record(type, 1, QStringLiteral("passing"), QStringLiteral("Q"),
-                        QStringLiteral("D"));
-        EXPECT_EQ(AppLog().MessageText(), QStringLiteral("kept"));
-        EXPECT_EQ(AppLog().MessageType(), 4);
-        EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("P"));
+        log().Record(type, 1, QStringLiteral("passing"), QStringLiteral("Q"), QStringLiteral("D"));
+        EXPECT_EQ(log().MessageText(), QStringLiteral("kept"));
+        EXPECT_EQ(log().MessageType(), 4);
+        EXPECT_EQ(log().FunctionName(), QStringLiteral("P"));
     }
-    AppLog().Record(2, 7, QStringLiteral("other"), QStringLiteral("Q"), QStringLiteral("D"));
-    EXPECT_EQ(AppLog().MessageType(), 2);
-    EXPECT_EQ(AppLog().MessageNumber(), 7);
-    EXPECT_EQ(AppLog().MessageText(), QStringLiteral("other"));
+    log().Record(2, 7, QStringLiteral("other"), QStringLiteral("Q"), QStringLiteral("D"));
+    EXPECT_EQ(log().MessageType(), 2);
+    EXPECT_EQ(log().MessageNumber(), 7);
+    EXPECT_EQ(log().MessageText(), QStringLiteral("other"));
 }
 
 TEST_F(LoggingTest, ARecordForAFolderThatCannotBeWrittenIsLostSilently)
 {
     writeBytes(folder.file(QStringLiteral("afile")), "x");
-    AppLog().setLogPath(folder.file(QStringLiteral("afile/sub/")));
-    AppLog().setDebugLevel(32);
+    log().setLogPath(folder.file(QStringLiteral("afile/sub/")));
+    log().setDebugLevel(32);
     AppSettings().DebugMode = QStringLiteral("1");
-    AppLog().ProgramError(53, QStringLiteral("File not found"), QStringLiteral("P"),
-                          QStringLiteral("C"));
-    AppLog().Record(32, 1, QStringLiteral("t"), QStringLiteral("P"), QStringLiteral("C"));
-    EXPECT_EQ(AppLog().MessageText(), QStringLiteral("[53] File not found"));
+    log().ProgramError(53, QStringLiteral("File not found"), QStringLiteral("P"),
+                       QStringLiteral("C"));
+    log().Record(32, 1, QStringLiteral("t"), QStringLiteral("P"), QStringLiteral("C"));
+    EXPECT_EQ(log().MessageText(), QStringLiteral("[53] File not found"));
     // The operator still sees the failure; the lost record adds no box of its own.
     ASSERT_EQ(messages.boxes().size(), 1u);
     EXPECT_EQ(messages.boxes().front().prompt, QStringLiteral("9700 : [53] File not found [P/C]"));
@@ -242,7 +241,7 @@ TEST_F(LoggingTest, DebugModeOtherThanOneShowsNothing)
     for (const QString &mode :
          {QStringLiteral("0"), QString(), QStringLiteral("yes"), QStringLiteral(" 1")}) {
         AppSettings().DebugMode = mode;
-        AppLog().ProgramError(5, QStringLiteral("x"), QStringLiteral("P"), QStringLiteral("C"));
+        log().ProgramError(5, QStringLiteral("x"), QStringLiteral("P"), QStringLiteral("C"));
     }
     EXPECT_TRUE(messages.boxes().empty());
 }

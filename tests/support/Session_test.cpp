@@ -18,6 +18,12 @@ namespace {
 
 class SessionTest : public test::SupportFixture
 {
+protected:
+    QList<QByteArray> logLines() const
+    {
+        QFile file(folder.file(QStringLiteral("ISApplication.Log")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
+    }
 };
 
 } // namespace
@@ -25,7 +31,8 @@ class SessionTest : public test::SupportFixture
 TEST_F(SessionTest, ANewSessionNamesThisRun)
 {
     const QString before = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
-    const Session &session = AppSession();
+    Utilities identifiers;
+    const Session session(identifiers);
     const QString after = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
 
     static const QRegularExpression digits(QStringLiteral("^[0-9]{26}$"));
@@ -46,28 +53,31 @@ TEST_F(SessionTest, ANewSessionNamesThisRun)
                                  &session.ConnectionName, &session.Password, &session.LastOpBy,
                                  &session.LastOpInd, &session.LastOpDateTime, &session.Signature})
         EXPECT_TRUE(empty->isEmpty());
-    EXPECT_EQ(&AppSession(), &session);
 }
 
-TEST_F(SessionTest, TheSessionSharesTheRecordIdentifierCounter)
+TEST_F(SessionTest, TheSessionTakesTheNextIdentifierOfItsGenerator)
 {
-    AppUtilities().GenerateUnique();
-    EXPECT_EQ(AppSession().SessionID.mid(16, 5), QStringLiteral("00002"));
-    EXPECT_EQ(AppUtilities().GenerateUnique().mid(16, 5), QStringLiteral("00003"));
+    Utilities identifiers;
+    identifiers.GenerateUnique();
+    EXPECT_EQ(Session(identifiers).SessionID.mid(16, 5), QStringLiteral("00002"));
+    EXPECT_EQ(identifiers.GenerateUnique().mid(16, 5), QStringLiteral("00003"));
+    // A log's session is the first identifier of the log's own counter.
+    Logging log;
+    EXPECT_EQ(log.session().SessionID.mid(16, 5), QStringLiteral("00001"));
+    EXPECT_EQ(&log.session(), &log.session());
 }
 
-TEST_F(SessionTest, EndingTheSessionRecordsClassTerminateUnderItsOwnIdentity)
+TEST_F(SessionTest, EndingTheLogRecordsClassTerminateUnderTheSessionsOwnIdentity)
 {
-    const QString logFolder = folder.path();
-    AppLog().setLogPath(logFolder);
-    AppLog().setDebugLevel(32);
-    AppLog().ProgramError(5, QStringLiteral("first"), QStringLiteral("P"), QStringLiteral("C"));
-    const QString sessionID = AppSession().SessionID;
-
-    ResetProgramState();
-    QFile file(logFolder + QStringLiteral("ISApplication.Log"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    QString sessionID;
+    {
+        Logging log;
+        log.setLogPath(folder.path());
+        log.setDebugLevel(32);
+        log.ProgramError(5, QStringLiteral("first"), QStringLiteral("P"), QStringLiteral("C"));
+        sessionID = log.session().SessionID;
+    }
+    const QList<QByteArray> lines = logLines();
     ASSERT_EQ(lines.size(), 5); // header, rule, error, end, and the empty tail
     const QString end = QString::fromUtf8(lines[3]);
     EXPECT_TRUE(end.startsWith(QStringLiteral("32   ")));
@@ -78,25 +88,12 @@ TEST_F(SessionTest, EndingTheSessionRecordsClassTerminateUnderItsOwnIdentity)
     EXPECT_EQ(end.mid(165), QStringLiteral("Class Terminate\r"));
 }
 
-TEST_F(SessionTest, ResetStartsAFreshProgram)
+TEST_F(SessionTest, ALogThatNeverWroteHasNoSessionToEnd)
 {
-    AppPath = QStringLiteral("/somewhere/");
-    AppSettings().FontName = QStringLiteral("Arial");
-    AppSettings().DebugMode = QStringLiteral("1");
-    AppSettings().Footer = 500;
-    AppSettings().BColorA = 16576;
-    AppUtilities().GenerateUnique();
-    AppLog().setDebugLevel(4);
-    Session *before = &AppSession();
-    Q_UNUSED(before);
-
-    ResetProgramState();
-    EXPECT_TRUE(AppPath.isEmpty());
-    EXPECT_TRUE(AppSettings().FontName.isEmpty());
-    EXPECT_TRUE(AppSettings().DebugMode.isEmpty());
-    EXPECT_EQ(AppSettings().Footer, 0);
-    EXPECT_EQ(AppSettings().BColorA, 0);
-    EXPECT_EQ(AppLog().DebugLevel(), 0);
-    EXPECT_EQ(AppUtilities().GenerateUnique().mid(16, 5), QStringLiteral("00001"));
-    EXPECT_EQ(AppSession().SessionID.mid(16, 5), QStringLiteral("00002"));
+    {
+        Logging log;
+        log.setLogPath(folder.path());
+        log.setDebugLevel(32);
+    }
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("ISApplication.Log"))));
 }

@@ -1,3 +1,4 @@
+#include "support/Logging.h"
 #include "support/Utilities.h"
 
 #include "tests/common/SupportFixture.h"
@@ -19,7 +20,9 @@ namespace {
 class UtilitiesTest : public test::SupportFixture
 {
 protected:
-    Utilities &utilities() { return AppUtilities(); }
+    Utilities &utilities() { return m_utilities; }
+
+    Utilities m_utilities;
 
     void expectReported(const QString &text, const char *procedure)
     {
@@ -396,8 +399,13 @@ TEST_F(UtilitiesTest, FoldersOfTheSystem)
     for (const QString &tmp : {base, base + u'/'}) {
         SCOPED_TRACE(tmp.toStdString());
         qputenv("TMPDIR", tmp.toUtf8());
-        EXPECT_EQ(utilities().ReturnTempPath(), base + u'/');
+        EXPECT_EQ(utilities().ReturnTempPath(programFolder), base + u'/');
     }
+    // A temporary folder that is not there: the program folder instead, for
+    // the log as well.
+    qputenv("TMPDIR", (base + QStringLiteral("/gone")).toUtf8());
+    EXPECT_EQ(utilities().ReturnTempPath(programFolder), programFolder);
+    EXPECT_EQ(Logging(programFolder).LogPath(), programFolder);
     if (saved.isNull())
         qunsetenv("TMPDIR");
     else

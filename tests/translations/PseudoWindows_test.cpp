@@ -262,7 +262,7 @@ TEST_F(PseudoWindows, ResultsOfARoundAndOfTheQuiz)
 
 TEST_F(PseudoWindows, Board)
 {
-    ASSERT_TRUE(app::ViewResults(windows, 4, 0, QString())) << AppLog().MessageText().toStdString();
+    ASSERT_TRUE(app::ViewResults(windows, 4, 0, QString())) << log().MessageText().toStdString();
     ui::frmSummary &board = form<ui::frmSummary>().load();
     QCoreApplication::processEvents();
     EXPECT_TRUE(isTranslated(board.Heading()->text())) << board.Heading()->text().toStdString();

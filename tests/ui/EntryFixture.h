@@ -88,10 +88,7 @@ protected:
     }
 
     // The last failure handed to the log: "procedure/component".
-    static QString LastFailure()
-    {
-        return AppLog().FunctionName() + QLatin1Char('/') + AppLog().ObjectName();
-    }
+    QString LastFailure() { return log().FunctionName() + QLatin1Char('/') + log().ObjectName(); }
 };
 
 // Another program holding the write lock for as long as it lives.

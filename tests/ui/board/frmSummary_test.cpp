@@ -722,10 +722,10 @@ TEST_F(BoardTest, AJokerPictureThatCannotBeLoadedEndsTheDrawingAtThatLine)
         frmSummary &board = drawBoard(0, false);
 
         EXPECT_EQ(messages.boxes().size(), 1u);
-        EXPECT_TRUE(AppLog().MessageText().startsWith(QStringLiteral("[%1]").arg(c.number)))
-            << AppLog().MessageText().toStdString();
-        EXPECT_EQ(AppLog().FunctionName(), QStringLiteral("RenderImage"));
-        EXPECT_TRUE(AppLog().MessageText().contains(QStringLiteral("JOKER.BMP")));
+        EXPECT_TRUE(log().MessageText().startsWith(QStringLiteral("[%1]").arg(c.number)))
+            << log().MessageText().toStdString();
+        EXPECT_EQ(log().FunctionName(), QStringLiteral("RenderImage"));
+        EXPECT_TRUE(log().MessageText().contains(QStringLiteral("JOKER.BMP")));
         // The first line is whole; the second stops at its Joker picture.
         EXPECT_TRUE(CellOf(board, 0, LineCell::Score));
         EXPECT_TRUE(CellOf(board, 1, LineCell::Team));

@@ -41,7 +41,7 @@ TEST_F(AboutWindowTest, NamesTheProgramItsVersionAndCopyright)
 // are: beside the program, or in their own data folder for an installed copy.
 TEST_F(AboutWindowTest, SaysWhereTheDataIs)
 {
-    AppPath = QStringLiteral("/home/quizmaster/.local/share/Rankery/");
+    programFolder = QStringLiteral("/home/quizmaster/.local/share/Rankery/");
     frmAbout &about = form<frmAbout>().load();
     QString shown = about.lblDataFolder->text();
     shown.remove(QChar(0x200B));
@@ -49,7 +49,7 @@ TEST_F(AboutWindowTest, SaysWhereTheDataIs)
     EXPECT_TRUE(about.lblDataFolder->isVisibleTo(&about));
     EXPECT_TRUE(about.rect().contains(about.lblDataFolder->geometry()));
     EXPECT_FALSE(about.lblDataFolder->geometry().intersects(about.cmdClose->geometry()));
-    AppPath.clear();
+    programFolder.clear();
 }
 
 TEST_F(AboutWindowTest, IsABorderlessWindowOfItsDesignSize)

@@ -53,8 +53,8 @@ TEST_F(UnloadAllFormsTest, EachSetOfWindowsHoldsItsOwn)
 {
     ui::NoShell otherShell;
     NoPrinters otherPrinters;
-    ui::Windows other(connection(), history, log(), publisher, settings(), AppPath, AppSharedPath,
-                      otherShell, otherPrinters);
+    ui::Windows other(connection(), history, log(), publisher, settings(), programFolder,
+                      sharedFolder, otherShell, otherPrinters);
     QPointer<QWidget> mine = &form<ui::frmAbout>().load();
     QPointer<QWidget> theirs = &other.form<ui::frmAbout>().load();
     EXPECT_NE(mine, theirs);
