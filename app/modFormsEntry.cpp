@@ -47,7 +47,7 @@ bool TeamEntry(ui::Windows &windows)
         if (!teams)
             return false;
         for (const auto &team : teams->elements())
-            window.lvTeams->listItems().Add(team->TeamID, team->TeamName);
+            ui::frmTeamEntry::AddRow(window.lvTeams->listItems(), *team);
         window.exec();
         return true;
     });

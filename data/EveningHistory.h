@@ -94,10 +94,11 @@ bool RedoResultChange(DBObject &db, const ResultChange &change);
 // identifier; Renamed also keeps it as the rename stored it, for doing the
 // step again. TieBreak (rounds only) is a move of the quiz's tie-break: before
 // and after hold the tie-break round on either side of it by its RoundID,
-// empty for none.
+// empty for none. Table (teams only) is a change of a team's table number:
+// before and after hold the team with the number on either side of it.
 template<typename Record> struct SetupChange
 {
-    enum class Kind { Deleted, Renamed, TieBreak };
+    enum class Kind { Deleted, Renamed, TieBreak, Table };
     Kind kind;
     Record before;
     Record after{};

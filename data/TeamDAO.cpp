@@ -89,9 +89,17 @@ bool TeamDAO::Save(Team &team)
                     .arg(Quoted(team.TeamName), Quoted(team.TeamID)),
                 support::Failure(support::err::NoCurrentRecord));
         }
+        if (!team.TableNumber)
+            return m_db.ExecuteSQL(
+                QStringLiteral("INSERT INTO Teams (TeamID,TeamName) VALUES ('%1','%2')")
+                    .arg(Quoted(team.TeamID), Quoted(team.TeamName)));
+        // A team brought back keeps its table, in the one statement.
+        if (!m_db.MakeTableNumbers())
+            return false;
         return m_db.ExecuteSQL(
-            QStringLiteral("INSERT INTO Teams (TeamID,TeamName) VALUES ('%1','%2')")
-                .arg(Quoted(team.TeamID), Quoted(team.TeamName)));
+            QStringLiteral("INSERT INTO Teams (TeamID,TeamName,TableNumber) VALUES ('%1','%2',%3)")
+                .arg(Quoted(team.TeamID), Quoted(team.TeamName),
+                     QString::number(*team.TableNumber)));
     });
 }
 

@@ -21,6 +21,8 @@ public:
     support::ObjectListRef<Team> GetTeamList(); // by name; null on failure
     std::shared_ptr<Team> GetTeam(const QString &teamId);
     bool Delete(const QString &teamId);
+    // A new team is stored with its name and its table number, if any; a
+    // loaded one has its name stored (SetTableNumber changes the number).
     bool Save(Team &team);
     // The team's table number, or none; the file gets the column when the
     // first number is set.

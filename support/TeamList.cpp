@@ -51,20 +51,31 @@ QStringList TeamNamesFromText(const QString &text)
     return names;
 }
 
+std::optional<qint32> TableNumberFromText(QStringView text)
+{
+    const QStringView digits = text.trimmed();
+    if (digits.isEmpty() || digits.size() > 5
+        || !std::ranges::all_of(digits, [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const qint32 number = digits.toInt();
+    return number > 0 ? std::optional(number) : std::nullopt;
+}
+
 PastedTeams TeamsFromPaste(const QString &text)
 {
-    static const QRegularExpression table(QStringLiteral("^(.*\\S)\\s*[\t,]\\s*([0-9]{1,5})$"));
+    static const QRegularExpression table(QStringLiteral("^(.*\\S)\\s*[\t,]\\s*([0-9]+)$"));
     PastedTeams pasted;
     for (const QString &line : TeamNamesFromText(text)) {
         const auto match = table.match(line);
-        const qint32 number = match.hasMatch() ? match.captured(2).toInt() : 0;
-        if (number <= 0) {
+        const std::optional<qint32> number
+            = match.hasMatch() ? TableNumberFromText(match.capturedView(2)) : std::nullopt;
+        if (!number) {
             pasted.names << line;
             continue;
         }
         const QString name = match.captured(1).trimmed();
         pasted.names << name;
-        pasted.tables.insert(name.toCaseFolded(), number);
+        pasted.tables.insert(name.toCaseFolded(), *number);
     }
     return pasted;
 }
@@ -96,7 +107,6 @@ QStringList TeamNamesFromFile(const QByteArray &bytes, bool csv)
 
 QHash<QString, qint32> TableNumbersFromFile(const QByteArray &bytes)
 {
-    static const QRegularExpression number(QStringLiteral("^[0-9]{1,5}$"));
     QHash<QString, qint32> numbers;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
@@ -106,9 +116,9 @@ QHash<QString, qint32> TableNumbersFromFile(const QByteArray &bytes)
         text.remove(0, 1);
     for (const QStringList &record : csv::Records(text)) {
         const QString name = oneLine(record.value(0));
-        const QString table = record.value(1).trimmed();
-        if (!name.isEmpty() && number.match(table).hasMatch() && table.toInt() > 0)
-            numbers.insert(name.toCaseFolded(), table.toInt());
+        const std::optional<qint32> table = TableNumberFromText(record.value(1));
+        if (!name.isEmpty() && table)
+            numbers.insert(name.toCaseFolded(), *table);
     }
     return numbers;
 }

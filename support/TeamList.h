@@ -4,6 +4,9 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <optional>
 
 // Team names from a pasted text or a file: a sign-up sheet typed one name a
 // line, or a spreadsheet saved as CSV with the names in its first column.
@@ -18,6 +21,11 @@ QStringList TeamNamesFromText(const QString &text);
 // that reads "Team" or "TeamName" is a heading and skipped. Raises 321 when
 // the bytes are not UTF-8.
 QStringList TeamNamesFromFile(const QByteArray &bytes, bool csv);
+
+// A table number as the host types it, or as a paste or a file gives it: a
+// whole number from 1 to 99999 in digits, blanks around it aside. Nothing
+// for any other text.
+std::optional<qint32> TableNumberFromText(QStringView text);
 
 // The table numbers a CSV file gives in its second column, by the team's
 // name with letter case folded: a whole number from 1 to 99999 there; any

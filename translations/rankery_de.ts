@@ -2350,6 +2350,26 @@ Halbe Punkte ausschalten?</translation>
 <context>
     <name>rankery::ui::frmTeamEntry</name>
     <message>
+        <source>The table number was not stored</source>
+        <translation>Die Tischnummer wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>The team&apos;s table number: double-click it, or press F2, to change it</source>
+        <translation>Die Tischnummer des Teams: zum Ändern doppelklicken oder F2 drücken</translation>
+    </message>
+    <message>
+        <source>A table number must be a whole number from 1 to 99999, or empty for no table</source>
+        <translation>Eine Tischnummer muss eine ganze Zahl von 1 bis 99999 sein, oder leer für keinen Tisch</translation>
+    </message>
+    <message>
+        <source>Rankery Invalid Entry</source>
+        <translation>Rankery – ungültige Eingabe</translation>
+    </message>
+    <message>
         <source>Are you sure you wish to remove this team?</source>
         <translation>Möchten Sie dieses Team wirklich löschen?</translation>
     </message>

@@ -2353,6 +2353,26 @@ Désactiver les demi-points ?</translation>
 <context>
     <name>rankery::ui::frmTeamEntry</name>
     <message>
+        <source>The table number was not stored</source>
+        <translation>Le numéro de table n’a pas été enregistré</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>The team&apos;s table number: double-click it, or press F2, to change it</source>
+        <translation>Le numéro de table de l’équipe : double-cliquez dessus ou appuyez sur F2 pour le modifier</translation>
+    </message>
+    <message>
+        <source>A table number must be a whole number from 1 to 99999, or empty for no table</source>
+        <translation>Un numéro de table doit être un nombre entier de 1 à 99999, ou vide pour aucune table</translation>
+    </message>
+    <message>
+        <source>Rankery Invalid Entry</source>
+        <translation>Rankery – saisie incorrecte</translation>
+    </message>
+    <message>
         <source>Are you sure you wish to remove this team?</source>
         <translation>Voulez-vous vraiment supprimer cette équipe ?</translation>
     </message>

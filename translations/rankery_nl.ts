@@ -2352,6 +2352,26 @@ Halve punten uitzetten?</translation>
 <context>
     <name>rankery::ui::frmTeamEntry</name>
     <message>
+        <source>The table number was not stored</source>
+        <translation>Het tafelnummer is niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tafel</translation>
+    </message>
+    <message>
+        <source>The team&apos;s table number: double-click it, or press F2, to change it</source>
+        <translation>Het tafelnummer van het team: dubbelklik erop of druk op F2 om het te wijzigen</translation>
+    </message>
+    <message>
+        <source>A table number must be a whole number from 1 to 99999, or empty for no table</source>
+        <translation>Een tafelnummer moet een geheel getal van 1 tot 99999 zijn, of leeg voor geen tafel</translation>
+    </message>
+    <message>
+        <source>Rankery Invalid Entry</source>
+        <translation>Rankery – ongeldige invoer</translation>
+    </message>
+    <message>
         <source>Are you sure you wish to remove this team?</source>
         <translation>Weet u zeker dat u dit team wilt verwijderen?</translation>
     </message>

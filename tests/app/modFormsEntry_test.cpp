@@ -5,6 +5,7 @@
 #include "ui/widgets/ListView.h"
 
 #include "data/SummaryDAO.h"
+#include "data/TeamDAO.h"
 
 #include "tests/ui/EntryFixture.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 
 #include <functional>
+#include <utility>
 
 using namespace rankery;
 using rankery::ui::frmEntry;
@@ -44,8 +46,10 @@ protected:
         QStringList texts;
         for (qint32 i = 1; i <= list.listItems().Count(); ++i) {
             const ui::ListItem item = list.listItems().Item(i);
-            texts << (list.columnCount() > 1 ? item.Text() + QLatin1Char(' ') + item.SubItems(1)
-                                             : item.Text());
+            // An empty second column (a team without a table) adds nothing.
+            texts << (list.columnCount() > 1
+                          ? (item.Text() + QLatin1Char(' ') + item.SubItems(1)).trimmed()
+                          : item.Text());
         }
         return texts;
     }
@@ -73,17 +77,21 @@ TEST_F(EntryLaunchers, RoundEntryShowsTheRoundsAndRefillsFromInsideWithoutShowin
     EXPECT_FALSE(form<frmRoundEntry>().isLoaded());
 }
 
-TEST_F(EntryLaunchers, TeamEntryListsTeamsInNameOrder)
+TEST_F(EntryLaunchers, TeamEntryListsTeamsInNameOrderWithTheirTables)
 {
-    for (const char *name : {"charlie", "Bravo", "alpha"})
-        AddTeam(QString::fromLatin1(name));
+    for (const auto &[name, table] : {std::pair{"charlie", 3}, {"Bravo", 0}, {"alpha", 12}}) {
+        const data::Team team = AddTeam(QString::fromLatin1(name));
+        if (table > 0) {
+            ASSERT_TRUE(data::TeamDAO(connection()).SetTableNumber(team.TeamID, table));
+        }
+    }
     QStringList shown;
     OnWindow<frmTeamEntry>([&](frmTeamEntry &window) {
         shown = Texts(*window.lvTeams);
         QTest::keyClick(window.txtTeamName, Qt::Key_Escape);
     });
     EXPECT_TRUE(app::TeamEntry(windows));
-    EXPECT_EQ(shown, (QStringList{"alpha", "Bravo", "charlie"}));
+    EXPECT_EQ(shown, (QStringList{"alpha 12", "Bravo", "charlie 3"}));
 }
 
 TEST_F(EntryLaunchers, FailingStoreLeavesTheWindowLoadedButNotShown)

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace rankery::support;
 using rankery::test::TestFolder;
@@ -39,6 +41,33 @@ TEST(TeamListTest, PastedTextGivesOneNamePerLine)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(TeamNamesFromText(QString::fromUtf8(c.text)), c.names);
+    }
+}
+
+// One rule for a table number, typed in Team Entry, pasted or in a file.
+TEST(TeamListTest, ATableNumberIsAWholeNumberFrom1To99999)
+{
+    const std::pair<const char *, std::optional<qint32>> cases[] = {
+        {"1", 1},
+        {" 99999 ", 99999},
+        {"007", 7},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"0", std::nullopt},
+        {"00000", std::nullopt},
+        {"100000", std::nullopt},
+        {"000001", std::nullopt},
+        {"-1", std::nullopt},
+        {"+3", std::nullopt},
+        {"2.5", std::nullopt},
+        {"1e3", std::nullopt},
+        {"12a", std::nullopt},
+        {"1 2", std::nullopt},
+        {"\u0663", std::nullopt}, // an Arabic-Indic three
+    };
+    for (const auto &[text, number] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(TableNumberFromText(QString::fromUtf8(text)), number);
     }
 }
 

@@ -23,7 +23,7 @@ protected:
         const auto teams = data::TeamDAO(connection()).GetTeamList();
         EXPECT_TRUE(teams);
         for (const auto &team : teams->elements())
-            window.lvTeams->listItems().Add(team->TeamID, team->TeamName);
+            ui::frmTeamEntry::AddRow(window.lvTeams->listItems(), *team);
         return window;
     }
 

@@ -122,7 +122,8 @@ bool Apply(const Services &services, qint32 operation, const QString &id, const 
 // it is done again. A deleted record is stored again under its identifier
 // (Rows::Restore) or deleted again, a renamed one gets the values of that
 // side (Rows::TakeBack(current, side)), a tie-break move goes to that side
-// (Rows::MoveTieBreak(from, to)). False when the store refused (reported
+// (Rows::MoveTieBreak(from, to)), a table number is stored as that side has
+// it (Rows::StoreTable(db, side)). False when the store refused (reported
 // by the store) or the record is gone.
 template<typename Rows>
 bool StoreStep(data::DBObject &db, const data::SetupChange<typename Rows::Record> &step, bool undo)
@@ -145,6 +146,11 @@ bool StoreStep(data::DBObject &db, const data::SetupChange<typename Rows::Record
         if constexpr (requires { Rows::MoveTieBreak(db, step.before, step.after); })
             return undo ? Rows::MoveTieBreak(db, step.after, step.before)
                         : Rows::MoveTieBreak(db, step.before, step.after);
+        else
+            return false;
+    case Change::Kind::Table:
+        if constexpr (requires { Rows::StoreTable(db, step.before); })
+            return Rows::StoreTable(db, undo ? step.before : step.after);
         else
             return false;
     }

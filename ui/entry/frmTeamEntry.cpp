@@ -2,6 +2,7 @@
 
 #include "ui/entry/EntryHistory.h"
 #include "ui/entry/NamedEntry.h"
+#include "ui/entry/SaveFailure.h"
 #include "ui/widgets/ListView.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/Screen.h"
@@ -11,6 +12,7 @@
 #include "data/TeamDAO.h"
 #include "data/TeamImport.h"
 #include "support/Failure.h"
+#include "support/Logging.h"
 #include "support/MessageBox.h"
 #include "support/TeamList.h"
 
@@ -20,11 +22,15 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace rankery::ui {
 
@@ -52,7 +58,8 @@ struct TeamRows
 
     static void ShowChanged(ListItem row, const data::Team &team) { row.setText(team.TeamName); }
 
-    // Stored again under its identifier, so its results count again.
+    // Stored again under its identifier, so its results count again, and
+    // at its table.
     static bool Restore(data::DBObject &db, const data::Team &before)
     {
         data::Team team = before;
@@ -65,13 +72,52 @@ struct TeamRows
         current.TeamName = before.TeamName;
     }
 
+    static bool StoreTable(data::DBObject &db, const data::Team &side)
+    {
+        return data::TeamDAO(db).SetTableNumber(side.TeamID, side.TableNumber);
+    }
+
     static void ShowNew(ListItems &items, const data::Team &team)
     {
         // Not re-sorted: the new team takes its place in name order the next
         // time the window opens.
-        items.Add(team.TeamID, team.TeamName);
+        frmTeamEntry::AddRow(items, team);
     }
 };
+
+// The Table cell's editor hands what was typed to the window, which decides
+// what the cell shows: the number stored, or the old one.
+class TableCell final : public QStyledItemDelegate
+{
+public:
+    using Typed = std::function<void(const QModelIndex &, const QString &)>;
+    TableCell(Typed typed, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_typed(std::move(typed))
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *box = qobject_cast<QLineEdit *>(editor))
+            box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return editor;
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *,
+                      const QModelIndex &index) const override
+    {
+        if (const auto *box = qobject_cast<QLineEdit *>(editor))
+            m_typed(index, box->text());
+    }
+
+private:
+    Typed m_typed;
+};
+
+constexpr qint32 TableTwips = 900;
 
 QString entryTitle()
 {
@@ -107,7 +153,26 @@ frmTeamEntry::frmTeamEntry(const Services &services, QWidget *parent)
 
     lvTeams = new ListView(this);
     lvTeams->addColumn(tr("Team Name"), 9440);
-    lvTeams->setMinimumSize(Px(9440 + 480), Px(4800));
+    // Narrow and at the end, so that a quiz without tables sees its names as
+    // ever; empty until the host gives a team a table.
+    lvTeams->addColumn(tr("Table"), TableTwips, Qt::AlignRight);
+    lvTeams->headerItem()->setToolTip(
+        TableColumn, tr("The team's table number: double-click it, or press F2, to change it"));
+    lvTeams->setItemDelegateForColumn(
+        TableColumn, new TableCell(
+                         [this](const QModelIndex &index, const QString &typed) {
+                             QTreeWidgetItem *row = lvTeams->topLevelItem(index.row());
+                             if (!row)
+                                 return;
+                             // After the editor has closed, so that a message
+                             // never opens over it.
+                             const QString teamId = ListItem(row).Key();
+                             QMetaObject::invokeMethod(
+                                 this, [this, teamId, typed] { TableTyped(teamId, typed); },
+                                 Qt::QueuedConnection);
+                         },
+                         lvTeams));
+    lvTeams->setMinimumSize(Px(9440 + TableTwips + 480), Px(4800));
 
     fraEntry = new QGroupBox(this);
     lblTeamName = new QLabel(tr("Team Name:"), fraEntry);
@@ -161,6 +226,11 @@ frmTeamEntry::frmTeamEntry(const Services &services, QWidget *parent)
         AddPastedTeams(text);
     });
     connect(lvTeams, &ListView::Click, this, &frmTeamEntry::lvTeams_Click);
+    connect(lvTeams, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *row, int column) {
+                if (column == TableColumn)
+                    EditTable(row);
+            });
     // Selecting a row with the keyboard fills the box as a click does.
     connect(lvTeams, &QTreeWidget::currentItemChanged, this, [this] {
         if (lvTeams->hasFocus())
@@ -169,6 +239,91 @@ frmTeamEntry::frmTeamEntry(const Services &services, QWidget *parent)
 
     WatchTextBox(txtTeamName, Quotes::Keep);
     SetFirstControl(txtTeamName);
+}
+
+ListItem frmTeamEntry::AddRow(ListItems &items, const data::Team &team)
+{
+    ListItem row = items.Add(team.TeamID, team.TeamName);
+    // Only EditTable opens an editor, and only on the Table cell.
+    row.item()->setFlags(row.item()->flags() | Qt::ItemIsEditable);
+    ShowTable(row, team.TableNumber);
+    return row;
+}
+
+void frmTeamEntry::ShowTable(ListItem row, std::optional<qint32> tableNumber)
+{
+    row.setSubItems(TableColumn, tableNumber ? QString::number(*tableNumber) : QString());
+}
+
+void frmTeamEntry::EditTable(QTreeWidgetItem *row)
+{
+    if (!row)
+        return;
+    lvTeams->setCurrentItem(row);
+    lvTeams->editItem(row, TableColumn);
+}
+
+bool frmTeamEntry::EditingTable() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && focus != lvTeams && lvTeams->isAncestorOf(focus);
+}
+
+void frmTeamEntry::TableTyped(const QString &teamId, const QString &typed)
+{
+    support::trapVoid({"TableTyped", Component}, [&] {
+        ListItems &rows = lvTeams->listItems();
+        ListItem row;
+        for (qint32 i = 1; i <= rows.Count() && row.isNull(); ++i) {
+            if (rows.Item(i).Key() == teamId)
+                row = rows.Item(i);
+        }
+        if (row.isNull())
+            return;
+        const std::optional<qint32> number = support::TableNumberFromText(typed);
+        if (!number && !typed.trimmed().isEmpty()) {
+            support::MsgBox(tr("A table number must be a whole number from 1 to 99999, or empty "
+                               "for no table"),
+                            support::MsgButtons::OK, support::MsgIcon::Information,
+                            tr("Rankery Invalid Entry"));
+            return;
+        }
+        const std::shared_ptr<data::Team> before
+            = data::TeamDAO(m_services.database).GetTeam(teamId);
+        if (!before) {
+            named::OperationFailed();
+            return;
+        }
+        if (before->TableNumber == number) {
+            ShowTable(row, number); // typed as 007: shown as stored
+            return;
+        }
+        const qint64 errors = m_services.log.ErrorCount();
+        if (!data::TeamDAO(m_services.database).SetTableNumber(teamId, number)) {
+            ShowSaveFailure(m_services.log, tr("The table number was not stored"), errors);
+            return;
+        }
+        data::Team after = *before;
+        after.TableNumber = number;
+        using Change = data::SetupChange<data::Team>;
+        TeamRows::Steps(m_services.evening).Add(Change{Change::Kind::Table, *before, after});
+        ShowTable(row, number);
+    });
+}
+
+void frmTeamEntry::ShowStoredTables()
+{
+    if (!m_services.database.HasTableNumbers())
+        return;
+    const auto teams = data::TeamDAO(m_services.database).GetTeamList();
+    if (!teams)
+        return; // reported by the store; the list keeps what it showed
+    QHash<QString, std::optional<qint32>> tables;
+    for (const auto &team : teams->elements())
+        tables.insert(team->TeamID, team->TableNumber);
+    ListItems &rows = lvTeams->listItems();
+    for (qint32 i = 1; i <= rows.Count(); ++i)
+        ShowTable(rows.Item(i), tables.value(rows.Item(i).Key()));
 }
 
 bool frmTeamEntry::FormOperation(qint32 operation, const QString &teamId)
@@ -213,13 +368,16 @@ void frmTeamEntry::UndoChange()
         for (qint32 i = 1; i <= rows.Count(); ++i) {
             ListItem row = rows.Item(i);
             if (row.Key() == step->before.TeamID) {
-                row.setText(step->before.TeamName);
+                if (step->kind == data::SetupChange<data::Team>::Kind::Table)
+                    ShowTable(row, step->before.TableNumber);
+                else
+                    row.setText(step->before.TeamName);
                 row.setSelected(true);
                 return;
             }
         }
         // Brought back: appended like a new team, and selected.
-        rows.Add(step->before.TeamID, step->before.TeamName).setSelected(true);
+        AddRow(rows, step->before).setSelected(true);
     });
 }
 
@@ -237,6 +395,9 @@ void frmTeamEntry::RedoChange()
                 continue;
             if (step->kind == Kind::Deleted) {
                 rows.Remove(i);
+            } else if (step->kind == Kind::Table) {
+                ShowTable(row, step->after.TableNumber);
+                row.setSelected(true);
             } else {
                 row.setText(step->after.TeamName);
                 row.setSelected(true);
@@ -293,7 +454,7 @@ qint32 frmTeamEntry::AddTeams(const QStringList &names, bool tellCounts)
         }
         // Appended like a typed team: name order comes when the window opens again.
         for (const data::Team &team : *added)
-            lvTeams->listItems().Add(team.TeamID, team.TeamName);
+            AddRow(lvTeams->listItems(), team);
         if (tellCounts) {
             QString counts = data::TeamImport::CountsText(
                 static_cast<qint32>(added->size()), static_cast<qint32>(plan->Present.size()));
@@ -311,9 +472,11 @@ qint32 frmTeamEntry::AddTeams(const QStringList &names, bool tellCounts)
 void frmTeamEntry::AddPastedTeams(const QString &text)
 {
     const support::PastedTeams pasted = support::TeamsFromPaste(text);
-    if (AddTeams(pasted.names, false) >= 0
-        && !data::TeamImport::ApplyTableNumbers(m_services.database, pasted.tables))
+    if (AddTeams(pasted.names, false) < 0 || pasted.tables.isEmpty())
+        return;
+    if (!data::TeamImport::ApplyTableNumbers(m_services.database, pasted.tables))
         named::OperationFailed();
+    ShowStoredTables();
 }
 
 void frmTeamEntry::cmdImport_Click()
@@ -333,8 +496,10 @@ void frmTeamEntry::cmdImport_Click()
                         tr("Rankery Error"));
         return;
     }
-    if (AddTeams(*names, true) >= 0)
+    if (AddTeams(*names, true) >= 0) {
         data::TeamImport::ApplyTableNumbers(m_services.database, fileName); // reported there
+        ShowStoredTables();
+    }
     txtTeamName->setFocus(Qt::OtherFocusReason);
 }
 
@@ -343,6 +508,16 @@ void frmTeamEntry::cmdImport_Click()
 // line pastes into the box.
 bool frmTeamEntry::KeyDown(QKeyEvent &event)
 {
+    // A table being typed has the keys to itself: Enter and Esc end the
+    // typing, not the window's entry.
+    if (EditingTable())
+        return false;
+    if (event.key() == Qt::Key_F2 && event.modifiers() == Qt::NoModifier
+        && QApplication::focusWidget() == lvTeams) {
+        if (lvTeams->listItems().Count() > 0)
+            EditTable(lvTeams->SelectedItem().item());
+        return true;
+    }
     switch (HistoryKeyOf(event)) {
     case HistoryKey::Undo: UndoChange(); return true;
     case HistoryKey::Redo: RedoChange(); return true;
@@ -361,6 +536,8 @@ bool frmTeamEntry::KeyDown(QKeyEvent &event)
 
 bool frmTeamEntry::KeyPress(int charCode)
 {
+    if (EditingTable())
+        return false;
     switch (charCode) {
     case 27: reject(); return true;
     case 13:

@@ -7,24 +7,39 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <optional>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTreeWidgetItem;
+
+namespace rankery::data {
+struct Team;
+}
 
 namespace rankery::ui {
 
+class ListItem;
+class ListItems;
 class ListView;
 
 // Adds, renames and deletes the teams; a list of teams can be typed name,
-// Enter, name, Enter. Every change goes to the database at once. Ctrl+Z
-// brings back the last deleted team, or the last name changed; Ctrl+Y does
-// that step again.
+// Enter, name, Enter. The Table column holds each team's table number, empty
+// for none: a double-click on it or F2 in the list edits it. Every change
+// goes to the database at once. Ctrl+Z brings back the last deleted team, the
+// last name or the last table changed; Ctrl+Y does that step again.
 class frmTeamEntry : public EntryDialog
 {
     Q_OBJECT
 public:
     explicit frmTeamEntry(const Services &services, QWidget *parent = nullptr);
+
+    static constexpr int TableColumn = 1;
+    // A team's row at the end of the list: its name and its table number.
+    static ListItem AddRow(ListItems &items, const data::Team &team);
+    static void ShowTable(ListItem row, std::optional<qint32> tableNumber);
 
     // 0 add, 1 rename, 2 delete; teamId is empty for an add. True when done
     // or cancelled by the operator.
@@ -65,6 +80,14 @@ protected:
 
 private:
     void lvTeams_Click();
+    // Opens the Table cell of a row for typing.
+    void EditTable(QTreeWidgetItem *row);
+    // A table number typed into a team's cell: stored and shown, or refused
+    // with the old number shown again.
+    void TableTyped(const QString &teamId, const QString &typed);
+    bool EditingTable() const;
+    // The table numbers as stored, after a paste or an import gave some.
+    void ShowStoredTables();
     // AddTeams for lines pasted: a number after a tab or comma is the
     // team's table number (support::TeamsFromPaste).
     void AddPastedTeams(const QString &text);

@@ -168,6 +168,10 @@ TEST_F(TeamImportWindow, PastedTableNumbersAreStoredWithTheTeams)
     Paste(QStringLiteral("Alpha\t3\nbravo, 1\nSmith, Jones\nzulu\t7\n"));
     EXPECT_EQ(Stored(), QStringLiteral("Zulu|Alpha|bravo|Smith, Jones"));
     EXPECT_EQ(Rows(window), (QStringList{"Zulu", "Alpha", "bravo", "Smith, Jones"}));
+    QStringList tables;
+    for (qint32 i = 1; i <= window.lvTeams->listItems().Count(); ++i)
+        tables << window.lvTeams->listItems().Item(i).SubItems(frmTeamEntry::TableColumn);
+    EXPECT_EQ(tables, (QStringList{"7", "3", "1", ""}));
     EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(TeamName || '=' || "
                                    "ifnull(TableNumber, '-'), '|') FROM (SELECT * FROM Teams "
                                    "ORDER BY rowid)")),
