@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <optional>
+
 namespace rankery::app {
 
 namespace {
@@ -144,11 +146,73 @@ void RedrawBoard(ui::Windows &windows)
         drawn->RestoreReveals(state);
 }
 
+// The standings of a mode of ViewResults and their heading; nothing when
+// they could not be read (reported by the stores).
+struct Standings
+{
+    support::ObjectListRef<data::Summary> lines;
+    QString title;
+};
+
+std::optional<Standings> ReadStandings(ui::Windows &windows, qint32 mode, const QString &roundId)
+{
+    Standings shown;
+    const qint32 scale = windows.services().database.Quiz().rules.scale;
+    const support::Settings &settings = windows.services().settings;
+    if (mode == 1 || mode == 3) {
+        const std::shared_ptr<data::Round> round
+            = data::RoundDAO(windows.services().database).GetRound(roundId);
+        if (!round)
+            return std::nullopt;
+        shown.title = QCoreApplication::translate("modForms", "%1 Results").arg(round->RoundName);
+        if (round->TieBreak) {
+            // The answers, nearest first, with the right one in the heading.
+            shown.lines = data::SummaryDAO(windows.services().database).GetTieBreakSummary(*round);
+            if (round->MaxScore != 0)
+                shown.title += QCoreApplication::translate("modForms", " – right answer %1")
+                                   .arg(support::ScoreText(
+                                       support::CheckedMul(round->MaxScore, scale), scale));
+        } else {
+            shown.lines = data::SummaryDAO(windows.services().database)
+                              .GetSummaryForRound(roundId, kSortOrder);
+        }
+    } else {
+        shown.lines = data::SummaryDAO(windows.services().database).GetOverallSummary(kSortOrder);
+        shown.title = QCoreApplication::translate("modForms", "%1 Results")
+                          .arg(settings.QuizTitle.isEmpty() ? QStringLiteral("Rankery")
+                                                            : settings.QuizTitle);
+    }
+    if (!shown.lines)
+        return std::nullopt;
+    return shown;
+}
+
+// An open results list shows the standings it was opened with again, with
+// the scores as stored now.
+void RefillList(ui::Windows &windows)
+{
+    ui::frmViewResults *list = windows.form<ui::frmViewResults>().get();
+    if (!list || !list->isVisible())
+        return;
+    const bool round = list->ShownStandings() == ui::ReportPrinter::Standings::Round;
+    const std::optional<Standings> shown
+        = ReadStandings(windows, round ? 1 : 2, list->ShownRound());
+    if (!shown)
+        return; // the list keeps what it showed
+    list->Refill([&] {
+        render::Render().FillResults(*list, *shown->lines, shown->title,
+                                     windows.services().database.Quiz().rules.scale);
+    });
+}
+
 } // namespace
 
 void ShowSavedScores(ui::Windows &windows)
 {
-    support::trapVoid({"ShowSavedScores", Component}, [&] { RedrawBoard(windows); });
+    support::trapVoid({"ShowSavedScores", Component}, [&] {
+        RedrawBoard(windows);
+        RefillList(windows);
+    });
 }
 
 void ShowNewLook(ui::Windows &windows)
@@ -163,48 +227,27 @@ bool ViewResults(ui::Windows &windows, qint32 mode, qint32 firstVisiblePosition,
         if (mode < 1 || mode > 4)
             return false;
 
-        support::ObjectListRef<data::Summary> lines;
-        QString title;
+        const std::optional<Standings> shown = ReadStandings(windows, mode, roundId);
+        if (!shown)
+            return false;
+        const support::ObjectList<data::Summary> &lines = *shown->lines;
+        const QString &title = shown->title;
         const qint32 scale = windows.services().database.Quiz().rules.scale;
         const support::Settings &settings = windows.services().settings;
-        if (mode == 1 || mode == 3) {
-            const std::shared_ptr<data::Round> round
-                = data::RoundDAO(windows.services().database).GetRound(roundId);
-            if (!round)
-                return false;
-            title = QCoreApplication::translate("modForms", "%1 Results").arg(round->RoundName);
-            if (round->TieBreak) {
-                // The answers, nearest first, with the right one in the heading.
-                lines = data::SummaryDAO(windows.services().database).GetTieBreakSummary(*round);
-                if (round->MaxScore != 0)
-                    title += QCoreApplication::translate("modForms", " – right answer %1")
-                                 .arg(support::ScoreText(
-                                     support::CheckedMul(round->MaxScore, scale), scale));
-            } else {
-                lines = data::SummaryDAO(windows.services().database)
-                            .GetSummaryForRound(roundId, kSortOrder);
-            }
-        } else {
-            lines = data::SummaryDAO(windows.services().database).GetOverallSummary(kSortOrder);
-            title = QCoreApplication::translate("modForms", "%1 Results")
-                        .arg(settings.QuizTitle.isEmpty() ? QStringLiteral("Rankery")
-                                                          : settings.QuizTitle);
-        }
-        if (!lines)
-            return false;
 
         render::Render render;
         if (mode == 1 || mode == 2) {
             windows.form<ui::frmViewResults>().unload();
             ui::frmViewResults &window = windows.form<ui::frmViewResults>().load();
             window.SetStandings(mode == 1 ? ui::ReportPrinter::Standings::Round
-                                          : ui::ReportPrinter::Standings::Quiz);
-            return render.ViewResults(window, *lines, title, scale);
+                                          : ui::ReportPrinter::Standings::Quiz,
+                                mode == 1 ? roundId : QString());
+            return render.ViewResults(window, lines, title, scale);
         }
         // A board still open from an earlier display is replaced, so the new
         // standings are drawn on an empty board.
         windows.form<ui::frmSummary>().unload();
-        if (render.RenderResults(windows.form<ui::frmSummary>().load(), *lines, title,
+        if (render.RenderResults(windows.form<ui::frmSummary>().load(), lines, title,
                                  firstVisiblePosition,
                                  render::BoardLookOf(settings, windows.services().programFolder))) {
             Remember(windows.form<ui::frmSummary>().load(), mode, firstVisiblePosition, roundId);

@@ -33,7 +33,9 @@ bool ViewResults(ui::Windows &windows, qint32 mode, qint32 firstVisiblePosition,
                  const QString &roundId);
 // After a score was saved elsewhere (a marker's phone): an open board is
 // drawn again with the new standings. It keeps what its keys did: the places revealed and the page
-// shown; a place still hidden stays hidden, whichever team now holds it.
+// shown; a place still hidden stays hidden, whichever team now holds it. An
+// open results list is filled again with the same standings, keeping the
+// team chosen and the rows in sight.
 void ShowSavedScores(ui::Windows &windows);
 // After the settings changed: an open board is drawn again in the look they
 // give, keeping its reveals and page as a new score does.

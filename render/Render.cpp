@@ -48,22 +48,37 @@ qint32 Rgb(qint32 colour)
     return colour & 0xFFFFFF;
 }
 
+// The caption and one row per line; raises on a line that is missing.
+void FillList(ResultsSurface &results, const support::ObjectList<data::Summary> &lines,
+              const QString &title, qint32 scale)
+{
+    results.SetCaption(title);
+    for (qint32 i = 0; i <= lines.Count(); ++i) {
+        const auto line = lines.Items(i);
+        if (!line)
+            support::raise(support::err::ObjectNotSet);
+        results.AddRow(Decimal(line->Position), line->TeamName, ScoreShown(*line, scale),
+                       line->Joker ? QCoreApplication::translate("Render", "Played") : QString());
+    }
+}
+
 } // namespace
 
 bool Render::ViewResults(ResultsSurface &results, const support::ObjectList<data::Summary> &lines,
                          const QString &title, qint32 scale)
 {
     return support::trap({"ViewResults", Component}, false, [&] {
-        results.SetCaption(title);
-        for (qint32 i = 0; i <= lines.Count(); ++i) {
-            const auto line = lines.Items(i);
-            if (!line)
-                support::raise(support::err::ObjectNotSet);
-            results.AddRow(Decimal(line->Position), line->TeamName, ScoreShown(*line, scale),
-                           line->Joker ? QCoreApplication::translate("Render", "Played")
-                                       : QString());
-        }
+        FillList(results, lines, title, scale);
         results.ShowModal();
+        return true;
+    });
+}
+
+bool Render::FillResults(ResultsSurface &results, const support::ObjectList<data::Summary> &lines,
+                         const QString &title, qint32 scale)
+{
+    return support::trap({"FillResults", Component}, false, [&] {
+        FillList(results, lines, title, scale);
         return true;
     });
 }

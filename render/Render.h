@@ -37,6 +37,9 @@ public:
     // scale: units in one point of a score (BoardLook::scoreScale).
     bool ViewResults(ResultsSurface &results, const support::ObjectList<data::Summary> &lines,
                      const QString &title, qint32 scale);
+    // The same rows and caption without showing: the list is already open.
+    bool FillResults(ResultsSurface &results, const support::ObjectList<data::Summary> &lines,
+                     const QString &title, qint32 scale);
 
 private:
     bool RenderLine(const data::Summary &line, bool visible, const LineLayout &place);

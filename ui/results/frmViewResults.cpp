@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace rankery::ui {
 
 namespace {
@@ -121,6 +123,39 @@ void frmViewResults::AddRow(const QString &position, const QString &teamName, co
 void frmViewResults::ShowModal()
 {
     exec();
+}
+
+void frmViewResults::Refill(const std::function<void()> &fill)
+{
+    ListItems &rows = lvResults->listItems();
+    // The team chosen, by name and, for a name that two teams share, which
+    // of them; and whether the row was marked or only had the keyboard.
+    QTreeWidgetItem *current = lvResults->currentItem();
+    const bool chose = current != nullptr;
+    const bool marked = chose && current->isSelected();
+    const QString chosen = chose ? ListItem(current).SubItems(1) : QString();
+    qint32 twin = 0;
+    for (qint32 i = 1; chose && i < ListItem(current).Index(); ++i)
+        twin += rows.Item(i).SubItems(1) == chosen ? 1 : 0;
+    QTreeWidgetItem *top = lvResults->itemAt(0, 0);
+    const int topRow = top ? lvResults->indexOfTopLevelItem(top) : 0;
+
+    rows.Clear();
+    fill();
+    if (!marked)
+        lvResults->clearSelection(); // the first row added became the marked one
+
+    for (qint32 i = 1; chose && i <= rows.Count(); ++i) {
+        if (rows.Item(i).SubItems(1) != chosen || twin-- > 0)
+            continue;
+        if (marked)
+            rows.Item(i).setSelected(true);
+        else
+            lvResults->setCurrentItem(rows.Item(i).item(), 0, QItemSelectionModel::NoUpdate);
+        break;
+    }
+    if (QTreeWidgetItem *first = lvResults->topLevelItem(std::min(topRow, rows.Count() - 1)))
+        lvResults->scrollToItem(first, QAbstractItemView::PositionAtTop);
 }
 
 // Closed by any means, the window is unloaded: the next display starts with

@@ -35,8 +35,19 @@ public:
     void ShowModal() override;
 
     // What the list shows: one round's standings (the report heads their
-    // scores "Score") or the whole quiz's (the default, "Total").
-    void SetStandings(ReportPrinter::Standings standings) { m_standings = standings; }
+    // scores "Score") or the whole quiz's (the default, "Total"); roundId
+    // names the round.
+    void SetStandings(ReportPrinter::Standings standings, const QString &roundId = QString())
+    {
+        m_standings = standings;
+        m_roundId = roundId;
+    }
+    ReportPrinter::Standings ShownStandings() const { return m_standings; }
+    QString ShownRound() const { return m_roundId; }
+
+    // Empties the list and fills it again with fill (the same standings, new
+    // scores), keeping the team chosen and the rows in sight.
+    void Refill(const std::function<void()> &fill);
 
     // Makes the named printer the default of every program; a name that is
     // not a printer changes nothing.
@@ -73,6 +84,7 @@ private:
                           const std::function<void(PrintJob &)> &print);
 
     ReportPrinter::Standings m_standings = ReportPrinter::Standings::Quiz;
+    QString m_roundId;
     Services m_services;
 };
 
