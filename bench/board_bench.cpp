@@ -88,7 +88,7 @@ std::vector<PlainBoard::Cell> CellsOf(const ui::frmSummary &board)
     std::vector<PlainBoard::Cell> cells;
     for (const auto &element : board.Elements().all()) {
         const ui::BoardItem &e = *element;
-        if (!e.isVisibleTo(&board) || (e.isPicture() && e.image().isNull()))
+        if (!e.isVisibleTo(&board) || (e.isPicture() && !e.hasPicture()))
             continue;
         cells.push_back({e.geometry(), e.backColour(), e.foreColour(), e.font(), e.text(),
                          static_cast<int>(e.alignment()) | Qt::TextSingleLine, e.isPicture()});

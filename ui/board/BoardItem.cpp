@@ -174,7 +174,9 @@ public:
 
     void LoadPicture(const QString &fileName) override
     {
-        m_image = fileName.isEmpty() ? QImage() : m_board.Picture(fileName);
+        if (!fileName.isEmpty())
+            m_board.LoadPicture(fileName);
+        m_hasPicture = !fileName.isEmpty();
         m_fileName = fileName;
         changed();
     }
@@ -225,7 +227,9 @@ QPalette BoardItem::palette() const
 
 QPixmap BoardItem::pixmap() const
 {
-    return m_image.isNull() ? QPixmap() : QPixmap::fromImage(m_image);
+    return m_hasPicture && !m_geometry.isEmpty()
+               ? m_board.ScaledPicture(m_fileName, m_geometry.size())
+               : QPixmap();
 }
 
 void BoardItem::reveal()

@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
-#include <QImage>
 #include <QPalette>
 #include <QPixmap>
 #include <QRect>
@@ -61,9 +60,10 @@ public:
     Qt::TextFormat textFormat() const { return Qt::PlainText; } // shown as typed
     bool bold() const { return font().bold(); }
 
-    // The picture as loaded, the same one for every element of that file.
+    // The picture as the board draws it, scaled to the cell: the same one
+    // for every cell of that file and size; null without a picture.
     QPixmap pixmap() const;
-    const QImage &image() const { return m_image; }
+    bool hasPicture() const { return m_hasPicture; }
     const QString &fileName() const { return m_fileName; } // the picture's
     bool hasScaledContents() const { return m_stretch; }
 
@@ -101,7 +101,7 @@ protected:
     QColor m_back;
     QColor m_fore;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    QImage m_image;
+    bool m_hasPicture = false;
     QString m_fileName;
     bool m_stretch = false;
 };

@@ -37,9 +37,8 @@ void BoardPainter::paintElement(QPainter &painter, const BoardItem &e) const
 {
     const QRect cell = e.geometry();
     if (e.isPicture()) {
-        if (!e.image().isNull())
-            painter.drawPixmap(cell.topLeft(),
-                               m_pictures.scaled(e.fileName(), e.image(), cell.size()));
+        if (e.hasPicture())
+            painter.drawPixmap(cell.topLeft(), m_pictures.scaled(e.fileName(), cell.size()));
         return;
     }
     painter.fillRect(cell, e.backColour());

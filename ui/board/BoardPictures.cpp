@@ -2,26 +2,39 @@
 
 #include "ui/board/BoardParts.h"
 
+#include "support/Failure.h"
+
 namespace rankery::ui {
 
-QImage BoardPictures::picture(const QString &fileName)
+void BoardPictures::load(const QString &fileName)
 {
-    if (const auto it = m_pictures.constFind(fileName); it != m_pictures.cend())
-        return *it;
+    if (m_pictures.contains(fileName))
+        return;
     QImage image = ReadBoardPicture(fileName);
-    m_pictures.insert(fileName, image);
-    return image;
+    if (!m_drawn)
+        m_pictures.insert(fileName, std::move(image));
 }
 
-const QPixmap &BoardPictures::scaled(const QString &fileName, const QImage &image, QSize size) const
+const QPixmap &BoardPictures::scaled(const QString &fileName, QSize size) const
 {
     const QString key
         = fileName + u'|' + QString::number(size.width()) + u'x' + QString::number(size.height());
     auto scaled = m_scaled.find(key);
-    if (scaled == m_scaled.end())
-        scaled = m_scaled.insert(key, QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio,
-                                                                      Qt::SmoothTransformation)));
-    return *scaled;
+    if (scaled != m_scaled.end())
+        return *scaled;
+    QImage image = m_pictures.value(fileName);
+    if (image.isNull()) // a cell that changed its size after the board was drawn
+        image = support::quietly(QImage(), [&] { return ReadBoardPicture(fileName); });
+    return *m_scaled.insert(key, image.isNull()
+                                     ? QPixmap()
+                                     : QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio,
+                                                                       Qt::SmoothTransformation)));
+}
+
+void BoardPictures::drawn()
+{
+    m_drawn = true;
+    m_pictures.clear();
 }
 
 } // namespace rankery::ui

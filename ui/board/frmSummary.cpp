@@ -338,6 +338,12 @@ void frmSummary::ActivateBoard()
     raise();
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
+    // Every cell's picture at its size, so that the decoded files can go.
+    for (const auto &element : m_elements.all()) {
+        if (element->hasPicture() && !element->geometry().isEmpty())
+            m_pictures.scaled(element->fileName(), element->geometry().size());
+    }
+    m_pictures.drawn();
     m_settled = true;
     m_model.Drawn();
     update();

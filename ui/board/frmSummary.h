@@ -130,7 +130,12 @@ public:
     QFont BoardFont(const QString &family, qint32 points, bool bold) const;
     // Each picture file is decoded once per board; 53 when it is missing, 75
     // when it is a folder, 481 when it is no picture, each naming the file.
-    QImage Picture(const QString &fileName) { return m_pictures.picture(fileName); }
+    void LoadPicture(const QString &fileName) { m_pictures.load(fileName); }
+    // A picture as a cell of that size draws it.
+    const QPixmap &ScaledPicture(const QString &fileName, QSize size) const
+    {
+        return m_pictures.scaled(fileName, size);
+    }
     int Px(qint32 twips) const;
     // Drawn: from here on every change repaints at once.
     bool Settled() const { return m_settled; }

@@ -163,6 +163,13 @@ TEST_F(BoardTest, FillsItsScreenWithEveryElementInside)
     EXPECT_EQ(CellOf(board, 0, LineCell::Score)->text(), QStringLiteral("50"));
     EXPECT_EQ(CellOf(board, 0, LineCell::Picture)->pixmap().isNull(), true);
     ASSERT_FALSE(picture->pixmap().isNull()); // the second line played its Joker
+    EXPECT_EQ(picture->pixmap().size(), picture->geometry().size());
+    // Drawn, the board holds its Joker at the cell's size and no longer needs
+    // the file.
+    ASSERT_TRUE(QFile::remove(jokerPath()));
+    board.repaint();
+    const QImage shown = board.grab(picture->geometry()).toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
     EXPECT_TRUE(picture->hasScaledContents());
     const BoardItem *secondTeam = CellOf(board, 1, LineCell::Team);
     ASSERT_TRUE(secondTeam);
