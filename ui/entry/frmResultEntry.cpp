@@ -106,6 +106,28 @@ frmResultEntry::frmResultEntry(const Services &services, QWidget *parent)
     round->addWidget(lblRound);
     round->addWidget(cboRounds, 1);
 
+    createTeamList();
+    QHBoxLayout *counts = createCounts();
+
+    auto *window = new QVBoxLayout(this);
+    window->addWidget(fraRound);
+    window->addWidget(lvTeams, 1);
+    window->addLayout(counts);
+    window->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(cboRounds, lvTeams);
+
+    connect(cboRounds, &ImageCombo::Click, this, &frmResultEntry::cboRounds_Click);
+    connect(lvTeams, &ListView::DblClick, this, [this] { EnterResult(); });
+    connect(txtFind, &QLineEdit::textEdited, this, &frmResultEntry::FindTeam);
+
+    SetFirstControl(lvTeams);
+}
+
+// The teams with their score, Joker and who entered it; the result's
+// identifier is a hidden column.
+void frmResultEntry::createTeamList()
+{
     imgList = QIcon(Picture(QStringLiteral("Tick")));
     lvTeams = new ListView(this);
     lvTeams->addColumn(tr("Team Name"), 7240, Qt::AlignLeft);
@@ -121,7 +143,12 @@ frmResultEntry::frmResultEntry(const Services &services, QWidget *parent)
     lvTeams->setToolTip(tr("Type a score, or press Enter, to enter the selected "
                            "team's score; Ctrl+Z takes an entry back; Ctrl+F or / "
                            "finds a team"));
+}
 
+// The find box, hidden until Ctrl+F or / opens it, and the counts of teams
+// and entries.
+QHBoxLayout *frmResultEntry::createCounts()
+{
     lblOutOf = new QLabel(tr("Total Teams:"), this);
     txtOutOf = CountBox(this);
     lblEntered = new QLabel(tr("Results Entered:"), this);
@@ -143,20 +170,7 @@ frmResultEntry::frmResultEntry(const Services &services, QWidget *parent)
     counts->addSpacing(Px(240));
     counts->addWidget(lblEntered);
     counts->addWidget(txtEntered);
-
-    auto *window = new QVBoxLayout(this);
-    window->addWidget(fraRound);
-    window->addWidget(lvTeams, 1);
-    window->addLayout(counts);
-    window->setSizeConstraint(QLayout::SetFixedSize);
-
-    setTabOrder(cboRounds, lvTeams);
-
-    connect(cboRounds, &ImageCombo::Click, this, &frmResultEntry::cboRounds_Click);
-    connect(lvTeams, &ListView::DblClick, this, [this] { EnterResult(); });
-    connect(txtFind, &QLineEdit::textEdited, this, &frmResultEntry::FindTeam);
-
-    SetFirstControl(lvTeams);
+    return counts;
 }
 
 bool frmResultEntry::GetResultsForRound(const QString &roundId)

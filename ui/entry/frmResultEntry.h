@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 
@@ -56,6 +57,8 @@ protected:
     bool KeyPress(int charCode) override;
 
 private:
+    void createTeamList();
+    QHBoxLayout *createCounts();
     // typed: the key that opened the dialog, empty for Enter or a double-click.
     bool UpdateResult(const QString &roundId, const QString &teamId, const QString &typed);
     void EnterResult(const QString &typed = QString()); // a double-click, Enter or a typed key

@@ -189,6 +189,15 @@ frmTeamEntry::frmTeamEntry(const Services &services, QWidget *parent)
                              "can also be pasted with Ctrl+V)"));
     cmdImport->setAutoDefault(false);
 
+    layOut();
+    connectControls();
+
+    WatchTextBox(txtTeamName, Quotes::Keep);
+    SetFirstControl(txtTeamName);
+}
+
+void frmTeamEntry::layOut()
+{
     auto *entry = new QHBoxLayout(fraEntry);
     entry->addWidget(lblTeamName);
     entry->addWidget(txtTeamName, 1);
@@ -207,7 +216,10 @@ frmTeamEntry::frmTeamEntry(const Services &services, QWidget *parent)
     setTabOrder(cmdEdit, cmdDelete);
     setTabOrder(cmdDelete, cmdImport);
     setTabOrder(cmdImport, lvTeams);
+}
 
+void frmTeamEntry::connectControls()
+{
     connect(cmdAdd, &QPushButton::clicked, this, &frmTeamEntry::cmdAdd_Click);
     connect(cmdEdit, &QPushButton::clicked, this, &frmTeamEntry::cmdEdit_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmTeamEntry::cmdDelete_Click);
@@ -236,9 +248,6 @@ frmTeamEntry::frmTeamEntry(const Services &services, QWidget *parent)
         if (lvTeams->hasFocus())
             lvTeams_Click();
     });
-
-    WatchTextBox(txtTeamName, Quotes::Keep);
-    SetFirstControl(txtTeamName);
 }
 
 ListItem frmTeamEntry::AddRow(ListItems &items, const data::Team &team)

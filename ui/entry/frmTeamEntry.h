@@ -79,6 +79,8 @@ protected:
     bool KeyPress(int charCode) override;
 
 private:
+    void layOut();
+    void connectControls();
     void lvTeams_Click();
     // Opens the Table cell of a row for typing.
     void EditTable(QTreeWidgetItem *row);

@@ -54,65 +54,7 @@ frmMain::frmMain(const Services &services, QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setFixedSize(Px(3165), Px(6555 + kButtonHeight));
 
-    // Created in tab order.
-    auto button = [this](const char *name, const QString &caption, const QString &tooltip,
-                         const QString &picture, qint32 left, qint32 top, qint32 width,
-                         qint32 operation) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(caption);
-        b->setToolTip(tooltip);
-        b->setIcon(ButtonPicture(picture));
-        b->setIconSize(QSize(48, 48));
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setFocusPolicy(Qt::StrongFocus);
-        b->setGeometry(PxRect(left, top, width, kButtonHeight));
-        connect(b, &QToolButton::clicked, this, [this, operation] { FormOperation(operation); });
-        return b;
-    };
-
-    cmdRoundSetup
-        = button("cmdRoundSetup", tr("Rounds Setup"), tr("[F2] Add, Edit & Delete Rounds"),
-                 QStringLiteral("RoundSetup"), 0, 45, kButtonWidth, 1);
-    cmdTeamSetup = button("cmdTeamSetup", tr("Teams Setup"), tr("[F3] Enter, Edit & Delete Teams"),
-                          QStringLiteral("TeamSetup"), 1575, 45, kButtonWidth, 2);
-
-    cboRounds = new ImageCombo(this);
-    cboRounds->setObjectName(QStringLiteral("cboRounds"));
-    cboRounds->setGeometry(PxRect(0, 1215, 3165, 390));
-
-    cmdResultsEntry
-        = button("cmdResultsEntry", tr("Enter Results"), tr("[F6] Enter Results for a Round"),
-                 QStringLiteral("ResultsEntry"), 0, 1665, 3165, 4);
-
-    chkShowAllRound = new QCheckBox(tr("Show All Rankings"), this);
-    chkShowAllRound->setObjectName(QStringLiteral("chkShowAllRound"));
-    chkShowAllRound->setGeometry(PxRect(0, 2880, 3120, 195));
-    chkShowAllRound->setChecked(false);
-
-    cmdViewResults = button("cmdViewResults", tr("View Round"), tr("View results in a Window"),
-                            QStringLiteral("ViewResults"), 0, 3150, kButtonWidth, 7);
-    cmdDisplayRound
-        = button("cmdDisplayRound", tr("Show Round"), tr("[F7] Display Results for Selected Round"),
-                 QStringLiteral("DisplayRound"), 1575, 3150, kButtonWidth, 5);
-    cmdViewRankery
-        = button("cmdViewRankery", tr("View Rankery"), tr("View overall results in a Window"),
-                 QStringLiteral("ViewRankery"), 0, 4275, kButtonWidth, 8);
-    cmdDisplayRankery
-        = button("cmdDisplayRankery", tr("Show Rankery"), tr("[F8] Display Overall Results"),
-                 QStringLiteral("DisplayRankery"), 1575, 4275, kButtonWidth, 6);
-    cmdConfiguration
-        = button("cmdConfiguration", tr("Configuration"), tr("Application Configuration"),
-                 QStringLiteral("Configuration"), 0, 5400, kButtonWidth, 3);
-    cmdExit = button("cmdExit", tr("Exit Application"), tr("Exit Application"),
-                     QStringLiteral("Exit"), 1575, 5400, kButtonWidth, 14);
-    // The season's row, below the evening's own buttons.
-    cmdNewEvening = button("cmdNewEvening", tr("New Evening\u2026"),
-                           tr("Keep this evening for the season and start the next"),
-                           QStringLiteral("Add"), 0, 6525, kButtonWidth, 16);
-    cmdSeason
-        = button("cmdSeason", tr("Season"), tr("[F9] The season's standings over every evening"),
-                 QStringLiteral("DisplayRankery"), 1575, 6525, kButtonWidth, 15);
+    createControls();
 
     // The window sees every key before the focused control, including those
     // of inner parts created later and of the round list while it is dropped
@@ -121,6 +63,71 @@ frmMain::frmMain(const Services &services, QWidget *parent)
 
     fitCaptions();
     Form_Load();
+}
+
+QToolButton *frmMain::addButton(const char *name, const QString &caption, const QString &tooltip,
+                                const QString &picture, qint32 left, qint32 top, qint32 width,
+                                qint32 operation)
+{
+    auto *b = new QToolButton(this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(caption);
+    b->setToolTip(tooltip);
+    b->setIcon(ButtonPicture(picture));
+    b->setIconSize(QSize(48, 48));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setGeometry(PxRect(left, top, width, kButtonHeight));
+    connect(b, &QToolButton::clicked, this, [this, operation] { FormOperation(operation); });
+    return b;
+}
+
+// Created in tab order.
+void frmMain::createControls()
+{
+    cmdRoundSetup
+        = addButton("cmdRoundSetup", tr("Rounds Setup"), tr("[F2] Add, Edit & Delete Rounds"),
+                    QStringLiteral("RoundSetup"), 0, 45, kButtonWidth, 1);
+    cmdTeamSetup
+        = addButton("cmdTeamSetup", tr("Teams Setup"), tr("[F3] Enter, Edit & Delete Teams"),
+                    QStringLiteral("TeamSetup"), 1575, 45, kButtonWidth, 2);
+
+    cboRounds = new ImageCombo(this);
+    cboRounds->setObjectName(QStringLiteral("cboRounds"));
+    cboRounds->setGeometry(PxRect(0, 1215, 3165, 390));
+
+    cmdResultsEntry
+        = addButton("cmdResultsEntry", tr("Enter Results"), tr("[F6] Enter Results for a Round"),
+                    QStringLiteral("ResultsEntry"), 0, 1665, 3165, 4);
+
+    chkShowAllRound = new QCheckBox(tr("Show All Rankings"), this);
+    chkShowAllRound->setObjectName(QStringLiteral("chkShowAllRound"));
+    chkShowAllRound->setGeometry(PxRect(0, 2880, 3120, 195));
+    chkShowAllRound->setChecked(false);
+
+    cmdViewResults = addButton("cmdViewResults", tr("View Round"), tr("View results in a Window"),
+                               QStringLiteral("ViewResults"), 0, 3150, kButtonWidth, 7);
+    cmdDisplayRound = addButton("cmdDisplayRound", tr("Show Round"),
+                                tr("[F7] Display Results for Selected Round"),
+                                QStringLiteral("DisplayRound"), 1575, 3150, kButtonWidth, 5);
+    cmdViewRankery
+        = addButton("cmdViewRankery", tr("View Rankery"), tr("View overall results in a Window"),
+                    QStringLiteral("ViewRankery"), 0, 4275, kButtonWidth, 8);
+    cmdDisplayRankery
+        = addButton("cmdDisplayRankery", tr("Show Rankery"), tr("[F8] Display Overall Results"),
+                    QStringLiteral("DisplayRankery"), 1575, 4275, kButtonWidth, 6);
+    cmdConfiguration
+        = addButton("cmdConfiguration", tr("Configuration"), tr("Application Configuration"),
+                    QStringLiteral("Configuration"), 0, 5400, kButtonWidth, 3);
+    cmdExit = addButton("cmdExit", tr("Exit Application"), tr("Exit Application"),
+                        QStringLiteral("Exit"), 1575, 5400, kButtonWidth, 14);
+    // The season's row, below the evening's own buttons.
+    cmdNewEvening = addButton("cmdNewEvening", tr("New Evening\u2026"),
+                              tr("Keep this evening for the season and start the next"),
+                              QStringLiteral("Add"), 0, 6525, kButtonWidth, 16);
+    cmdSeason
+        = addButton("cmdSeason", tr("Season"), tr("[F9] The season's standings over every evening"),
+                    QStringLiteral("DisplayRankery"), 1575, 6525, kButtonWidth, 15);
 }
 
 // Captions in a longer language may need wider buttons: the two columns

@@ -58,6 +58,11 @@ protected:
 
 private:
     void Form_Load();
+    void createControls();
+    // A button at left, top (twips) that runs operation of FormOperation.
+    QToolButton *addButton(const char *name, const QString &caption, const QString &tooltip,
+                           const QString &picture, qint32 left, qint32 top, qint32 width,
+                           qint32 operation);
     void fitCaptions();
     bool NeedsSelectedRound();
     // Modes 3 and 4 of the launcher; a failure is told in a box.

@@ -80,6 +80,17 @@ frmSeason::frmSeason(const Services &services, QWidget *parent)
     lvStandings->addColumn(tr("Evenings"), 1100, Qt::AlignRight);
     lvStandings->addColumn(tr("Best place"), 1200, Qt::AlignRight);
 
+    CreateSameTeams();
+    CreateOutputs();
+
+    LayOut();
+    ConnectControls();
+    SetFirstControl(lvEvenings);
+}
+
+// The names that may be one team, and the buttons that settle them.
+void frmSeason::CreateSameTeams()
+{
     lvSameTeams = new ListView(this);
     lvSameTeams->setObjectName(QStringLiteral("lvSameTeams"));
     lvSameTeams->addColumn(tr("Team"), 2400);
@@ -90,7 +101,11 @@ frmSeason::frmSeason(const Services &services, QWidget *parent)
     cmdKeepApart = button(tr("Keep Apart"), "cmdKeepApart", this);
     cmdUndo = button(tr("Undo"), "cmdUndo", this);
     cmdUndo->setToolTip(tr("Takes the last merge or keep-apart back"));
+}
 
+// The board, paper and CSV outputs, the end and the status line.
+void frmSeason::CreateOutputs()
+{
     chkShowAll = new QCheckBox(tr("Show All Rankings"), this);
     chkShowAll->setObjectName(QStringLiteral("chkShowAll"));
     cmdBoard = button(tr("Show on Board"), "cmdBoard", this);
@@ -102,10 +117,6 @@ frmSeason::frmSeason(const Services &services, QWidget *parent)
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setTextFormat(Qt::PlainText);
     lblStatus->setWordWrap(true);
-
-    LayOut();
-    ConnectControls();
-    SetFirstControl(lvEvenings);
 }
 
 void frmSeason::LayOut()

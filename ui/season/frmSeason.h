@@ -64,6 +64,8 @@ protected:
     bool KeyPress(int charCode) override; // Escape closes
 
 private:
+    void CreateSameTeams();
+    void CreateOutputs();
     void LayOut();
     void ConnectControls();
     void ListEvenings();
