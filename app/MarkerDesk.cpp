@@ -19,6 +19,16 @@
 
 namespace rankery::app {
 
+struct MarkerDesk::ScoreRequest
+{
+    QString round;
+    QString team;
+    QString score;
+    std::optional<QString> answer; // the team's answer in a tie-break round
+    bool joker = false;
+    bool replace = false; // the marker has been asked and replaces a stored score
+};
+
 namespace {
 
 const QString Laptop = QStringLiteral("laptop");
@@ -153,10 +163,10 @@ DeskAnswer MarkerDesk::Quiz(const QString &markerName)
                                        {QStringLiteral("texts"), live::MarkPageTexts()}}};
 }
 
-DeskAnswer MarkerDesk::Score(const QString &markerId, const QJsonObject &body)
+std::optional<MarkerDesk::ScoreRequest> MarkerDesk::ReadScoreRequest(const QJsonObject &body)
 {
-    const QJsonValue roundName = body.value(QStringLiteral("round"));
-    const QJsonValue teamName = body.value(QStringLiteral("team"));
+    const QJsonValue round = body.value(QStringLiteral("round"));
+    const QJsonValue team = body.value(QStringLiteral("team"));
     const QJsonValue score = body.value(QStringLiteral("score"));
     const QJsonValue answer = body.value(QStringLiteral("answer"));
     const QJsonValue joker = body.value(QStringLiteral("joker"));
@@ -167,23 +177,39 @@ DeskAnswer MarkerDesk::Score(const QString &markerId, const QJsonObject &body)
     const auto optionalText = [](const QJsonValue &value) {
         return value.isUndefined() || value.isNull() || value.isString();
     };
-    if (!roundName.isString() || !teamName.isString() || !optionalText(score)
-        || !optionalText(answer) || !optionalBool(joker) || !optionalBool(replace))
+    if (!round.isString() || !team.isString() || !optionalText(score) || !optionalText(answer)
+        || !optionalBool(joker) || !optionalBool(replace))
+        return std::nullopt;
+    return ScoreRequest{.round = round.toString(),
+                        .team = team.toString(),
+                        .score = score.toString(),
+                        .answer
+                        = answer.isString() ? std::optional(answer.toString()) : std::nullopt,
+                        .joker = joker.toBool(),
+                        .replace = replace.toBool()};
+}
+
+DeskAnswer MarkerDesk::Score(const QString &markerId, const QJsonObject &body)
+{
+    const std::optional<ScoreRequest> request = ReadScoreRequest(body);
+    if (!request)
         return Message(400, QCoreApplication::translate(
                                 "MarkerDesk", "A score needs \"round\" and \"team\" as text, "
                                               "\"score\" or \"answer\" as text, and \"joker\" and "
                                               "\"replace\" as true or false."));
 
-    const auto round = Named(data::RoundDAO(m_db).GetRoundList(), roundName.toString(),
+    const auto round = Named(data::RoundDAO(m_db).GetRoundList(), request->round,
                              [](const data::Round &r) { return r.RoundName; });
     if (!round)
-        return Message(404, QCoreApplication::translate("MarkerDesk", "There is no round %1.")
-                                .arg(roundName.toString()));
-    const auto team = Named(data::TeamDAO(m_db).GetTeamList(), teamName.toString(),
+        return Message(
+            404,
+            QCoreApplication::translate("MarkerDesk", "There is no round %1.").arg(request->round));
+    const auto team = Named(data::TeamDAO(m_db).GetTeamList(), request->team,
                             [](const data::Team &t) { return t.TeamName; });
     if (!team)
-        return Message(404, QCoreApplication::translate("MarkerDesk", "There is no team %1.")
-                                .arg(teamName.toString()));
+        return Message(
+            404,
+            QCoreApplication::translate("MarkerDesk", "There is no team %1.").arg(request->team));
 
     const auto stored = data::ResultDAO(m_db).GetResultList(round->RoundID, team->TeamID);
     if (!stored)
@@ -191,7 +217,7 @@ DeskAnswer MarkerDesk::Score(const QString &markerId, const QJsonObject &body)
                                 .arg(m_db.LastFailureCause()));
     const std::shared_ptr<data::Result> before
         = stored->elements().empty() ? nullptr : stored->elements().back();
-    if (before && !replace.toBool()) {
+    if (before && !request->replace) {
         return DeskAnswer{
             409,
             QJsonObject{{QStringLiteral("stored"),
@@ -199,23 +225,28 @@ DeskAnswer MarkerDesk::Score(const QString &markerId, const QJsonObject &body)
                         {QStringLiteral("joker"), before->Joker == 1},
                         {QStringLiteral("by"), EnteredBy(MarkerNames(m_db), before->MarkerID)}}};
     }
+    return Save(markerId, *request, *round, *team, before.get());
+}
 
+DeskAnswer MarkerDesk::Save(const QString &markerId, const ScoreRequest &request,
+                            const data::Round &round, const data::Team &team,
+                            const data::Result *before)
+{
     // A tie-break round takes the team's answer; no Joker doubles it.
-    const QString typed
-        = round->TieBreak && answer.isString() ? answer.toString() : score.toString();
+    const QString typed = round.TieBreak && request.answer ? *request.answer : request.score;
     const data::CheckedScore checked = data::ScoreEntry::Check(
-        typed, data::ScoreRules{round->MaxScore, round->TieBreak, m_db.Quiz().rules.scale});
+        typed, data::ScoreRules{round.MaxScore, round.TieBreak, m_db.Quiz().rules.scale});
     if (!checked.accepted())
         return Message(422, checked.refusal);
-    const bool played = joker.toBool() && !round->TieBreak;
+    const bool played = request.joker && !round.TieBreak;
     data::ScoreEntry entry(m_db, m_evening);
     if (played) {
-        const QString jokerRound = entry.JokerPlayedIn(team->TeamID, round->RoundID);
+        const QString jokerRound = entry.JokerPlayedIn(team.TeamID, round.RoundID);
         if (!jokerRound.isEmpty())
-            return Message(422, data::ScoreEntry::JokerPlayedText(team->TeamName, jokerRound));
+            return Message(422, data::ScoreEntry::JokerPlayedText(team.TeamName, jokerRound));
     }
     switch (
-        entry.Save({round->RoundID, team->TeamID, before ? before->ResultID : QString(), markerId},
+        entry.Save({round.RoundID, team.TeamID, before ? before->ResultID : QString(), markerId},
                    checked.units, played, {})) {
     case data::ScoreEntry::Outcome::Saved: break;
     case data::ScoreEntry::Outcome::Declined:
@@ -223,7 +254,7 @@ DeskAnswer MarkerDesk::Score(const QString &markerId, const QJsonObject &body)
             409, QCoreApplication::translate("MarkerDesk",
                                              "The result of %1 in %2 that Rankery.MDB holds cannot "
                                              "be read: only the host can replace it.")
-                     .arg(team->TeamName, round->RoundName));
+                     .arg(team.TeamName, round.RoundName));
     case data::ScoreEntry::Outcome::Failed:
         return Message(500, QCoreApplication::translate("MarkerDesk", "The score was not saved: %1")
                                 .arg(m_db.LastFailureCause()));

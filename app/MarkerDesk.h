@@ -4,10 +4,14 @@
 #include <QJsonObject>
 
 #include <functional>
+#include <optional>
 
 namespace rankery::data {
 class DBObject;
 struct Evening;
+struct Result;
+struct Round;
+struct Team;
 } // namespace rankery::data
 
 namespace rankery::app {
@@ -38,8 +42,16 @@ public:
     std::function<void()> saved;
 
 private:
+    struct ScoreRequest;
+
     DeskAnswer Quiz(const QString &markerName);
+    // A score as a marker's phone sends it; an absent joker or replace is
+    // false, an absent score empty. Nothing when a field has the wrong type.
+    static std::optional<ScoreRequest> ReadScoreRequest(const QJsonObject &body);
     DeskAnswer Score(const QString &markerId, const QJsonObject &body);
+    // The checked score saved as the round and team's result, in place of before.
+    DeskAnswer Save(const QString &markerId, const ScoreRequest &request, const data::Round &round,
+                    const data::Team &team, const data::Result *before);
 
     data::DBObject &m_db;
     data::Evening &m_evening;
