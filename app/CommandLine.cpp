@@ -78,112 +78,164 @@ int exportCsv(data::DBObject &database, const QString &file, const QString &roun
     return 0;
 }
 
+QString noValue(const QString &option)
+{
+    return QCoreApplication::translate("CommandLine", "%1 takes no value").arg(option);
+}
+
+QString needsValue(const QString &option)
+{
+    return QCoreApplication::translate("CommandLine", "%1 needs a value").arg(option);
+}
+
+QString oneAction()
+{
+    return QCoreApplication::translate("CommandLine", "give one action, once");
+}
+
+// Reads the arguments one option at a time into a command line. Each step
+// answers the command line to end with (help, version or a wrong one), or
+// nothing to go on with the next argument.
+class ArgumentReader
+{
+public:
+    explicit ArgumentReader(const QStringList &arguments)
+        : m_arguments(arguments)
+    {
+    }
+
+    CommandLine Read()
+    {
+        for (m_index = 0; m_index < m_arguments.size(); ++m_index) {
+            split(m_arguments[m_index]);
+            if (std::optional<CommandLine> ended = step())
+                return *ended;
+        }
+        if (m_roundGiven && m_line.action != Action::ExportCsv)
+            return wrong(
+                QCoreApplication::translate("CommandLine", "--round goes with --export-csv"));
+        return m_line;
+    }
+
+private:
+    // "--name=value" gives its value with it; any other value is the next argument.
+    void split(const QString &argument)
+    {
+        m_option = argument;
+        m_value.reset();
+        if (!m_option.startsWith(QLatin1String("--")))
+            return;
+        const qsizetype equals = m_option.indexOf(QLatin1Char('='));
+        if (equals > 0) {
+            m_value = m_option.mid(equals + 1);
+            m_option.truncate(equals);
+        }
+    }
+
+    std::optional<QString> takeValue()
+    {
+        if (m_value)
+            return m_value;
+        if (m_index + 1 < m_arguments.size())
+            return m_arguments[++m_index];
+        return std::nullopt;
+    }
+
+    bool setAction(Action action)
+    {
+        if (m_line.action != Action::Windows && m_line.action != action)
+            return false;
+        m_line.action = action;
+        return true;
+    }
+
+    bool is(const char *name) const { return m_option == QLatin1String(name); }
+
+    std::optional<CommandLine> step()
+    {
+        if (is("--help") || is("-h") || is("--version") || is("-v")) {
+            if (m_value)
+                return wrong(noValue(m_option));
+            return CommandLine{
+                is("--help") || is("-h") ? Action::Help : Action::Version, {}, {}, {}, {}};
+        }
+        if (is("--import-teams") || is("--export-csv") || is("--round"))
+            return fileOrRound();
+        if (is("--new-evening")) {
+            if (m_value)
+                return wrong(noValue(m_option));
+            if (!setAction(Action::NewEvening))
+                return wrong(oneAction());
+            return std::nullopt;
+        }
+        if (is("--season-csv")) {
+            const std::optional<QString> given = takeValue();
+            if (!given || given->isEmpty())
+                return wrong(needsValue(m_option));
+            if (!setAction(Action::SeasonCsv) || !m_line.file.isEmpty())
+                return wrong(oneAction());
+            m_line.file = *given;
+            return std::nullopt;
+        }
+        if (is("--marker-link") || is("--remove-marker"))
+            return marker();
+        const QString &argument = m_arguments[m_index];
+        if (m_option.startsWith(QLatin1Char('-')))
+            return wrong(
+                QCoreApplication::translate("CommandLine", "unknown option %1").arg(argument));
+        return wrong(
+            QCoreApplication::translate("CommandLine", "unexpected argument %1").arg(argument));
+    }
+
+    // --import-teams FILE, --export-csv FILE, --round NAME.
+    std::optional<CommandLine> fileOrRound()
+    {
+        const std::optional<QString> given = takeValue();
+        if (!given || given->isEmpty())
+            return wrong(needsValue(m_option));
+        if (is("--round")) {
+            if (m_roundGiven)
+                return wrong(QCoreApplication::translate("CommandLine", "--round is given twice"));
+            m_roundGiven = true;
+            m_line.round = *given;
+            return std::nullopt;
+        }
+        const Action action = is("--import-teams") ? Action::ImportTeams : Action::ExportCsv;
+        if (m_line.action == Action::NewEvening || m_line.action == Action::SeasonCsv)
+            return wrong(oneAction());
+        if (!setAction(action) || !m_line.file.isEmpty())
+            return wrong(QCoreApplication::translate(
+                "CommandLine", "give one of --import-teams and --export-csv, once"));
+        m_line.file = *given;
+        return std::nullopt;
+    }
+
+    // --marker-link NAME, --remove-marker NAME.
+    std::optional<CommandLine> marker()
+    {
+        const std::optional<QString> given = takeValue();
+        if (!given || given->trimmed().isEmpty())
+            return wrong(needsValue(m_option));
+        if (!setAction(is("--marker-link") ? Action::MarkerLink : Action::RemoveMarker)
+            || !m_line.file.isEmpty() || !m_line.marker.isEmpty())
+            return wrong(oneAction());
+        m_line.marker = *given;
+        return std::nullopt;
+    }
+
+    const QStringList &m_arguments;
+    qsizetype m_index = 0;
+    QString m_option; // the argument, without its "=value"
+    std::optional<QString> m_value; // given after "="
+    CommandLine m_line;
+    bool m_roundGiven = false;
+};
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList &arguments)
 {
-    CommandLine line;
-    bool roundGiven = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        QString option = arguments[i];
-        std::optional<QString> value;
-        if (option.startsWith(QLatin1String("--"))) {
-            const qsizetype equals = option.indexOf(QLatin1Char('='));
-            if (equals > 0) {
-                value = option.mid(equals + 1);
-                option.truncate(equals);
-            }
-        }
-        const auto takeValue = [&]() -> std::optional<QString> {
-            if (value)
-                return value;
-            if (i + 1 < arguments.size())
-                return arguments[++i];
-            return std::nullopt;
-        };
-        const auto setAction = [&](Action action) {
-            if (line.action != Action::Windows && line.action != action)
-                return false;
-            line.action = action;
-            return true;
-        };
-
-        if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
-            if (value)
-                return wrong(
-                    QCoreApplication::translate("CommandLine", "%1 takes no value").arg(option));
-            return CommandLine{Action::Help, {}, {}, {}, {}};
-        }
-        if (option == QLatin1String("--version") || option == QLatin1String("-v")) {
-            if (value)
-                return wrong(
-                    QCoreApplication::translate("CommandLine", "%1 takes no value").arg(option));
-            return CommandLine{Action::Version, {}, {}, {}, {}};
-        }
-        if (option == QLatin1String("--import-teams") || option == QLatin1String("--export-csv")
-            || option == QLatin1String("--round")) {
-            const std::optional<QString> given = takeValue();
-            if (!given || given->isEmpty())
-                return wrong(
-                    QCoreApplication::translate("CommandLine", "%1 needs a value").arg(option));
-            if (option == QLatin1String("--round")) {
-                if (roundGiven)
-                    return wrong(
-                        QCoreApplication::translate("CommandLine", "--round is given twice"));
-                roundGiven = true;
-                line.round = *given;
-                continue;
-            }
-            const Action action = option == QLatin1String("--import-teams") ? Action::ImportTeams
-                                                                            : Action::ExportCsv;
-            if (line.action == Action::NewEvening || line.action == Action::SeasonCsv)
-                return wrong(QCoreApplication::translate("CommandLine", "give one action, once"));
-            if (!setAction(action) || !line.file.isEmpty())
-                return wrong(QCoreApplication::translate(
-                    "CommandLine", "give one of --import-teams and --export-csv, once"));
-            line.file = *given;
-            continue;
-        }
-        if (option == QLatin1String("--new-evening")) {
-            if (value)
-                return wrong(
-                    QCoreApplication::translate("CommandLine", "%1 takes no value").arg(option));
-            if (!setAction(Action::NewEvening))
-                return wrong(QCoreApplication::translate("CommandLine", "give one action, once"));
-            continue;
-        }
-        if (option == QLatin1String("--season-csv")) {
-            const std::optional<QString> given = takeValue();
-            if (!given || given->isEmpty())
-                return wrong(
-                    QCoreApplication::translate("CommandLine", "%1 needs a value").arg(option));
-            if (!setAction(Action::SeasonCsv) || !line.file.isEmpty())
-                return wrong(QCoreApplication::translate("CommandLine", "give one action, once"));
-            line.file = *given;
-            continue;
-        }
-        if (option == QLatin1String("--marker-link")
-            || option == QLatin1String("--remove-marker")) {
-            const std::optional<QString> given = takeValue();
-            if (!given || given->trimmed().isEmpty())
-                return wrong(
-                    QCoreApplication::translate("CommandLine", "%1 needs a value").arg(option));
-            if (!setAction(option == QLatin1String("--marker-link") ? Action::MarkerLink
-                                                                    : Action::RemoveMarker)
-                || !line.file.isEmpty() || !line.marker.isEmpty())
-                return wrong(QCoreApplication::translate("CommandLine", "give one action, once"));
-            line.marker = *given;
-            continue;
-        }
-        if (option.startsWith(QLatin1Char('-')))
-            return wrong(
-                QCoreApplication::translate("CommandLine", "unknown option %1").arg(arguments[i]));
-        return wrong(
-            QCoreApplication::translate("CommandLine", "unexpected argument %1").arg(arguments[i]));
-    }
-    if (roundGiven && line.action != Action::ExportCsv)
-        return wrong(QCoreApplication::translate("CommandLine", "--round goes with --export-csv"));
-    return line;
+    return ArgumentReader(arguments).Read();
 }
 
 QString UsageText()
