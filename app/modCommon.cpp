@@ -90,6 +90,68 @@ void tellAdjustedSettings()
                         QStringLiteral("Rankery"));
 }
 
+// The folder is the program's alone while it runs. A program already
+// running there is asked to come forward and this process ends; false, told
+// on standard error, when the folder cannot be had or that program did not
+// answer.
+bool lockFolder(ui::Windows &windows, const QString &programFolder)
+{
+    data::DBObject &database = windows.services().database;
+    const std::optional<FolderLock> lock
+        = support::trap({"Main", Component}, std::optional<FolderLock>(),
+                        [&] { return std::optional(LockProgramFolder(programFolder)); });
+    if (!lock) {
+        TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "use program folder"), programFolder,
+                         windows.services().log);
+        return false;
+    }
+    if (*lock == FolderLock::Taken) {
+        if (AskToComeForward(programFolder)) {
+            std::fprintf(stderr, "Rankery: %s\n",
+                         qPrintable(QCoreApplication::translate(
+                                        "modCommon",
+                                        "Rankery is already running in %1: its window is in front")
+                                        .arg(programFolder)));
+            std::fflush(stderr);
+            ExitApp(database);
+        }
+        TellStartFailure(QCoreApplication::translate(
+                             "modCommon", "Rankery is already running in %1, but it did not answer "
+                                          "within 2 seconds. End it, or wait for it, and start "
+                                          "Rankery again.")
+                             .arg(programFolder));
+        return false;
+    }
+    return true;
+}
+
+// The splash, then the main window, and the live page once that shows.
+bool showWindows(ui::Windows &windows, live::LiveService &live, bool showSplash)
+{
+    return support::trap({"Main", Component}, false, [&] {
+        support::SetDocumentOpener(&openWithDesktop);
+        // The main window is built and filled while the splash is on the
+        // screen, and shown the moment the splash ends. Keys typed at the
+        // splash are not passed on: the splash has the keyboard and ignores
+        // them.
+        const auto showMainWindow = [&windows, &live] {
+            if (ui::frmMain *window = windows.form<ui::frmMain>().get()) {
+                window->show();
+                // A refused port is reported over the main window.
+                ApplyLivePage(live, windows.services().settings);
+                tellAdjustedSettings();
+            }
+        };
+        const bool splashShown = showSplash && ShowSplash(windows, showMainWindow);
+        // Set after the splash is up, which needs no icon.
+        QApplication::setWindowIcon(QIcon(ui::Picture(QStringLiteral("Program"))));
+        windows.form<ui::frmMain>().load();
+        if (!splashShown)
+            showMainWindow();
+        return true;
+    });
+}
+
 } // namespace
 
 bool Main(Program &program, ui::Windows &windows)
@@ -116,58 +178,13 @@ bool Main(ui::Windows &windows, live::LiveService &live, const QString &programF
             entry->ShowStoredScores();
         ShowSavedScores(windows);
     });
-    const std::optional<FolderLock> lock
-        = support::trap({"Main", Component}, std::optional<FolderLock>(),
-                        [&] { return std::optional(LockProgramFolder(programFolder)); });
-    if (!lock) {
-        TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "use program folder"), programFolder,
-                         windows.services().log);
+    if (!lockFolder(windows, programFolder))
         return showStartFailure();
-    }
-    if (*lock == FolderLock::Taken) {
-        if (AskToComeForward(programFolder)) {
-            std::fprintf(stderr, "Rankery: %s\n",
-                         qPrintable(QCoreApplication::translate(
-                                        "modCommon",
-                                        "Rankery is already running in %1: its window is in front")
-                                        .arg(programFolder)));
-            std::fflush(stderr);
-            ExitApp(database);
-        }
-        TellStartFailure(QCoreApplication::translate(
-                             "modCommon", "Rankery is already running in %1, but it did not answer "
-                                          "within 2 seconds. End it, or wait for it, and start "
-                                          "Rankery again.")
-                             .arg(programFolder));
-        return showStartFailure();
-    }
     if (!OpenProgramFolder(database, windows.services().log, programFolder,
                            windows.services().settings))
         return showStartFailure();
     answerSecondStarts(windows, programFolder);
-    return support::trap({"Main", Component}, false, [&] {
-        support::SetDocumentOpener(&openWithDesktop);
-        // The main window is built and filled while the splash is on the
-        // screen, and shown the moment the splash ends. Keys typed at the
-        // splash are not passed on: the splash has the keyboard and ignores
-        // them.
-        const auto showMainWindow = [&windows, &live] {
-            if (ui::frmMain *window = windows.form<ui::frmMain>().get()) {
-                window->show();
-                ApplyLivePage(
-                    live,
-                    windows.services().settings); // a refused port is reported over the main window
-                tellAdjustedSettings();
-            }
-        };
-        const bool splashShown = showSplash && ShowSplash(windows, showMainWindow);
-        // Set after the splash is up, which needs no icon.
-        QApplication::setWindowIcon(QIcon(ui::Picture(QStringLiteral("Program"))));
-        windows.form<ui::frmMain>().load();
-        if (!splashShown)
-            showMainWindow();
-        return true;
-    });
+    return showWindows(windows, live, showSplash);
 }
 
 void ExitApp(data::DBObject &database)
