@@ -54,12 +54,12 @@ int importTeams(data::DBObject &database, const support::Logging &log, const QSt
                         : QCoreApplication::translate("CommandLine", "cannot read %1: %2")
                               .arg(file, reason));
     const auto plan = data::TeamImport::PlanImport(database, *names);
-    const auto added = plan ? data::TeamImport::AddTeams(database, plan->New) : std::nullopt;
+    const auto added = plan ? data::TeamImport::AddNames(database, plan->New) : std::nullopt;
     if (!added || !data::TeamImport::ApplyTableNumbers(database, file))
         return fail(QCoreApplication::translate("CommandLine", "cannot add the teams: %1")
                         .arg(database.LastFailureCause().isEmpty() ? log.MessageText()
                                                                    : database.LastFailureCause()));
-    print(stdout, data::TeamImport::CountsText(static_cast<qint32>(added->size()),
+    print(stdout, data::TeamImport::CountsText(static_cast<qint32>(*added),
                                                static_cast<qint32>(plan->Present.size()))
                       + QLatin1Char('\n'));
     return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -11,6 +12,10 @@
 namespace rankery::data {
 
 QString NewIdentifier(); // a fresh 26-digit identifier (support::Utilities::GenerateUnique)
+// count fresh identifiers of one instant, after one another in their order
+// (support::Utilities::GenerateUniques), IdentifierLength ASCII digits each.
+QByteArray NewIdentifiers(qsizetype count);
+inline constexpr int IdentifierLength = 26;
 
 struct Round
 {

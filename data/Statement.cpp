@@ -62,6 +62,16 @@ Statement &Statement::Bind(int position, const QString &text)
     return *this;
 }
 
+Statement &Statement::BindKept(int position, QByteArrayView utf8)
+{
+    const int code
+        = sqlite3_bind_text(m_statement.get(), position, utf8.isEmpty() ? "" : utf8.data(),
+                            static_cast<int>(utf8.size()), SQLITE_STATIC);
+    if (code != SQLITE_OK)
+        RaiseEngineFailure(sqlite3_db_handle(m_statement.get()), code);
+    return *this;
+}
+
 Statement &Statement::Bind(int position, qint64 number)
 {
     const int code = sqlite3_bind_int64(m_statement.get(), position, number);

@@ -2,6 +2,7 @@
 
 #include "data/Field.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -29,6 +30,9 @@ public:
     // Parameters count from 1. Empty text is bound as empty text, never as null.
     Statement &Bind(int position, const QString &text);
     Statement &Bind(int position, qint64 number);
+    // UTF-8 text that the caller keeps, unchanged, until the statement has
+    // run or other values are bound: SQLite reads it in place, uncopied.
+    Statement &BindKept(int position, QByteArrayView utf8);
 
     // Runs a statement that returns no rows, then makes it ready for the
     // next values; the number of rows it changed.

@@ -10,12 +10,28 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSet>
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <memory>
 
 namespace rankery::data {
 
 namespace {
 
 constexpr const char *Component = "TeamImport";
+
+// Rows a statement of the import inserts at once.
+constexpr qsizetype RowsPerInsert = 64;
+
+// "INSERT INTO Teams (TeamID,TeamName) VALUES (?,?),(?,?)..." for rows rows.
+QString insertText(qsizetype rows)
+{
+    QString text = QStringLiteral("INSERT INTO Teams (TeamID,TeamName) VALUES (?,?)");
+    for (qsizetype row = 1; row < rows; ++row)
+        text += QLatin1String(",(?,?)");
+    return text;
+}
 
 // Letter case ignored beyond ASCII as well: "ÄRGER" and "ärger" are one name.
 QString sameNameKey(const QString &name)
@@ -64,31 +80,83 @@ std::optional<std::vector<Team>> TeamImport::AddTeams(DBObject &db, const QStrin
 {
     using Added = std::optional<std::vector<Team>>;
     return support::trap({"AddTeams", Component}, Added(), [&] {
-        // One transaction: a file of many names is added at once, and a
-        // failure half-way leaves no part of it behind.
-        const auto transaction = db.BeginTransaction();
-        if (!transaction)
-            return Added();
-        // One statement for every name: parsing the text once per team cost
-        // more than the insert itself.
-        const auto insert = db.PrepareStatement(
-            QStringLiteral("INSERT INTO Teams (TeamID,TeamName) VALUES (?1,?2)"));
-        if (!insert)
+        const std::optional<QByteArray> identifiers = insertTeams(db, names);
+        if (!identifiers)
             return Added();
         std::vector<Team> added;
         added.reserve(static_cast<std::size_t>(names.size()));
-        for (const QString &name : names) {
-            Team team;
-            team.TeamName = name;
-            insert->Bind(1, team.TeamID).Bind(2, team.TeamName);
-            if (!db.Run(*insert))
-                return Added();
-            team.IsSerial = true;
-            added.push_back(std::move(team));
-        }
-        transaction->Commit();
+        for (qsizetype i = 0; i < names.size(); ++i)
+            added.push_back(
+                Team{.TeamName = names[i],
+                     .TeamID = QString::fromLatin1(identifiers->constData() + i * IdentifierLength,
+                                                   IdentifierLength),
+                     .IsSerial = true,
+                     .TableNumber = std::nullopt});
         return Added(std::move(added));
     });
+}
+
+std::optional<qsizetype> TeamImport::AddNames(DBObject &db, const QStringList &names)
+{
+    using Count = std::optional<qsizetype>;
+    return support::trap({"AddTeams", Component}, Count(),
+                         [&] { return insertTeams(db, names) ? Count(names.size()) : Count(); });
+}
+
+std::optional<QByteArray> TeamImport::insertTeams(DBObject &db, const QStringList &names)
+{
+    // One transaction: a file of many names is added at once, and a failure
+    // half-way leaves no part of it behind.
+    const auto transaction = db.BeginTransaction();
+    if (!transaction)
+        return std::nullopt;
+    // The identifiers of one instant, in the order of the names.
+    QByteArray identifiers = NewIdentifiers(names.size());
+    if (identifiers.size() != names.size() * IdentifierLength)
+        return std::nullopt;
+    // Rows by the block: each statement's start then comes once for many
+    // names, which for one name a statement was half the time of a large
+    // import. The last names go in a statement of their own size.
+    const qsizetype blocks = names.size() / RowsPerInsert * RowsPerInsert;
+    std::unique_ptr<Statement> block;
+    std::unique_ptr<Statement> rest;
+    if (blocks > 0 && !(block = db.PrepareStatement(insertText(RowsPerInsert))))
+        return std::nullopt;
+    if (names.size() > blocks && !(rest = db.PrepareStatement(insertText(names.size() - blocks))))
+        return std::nullopt;
+    // Each block's names as UTF-8 in one buffer that lives while it runs.
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    std::vector<char> text;
+    std::vector<qsizetype> ends(RowsPerInsert);
+    for (qsizetype first = 0; first < names.size(); first += RowsPerInsert) {
+        const qsizetype rows = std::min(RowsPerInsert, names.size() - first);
+        qsizetype needed = 0;
+        for (qsizetype k = 0; k < rows; ++k)
+            needed += utf8.requiredSpace(names[first + k].size());
+        if (text.size() < static_cast<std::size_t>(needed))
+            text.resize(static_cast<std::size_t>(needed));
+        char *end = text.data();
+        for (qsizetype k = 0; k < rows; ++k) {
+            end = utf8.appendToBuffer(end, names[first + k]);
+            ends[static_cast<std::size_t>(k)] = end - text.data();
+        }
+        Statement &insert = first < blocks ? *block : *rest;
+        qsizetype start = 0;
+        for (qsizetype k = 0; k < rows; ++k) {
+            const int position = static_cast<int>(2 * k + 1);
+            const qsizetype stop = ends[static_cast<std::size_t>(k)];
+            insert
+                .BindKept(position,
+                          QByteArrayView(identifiers.constData() + (first + k) * IdentifierLength,
+                                         IdentifierLength))
+                .BindKept(position + 1, QByteArrayView(text.data() + start, stop - start));
+            start = stop;
+        }
+        if (!db.Run(insert))
+            return std::nullopt;
+    }
+    transaction->Commit();
+    return identifiers;
 }
 
 bool TeamImport::ApplyTableNumbers(DBObject &db, const QString &fileName)

@@ -34,6 +34,8 @@ public:
     // Adds a team for every name, all or none: nothing (reported, and no
     // team added) on failure.
     static std::optional<std::vector<Team>> AddTeams(DBObject &db, const QStringList &names);
+    // The same for a caller that needs only how many were added.
+    static std::optional<qsizetype> AddNames(DBObject &db, const QStringList &names);
 
     // The table numbers of a CSV team file (support::TableNumbersFromFile)
     // given to the teams of those names, new or not; a file that gives none
@@ -44,6 +46,12 @@ public:
 
     // "3 teams added, 1 skipped.": what the window and the command line say.
     static QString CountsText(qint32 added, qint32 skipped);
+
+private:
+    // Inserts the teams in one transaction; their identifiers, one after
+    // another (IdentifierLength each), or nothing when no team was added
+    // (reported).
+    static std::optional<QByteArray> insertTeams(DBObject &db, const QStringList &names);
 };
 
 } // namespace rankery::data

@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
+#include <vector>
 
 namespace rankery::support {
 
@@ -326,71 +328,101 @@ bool Utilities::WriteSection(const QString &fileName, const QString &section,
     });
 }
 
+Utilities::UniqueInstant Utilities::readClock()
+{
+    // Asking for the local time stats the zone file on every call, which
+    // an import of many names would pay once per team. The offset is
+    // looked up again each minute, so a change to summer time shows.
+    const qint64 utcMs = QDateTime::currentMSecsSinceEpoch();
+    if (m_zoneReadAtMs < 0 || utcMs - m_zoneReadAtMs >= ZoneRereadMs || utcMs < m_zoneReadAtMs) {
+        m_zoneOffsetMs = qint64(QDateTime::fromMSecsSinceEpoch(utcMs).offsetFromUtc()) * 1000;
+        m_zoneReadAtMs = utcMs;
+    }
+    const qint64 localMs = utcMs + m_zoneOffsetMs;
+    namespace chrono = std::chrono;
+    const chrono::sys_days day = chrono::floor<chrono::days>(
+        chrono::sys_time<chrono::milliseconds>(chrono::milliseconds(localMs)));
+    const chrono::year_month_day date(day);
+    const qint64 msOfDay
+        = localMs - chrono::duration_cast<chrono::milliseconds>(day.time_since_epoch()).count();
+    const qint64 seconds = msOfDay / 1000;
+    const qint64 hour = seconds / 3600;
+    const qint64 minute = seconds / 60 % 60;
+    const qint64 second = seconds % 60;
+
+    UniqueInstant instant;
+    char *end = instant.digits;
+    putDigits(end, static_cast<int>(date.year()), 4);
+    putDigits(end, static_cast<unsigned>(date.month()), 2);
+    putDigits(end, static_cast<unsigned>(date.day()), 2);
+    putDigits(end, hour, 2);
+    putDigits(end, minute, 2);
+    putDigits(end, second, 2);
+    // Cut, not rounded: a rounded .996 would read .00 of the same second
+    // and sort before the identifiers made earlier in it.
+    putDigits(end, msOfDay % 1000 / 10, 2);
+    // N = the time of day as hhmmss; R goes from 1 to N (1 at midnight).
+    instant.timeNumber = hour * 10000 + minute * 100 + second;
+    return instant;
+}
+
+// The digits written by hand: printf's formatting was a tenth of an import
+// of many names.
+void Utilities::putDigits(char *&end, qint64 value, int width)
+{
+    char *start = end;
+    end += width;
+    for (char *at = end; at != start; value /= 10)
+        *--at = static_cast<char>('0' + value % 10);
+}
+
+void Utilities::writeUnique(const UniqueInstant &instant, quint64 draw, char *text)
+{
+    m_counter = CheckedAdd(m_counter, 1);
+    // As QRandomGenerator::generateDouble makes a number in [0, 1) of a draw.
+    const double fraction = static_cast<double>(draw >> 11) * 0x1.0p-53;
+    const qint64 random
+        = instant.timeNumber == 0
+              ? 1
+              : static_cast<qint64>(fraction * static_cast<double>(instant.timeNumber)) + 1;
+    // At least five digits of counter and six of random number, as many as
+    // they need; the identifier is the first 26 of them all.
+    const auto digits = [](qint64 value, int least) {
+        int count = 1;
+        for (qint64 rest = value / 10; rest > 0; rest /= 10)
+            ++count;
+        return std::max(count, least);
+    };
+    char all[16 + 2 * 20];
+    std::copy(std::begin(instant.digits), std::end(instant.digits), all);
+    char *end = all + 16;
+    putDigits(end, m_counter, digits(m_counter, 5));
+    if (end - all < UniqueLength)
+        putDigits(end, random, digits(random, 6));
+    std::copy(all, all + UniqueLength, text);
+}
+
 QString Utilities::GenerateUnique()
 {
     return trap({"GenerateUnique", Component}, QString(), [&] {
-        // Asking for the local time stats the zone file on every call, which
-        // an import of many names would pay once per team. The offset is
-        // looked up again each minute, so a change to summer time shows.
-        const qint64 utcMs = QDateTime::currentMSecsSinceEpoch();
-        if (m_zoneReadAtMs < 0 || utcMs - m_zoneReadAtMs >= ZoneRereadMs
-            || utcMs < m_zoneReadAtMs) {
-            m_zoneOffsetMs = qint64(QDateTime::fromMSecsSinceEpoch(utcMs).offsetFromUtc()) * 1000;
-            m_zoneReadAtMs = utcMs;
-        }
-        const qint64 localMs = utcMs + m_zoneOffsetMs;
-        namespace chrono = std::chrono;
-        const chrono::sys_days day = chrono::floor<chrono::days>(
-            chrono::sys_time<chrono::milliseconds>(chrono::milliseconds(localMs)));
-        const chrono::year_month_day date(day);
-        const qint64 msOfDay
-            = localMs - chrono::duration_cast<chrono::milliseconds>(day.time_since_epoch()).count();
-        const qint64 seconds = msOfDay / 1000;
-        const qint64 hour = seconds / 3600;
-        const qint64 minute = seconds / 60 % 60;
-        const qint64 second = seconds % 60;
+        char text[UniqueLength];
+        writeUnique(readClock(), QRandomGenerator::global()->generate64(), text);
+        return QString::fromLatin1(text, UniqueLength);
+    });
+}
 
-        m_counter = CheckedAdd(m_counter, 1);
-
-        // N = the time of day as hhmmss; R from 1 to N (1 at midnight).
-        const qint64 timeNumber = hour * 10000 + minute * 100 + second;
-        const qint64 random = timeNumber == 0
-                                  ? 1
-                                  : static_cast<qint64>(QRandomGenerator::global()->generateDouble()
-                                                        * static_cast<double>(timeNumber))
-                                        + 1;
-
-        // The digits written by hand: printf's formatting was a tenth of an
-        // import of many names.
-        QString text(26 + 10, Qt::Uninitialized);
-        QChar *end = text.data();
-        const auto put = [&end](qint64 value, int width) {
-            QChar *start = end;
-            end += width;
-            for (QChar *at = end; at != start; value /= 10)
-                *--at = QChar(u'0' + static_cast<char16_t>(value % 10));
-        };
-        put(static_cast<int>(date.year()), 4);
-        put(static_cast<unsigned>(date.month()), 2);
-        put(static_cast<unsigned>(date.day()), 2);
-        put(hour, 2);
-        put(minute, 2);
-        put(second, 2);
-        // Cut, not rounded: a rounded .996 would read .00 of the same second
-        // and sort before the identifiers made earlier in it.
-        put(msOfDay % 1000 / 10, 2);
-        // At least five digits of counter and six of random number, as many
-        // as they need; the identifier is the first 26 of them all.
-        const auto digits = [](qint64 value, int least) {
-            int count = 1;
-            for (qint64 rest = value / 10; rest > 0; rest /= 10)
-                ++count;
-            return std::max(count, least);
-        };
-        put(m_counter, digits(m_counter, 5));
-        if (end - text.data() < 26)
-            put(random, digits(random, 6));
-        text.truncate(26);
+QByteArray Utilities::GenerateUniques(qsizetype count)
+{
+    return trap({"GenerateUniques", Component}, QByteArray(), [&] {
+        if (count <= 0)
+            return QByteArray();
+        std::vector<quint64> draws(static_cast<std::size_t>(count));
+        QRandomGenerator::global()->fillRange(draws.data(), count);
+        const UniqueInstant instant = readClock();
+        QByteArray text(count * UniqueLength, Qt::Uninitialized);
+        for (qsizetype i = 0; i < count; ++i)
+            writeUnique(instant, draws[static_cast<std::size_t>(i)],
+                        text.data() + i * UniqueLength);
         return text;
     });
 }

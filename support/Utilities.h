@@ -3,6 +3,7 @@
 #include "support/ItemPair.h"
 #include "support/ObjectMap.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
@@ -46,6 +47,13 @@ public:
     // 26 decimal digits: local date-time, hundredths, run counter, random
     // digits. One clock read each; the time zone is looked up once a minute.
     QString GenerateUnique();
+    static constexpr int UniqueLength = 26;
+    // count identifiers as that many calls of GenerateUnique make them, from
+    // one clock read: one instant, the counter going up by one for each, so
+    // they keep the order they are made in. The ASCII digits one after
+    // another, UniqueLength each; empty when count is not above 0 or on a
+    // failure (reported).
+    QByteArray GenerateUniques(qsizetype count);
     // Month names in the user's language.
     QString GetDateTime(qint32 mode);
     QString FormatDateTime(qint32 mode, const QString &dateTime);
@@ -64,6 +72,18 @@ public:
     bool OpenFile(const QString &fileName);
 
 private:
+    // The local date-time and hundredths of one clock read, and the time of
+    // day as the number hhmmss, which bounds the random part.
+    struct UniqueInstant
+    {
+        char digits[16];
+        qint64 timeNumber = 0;
+    };
+    UniqueInstant readClock();
+    // The next identifier of that instant, its random part from draw.
+    void writeUnique(const UniqueInstant &instant, quint64 draw, char *text);
+    static void putDigits(char *&end, qint64 value, int width);
+
     qint32 m_counter = 0;
     // Local time minus UTC, and the UTC time (ms) when it was last looked up.
     qint64 m_zoneOffsetMs = 0;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace rankery::test {
 namespace {
 
@@ -164,8 +166,55 @@ TEST_F(TeamImportTest, AddingIsAllOrNothing)
                        "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     EXPECT_FALSE(TeamImport::AddTeams(connection(), {"Alpha", "Bravo", "Delta", "Echo"}));
     EXPECT_EQ(count(QStringLiteral("Teams")), QStringLiteral("0"));
+    // Refused in a later statement than the first names went in with.
+    QStringList many;
+    for (int i = 1; i <= 200; ++i)
+        many << QStringLiteral("Squad %1").arg(i);
+    many.insert(150, QStringLiteral("Delta"));
+    EXPECT_FALSE(TeamImport::AddNames(connection(), many));
+    EXPECT_EQ(count(QStringLiteral("Teams")), QStringLiteral("0"));
     EXPECT_TRUE(TeamImport::AddTeams(connection(), {"Alpha", "Bravo"}));
     EXPECT_EQ(storedNames(), (QStringList{"Alpha", "Bravo"}));
+}
+
+// However many names, each goes in once, as given, with an identifier of 26
+// digits that follows the one before; the window is handed the same teams.
+TEST_F(TeamImportTest, EveryNameIsStoredOnceInOrder)
+{
+    qsizetype total = 0;
+    for (const int size : {0, 1, 63, 64, 65, 130}) {
+        SCOPED_TRACE(size);
+        QStringList names;
+        for (int i = 0; i < size; ++i)
+            names << (i % 3 == 0 ? QStringLiteral("Caf\u00e9 \U0001F98A %1.%2").arg(size).arg(i)
+                                 : QStringLiteral("Squad %1.%2").arg(size).arg(i));
+        const auto added = TeamImport::AddTeams(connection(), names);
+        ASSERT_TRUE(added);
+        ASSERT_EQ(added->size(), static_cast<std::size_t>(size));
+        total += size;
+        EXPECT_EQ(storedNames().mid(total - size), names);
+        const QStringList stored = query(QStringLiteral("SELECT group_concat(TeamID || '=' || "
+                                                        "TeamName, char(10)) FROM (SELECT * FROM "
+                                                        "Teams ORDER BY rowid)"))
+                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(stored.size(), total);
+        for (qsizetype i = 0; i < size; ++i) {
+            const data::Team &team = (*added)[static_cast<std::size_t>(i)];
+            EXPECT_EQ(stored[total - size + i], team.TeamID + QLatin1Char('=') + team.TeamName);
+            EXPECT_EQ(team.TeamName, names[i]);
+            EXPECT_TRUE(team.IsSerial);
+        }
+        for (qsizetype i = 0; i < total; ++i) {
+            const QString id = stored[i].section(QLatin1Char('='), 0, 0);
+            EXPECT_EQ(id.size(), 26);
+            EXPECT_TRUE(std::all_of(id.begin(), id.end(), [](QChar c) { return c.isDigit(); }));
+            if (i > 0) {
+                EXPECT_LT(stored[i - 1].section(QLatin1Char('='), 0, 0), id) << i;
+            }
+        }
+    }
+    EXPECT_EQ(TeamImport::AddNames(connection(), {QStringLiteral("Last")}), 1);
+    EXPECT_EQ(storedNames().back(), QStringLiteral("Last"));
 }
 
 TEST_F(TeamImportTest, TenThousandTeamsInOneStep)

@@ -277,6 +277,34 @@ TEST_F(UtilitiesTest, GenerateUniqueMakesDistinct26DigitIdentifiers)
     EXPECT_EQ(seen.size(), 1002);
 }
 
+// Many at once are those of one instant: the same date-time, the counter
+// shared with the single ones and going up, so they keep their order.
+TEST_F(UtilitiesTest, GenerateUniquesMakesManyOfOneInstantInOrder)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{26}$"));
+    EXPECT_TRUE(utilities().GenerateUniques(0).isEmpty());
+    const QString before = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    const QString first = utilities().GenerateUnique();
+    const QByteArray many = utilities().GenerateUniques(5000);
+    const QString last = utilities().GenerateUnique();
+    const QString after = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    ASSERT_EQ(many.size(), 5000 * Utilities::UniqueLength);
+    QString previous = first;
+    for (int i = 0; i < 5000; ++i) {
+        const QString id
+            = QString::fromLatin1(many.mid(i * Utilities::UniqueLength, Utilities::UniqueLength));
+        ASSERT_TRUE(digits.match(id).hasMatch()) << id.toStdString();
+        ASSERT_EQ(id.left(16), QString::fromLatin1(many.left(16))) << "one instant";
+        ASSERT_EQ(id.mid(16, 5), QStringLiteral("%1").arg(i + 2, 5, 10, QLatin1Char('0')));
+        ASSERT_GT(id, previous) << i;
+        previous = id;
+    }
+    EXPECT_GE(previous.left(14), before);
+    EXPECT_LE(previous.left(14), after);
+    EXPECT_EQ(last.mid(16, 5), QStringLiteral("05002"));
+    EXPECT_GT(last, previous);
+}
+
 // The digits are the local time, also in a zone with a quarter-hour
 // offset, and they keep the order in which they were made.
 TEST_F(UtilitiesTest, GenerateUniqueGivesLocalTimeInOrder)
