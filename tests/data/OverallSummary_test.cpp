@@ -106,8 +106,8 @@ class OverallSummaryTest : public DataFixture
 protected:
     void TearDown() override
     {
-        AppSettings().HalfPoints = 0;
-        AppSettings().Ranking = QStringLiteral("dense");
+        settings().HalfPoints = 0;
+        settings().Ranking = QStringLiteral("dense");
         followSettings();
         DataFixture::TearDown();
     }
@@ -126,9 +126,8 @@ protected:
     // a random order in the file.
     void makeQuiz(const Quiz &quiz)
     {
-        AppSettings().HalfPoints = quiz.halfPoints ? 1 : 0;
-        AppSettings().Ranking
-            = quiz.standard ? QStringLiteral("standard") : QStringLiteral("dense");
+        settings().HalfPoints = quiz.halfPoints ? 1 : 0;
+        settings().Ranking = quiz.standard ? QStringLiteral("standard") : QStringLiteral("dense");
         ASSERT_TRUE(
             exec(QStringLiteral("DELETE FROM Rounds; DELETE FROM Teams; DROP TABLE Results; ")
                  + QLatin1String(*quiz.results ? quiz.results : OwnResults)));
