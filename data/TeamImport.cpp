@@ -34,9 +34,23 @@ QString insertText(qsizetype rows)
 }
 
 // Letter case ignored beyond ASCII as well: "ÄRGER" and "ärger" are one name.
+// A name of ASCII letters alone, as most are, is folded by hand: Qt's
+// folding looks every character up in the Unicode tables, which was a
+// seventh of an import of many names.
 QString sameNameKey(const QString &name)
 {
-    return name.trimmed().toCaseFolded();
+    const QStringView trimmed = QStringView(name).trimmed();
+    const bool ascii
+        = std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii)
+        return trimmed.toString().toCaseFolded();
+    QString key(trimmed.size(), Qt::Uninitialized);
+    std::transform(trimmed.begin(), trimmed.end(), key.begin(), [](QChar c) {
+        const char16_t unit = c.unicode();
+        return QChar(unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A'))
+                                                  : unit);
+    });
+    return key;
 }
 
 } // namespace
@@ -60,9 +74,11 @@ std::optional<TeamImport::Plan> TeamImport::PlanImport(DBObject &db, const QStri
         if (!teams)
             return std::optional<Plan>();
         QSet<QString> known;
+        known.reserve(static_cast<qsizetype>(teams->elements().size()) + names.size());
         for (const auto &team : teams->elements())
             known.insert(sameNameKey(team->TeamName));
         Plan plan;
+        plan.New.reserve(names.size());
         for (const QString &name : names) {
             const QString key = sameNameKey(name);
             if (known.contains(key)) {

@@ -93,6 +93,12 @@ TEST_F(TeamImportTest, FilesAddTheirNewTeamsInOrder)
          {"Smith, Jones", "O'Hara \"Q\"", QStringLiteral("🦊 Foxes")},
          {}},
         {"accents ignore case too", "d.txt", "\xC3\x84rger\n\xC3\xA4RGER\n", {"Ärger"}, {"äRGER"}},
+        {"a Kelvin sign is a K",
+         "e.txt",
+         "Kelvins\n\xE2\x84\xAA"
+         "elvins\n",
+         {"Kelvins"},
+         {QStringLiteral("\u212Aelvins")}},
     };
     QStringList expected;
     for (const Case &c : cases) {
