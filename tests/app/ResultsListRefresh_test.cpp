@@ -130,6 +130,26 @@ TEST_F(ResultsListRefresh, TheQuizsStandingsShowTheNewScoreAndKeepTheTeamChosenI
         EXPECT_EQ(chosen.Index(), 21);
         EXPECT_TRUE(chosen.item()->isSelected());
         EXPECT_EQ(topRow(list), 11);
+
+        // The team chosen on the last row in sight is pushed below it by a
+        // team from further down: the list follows it by one row.
+        const QRect sight = list.lvResults->viewport()->rect();
+        // Counted from 0, the first row not wholly in sight; so counted from
+        // 1, the last row in sight.
+        int last = topRow(list);
+        while (sight.contains(list.lvResults->visualItemRect(list.lvResults->topLevelItem(last))))
+            ++last;
+        const QString lastTeam = list.lvResults->listItems().Item(last).SubItems(1);
+        list.lvResults->listItems().Item(last).setSelected(true);
+        ASSERT_EQ(topRow(list), 11);
+        ASSERT_NO_FATAL_FAILURE(save(music.RoundName, 30, "60")); // 70 + 60: first
+
+        EXPECT_EQ(rows(list, 1, 1), QStringList{"1 Team 30 130"});
+        EXPECT_EQ(list.lvResults->SelectedItem().SubItems(1), lastTeam);
+        EXPECT_EQ(list.lvResults->SelectedItem().Index(), last + 1);
+        EXPECT_TRUE(
+            sight.contains(list.lvResults->visualItemRect(list.lvResults->SelectedItem().item())));
+        EXPECT_EQ(topRow(list), 12);
     });
 }
 

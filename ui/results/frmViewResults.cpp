@@ -145,17 +145,20 @@ void frmViewResults::Refill(const std::function<void()> &fill)
     if (!marked)
         lvResults->clearSelection(); // the first row added became the marked one
 
+    if (QTreeWidgetItem *first = lvResults->topLevelItem(std::min(topRow, rows.Count() - 1)))
+        lvResults->scrollToItem(first, QAbstractItemView::PositionAtTop);
     for (qint32 i = 1; chose && i <= rows.Count(); ++i) {
         if (rows.Item(i).SubItems(1) != chosen || twin-- > 0)
             continue;
-        if (marked)
+        if (marked) {
             rows.Item(i).setSelected(true);
-        else
+            // A team that moved past the rows in sight is followed, no further.
+            lvResults->scrollToItem(rows.Item(i).item(), QAbstractItemView::EnsureVisible);
+        } else {
             lvResults->setCurrentItem(rows.Item(i).item(), 0, QItemSelectionModel::NoUpdate);
+        }
         break;
     }
-    if (QTreeWidgetItem *first = lvResults->topLevelItem(std::min(topRow, rows.Count() - 1)))
-        lvResults->scrollToItem(first, QAbstractItemView::PositionAtTop);
 }
 
 // Closed by any means, the window is unloaded: the next display starts with

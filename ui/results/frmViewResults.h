@@ -46,7 +46,8 @@ public:
     QString ShownRound() const { return m_roundId; }
 
     // Empties the list and fills it again with fill (the same standings, new
-    // scores), keeping the team chosen and the rows in sight.
+    // scores), keeping the team chosen and the rows in sight; the chosen
+    // team stays in sight when it moved past them.
     void Refill(const std::function<void()> &fill);
 
     // Makes the named printer the default of every program; a name that is
