@@ -117,6 +117,19 @@ private:
     Typed m_typed;
 };
 
+// The name column opens no editor, not even when Tab moves on from a
+// Table cell: a name changes only through the box and Rename, which store it.
+class NoEditor final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *, const QStyleOptionViewItem &,
+                          const QModelIndex &) const override
+    {
+        return nullptr;
+    }
+};
+
 constexpr qint32 TableTwips = 900;
 
 QString entryTitle()
@@ -172,6 +185,7 @@ frmTeamEntry::frmTeamEntry(const Services &services, QWidget *parent)
                                  Qt::QueuedConnection);
                          },
                          lvTeams));
+    lvTeams->setItemDelegateForColumn(TeamRows::NameColumn, new NoEditor(lvTeams));
     lvTeams->setMinimumSize(Px(9440 + TableTwips + 480), Px(4800));
 
     fraEntry = new QGroupBox(this);

@@ -189,6 +189,36 @@ TEST_F(TeamTables, TableChangesAreStepsOfTheHistory)
     EXPECT_EQ(messages.prompts(), QStringList{"Are you sure you wish to remove this team?"});
 }
 
+// Tab ends the typing as Enter does; no other cell opens, so a name is
+// only ever changed through the box and its Rename button.
+TEST_F(TeamTables, TabStoresTheTableAndOpensNoNameForTyping)
+{
+    AddTeam(QStringLiteral("Aces"));
+    AddTeam(QStringLiteral("Brains"));
+    frmTeamEntry &window = Open();
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        SCOPED_TRACE(key);
+        QLineEdit *box = OpenCell(window, 1, Opened::F2);
+        ASSERT_TRUE(box);
+        box->selectAll();
+        Type(key == Qt::Key_Tab ? QStringLiteral("5") : QStringLiteral("6"));
+        Press(key);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QWidget *focus = QApplication::focusWidget();
+        EXPECT_FALSE(focus && focus != window.lvTeams && window.lvTeams->isAncestorOf(focus))
+            << "another cell is open for typing";
+        Type(QStringLiteral("Zed"));
+        Press(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Query(QStringLiteral("SELECT group_concat(TeamName, '|') FROM (SELECT * FROM "
+                                       "Teams ORDER BY TeamName)")),
+                  QStringLiteral("Aces|Brains"));
+    }
+    EXPECT_EQ(Stored(), QStringLiteral("Aces=6|Brains=-"));
+    EXPECT_EQ(Rows(window), (QStringList{"Aces", "Brains"}));
+}
+
 TEST_F(TeamTables, ATableTheDatabaseRefusesSaysSoAndKeepsTheOldOne)
 {
     AddTeam(QStringLiteral("Aces"));
