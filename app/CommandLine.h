@@ -30,7 +30,9 @@ struct CommandLine
     QString marker; // the marker's name
 };
 
-// The arguments after the program's name.
+// The arguments after the program's name. Windows only when there are none,
+// and Version for a lone --version or -v: the front (app/main.cpp) opens the
+// windows and answers the version on those two alone, without reading on.
 CommandLine ParseCommandLine(const QStringList &arguments);
 
 // What --help prints.
