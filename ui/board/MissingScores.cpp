@@ -30,12 +30,15 @@ bool Ask(const QString &question)
 // counts for nothing): a round is in play once it has one, and complete when
 // every team has one. Only the rounds in play and not complete are paired
 // with the teams, each pair numbered within its round in team-list order,
-// with their count. The result probe uses the index by team: the unary +
-// keeps the planner off the index by round, which would walk a whole round's
-// results for every team.
+// with their count. The counts read the results table straight through:
+// through the index by round every result would cost a second look-up for
+// its team. The result probe uses the index by team: the unary + keeps the
+// planner off the index by round, which would walk a whole round's results
+// for every team.
 const QString MissingScoresQuery = QStringLiteral(
     "WITH Live AS (SELECT R.RoundID,COUNT(DISTINCT R.TeamID) AS Scored FROM Results R "
-    "JOIN Teams T ON T.TeamID=R.TeamID WHERE ?1='' OR R.RoundID=?1 GROUP BY R.RoundID),"
+    "NOT INDEXED WHERE R.TeamID IN (SELECT TeamID FROM Teams) AND (?1='' OR R.RoundID=?1) "
+    "GROUP BY R.RoundID),"
     "Open AS MATERIALIZED (SELECT D.RoundID,D.RoundName,D.RoundNumber FROM Rounds D "
     "JOIN Live L ON L.RoundID=D.RoundID WHERE D.TieBreak=0 "
     "AND L.Scored<(SELECT COUNT(*) FROM Teams)) "
