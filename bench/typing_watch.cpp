@@ -347,14 +347,21 @@ void mark(uint16_t port, const std::string &token, const std::string &round, Pho
 {
     Clock::time_point next = Clock::now();
     for (int team = 1; team <= kEntries; ++team) {
-        const std::string body = R"({"round":")" + round + R"(","team":")" + teamName(team)
-                                 + R"(","score":")" + std::to_string(team % 10)
-                                 + R"(","joker":false,"replace":false})";
-        const std::string request
-            = "POST /mark/api/score HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port)
-              + "\r\nAuthorization: Bearer " + token
-              + "\r\nContent-Type: application/json\r\nContent-Length: "
-              + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+        std::string body = R"({"round":")";
+        body += round;
+        body += R"(","team":")";
+        body += teamName(team);
+        body += R"(","score":")";
+        body += std::to_string(team % 10);
+        body += R"(","joker":false,"replace":false})";
+        std::string request = "POST /mark/api/score HTTP/1.1\r\nHost: 127.0.0.1:";
+        request += std::to_string(port);
+        request += "\r\nAuthorization: Bearer ";
+        request += token;
+        request += "\r\nContent-Type: application/json\r\nContent-Length: ";
+        request += std::to_string(body.size());
+        request += "\r\nConnection: close\r\n\r\n";
+        request += body;
         for (int attempt = 0; attempt < 20; ++attempt) {
             std::this_thread::sleep_until(next);
             next = Clock::now() + kEntryGap;
@@ -469,6 +476,7 @@ bool typeUnderLoad(Screen &screen, pid_t pid, uint16_t port, const std::vector<s
     std::vector<Phone> phones(kMarkers);
     std::atomic<int> busy = kMarkers;
     std::vector<std::thread> threads;
+    threads.reserve(kMarkers);
     for (int marker = 0; marker < kMarkers; ++marker)
         threads.emplace_back([&, marker] {
             mark(port, tokens[static_cast<std::size_t>(marker)], markedRound(run, marker + 1),

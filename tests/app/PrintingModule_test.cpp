@@ -43,8 +43,9 @@ TEST(PrintingModule, WithoutTheFileEveryCallRaises53NamingEachPlace)
     const Places places{folder.file(QStringLiteral("bin/rankery-printing.so")).toStdString(),
                         folder.file(QStringLiteral("libexec/rankery-printing.so")).toStdString()};
     app::ModulePrinterSystem printers(places);
-    for (const auto &[name, call] : Calls) {
+    for (const auto &[name, each] : Calls) {
         SCOPED_TRACE(name);
+        const auto &call = each; // a lambda cannot name a structured binding
         // Asked again, it looks again: a failed load is not kept.
         for (int attempt = 0; attempt < 2; ++attempt) {
             const support::Failure failure = Raised([&] { call(printers); });
@@ -65,8 +66,9 @@ TEST(PrintingModule, AFileThatIsNoModuleRaisesAPrinterFailureInTheLoadersWords)
     text.write("no module\n");
     text.close();
     app::ModulePrinterSystem printers({"/no/such/folder/rankery-printing.so", file.toStdString()});
-    for (const auto &[name, call] : Calls) {
+    for (const auto &[name, each] : Calls) {
         SCOPED_TRACE(name);
+        const auto &call = each; // a lambda cannot name a structured binding
         const support::Failure failure = Raised([&] { call(printers); });
         EXPECT_EQ(failure.number(), support::err::PrinterError);
         EXPECT_TRUE(failure.description().contains(file)) << failure.description().toStdString();
