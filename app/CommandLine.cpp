@@ -312,7 +312,8 @@ int RunCommandLine(Program &program, const CommandLine &line)
     const support::Settings &settings = program.settings();
     switch (line.action) {
     case Action::ImportTeams: return importTeams(program.database(), program.log(), line.file);
-    case Action::NewEvening: return RunNewEvening(program.database(), program.folder());
+    case Action::NewEvening:
+        return RunNewEvening(program.database(), program.folderLock(), program.folder());
     case Action::SeasonCsv: return RunSeasonCsv(program.database(), line.file, settings);
     case Action::MarkerLink:
         return RunMarkerLink(program.database(), program.log(), line.marker,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ProgramFolder.h"
+
 #include "data/DBObject.h"
 #include "data/EveningHistory.h"
 #include "live/LiveService.h"
@@ -47,6 +49,8 @@ public:
     // What the entry windows and the markers can take back, one for them all.
     data::Evening &evening() { return m_evening; }
     live::LiveService &live() { return m_live; }
+    // One program per program folder, held from the start until the program goes.
+    ProgramFolderLock &folderLock() { return m_folderLock; }
 
 private:
     support::Settings m_settings;
@@ -60,6 +64,7 @@ private:
     render::BoardPublisher m_board;
     // After the publisher, so that it stops serving before the publisher goes.
     live::LiveService m_live{m_board};
+    ProgramFolderLock m_folderLock;
 };
 
 } // namespace rankery::app

@@ -65,22 +65,6 @@ void copyInWithoutReplacing(const fs::path &from, const fs::path &to)
         raiseFolderError(error);
 }
 
-struct HeldLock
-{
-    int fd = -1;
-    ~HeldLock()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-HeldLock &heldLock()
-{
-    static HeldLock lock;
-    return lock;
-}
-
 } // namespace
 
 QString UserDataFolder()
@@ -149,13 +133,21 @@ void PrepareProgramFolder(const ProgramFolders &folders)
     }
 }
 
-FolderLock LockProgramFolder(const QString &folder)
+ProgramFolderLock::~ProgramFolderLock()
 {
-    HeldLock &held = heldLock();
-    if (held.fd >= 0) {
-        ::close(held.fd);
-        held.fd = -1;
-    }
+    release();
+}
+
+void ProgramFolderLock::release()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+FolderLock ProgramFolderLock::Take(const QString &folder)
+{
+    release();
     const QByteArray file = QFile::encodeName(folder + QStringLiteral("Rankery.lock"));
     const int fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -167,7 +159,7 @@ FolderLock LockProgramFolder(const QString &folder)
             return FolderLock::Taken;
         raiseFolderError(std::error_code(reason, std::generic_category()));
     }
-    held.fd = fd;
+    m_fd = fd;
     return FolderLock::Held;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // Where the program's files are. A copy with its own Rankery.MDB beside it (a
 // build, a copy on a USB stick) keeps everything there, and does not start
@@ -41,13 +42,28 @@ ProgramFolders ChooseProgramFolders(const QString &ownFolder, const QString &use
 void PrepareProgramFolder(const ProgramFolders &folders);
 
 // One program per program folder: an advisory lock on "Rankery.lock" there,
-// held until the process ends, when the system frees it, however it ends.
+// held by the program's ProgramFolderLock until that goes or the process
+// ends, when the system frees it, however it ends.
 enum class FolderLock {
-    Held, // this process now holds it
-    Taken, // another process holds it
+    Held, // this holder now holds it
+    Taken, // another holds it
 };
-// Takes the lock of folder, giving up one this process held on another
-// folder. Raises a failure when the lock file cannot be opened.
-FolderLock LockProgramFolder(const QString &folder);
+
+class ProgramFolderLock
+{
+public:
+    ProgramFolderLock() = default;
+    ~ProgramFolderLock();
+    Q_DISABLE_COPY_MOVE(ProgramFolderLock)
+
+    // Takes the lock of folder, giving up the one held on another folder.
+    // Raises a failure when the lock file cannot be opened.
+    FolderLock Take(const QString &folder);
+
+private:
+    void release();
+
+    int m_fd = -1;
+};
 
 } // namespace rankery::app

@@ -27,13 +27,12 @@ void print(std::FILE *stream, const QString &text)
 
 } // namespace
 
-int RunNewEvening(data::DBObject &database, const QString &programFolder)
+int RunNewEvening(data::DBObject &database, ProgramFolderLock &lock, const QString &programFolder)
 {
     // The windows of a running program would go on showing the old evening.
-    const std::optional<FolderLock> lock = support::quietly(std::optional<FolderLock>(), [&] {
-        return std::optional(LockProgramFolder(programFolder));
-    });
-    if (lock != FolderLock::Held) {
+    const std::optional<FolderLock> held = support::quietly(
+        std::optional<FolderLock>(), [&] { return std::optional(lock.Take(programFolder)); });
+    if (held != FolderLock::Held) {
         print(stderr,
               QCoreApplication::translate(
                   "SeasonCommands", "rankery: Rankery is running in %1: start the new evening "

@@ -12,10 +12,13 @@ struct Settings;
 
 namespace rankery::app {
 
+class ProgramFolderLock;
+
 // --new-evening: archives the evening of the program folder (ending in "/")
-// and starts the next one with the same teams and rounds. 0 done, 1 failed
-// (one line on standard error, the evening as it was).
-int RunNewEvening(data::DBObject &database, const QString &programFolder);
+// and starts the next one with the same teams and rounds, holding the
+// folder's lock in lock: a program running on the folder refuses it. 0 done,
+// 1 failed (one line on standard error, the evening as it was).
+int RunNewEvening(data::DBObject &database, ProgramFolderLock &lock, const QString &programFolder);
 
 // --season-csv FILE: the season's standings, by the rules of settings and the
 // evenings the Season window counts. 0 written, 1 failed.

@@ -94,12 +94,12 @@ void tellAdjustedSettings()
 // running there is asked to come forward and this process ends; false, told
 // on standard error, when the folder cannot be had or that program did not
 // answer.
-bool lockFolder(ui::Windows &windows, const QString &programFolder)
+bool lockFolder(ProgramFolderLock &folderLock, ui::Windows &windows, const QString &programFolder)
 {
     data::DBObject &database = windows.services().database;
     const std::optional<FolderLock> lock
         = support::trap({"Main", Component}, std::optional<FolderLock>(),
-                        [&] { return std::optional(LockProgramFolder(programFolder)); });
+                        [&] { return std::optional(folderLock.Take(programFolder)); });
     if (!lock) {
         TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "use program folder"), programFolder,
                          windows.services().log);
@@ -164,12 +164,12 @@ bool Main(Program &program, ui::Windows &windows)
     InstallTranslations(support::Utilities().ReadINIValue(
         program.folder() + QStringLiteral("Rankery.INI"), QStringLiteral("Application"),
         QStringLiteral("Language"), QString()));
-    return Main(windows, program.live(), program.folder(), true);
+    return Main(program, windows, program.folder(), true);
 }
 
-bool Main(ui::Windows &windows, live::LiveService &live, const QString &programFolder,
-          bool showSplash)
+bool Main(Program &program, ui::Windows &windows, const QString &programFolder, bool showSplash)
 {
+    live::LiveService &live = program.live();
     data::DBObject &database = windows.services().database;
     // A marker's score shows at once in an open Result Entry, board and list.
     ConnectMarkerDesk(live, database, windows.services().evening, [&windows] {
@@ -178,7 +178,7 @@ bool Main(ui::Windows &windows, live::LiveService &live, const QString &programF
             entry->ShowStoredScores();
         ShowSavedScores(windows);
     });
-    if (!lockFolder(windows, programFolder))
+    if (!lockFolder(program.folderLock(), windows, programFolder))
         return showStartFailure();
     if (!OpenProgramFolder(database, windows.services().log, programFolder,
                            windows.services().settings))

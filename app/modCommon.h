@@ -39,8 +39,7 @@ bool Main(Program &program, ui::Windows &windows);
 // another holds it, Main asks that one to bring its window forward and ends
 // the process through ExitApp, or says that it did not answer and returns
 // false.
-bool Main(ui::Windows &windows, live::LiveService &live, const QString &programFolder,
-          bool showSplash);
+bool Main(Program &program, ui::Windows &windows, const QString &programFolder, bool showSplash);
 
 // FindProgramFolder and OpenProgramFolder, which every start goes through:
 // app/ProgramStart.h.

@@ -89,7 +89,7 @@ void BM_StartToMainWindow(benchmark::State &state)
         running.emplace();
         running->program.setFolders(folder.path(), QString());
         const bool started
-            = app::Main(running->desk.windows, running->program.live(), folder.path(), false);
+            = app::Main(running->program, running->desk.windows, folder.path(), false);
         QCoreApplication::processEvents(); // the window's first paint
         state.PauseTiming();
         if (!started || !running->desk.windows.form<ui::frmMain>().get()->isVisible()) {

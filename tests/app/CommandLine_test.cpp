@@ -462,7 +462,8 @@ TEST_F(CommandLineRun, NewEveningArchivesTheEveningUnlessTheProgramIsRunning)
     // evening: the command refuses.
     ASSERT_TRUE(ExecOn(database(), QStringLiteral("INSERT INTO Results VALUES "
                                                   "('20261211190000000000000001','r1','t1',3,0)")));
-    ASSERT_EQ(app::LockProgramFolder(folder.path()), app::FolderLock::Held);
+    app::ProgramFolderLock running;
+    ASSERT_EQ(running.Take(folder.path()), app::FolderLock::Held);
     const Run refused = run({QStringLiteral("--new-evening")});
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.err.contains(QStringLiteral("Rankery is running in")))

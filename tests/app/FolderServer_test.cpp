@@ -184,7 +184,7 @@ TEST(FolderServer, ASecondStartOnAnAnsweringProgramEndsWithoutAWindow)
             throw app::ExitRequested();
         });
         ::testing::internal::CaptureStderr();
-        EXPECT_THROW(app::Main(windows, program.live(), folder.path(), true), app::ExitRequested);
+        EXPECT_THROW(app::Main(program, windows, folder.path(), true), app::ExitRequested);
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_TRUE(ended);
         EXPECT_EQ(running.forwarded(), 1);

@@ -316,7 +316,8 @@ TEST(FolderLock, OneHolderPerFolder)
     TestFolder folder;
     ASSERT_TRUE(folder.isValid());
     const QByteArray lockFile = QFile::encodeName(folder.file(QStringLiteral("Rankery.lock")));
-    EXPECT_EQ(app::LockProgramFolder(folder.path()), app::FolderLock::Held);
+    app::ProgramFolderLock lock;
+    EXPECT_EQ(lock.Take(folder.path()), app::FolderLock::Held);
     const int other = ::open(lockFile.constData(), O_RDWR);
     ASSERT_GE(other, 0);
     EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0); // held by this process
@@ -324,13 +325,28 @@ TEST(FolderLock, OneHolderPerFolder)
 
     // Another folder's lock replaces this one.
     TestFolder second;
-    EXPECT_EQ(app::LockProgramFolder(second.path()), app::FolderLock::Held);
+    EXPECT_EQ(lock.Take(second.path()), app::FolderLock::Held);
     const int free = ::open(lockFile.constData(), O_RDWR);
     ASSERT_GE(free, 0);
     EXPECT_EQ(::flock(free, LOCK_EX | LOCK_NB), 0);
-    EXPECT_EQ(app::LockProgramFolder(folder.path()), app::FolderLock::Taken);
+    EXPECT_EQ(lock.Take(folder.path()), app::FolderLock::Taken);
     ::close(free);
-    EXPECT_EQ(app::LockProgramFolder(folder.path()), app::FolderLock::Held);
+    EXPECT_EQ(lock.Take(folder.path()), app::FolderLock::Held);
+}
+
+// Each program holds its own lock, for as long as it exists: a second program
+// in the same process is refused the folder, and gets it once the first goes.
+TEST(FolderLock, TheHolderThatGoesFreesTheFolder)
+{
+    TestFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    app::ProgramFolderLock next;
+    {
+        app::ProgramFolderLock first;
+        ASSERT_EQ(first.Take(folder.path()), app::FolderLock::Held);
+        EXPECT_EQ(next.Take(folder.path()), app::FolderLock::Taken);
+    }
+    EXPECT_EQ(next.Take(folder.path()), app::FolderLock::Held);
 }
 
 } // namespace

@@ -84,7 +84,7 @@ protected:
     QString startCapturingStderr(bool &started, bool showSplash = false)
     {
         ::testing::internal::CaptureStderr();
-        started = app::Main(windows, program.live(), folder.path(), showSplash);
+        started = app::Main(program, windows, folder.path(), showSplash);
         return QString::fromStdString(::testing::internal::GetCapturedStderr());
     }
 
@@ -268,7 +268,7 @@ TEST_F(StartupTest, AProgramFolderThatCannotBeUsedEndsWithoutAWindowAndSaysWhy)
 {
     const QString missing = folder.file(QStringLiteral("gone/"));
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(app::Main(windows, program.live(), missing, true));
+    EXPECT_FALSE(app::Main(program, windows, missing, true));
     const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
     EXPECT_EQ(said, QStringLiteral("Rankery: cannot use program folder %1: [76] Path not found\n")
                         .arg(missing));
@@ -284,7 +284,7 @@ TEST_F(StartupTest, TheSplashHoldsTwoSecondsThenGivesWayToTheMainWindow)
     databaseWithTwoRounds();
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(app::Main(windows, program.live(), folder.path(), true));
+    ASSERT_TRUE(app::Main(program, windows, folder.path(), true));
     ui::frmAbout *splash = form<ui::frmAbout>().get();
     ui::frmMain *main = form<ui::frmMain>().get();
     ASSERT_NE(splash, nullptr);
@@ -314,7 +314,7 @@ TEST_F(StartupTest, TheSplashHoldsTwoSecondsThenGivesWayToTheMainWindow)
 TEST_F(StartupTest, KeysTypedAtTheSplashAreIgnored)
 {
     databaseWithTwoRounds();
-    ASSERT_TRUE(app::Main(windows, program.live(), folder.path(), true));
+    ASSERT_TRUE(app::Main(program, windows, folder.path(), true));
     ui::frmAbout *splash = form<ui::frmAbout>().get();
     ASSERT_NE(splash, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([splash] { return QApplication::focusWidget() == splash; }, 2000));
@@ -370,7 +370,7 @@ TEST_F(StartupTest, EndToEndFromTheBuildsEmptyDatabaseToTheBoard)
     program.settings() = {};
     messages.install();
 
-    ASSERT_TRUE(app::Main(windows, program.live(), folder.path(), true));
+    ASSERT_TRUE(app::Main(program, windows, folder.path(), true));
     ui::frmMain *main = form<ui::frmMain>().get();
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([main] { return main->isVisible(); }, 10000));
