@@ -11,7 +11,7 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 
 run_packages=(build-essential cmake qt6-base-dev qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
               pkg-config libgl-dev libsqlite3-dev libcups2-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-              fonts-dejavu-core fonts-urw-base35 fonts-liberation2 xdg-utils)
+              fonts-dejavu-core fonts-urw-base35 fonts-liberation2 xdg-utils lld)
 test_packages=(libgtest-dev libbenchmark-dev poppler-utils sqlite3 xvfb xdotool x11-utils imagemagick cups
                printer-driver-cups-pdf clang libclang-rt-14-dev clang-format strace chromium python3 curl
                xauth libxcb1-dev lintian desktop-file-utils appstream man-db tesseract-ocr cups-client
