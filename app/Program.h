@@ -18,9 +18,8 @@ namespace rankery::app {
 // The running program, made once by main() (or by a test): it holds the
 // settings of Rankery.INI and the program's folders, owns the log, the
 // database connection, the board's publisher and the live page's service,
-// and hands each part what it needs. While it exists the program-wide
-// settings are its own, and every trapped failure goes to its log, which
-// follows its settings' DebugMode.
+// and hands each part what it needs. While it exists every trapped failure
+// goes to its log, which follows its settings' DebugMode.
 class Program : public QObject
 {
     Q_OBJECT

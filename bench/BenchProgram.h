@@ -4,7 +4,6 @@
 #include "app/ProgramWindows.h"
 
 #include "render/BoardLook.h"
-#include "support/Globals.h"
 #include "support/SettingsTable.h"
 
 #include "tests/common/TestFolder.h"

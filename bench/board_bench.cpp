@@ -5,7 +5,6 @@
 #include "ui/board/frmSummary.h"
 
 #include "render/Render.h"
-#include "support/Globals.h"
 
 #include "tests/render/BoardDouble.h"
 

@@ -16,7 +16,6 @@
 #include "data/Database.h"
 #include "data/ScoresheetDAO.h"
 #include "data/TeamImport.h"
-#include "support/Globals.h"
 #include "support/SaveFile.h"
 #include "support/SettingsTable.h"
 

@@ -8,7 +8,6 @@
 #include "live/LiveService.h"
 #include "render/BoardSnapshot.h"
 #include "render/Render.h"
-#include "support/Globals.h"
 
 #include "tests/live/LiveClient.h"
 

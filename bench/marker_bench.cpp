@@ -16,7 +16,6 @@
 #include "data/TeamDAO.h"
 #include "live/LiveService.h"
 #include "render/BoardSnapshot.h"
-#include "support/Globals.h"
 #include "support/Settings.h"
 #include "support/SettingsTable.h"
 

@@ -5,8 +5,6 @@
 // the ratios (fastest repetition) at the end. Build it as Release.
 #include "ui/settings/frmOptions.h"
 
-#include "support/Globals.h"
-
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>

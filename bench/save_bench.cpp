@@ -8,7 +8,6 @@
 #include "data/Database.h"
 #include "data/Records.h"
 #include "data/ResultDAO.h"
-#include "support/Globals.h"
 #include "support/SettingsTable.h"
 
 #include "tests/common/ProgramFixture.h"

@@ -12,7 +12,6 @@
 #include "data/Recordset.h"
 #include "data/Season.h"
 #include "data/SeasonReport.h"
-#include "support/Globals.h"
 #include "support/SettingsTable.h"
 
 #include "tests/common/ProgramFixture.h"

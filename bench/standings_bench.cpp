@@ -7,7 +7,6 @@
 #include "data/Database.h"
 #include "data/Records.h"
 #include "data/SummaryDAO.h"
-#include "support/Globals.h"
 #include "support/SettingsTable.h"
 
 #include "tests/common/ProgramFixture.h"

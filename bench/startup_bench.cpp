@@ -10,7 +10,6 @@
 #include "data/DBObject.h"
 #include "data/RoundDAO.h"
 #include "data/TeamDAO.h"
-#include "support/Globals.h"
 #include "support/SettingsTable.h"
 
 #include "tests/common/FakeMessageBoxes.h"

@@ -104,6 +104,24 @@ foreach(file ${fixtures})
     endforeach()
 endforeach()
 
+# The settings are one value that app::Program owns and hands down, by value
+# or by reference: no file of any layer, test or benchmark, app included,
+# calls for program-wide ones.
+set(settings_reached "(^|[^A-Za-z_0-9.>])(AppSettings|InstallSettings)[ \t]*\\(")
+set(everywhere)
+foreach(folder ${layers} bench tests tools)
+    file(GLOB_RECURSE found "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+    list(APPEND everywhere ${found})
+endforeach()
+foreach(file ${everywhere})
+    file(RELATIVE_PATH name "${SOURCE_DIR}" "${file}")
+    file(STRINGS "${file}" reached REGEX "${settings_reached}")
+    foreach(line ${reached})
+        string(STRIP "${line}" line)
+        list(APPEND faults "${name}: ${line}")
+    endforeach()
+endforeach()
+
 # The programs that test the layers below the windows load none of them.
 string(REPLACE "|" ";" programs "${CORE_PROGRAMS}")
 foreach(program ${programs})

@@ -11,7 +11,6 @@
 #include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
 #include "data/TeamDAO.h"
-#include "support/Globals.h"
 #include "support/SettingsTable.h"
 
 #include "tests/common/WindowFixture.h"

@@ -13,7 +13,6 @@
 #include "ui/widgets/ListView.h"
 
 #include "data/DBObject.h"
-#include "support/Globals.h"
 #include "support/SettingsTable.h"
 
 #include "tests/common/WindowFixture.h"

@@ -9,7 +9,6 @@
 #include "ui/widgets/Form.h"
 
 #include "data/DBObject.h"
-#include "support/Globals.h"
 
 #include "tests/common/WindowFixture.h"
 

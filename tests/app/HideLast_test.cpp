@@ -15,7 +15,6 @@
 #include "data/TeamDAO.h"
 #include "live/LiveService.h"
 #include "render/BoardSnapshot.h"
-#include "support/Globals.h"
 #include "support/SettingsTable.h"
 
 #include "tests/app/AppTesting.h"

@@ -4,7 +4,6 @@
 #include "ui/widgets/Form.h"
 
 #include "live/LiveService.h"
-#include "support/Globals.h"
 
 #include "tests/app/AppTesting.h"
 #include "tests/common/Named.h"

@@ -10,7 +10,6 @@
 #include "data/ScoreEntry.h"
 #include "data/TeamDAO.h"
 #include "live/LiveJson.h"
-#include "support/Globals.h"
 #include "support/Settings.h"
 
 #include "tests/common/ProgramFixture.h"

@@ -11,7 +11,6 @@
 #include "data/EveningHistory.h"
 #include "data/MarkerDAO.h"
 #include "live/LiveService.h"
-#include "support/Globals.h"
 #include "support/Settings.h"
 
 #include "tests/app/AppTesting.h"

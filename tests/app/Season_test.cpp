@@ -9,7 +9,6 @@
 #include "ui/widgets/ListView.h"
 
 #include "render/BoardSnapshot.h"
-#include "support/Globals.h"
 
 #include "tests/common/WindowFixture.h"
 

@@ -1,6 +1,5 @@
 #include "app/Settings.h"
 
-#include "support/Globals.h"
 #include "support/Logging.h"
 #include "support/Settings.h"
 
@@ -80,25 +79,10 @@ void PrintTo(const Values &v, std::ostream *os)
 class SettingsTest : public test::SupportFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(SupportFixture::SetUp());
-        support::InstallSettings(&m_settings);
-        log().followSettings(&m_settings); // the log's debug mode follows them
-    }
-    void TearDown() override
-    {
-        support::InstallSettings(nullptr);
-        SupportFixture::TearDown();
-    }
-
-    support::Settings &settings() { return m_settings; }
     QString ini() const { return folder.file(QStringLiteral("Rankery.INI")); }
 
     void writeIni(const QByteArray &bytes) { writeBytes(ini(), bytes); }
     QByteArray readIni() const { return readBytes(ini()); }
-
-    support::Settings m_settings;
 };
 
 } // namespace

@@ -12,7 +12,6 @@
 
 #include "data/DBObject.h"
 #include "data/RoundDAO.h"
-#include "support/Globals.h"
 #include "support/SettingsTable.h"
 #include "support/Utilities.h"
 #include "support/Version.h"

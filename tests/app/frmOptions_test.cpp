@@ -14,7 +14,6 @@
 #include "data/DBObject.h"
 #include "data/Records.h"
 #include "render/Render.h"
-#include "support/Globals.h"
 #include "support/ObjectList.h"
 
 #include "tests/common/Named.h"

@@ -4,7 +4,6 @@
 
 #include "data/DBObject.h"
 #include "data/SummaryDAO.h"
-#include "support/Globals.h"
 
 #include "tests/ui/EntryFixture.h"
 

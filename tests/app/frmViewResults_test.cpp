@@ -9,7 +9,6 @@
 #include "data/SummaryDAO.h"
 #include "render/Render.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
 
 #include "tests/common/WindowFixture.h"

@@ -2,7 +2,6 @@
 
 #include "data/DBObject.h"
 #include "data/RoundDAO.h"
-#include "support/Globals.h"
 
 #include "tests/common/WindowFixture.h"
 #include "tests/ui/PrintQString.h"

@@ -7,7 +7,6 @@
 
 #include "data/DBObject.h"
 #include "data/RoundDAO.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
 
 #include "tests/common/WindowFixture.h"

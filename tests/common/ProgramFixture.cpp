@@ -4,7 +4,6 @@
 #include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
 #include "data/TeamDAO.h"
-#include "support/Globals.h"
 #include "support/SettingsTable.h"
 #include "support/Utilities.h"
 
@@ -85,7 +84,6 @@ void ProgramFixture::SetUp()
     // What a missing settings file gives.
     m_settings = support::DefaultSettings();
     m_settings.DebugMode = QStringLiteral("0");
-    support::InstallSettings(&m_settings);
     m_log.followSettings(&m_settings);
     followSettings();
     ASSERT_TRUE(CreateDatabase(databasePath()));
@@ -95,7 +93,6 @@ void ProgramFixture::SetUp()
 void ProgramFixture::TearDown()
 {
     m_database.CloseDatabase();
-    support::InstallSettings(nullptr);
     // A start installs the desktop's opener, a test its own: neither stays.
     support::SetDocumentOpener(nullptr);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
+#include "support/Settings.h"
 
 #include "tests/common/FakeMessageBoxes.h"
 #include "tests/common/TestFolder.h"
@@ -24,15 +24,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        AppSettings() = {};
-        m_log.followSettings(&AppSettings());
+        m_settings = {};
+        m_log.followSettings(&m_settings);
         messages.install();
         programFolder = folder.path();
     }
 
-    void TearDown() override { AppSettings() = {}; }
-
     support::Logging &log() { return m_log; }
+    // The settings the log follows.
+    support::Settings &settings() { return m_settings; }
 
     // What the last trapped failure told the log.
     struct Reported
@@ -62,6 +62,7 @@ protected:
     TestFolder folder;
     QString programFolder; // followed by one "/"
     FakeMessageBoxes messages;
+    support::Settings m_settings;
     support::Logging m_log;
     support::ReportFailuresTo m_reports{m_log};
 };

@@ -7,7 +7,6 @@
 #include "data/EveningHistory.h"
 #include "render/BoardLook.h"
 #include "render/BoardSnapshot.h"
-#include "support/Globals.h"
 
 #include "tests/common/Modal.h"
 #include "tests/common/ProgramFixture.h"

@@ -8,7 +8,6 @@
 #include "data/ResultDAO.h"
 #include "data/RoundDAO.h"
 #include "data/TeamDAO.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
 
 #include "tests/common/ProgramFixture.h"

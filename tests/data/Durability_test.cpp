@@ -4,7 +4,6 @@
 #include "data/DBObject.h"
 #include "data/ResultDAO.h"
 #include "data/TeamDAO.h"
-#include "support/Globals.h"
 
 #include "tests/common/ProgramFixture.h"
 

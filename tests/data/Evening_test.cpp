@@ -4,7 +4,6 @@
 #include "data/Database.h"
 #include "data/Evening.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 
 #include "tests/common/ProgramFixture.h"
 #include "tests/common/SmallDisk.h"

@@ -8,7 +8,6 @@
 #include "data/Records.h"
 #include "data/Standings.h"
 #include "data/SummaryDAO.h"
-#include "support/Globals.h"
 
 #include "tests/data/DataTesting.h"
 

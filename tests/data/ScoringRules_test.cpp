@@ -11,7 +11,6 @@
 #include "data/SummaryDAO.h"
 #include "data/TeamDAO.h"
 #include "support/Convert.h"
-#include "support/Globals.h"
 
 #include "tests/data/DataTesting.h"
 

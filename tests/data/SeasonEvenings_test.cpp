@@ -6,7 +6,6 @@
 #include "data/SeasonEvenings.h"
 #include "data/SeasonReport.h"
 #include "data/SeasonStore.h"
-#include "support/Globals.h"
 
 #include "tests/common/ProgramFixture.h"
 

@@ -5,7 +5,6 @@
 #include "render/Render.h"
 #include "support/Convert.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
 #include "support/SettingsTable.h"
 

@@ -10,8 +10,8 @@
 #include "data/SummaryDAO.h"
 #include "data/TeamDAO.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
+#include "support/Settings.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     static data::DBObject db; // one connection for every input, opened on each
-    db.SetQuiz(data::QuizContextOf(AppSettings(), folder()));
+    db.SetQuiz(data::QuizContextOf(support::Settings{}, folder()));
     db.SetBusyTimeout(0);
     if (db.OpenDatabase()) {
         const auto rounds = data::RoundDAO(db).GetRoundList();

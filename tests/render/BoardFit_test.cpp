@@ -1,6 +1,5 @@
 #include "render/BoardLayout.h"
 #include "render/Render.h"
-#include "support/Globals.h"
 
 #include "tests/render/BoardDouble.h"
 #include "tests/render/RenderFixture.h"

@@ -1,7 +1,6 @@
 #include "render/BoardLayout.h"
 #include "render/Contrast.h"
 #include "render/Render.h"
-#include "support/Globals.h"
 #include "support/SettingsTable.h"
 
 #include "tests/render/BoardDouble.h"

@@ -1,5 +1,4 @@
 #include "render/Render.h"
-#include "support/Globals.h"
 
 #include "tests/render/BoardDouble.h"
 #include "tests/render/RenderFixture.h"

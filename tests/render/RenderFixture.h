@@ -2,7 +2,6 @@
 
 #include "render/BoardLook.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
 #include "support/Settings.h"
 #include "support/SettingsTable.h"
@@ -24,12 +23,9 @@ protected:
     {
         m_settings = support::DefaultSettings();
         m_settings.DebugMode = QStringLiteral("1");
-        support::InstallSettings(&m_settings);
         m_log.followSettings(&m_settings);
         messages.install();
     }
-
-    void TearDown() override { support::InstallSettings(nullptr); }
 
     support::Settings &settings() { return m_settings; }
     support::Logging &log() { return m_log; }

@@ -1,5 +1,4 @@
 #include "render/Render.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
 
 #include "tests/render/BoardDouble.h"

@@ -1,6 +1,5 @@
 #include "support/Convert.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

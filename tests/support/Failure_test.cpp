@@ -112,7 +112,7 @@ TEST_F(FailureTest, StandardDescriptionsOfEveryNumberTheProgramRaises)
 
 TEST_F(FailureTest, InDebugModeEveryTrappedFailureShowsOneApplicationErrorBox)
 {
-    AppSettings().DebugMode = QStringLiteral("1");
+    settings().DebugMode = QStringLiteral("1");
     trapVoid({"FileDelete", "Utilities"}, [] { support::raise(err::FileNotFound); });
     trapVoid({"MoveFile", "Utilities"}, [] { support::raise(err::FileAlreadyExists); });
     ASSERT_EQ(messages.boxes().size(), 2u);

@@ -225,7 +225,7 @@ TEST_F(LoggingTest, ARecordForAFolderThatCannotBeWrittenIsLostSilently)
     writeBytes(folder.file(QStringLiteral("afile")), "x");
     log().setLogPath(folder.file(QStringLiteral("afile/sub/")));
     log().setDebugLevel(32);
-    AppSettings().DebugMode = QStringLiteral("1");
+    settings().DebugMode = QStringLiteral("1");
     log().ProgramError(53, QStringLiteral("File not found"), QStringLiteral("P"),
                        QStringLiteral("C"));
     log().Record(32, 1, QStringLiteral("t"), QStringLiteral("P"), QStringLiteral("C"));
@@ -240,7 +240,7 @@ TEST_F(LoggingTest, DebugModeOtherThanOneShowsNothing)
 {
     for (const QString &mode :
          {QStringLiteral("0"), QString(), QStringLiteral("yes"), QStringLiteral(" 1")}) {
-        AppSettings().DebugMode = mode;
+        settings().DebugMode = mode;
         log().ProgramError(5, QStringLiteral("x"), QStringLiteral("P"), QStringLiteral("C"));
     }
     EXPECT_TRUE(messages.boxes().empty());

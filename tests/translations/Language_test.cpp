@@ -3,7 +3,6 @@
 #include "ui/widgets/Form.h"
 
 #include "live/LiveJson.h"
-#include "support/Globals.h"
 
 #include "tests/common/WindowFixture.h"
 #include "tests/ui/PrintQString.h"

@@ -6,7 +6,6 @@
 
 #include "render/BoardLayout.h"
 #include "render/Render.h"
-#include "support/Globals.h"
 #include "support/SettingsTable.h"
 #include "support/Twips.h"
 

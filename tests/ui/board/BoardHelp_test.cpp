@@ -4,7 +4,6 @@
 #include "ui/widgets/Form.h"
 
 #include "render/Render.h"
-#include "support/Globals.h"
 #include "support/SettingsTable.h"
 
 #include "tests/common/WindowFixture.h"

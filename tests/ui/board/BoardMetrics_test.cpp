@@ -7,7 +7,6 @@
 #include "ui/board/frmSummary.h"
 
 #include "render/BoardLayout.h"
-#include "support/Globals.h"
 #include "support/SettingsTable.h"
 
 #include "tests/common/WindowFixture.h"

@@ -3,7 +3,6 @@
 
 #include "render/BoardSnapshot.h"
 #include "render/Render.h"
-#include "support/Globals.h"
 #include "support/SettingsTable.h"
 
 #include "tests/common/WindowFixture.h"

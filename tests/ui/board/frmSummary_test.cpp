@@ -9,7 +9,6 @@
 #include "data/TeamDAO.h"
 #include "render/Render.h"
 #include "support/Failure.h"
-#include "support/Globals.h"
 #include "support/Logging.h"
 #include "support/SettingsTable.h"
 #include "support/Twips.h"

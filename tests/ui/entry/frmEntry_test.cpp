@@ -1,7 +1,6 @@
 #include "ui/widgets/QtMessageBoxService.h"
 
 #include "support/Convert.h"
-#include "support/Globals.h"
 #include "support/MessageBox.h"
 
 #include "tests/ui/EntryFixture.h"

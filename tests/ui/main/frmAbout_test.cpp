@@ -3,7 +3,6 @@
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/Screen.h"
 
-#include "support/Globals.h"
 #include "support/Version.h"
 
 #include "tests/common/WindowFixture.h"

@@ -3,8 +3,6 @@
 #include "ui/season/frmNewEvening.h"
 #include "ui/widgets/Form.h"
 
-#include "support/Globals.h"
-
 #include "tests/common/WindowFixture.h"
 
 #include <QCheckBox>

@@ -2,7 +2,6 @@
 #include "ui/widgets/Shell.h"
 
 #include "data/DBObject.h"
-#include "support/Globals.h"
 
 #include "tests/common/Named.h"
 #include "tests/common/WindowFixture.h"

@@ -1,7 +1,6 @@
 #include "ui/settings/BoardPreview.h"
 #include "ui/settings/PreviewPart.h"
 
-#include "support/Globals.h"
 #include "support/Settings.h"
 
 #include "tests/common/WindowFixture.h"

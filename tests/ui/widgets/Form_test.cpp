@@ -5,8 +5,6 @@
 #include "ui/widgets/Form.h"
 #include "ui/widgets/Shell.h"
 
-#include "support/Globals.h"
-
 #include "tests/common/Modal.h"
 #include "tests/common/WindowFixture.h"
 #include "tests/ui/NoPrinters.h"
