@@ -10,9 +10,9 @@ void BoardPictures::load(const QString &fileName)
 {
     if (m_pictures.contains(fileName))
         return;
-    QImage image = ReadBoardPicture(fileName);
+    const QImage image = ReadBoardPicture(fileName);
     if (!m_drawn)
-        m_pictures.insert(fileName, std::move(image));
+        m_pictures.insert(fileName, image); // shares the image's data
 }
 
 const QPixmap &BoardPictures::scaled(const QString &fileName, QSize size) const
