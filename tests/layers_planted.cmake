@@ -1,6 +1,7 @@
 # Plants, in a scratch tree, a use of each program-wide name that app::Program
-# owns, in a layer below app, in a test of one and in a fixture, and expects
-# layers.cmake to fail on every one of them and on nothing else: the same
+# owns, in a layer below app, in a test of one and in a fixture, and a call for
+# program-wide settings anywhere (app and the benchmarks too), and expects
+# layers.cmake to fail on every one of them and on nothing else: the other
 # names in app, as members or inside longer names pass.
 #   cmake -DLAYERS=<layers.cmake> -DSCRATCH=<empty folder> -P layers_planted.cmake
 
@@ -17,10 +18,15 @@ set(planted
     "tests/data/Reset_test.cpp|void f() { support::ResetProgramState() }"
     "tests/render/Put_test.cpp|void f() { support::OnProgramReset(name, back) }"
     "tests/ui/Hook_test.cpp|void f() { support::InstallLog(&log) }"
-    "tests/common/Fixture.h|void f() { app::SetExitHandler({}) }")
+    "tests/common/Fixture.h|void f() { app::SetExitHandler({}) }"
+    "app/Options.cpp|void f() { AppSettings().FontName }"
+    "bench/look_bench.cpp|void f() { rankery::AppSettings ().Footer }"
+    "support/Read.cpp|void f() { AppSettings() = read(file) }"
+    "tests/common/Settings.h|void f() { support::InstallSettings(&settings) }")
 set(passing
     "app/Program.cpp|void f() { AppPath = folder, AppLog() }"
-    "ui/Member.cpp|void f() { m_log.AppLog(), program->AppSession(), AppPathLength() }")
+    "ui/Member.cpp|void f() { m_log.AppLog(), program->AppSession(), AppPathLength() }"
+    "app/Shell.cpp|void f() { services.settings.Footer, ReadAppSettings(file), m.AppSettings() }")
 foreach(entry ${planted} ${passing})
     string(FIND "${entry}" "|" bar)
     string(SUBSTRING "${entry}" 0 ${bar} name)
