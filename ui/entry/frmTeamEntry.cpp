@@ -2,17 +2,15 @@
 
 #include "ui/entry/EntryHistory.h"
 #include "ui/entry/NamedEntry.h"
-#include "ui/entry/SaveFailure.h"
+#include "ui/entry/TeamRows.h"
 #include "ui/widgets/ListView.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/Screen.h"
 #include "ui/widgets/Window.h"
 
-#include "data/DBObject.h"
 #include "data/TeamDAO.h"
 #include "data/TeamImport.h"
 #include "support/Failure.h"
-#include "support/Logging.h"
 #include "support/MessageBox.h"
 #include "support/TeamList.h"
 
@@ -27,109 +25,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
-
-#include <functional>
 
 namespace rankery::ui {
 
 namespace {
 
 constexpr const char *Component = "frmTeamEntry";
-// How the window reaches the teams and shows one: the name alone.
-struct TeamRows
-{
-    using Record = data::Team;
-    using Store = data::TeamDAO;
-    static QString DeleteQuestion()
-    {
-        return frmTeamEntry::tr("Are you sure you wish to remove this team?");
-    }
-    static constexpr auto Get = &data::TeamDAO::GetTeam;
-    static constexpr auto Name = &data::Team::TeamName;
-    static constexpr auto IdOf = &data::Team::TeamID;
-    static constexpr int NameColumn = 0;
-
-    static data::History<data::SetupChange<data::Team>> &Steps(data::Evening &evening)
-    {
-        return evening.teams;
-    }
-
-    static void ShowChanged(ListItem row, const data::Team &team) { row.setText(team.TeamName); }
-
-    // Stored again under its identifier, so its results count again, and
-    // at its table.
-    static bool Restore(data::DBObject &db, const data::Team &before)
-    {
-        data::Team team = before;
-        team.IsSerial = false;
-        return data::TeamDAO(db).Save(team);
-    }
-
-    static void TakeBack(data::Team &current, const data::Team &before)
-    {
-        current.TeamName = before.TeamName;
-    }
-
-    static bool StoreTable(data::DBObject &db, const data::Team &side)
-    {
-        return data::TeamDAO(db).SetTableNumber(side.TeamID, side.TableNumber);
-    }
-
-    static void ShowNew(ListItems &items, const data::Team &team)
-    {
-        // Not re-sorted: the new team takes its place in name order the next
-        // time the window opens.
-        frmTeamEntry::AddRow(items, team);
-    }
-};
-
-// The Table cell's editor hands what was typed to the window, which decides
-// what the cell shows: the number stored, or the old one.
-class TableCell final : public QStyledItemDelegate
-{
-public:
-    using Typed = std::function<void(const QModelIndex &, const QString &)>;
-    TableCell(Typed typed, QObject *parent)
-        : QStyledItemDelegate(parent)
-        , m_typed(std::move(typed))
-    {
-    }
-
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override
-    {
-        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto *box = qobject_cast<QLineEdit *>(editor))
-            box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return editor;
-    }
-
-    void setModelData(QWidget *editor, QAbstractItemModel *,
-                      const QModelIndex &index) const override
-    {
-        if (const auto *box = qobject_cast<QLineEdit *>(editor))
-            m_typed(index, box->text());
-    }
-
-private:
-    Typed m_typed;
-};
-
-// The name column opens no editor, not even when Tab moves on from a
-// Table cell: a name changes only through the box and Rename, which store it.
-class NoEditor final : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget *createEditor(QWidget *, const QStyleOptionViewItem &,
-                          const QModelIndex &) const override
-    {
-        return nullptr;
-    }
-};
-
 constexpr qint32 TableTwips = 900;
 
 QString entryTitle()
@@ -169,23 +71,7 @@ frmTeamEntry::frmTeamEntry(const Services &services, QWidget *parent)
     // Narrow and at the end, so that a quiz without tables sees its names as
     // ever; empty until the host gives a team a table.
     lvTeams->addColumn(tr("Table"), TableTwips, Qt::AlignRight);
-    lvTeams->headerItem()->setToolTip(
-        TableColumn, tr("The team's table number: double-click it, or press F2, to change it"));
-    lvTeams->setItemDelegateForColumn(
-        TableColumn, new TableCell(
-                         [this](const QModelIndex &index, const QString &typed) {
-                             QTreeWidgetItem *row = lvTeams->topLevelItem(index.row());
-                             if (!row)
-                                 return;
-                             // After the editor has closed, so that a message
-                             // never opens over it.
-                             const QString teamId = ListItem(row).Key();
-                             QMetaObject::invokeMethod(
-                                 this, [this, teamId, typed] { TableTyped(teamId, typed); },
-                                 Qt::QueuedConnection);
-                         },
-                         lvTeams));
-    lvTeams->setItemDelegateForColumn(TeamRows::NameColumn, new NoEditor(lvTeams));
+    m_tables = std::make_unique<TeamTables>(*lvTeams, m_services, *this);
     lvTeams->setMinimumSize(Px(9440 + TableTwips + 480), Px(4800));
 
     fraEntry = new QGroupBox(this);
@@ -255,7 +141,7 @@ void frmTeamEntry::connectControls()
     connect(lvTeams, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *row, int column) {
                 if (column == TableColumn)
-                    EditTable(row);
+                    m_tables->Edit(row);
             });
     // Selecting a row with the keyboard fills the box as a click does.
     connect(lvTeams, &QTreeWidget::currentItemChanged, this, [this] {
@@ -276,77 +162,6 @@ ListItem frmTeamEntry::AddRow(ListItems &items, const data::Team &team)
 void frmTeamEntry::ShowTable(ListItem row, std::optional<qint32> tableNumber)
 {
     row.setSubItems(TableColumn, tableNumber ? QString::number(*tableNumber) : QString());
-}
-
-void frmTeamEntry::EditTable(QTreeWidgetItem *row)
-{
-    if (!row)
-        return;
-    lvTeams->setCurrentItem(row);
-    lvTeams->editItem(row, TableColumn);
-}
-
-bool frmTeamEntry::EditingTable() const
-{
-    const QWidget *focus = QApplication::focusWidget();
-    return focus && focus != lvTeams && lvTeams->isAncestorOf(focus);
-}
-
-void frmTeamEntry::TableTyped(const QString &teamId, const QString &typed)
-{
-    support::trapVoid({"TableTyped", Component}, [&] {
-        ListItems &rows = lvTeams->listItems();
-        ListItem row;
-        for (qint32 i = 1; i <= rows.Count() && row.isNull(); ++i) {
-            if (rows.Item(i).Key() == teamId)
-                row = rows.Item(i);
-        }
-        if (row.isNull())
-            return;
-        const std::optional<qint32> number = support::TableNumberFromText(typed);
-        if (!number && !typed.trimmed().isEmpty()) {
-            support::MsgBox(tr("A table number must be a whole number from 1 to 99999, or empty "
-                               "for no table"),
-                            support::MsgButtons::OK, support::MsgIcon::Information,
-                            tr("Rankery Invalid Entry"));
-            return;
-        }
-        const std::shared_ptr<data::Team> before
-            = data::TeamDAO(m_services.database).GetTeam(teamId);
-        if (!before) {
-            named::OperationFailed();
-            return;
-        }
-        if (before->TableNumber == number) {
-            ShowTable(row, number); // typed as 007: shown as stored
-            return;
-        }
-        const qint64 errors = m_services.log.ErrorCount();
-        if (!data::TeamDAO(m_services.database).SetTableNumber(teamId, number)) {
-            ShowSaveFailure(m_services.log, tr("The table number was not stored"), errors);
-            return;
-        }
-        data::Team after = *before;
-        after.TableNumber = number;
-        using Change = data::SetupChange<data::Team>;
-        TeamRows::Steps(m_services.evening).Add(Change{Change::Kind::Table, *before, after});
-        ShowTable(row, number);
-    });
-}
-
-void frmTeamEntry::ShowStoredTables()
-{
-    if (!m_services.database.HasTableNumbers())
-        return;
-    const auto teams = data::TeamDAO(m_services.database).GetTeamList();
-    if (!teams)
-        return; // reported by the store; the list keeps what it showed
-    QHash<QString, std::optional<qint32>> tables;
-    for (const auto &team : teams->elements())
-        tables.insert(team->TeamID, team->TableNumber);
-    ListItems &rows = lvTeams->listItems();
-    for (qint32 i = 1; i <= rows.Count(); ++i)
-        ShowTable(rows.Item(i), tables.value(rows.Item(i).Key()));
 }
 
 bool frmTeamEntry::FormOperation(qint32 operation, const QString &teamId)
@@ -499,7 +314,7 @@ void frmTeamEntry::AddPastedTeams(const QString &text)
         return;
     if (!data::TeamImport::ApplyTableNumbers(m_services.database, pasted.tables))
         named::OperationFailed();
-    ShowStoredTables();
+    m_tables->ShowStored();
 }
 
 void frmTeamEntry::cmdImport_Click()
@@ -521,7 +336,7 @@ void frmTeamEntry::cmdImport_Click()
     }
     if (AddTeams(*names, true) >= 0) {
         data::TeamImport::ApplyTableNumbers(m_services.database, fileName); // reported there
-        ShowStoredTables();
+        m_tables->ShowStored();
     }
     txtTeamName->setFocus(Qt::OtherFocusReason);
 }
@@ -533,12 +348,12 @@ bool frmTeamEntry::KeyDown(QKeyEvent &event)
 {
     // A table being typed has the keys to itself: Enter and Esc end the
     // typing, not the window's entry.
-    if (EditingTable())
+    if (m_tables->Editing())
         return false;
     if (event.key() == Qt::Key_F2 && event.modifiers() == Qt::NoModifier
         && QApplication::focusWidget() == lvTeams) {
         if (lvTeams->listItems().Count() > 0)
-            EditTable(lvTeams->SelectedItem().item());
+            m_tables->Edit(lvTeams->SelectedItem().item());
         return true;
     }
     switch (HistoryKeyOf(event)) {
@@ -559,7 +374,7 @@ bool frmTeamEntry::KeyDown(QKeyEvent &event)
 
 bool frmTeamEntry::KeyPress(int charCode)
 {
-    if (EditingTable())
+    if (m_tables->Editing())
         return false;
     switch (charCode) {
     case 27: reject(); return true;

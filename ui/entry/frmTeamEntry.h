@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/entry/TeamTables.h"
 #include "ui/widgets/EntryDialog.h"
 #include "ui/widgets/Services.h"
 
@@ -7,13 +8,13 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <memory>
 #include <optional>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTreeWidgetItem;
 
 namespace rankery::data {
 struct Team;
@@ -82,18 +83,11 @@ private:
     void layOut();
     void connectControls();
     void lvTeams_Click();
-    // Opens the Table cell of a row for typing.
-    void EditTable(QTreeWidgetItem *row);
-    // A table number typed into a team's cell: stored and shown, or refused
-    // with the old number shown again.
-    void TableTyped(const QString &teamId, const QString &typed);
-    bool EditingTable() const;
-    // The table numbers as stored, after a paste or an import gave some.
-    void ShowStoredTables();
     // AddTeams for lines pasted: a number after a tab or comma is the
     // team's table number (support::TeamsFromPaste).
     void AddPastedTeams(const QString &text);
     Services m_services;
+    std::unique_ptr<TeamTables> m_tables;
 };
 
 } // namespace rankery::ui
