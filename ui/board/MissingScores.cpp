@@ -32,12 +32,16 @@ bool Ask(const QString &question)
 // with the teams, each pair numbered within its round in team-list order,
 // with their count. The counts read the results table straight through:
 // through the index by round every result would cost a second look-up for
-// its team. The result probe uses the index by team: the unary + keeps the
-// planner off the index by round, which would walk a whole round's results
-// for every team.
+// its team. Each result finds its team rows by the same comparison as the
+// probe for a missing result, and the counts are of team rows: a round
+// counts as complete exactly when the probe finds no team without a result,
+// whatever the file's keys and collations. Counting the rows' numbers is
+// cheaper than counting their identifier texts. The result probe uses the
+// index by team: the unary + keeps the planner off the index by round,
+// which would walk a whole round's results for every team.
 const QString MissingScoresQuery = QStringLiteral(
-    "WITH Live AS (SELECT R.RoundID,COUNT(DISTINCT R.TeamID) AS Scored FROM Results R "
-    "NOT INDEXED WHERE R.TeamID IN (SELECT TeamID FROM Teams) AND (?1='' OR R.RoundID=?1) "
+    "WITH Live AS (SELECT R.RoundID,COUNT(DISTINCT T.rowid) AS Scored FROM Results R "
+    "NOT INDEXED CROSS JOIN Teams T ON R.TeamID=T.TeamID WHERE (?1='' OR R.RoundID=?1) "
     "GROUP BY R.RoundID),"
     "Open AS MATERIALIZED (SELECT D.RoundID,D.RoundName,D.RoundNumber FROM Rounds D "
     "JOIN Live L ON L.RoundID=D.RoundID WHERE D.TieBreak=0 "
