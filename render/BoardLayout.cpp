@@ -459,9 +459,18 @@ private:
         const qint64 growPosition = std::min(wantPosition, std::max(spare / 2, spare - wantScore));
         position += growPosition;
         score += std::min(wantScore, spare - growPosition);
-        const qint64 team = columnWidth(t, columns) - position - score - 2 * m_padX;
-        const qint64 room = team - pictureWidth(t) - 2 * t.textPad;
-        const qint64 picture = pictureWidth(t);
+        // Numbers too wide to leave the picture its room in the column give
+        // up width in proportion and are clipped: the line keeps to its column.
+        const qint64 column = columnWidth(t, columns);
+        const qint64 numbers = std::max<qint64>(0, column - 2 * m_padX - pictureWidth(t));
+        if (position + score > numbers) {
+            const qint64 both = position + score;
+            position = position * numbers / both;
+            score = numbers - position;
+        }
+        const qint64 team = std::max<qint64>(0, column - position - score - 2 * m_padX);
+        const qint64 picture = std::min(pictureWidth(t), team);
+        const qint64 room = team - picture - 2 * t.textPad;
         const qint64 perPage = columns * rows;
         out.lines.reserve(m_in.lines.size());
         for (qint64 page = 0; page < pages; ++page) {
