@@ -307,7 +307,7 @@ int RunCommandLine(Program &program, const CommandLine &line)
              << QStringLiteral("SeasonPoints") << QStringLiteral("SeasonBest");
     if (!FindProgramFolder(program)
         || !OpenProgramFolder(program.database(), program.log(), program.folder(),
-                              program.settings(), keys))
+                              program.settings(), program.start(), keys))
         return 1;
     const support::Settings &settings = program.settings();
     switch (line.action) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ProgramFolder.h"
+#include "app/ProgramStart.h"
 
 #include "data/DBObject.h"
 #include "data/EveningHistory.h"
@@ -50,6 +51,8 @@ public:
     live::LiveService &live() { return m_live; }
     // One program per program folder, held from the start until the program goes.
     ProgramFolderLock &folderLock() { return m_folderLock; }
+    // What its start found to tell (app/ProgramStart.h).
+    StartNotes &start() { return m_start; }
 
 private:
     support::Settings m_settings;
@@ -64,6 +67,7 @@ private:
     // After the publisher, so that it stops serving before the publisher goes.
     live::LiveService m_live{m_board};
     ProgramFolderLock m_folderLock;
+    StartNotes m_start;
 };
 
 } // namespace rankery::app

@@ -18,29 +18,23 @@ namespace {
 
 constexpr const char *Component = "modMain";
 
-QString &startFailure()
-{
-    static QString text;
-    return text;
-}
-
 bool openProgramFolder(data::DBObject &database, const support::Logging &log,
-                       const QString &programFolder, support::Settings &settings,
+                       const QString &programFolder, support::Settings &settings, StartNotes &notes,
                        const QStringList *settingKeys)
 {
-    if (!(settingKeys ? ReadSettings(programFolder, settings, *settingKeys)
-                      : Settings(1, programFolder, settings))) {
-        TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "read settings file"),
+    if (!(settingKeys ? ReadSettings(programFolder, settings, *settingKeys, &notes.adjusted)
+                      : Settings(1, programFolder, settings, &notes.adjusted))) {
+        TellStartFailure(notes, QT_TRANSLATE_NOOP("ProgramStart", "read settings file"),
                          programFolder + QStringLiteral("Rankery.INI"), log);
         return false;
     }
     // Without a window the values used in place of those out of range are
     // told at once.
     if (settingKeys)
-        TellAdjustedSettingsLines();
+        TellAdjustedSettingsLines(notes.adjusted);
     database.SetQuiz(data::QuizContextOf(settings, programFolder));
     if (!database.OpenDatabase()) {
-        TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "open database"),
+        TellStartFailure(notes, QT_TRANSLATE_NOOP("ProgramStart", "open database"),
                          programFolder + QStringLiteral("Rankery.MDB"), log);
         return false;
     }
@@ -50,28 +44,24 @@ bool openProgramFolder(data::DBObject &database, const support::Logging &log,
 } // namespace
 
 // The operator who started the program from a terminal learns why it ended.
-void TellStartFailure(const QString &text)
+void TellStartFailure(StartNotes &notes, const QString &text)
 {
-    startFailure() = text;
+    notes.failure = text;
     std::fprintf(stderr, "Rankery: %s\n", qPrintable(text));
     std::fflush(stderr);
 }
 
-void TellStartFailure(const char *what, const QString &file, const support::Logging &log)
+void TellStartFailure(StartNotes &notes, const char *what, const QString &file,
+                      const support::Logging &log)
 {
-    TellStartFailure(
-        QCoreApplication::translate("ProgramStart", "cannot %1 %2: %3")
-            .arg(QCoreApplication::translate("ProgramStart", what), file, log.MessageText()));
+    TellStartFailure(notes, QCoreApplication::translate("ProgramStart", "cannot %1 %2: %3")
+                                .arg(QCoreApplication::translate("ProgramStart", what), file,
+                                     log.MessageText()));
 }
 
-QString StartFailureText()
+void TellAdjustedSettingsLines(const SettingAdjustments &adjusted)
 {
-    return startFailure();
-}
-
-void TellAdjustedSettingsLines()
-{
-    for (const QString &line : AdjustedSettingsLines())
+    for (const QString &line : AdjustedSettingsLines(adjusted))
         std::fprintf(stderr, "Rankery: Rankery.INI: %s\n", qPrintable(line));
     std::fflush(stderr);
 }
@@ -81,7 +71,7 @@ bool FindProgramFolder(Program &program)
     const ProgramFolders folders = ChooseProgramFolders(
         QCoreApplication::applicationDirPath() + QLatin1Char('/'), UserDataFolder());
     if (!folders.refusal.isEmpty()) {
-        TellStartFailure(folders.refusal);
+        TellStartFailure(program.start(), folders.refusal);
         return false;
     }
     const bool ready = support::trap({"Main", Component}, false, [&] {
@@ -89,8 +79,8 @@ bool FindProgramFolder(Program &program)
         return true;
     });
     if (!ready) {
-        TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "use program folder"), folders.program,
-                         program.log());
+        TellStartFailure(program.start(), QT_TRANSLATE_NOOP("ProgramStart", "use program folder"),
+                         folders.program, program.log());
         return false;
     }
     program.setFolders(folders.program, folders.shared);
@@ -98,16 +88,16 @@ bool FindProgramFolder(Program &program)
 }
 
 bool OpenProgramFolder(data::DBObject &database, const support::Logging &log,
-                       const QString &programFolder, support::Settings &settings)
+                       const QString &programFolder, support::Settings &settings, StartNotes &notes)
 {
-    return openProgramFolder(database, log, programFolder, settings, nullptr);
+    return openProgramFolder(database, log, programFolder, settings, notes, nullptr);
 }
 
 bool OpenProgramFolder(data::DBObject &database, const support::Logging &log,
-                       const QString &programFolder, support::Settings &settings,
+                       const QString &programFolder, support::Settings &settings, StartNotes &notes,
                        const QStringList &settingKeys)
 {
-    return openProgramFolder(database, log, programFolder, settings, &settingKeys);
+    return openProgramFolder(database, log, programFolder, settings, notes, &settingKeys);
 }
 
 } // namespace rankery::app

@@ -19,17 +19,13 @@ constexpr const char *Component = "modMain";
 const QString SettingsFile = QStringLiteral("Rankery.INI");
 const QString Section = QStringLiteral("Application");
 
-std::vector<support::SettingAdjustment> &adjustments()
-{
-    static std::vector<support::SettingAdjustment> adjusted;
-    return adjusted;
-}
-
 // Every key, or only those of keys when given.
-void readSettings(const QString &file, support::Settings &settings, const QStringList *keys)
+void readSettings(const QString &file, support::Settings &settings, const QStringList *keys,
+                  SettingAdjustments *adjustments)
 {
     support::Utilities utilities;
-    adjustments().clear();
+    if (adjustments)
+        adjustments->clear();
     for (const support::Setting &setting : support::SettingsTable()) {
         if (keys && !keys->contains(setting.name(), Qt::CaseInsensitive)) {
             support::StoreSetting(settings, setting, setting.defaultText());
@@ -37,8 +33,9 @@ void readSettings(const QString &file, support::Settings &settings, const QStrin
         }
         const QString value
             = utilities.ReadINIValue(file, Section, setting.name(), setting.defaultText());
-        if (auto adjusted = support::StoreNearestSetting(settings, setting, value))
-            adjustments().push_back(std::move(*adjusted));
+        if (auto adjusted = support::StoreNearestSetting(settings, setting, value);
+            adjusted && adjustments)
+            adjustments->push_back(std::move(*adjusted));
     }
 }
 
@@ -56,12 +53,13 @@ bool writeSettings(const QString &file, const support::Settings &settings)
 
 } // namespace
 
-bool Settings(qint32 mode, const QString &folder, support::Settings &settings)
+bool Settings(qint32 mode, const QString &folder, support::Settings &settings,
+              SettingAdjustments *adjusted)
 {
     return support::trap({"Settings", Component}, false, [&] {
         const QString file = folder + SettingsFile;
         switch (mode) {
-        case 1: readSettings(file, settings, nullptr); return true;
+        case 1: readSettings(file, settings, nullptr, adjusted); return true;
         case 2: return writeSettings(file, settings);
         default: return true;
         }
@@ -75,31 +73,27 @@ bool SaveSettings(const QString &folder, support::Settings &settings,
     return Settings(2, folder, settings) && Settings(1, folder, settings);
 }
 
-bool ReadSettings(const QString &folder, support::Settings &settings, const QStringList &keys)
+bool ReadSettings(const QString &folder, support::Settings &settings, const QStringList &keys,
+                  SettingAdjustments *adjusted)
 {
     return support::trap({"Settings", Component}, false, [&] {
-        readSettings(folder + SettingsFile, settings, &keys);
+        readSettings(folder + SettingsFile, settings, &keys, adjusted);
         return true;
     });
 }
 
-const std::vector<support::SettingAdjustment> &AdjustedSettings()
-{
-    return adjustments();
-}
-
-QStringList AdjustedSettingsLines()
+QStringList AdjustedSettingsLines(const SettingAdjustments &adjusted)
 {
     QStringList lines;
-    for (const support::SettingAdjustment &adjusted : adjustments())
+    for (const support::SettingAdjustment &adjustment : adjusted)
         lines << QCoreApplication::translate("Settings", "%1: %2 found, %3 used")
-                     .arg(adjusted.key, adjusted.found, adjusted.used);
+                     .arg(adjustment.key, adjustment.found, adjustment.used);
     return lines;
 }
 
-QString AdjustedSettingsText()
+QString AdjustedSettingsText(const SettingAdjustments &adjusted)
 {
-    const QStringList lines = AdjustedSettingsLines();
+    const QStringList lines = AdjustedSettingsLines(adjusted);
     if (lines.isEmpty())
         return {};
     return QCoreApplication::translate(

@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QPointer>
 #include <QUrl>
 
 #include <cstdio>
@@ -47,9 +46,9 @@ bool openWithDesktop(const QString &fileName)
 
 // The one started from the desktop's menu sees the same words in a box, and
 // the program ends once it is answered.
-bool showStartFailure()
+bool showStartFailure(const StartNotes &notes)
 {
-    QString text = StartFailureText();
+    QString text = notes.failure;
     if (!text.isEmpty())
         text[0] = text[0].toUpper();
     support::MsgBox(text, support::MsgButtons::OK, support::MsgIcon::Critical,
@@ -70,21 +69,21 @@ void bringWindowForward(ui::Windows &windows)
         BringForward(window);
 }
 
-// Answers second starts for as long as the program runs on the folder.
-void answerSecondStarts(ui::Windows &windows, const QString &folder)
+// Answers second starts for as long as the program runs on the folder: the
+// server is the program's, one at a time, and goes with it.
+void answerSecondStarts(Program &program, ui::Windows &windows, const QString &folder)
 {
-    static QPointer<FolderServer> server;
-    delete server;
-    server = new FolderServer(folder, [&windows] { bringWindowForward(windows); });
-    server->setParent(QCoreApplication::instance());
+    delete program.findChild<FolderServer *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *server = new FolderServer(folder, [&windows] { bringWindowForward(windows); });
+    server->setParent(&program);
 }
 
 // Values out of range were read as the nearest allowed ones: said once, on
 // standard error and in a box over the main window.
-void tellAdjustedSettings()
+void tellAdjustedSettings(const SettingAdjustments &adjusted)
 {
-    TellAdjustedSettingsLines();
-    const QString text = AdjustedSettingsText();
+    TellAdjustedSettingsLines(adjusted);
+    const QString text = AdjustedSettingsText(adjusted);
     if (!text.isEmpty())
         support::MsgBox(text, support::MsgButtons::OK, support::MsgIcon::Exclamation,
                         QStringLiteral("Rankery"));
@@ -94,15 +93,16 @@ void tellAdjustedSettings()
 // running there is asked to come forward and this process ends; false, told
 // on standard error, when the folder cannot be had or that program did not
 // answer.
-bool lockFolder(ProgramFolderLock &folderLock, ui::Windows &windows, const QString &programFolder)
+bool lockFolder(Program &program, ui::Windows &windows, const QString &programFolder)
 {
+    ProgramFolderLock &folderLock = program.folderLock();
     data::DBObject &database = windows.services().database;
     const std::optional<FolderLock> lock
         = support::trap({"Main", Component}, std::optional<FolderLock>(),
                         [&] { return std::optional(folderLock.Take(programFolder)); });
     if (!lock) {
-        TellStartFailure(QT_TRANSLATE_NOOP("ProgramStart", "use program folder"), programFolder,
-                         windows.services().log);
+        TellStartFailure(program.start(), QT_TRANSLATE_NOOP("ProgramStart", "use program folder"),
+                         programFolder, windows.services().log);
         return false;
     }
     if (*lock == FolderLock::Taken) {
@@ -115,7 +115,8 @@ bool lockFolder(ProgramFolderLock &folderLock, ui::Windows &windows, const QStri
             std::fflush(stderr);
             ExitApp(database);
         }
-        TellStartFailure(QCoreApplication::translate(
+        TellStartFailure(program.start(),
+                         QCoreApplication::translate(
                              "modCommon", "Rankery is already running in %1, but it did not answer "
                                           "within 2 seconds. End it, or wait for it, and start "
                                           "Rankery again.")
@@ -126,7 +127,8 @@ bool lockFolder(ProgramFolderLock &folderLock, ui::Windows &windows, const QStri
 }
 
 // The splash, then the main window, and the live page once that shows.
-bool showWindows(ui::Windows &windows, live::LiveService &live, bool showSplash)
+bool showWindows(ui::Windows &windows, live::LiveService &live, const SettingAdjustments &adjusted,
+                 bool showSplash)
 {
     return support::trap({"Main", Component}, false, [&] {
         support::SetDocumentOpener(&openWithDesktop);
@@ -134,12 +136,12 @@ bool showWindows(ui::Windows &windows, live::LiveService &live, bool showSplash)
         // screen, and shown the moment the splash ends. Keys typed at the
         // splash are not passed on: the splash has the keyboard and ignores
         // them.
-        const auto showMainWindow = [&windows, &live] {
+        const auto showMainWindow = [&windows, &live, adjusted] {
             if (ui::frmMain *window = windows.form<ui::frmMain>().get()) {
                 window->show();
                 // A refused port is reported over the main window.
                 ApplyLivePage(live, windows.services().settings);
-                tellAdjustedSettings();
+                tellAdjustedSettings(adjusted);
             }
         };
         const bool splashShown = showSplash && ShowSplash(windows, showMainWindow);
@@ -160,7 +162,7 @@ bool Main(Program &program, ui::Windows &windows)
     // the choice is read before any window shows, so the whole run speaks it.
     InstallTranslations(QString());
     if (!FindProgramFolder(program))
-        return showStartFailure();
+        return showStartFailure(program.start());
     InstallTranslations(support::Utilities().ReadINIValue(
         program.folder() + QStringLiteral("Rankery.INI"), QStringLiteral("Application"),
         QStringLiteral("Language"), QString()));
@@ -178,13 +180,14 @@ bool Main(Program &program, ui::Windows &windows, const QString &programFolder, 
             entry->ShowStoredScores();
         ShowSavedScores(windows);
     });
-    if (!lockFolder(program.folderLock(), windows, programFolder))
-        return showStartFailure();
+    StartNotes &notes = program.start();
+    if (!lockFolder(program, windows, programFolder))
+        return showStartFailure(notes);
     if (!OpenProgramFolder(database, windows.services().log, programFolder,
-                           windows.services().settings))
-        return showStartFailure();
-    answerSecondStarts(windows, programFolder);
-    return showWindows(windows, live, showSplash);
+                           windows.services().settings, notes))
+        return showStartFailure(notes);
+    answerSecondStarts(program, windows, programFolder);
+    return showWindows(windows, live, notes.adjusted, showSplash);
 }
 
 void ExitApp(data::DBObject &database)

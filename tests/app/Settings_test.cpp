@@ -203,6 +203,8 @@ TEST_F(SettingsTest, ABadNumberStopsTheReadingAtItsKey)
          &settings().HalfPoints},
         {"Footer=\xff\xfe", "[13] Type mismatch in Footer", &settings().Footer, &settings().Footer},
     };
+    // Each read says what it found out of range, and only that.
+    app::SettingAdjustments adjusted;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
         settings() = {};
@@ -217,7 +219,7 @@ TEST_F(SettingsTest, ABadNumberStopsTheReadingAtItsKey)
             *global = -99;
         writeIni(QByteArray("[Application]\nFontName=Verdana\nBackGround=5\n") + c.line + "\n");
 
-        EXPECT_FALSE(app::Settings(1, programFolder, settings()));
+        EXPECT_FALSE(app::Settings(1, programFolder, settings(), &adjusted));
         EXPECT_EQ(log().MessageText(), QString::fromLatin1(c.text));
         EXPECT_EQ(log().FunctionName(), QStringLiteral("Settings"));
         EXPECT_EQ(log().ObjectName(), QStringLiteral("modMain"));
@@ -277,6 +279,8 @@ TEST_F(SettingsTest, AValueOutOfRangeIsReadAsTheNearestAllowedOne)
         {"SeasonBest=-1", "0", true},
         {"BColorA=-1", "-1", false}, // colours use their low three bytes only
     };
+    // Each read says what it found out of range, and only that.
+    app::SettingAdjustments adjusted;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
         settings() = {};
@@ -284,7 +288,7 @@ TEST_F(SettingsTest, AValueOutOfRangeIsReadAsTheNearestAllowedOne)
         programFolder = folder.path();
         const QByteArray file = QByteArray("[Application]\r\n") + c.line + "\r\nFooter2=x\r\n";
         writeIni(file);
-        ASSERT_TRUE(app::Settings(1, programFolder, settings()));
+        ASSERT_TRUE(app::Settings(1, programFolder, settings(), &adjusted));
         const QByteArray line(c.line);
         const QString key = QString::fromLatin1(line.left(line.indexOf('=')));
         const support::Setting *setting = support::FindSetting(key);
@@ -294,14 +298,14 @@ TEST_F(SettingsTest, AValueOutOfRangeIsReadAsTheNearestAllowedOne)
         EXPECT_EQ(settings().Ranking, key == QStringLiteral("Ranking") ? QString::fromLatin1(c.used)
                                                                        : QStringLiteral("dense"));
         if (c.adjusted) {
-            ASSERT_EQ(app::AdjustedSettings().size(), 1u);
-            EXPECT_EQ(app::AdjustedSettings()[0].key, key);
-            EXPECT_EQ(app::AdjustedSettings()[0].found,
+            ASSERT_EQ(adjusted.size(), 1u);
+            EXPECT_EQ(adjusted[0].key, key);
+            EXPECT_EQ(adjusted[0].found,
                       QString::fromLatin1(line.mid(line.indexOf('=') + 1)).trimmed());
-            EXPECT_EQ(app::AdjustedSettings()[0].used, QString::fromLatin1(c.used));
+            EXPECT_EQ(adjusted[0].used, QString::fromLatin1(c.used));
         } else {
-            EXPECT_TRUE(app::AdjustedSettings().empty());
-            EXPECT_EQ(app::AdjustedSettingsText(), QString());
+            EXPECT_TRUE(adjusted.empty());
+            EXPECT_EQ(app::AdjustedSettingsText(adjusted), QString());
         }
         EXPECT_EQ(readIni(), file);
         EXPECT_TRUE(messages.boxes().empty());
@@ -309,16 +313,16 @@ TEST_F(SettingsTest, AValueOutOfRangeIsReadAsTheNearestAllowedOne)
 
     // Every value out of range is noted, in the file's key order, and said in one text.
     writeIni("[Application]\nRanking=olympic\nCellPadX=-10\nFooter=-1\n");
-    ASSERT_TRUE(app::Settings(1, programFolder, settings()));
-    EXPECT_EQ(app::AdjustedSettingsText(),
+    ASSERT_TRUE(app::Settings(1, programFolder, settings(), &adjusted));
+    EXPECT_EQ(app::AdjustedSettingsText(adjusted),
               QStringLiteral("Some values in Rankery.INI are out of range. Rankery starts with "
                              "the nearest allowed values instead; the file changes only when "
                              "the settings are saved.\n\nCellPadX: -10 found, 0 used\n"
                              "Footer: -1 found, 0 used\nRanking: olympic found, dense used"));
     // A save writes the values in use, and the next read finds nothing to note.
     ASSERT_TRUE(app::Settings(2, programFolder, settings()));
-    ASSERT_TRUE(app::Settings(1, programFolder, settings()));
-    EXPECT_TRUE(app::AdjustedSettings().empty());
+    ASSERT_TRUE(app::Settings(1, programFolder, settings(), &adjusted));
+    EXPECT_TRUE(adjusted.empty());
     EXPECT_EQ(settings().CellPadX, 0);
     EXPECT_TRUE(readIni().contains("CellPadX=0\n"));
 
