@@ -28,6 +28,13 @@ set(reached_for "#[ \t]*include[ \t]*[\"<]support/Globals\\.h|[A-Za-z_]::instanc
 # (and to the test fixtures that stand in for it), which hands them down: no
 # part below app, no test of one and no fixture names a program-wide one.
 set(program_owned "(^|[^A-Za-z_0-9.>])(AppPath|AppSharedPath)([^A-Za-z_0-9]|$)|(^|[^A-Za-z_0-9.>])(AppLog|AppUtilities|AppSession|InstallLog|ResetProgramState|OnProgramReset|SetExitHandler)[ \t]*\\(")
+# Nor does a part below app keep one of the program's parts (a generator, the
+# log, a session, the settings, a connection, the evening, the board's
+# publisher, the live service, a window's server) in a static of its own,
+# where the next caller would find it. data/Records.cpp keeps the records'
+# generator: a record takes its identifier where it is made.
+set(held_statics "(^|[^A-Za-z_0-9])static[ \t]+(const[ \t]+)?((rankery::)?(support|data|render|live)::)?(Utilities|Logging|Session|Settings|DBObject|Evening|BoardPublisher|LiveService)[ \t]+[A-Za-z_]|(^|[^A-Za-z_0-9])static[ \t]+QPointer[ \t]*<")
+set(held_statics_kept "data/Records.cpp")
 
 # Every class header of the window modules (<QWidget>, <QColor>, ...).
 set(window_headers)
@@ -66,6 +73,14 @@ foreach(index RANGE ${last})
         endif()
         if(NOT layer STREQUAL "app")
             file(STRINGS "${file}" reached REGEX "${program_owned}")
+            foreach(line ${reached})
+                string(STRIP "${line}" line)
+                list(APPEND faults "${name}: ${line}")
+            endforeach()
+        endif()
+        if(NOT layer STREQUAL "app" AND NOT name MATCHES "^tests/"
+           AND NOT name IN_LIST held_statics_kept)
+            file(STRINGS "${file}" reached REGEX "${held_statics}")
             foreach(line ${reached})
                 string(STRIP "${line}" line)
                 list(APPEND faults "${name}: ${line}")

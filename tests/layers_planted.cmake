@@ -1,8 +1,10 @@
 # Plants, in a scratch tree, a use of each program-wide name that app::Program
 # owns, in a layer below app, in a test of one and in a fixture, and a call for
-# program-wide settings anywhere (app and the benchmarks too), and expects
+# program-wide settings anywhere (app and the benchmarks too), and a static
+# that keeps one of the program's parts below app, and expects
 # layers.cmake to fail on every one of them and on nothing else: the other
-# names in app, as members or inside longer names pass.
+# names in app, as members or inside longer names pass, and so do statics in
+# app, in tests and of other types.
 #   cmake -DLAYERS=<layers.cmake> -DSCRATCH=<empty folder> -P layers_planted.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -22,11 +24,18 @@ set(planted
     "app/Options.cpp|void f() { AppSettings().FontName }"
     "bench/look_bench.cpp|void f() { rankery::AppSettings ().Footer }"
     "support/Read.cpp|void f() { AppSettings() = read(file) }"
-    "tests/common/Settings.h|void f() { support::InstallSettings(&settings) }")
+    "tests/common/Settings.h|void f() { support::InstallSettings(&settings) }"
+    "data/Ids.cpp|QString f() { static support::Utilities held = {} return held.GenerateUnique() }"
+    "render/Look.cpp|const auto &f() { static const Settings read = load() return read }"
+    "live/Keep.cpp|auto &f() { static rankery::data::DBObject database = {} return database }"
+    "ui/Server.cpp|void f() { static QPointer<Server> server = make() }")
 set(passing
     "app/Program.cpp|void f() { AppPath = folder, AppLog() }"
     "ui/Member.cpp|void f() { m_log.AppLog(), program->AppSession(), AppPathLength() }"
-    "app/Shell.cpp|void f() { services.settings.Footer, ReadAppSettings(file), m.AppSettings() }")
+    "app/Shell.cpp|void f() { services.settings.Footer, ReadAppSettings(file), m.AppSettings() }"
+    "app/Start.cpp|void f() { static QPointer<FolderServer> server = {} static Settings read = {} }"
+    "data/Count.cpp|int f() { static const int SettingsCount = 3, static UtilitiesTable table = {} }"
+    "tests/data/Ids_test.cpp|void f() { static support::Utilities generator = {} }")
 foreach(entry ${planted} ${passing})
     string(FIND "${entry}" "|" bar)
     string(SUBSTRING "${entry}" 0 ${bar} name)
