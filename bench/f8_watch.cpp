@@ -20,7 +20,7 @@
 #include <xcb/xcb.h>
 
 #include "bench/ChildProcess.h"
-#include "bench/WindowProperties.h"
+#include "bench/DamageScreen.h"
 #include "bench/XvfbDisplay.h"
 
 namespace {
@@ -31,91 +31,7 @@ constexpr auto kRunTimeout = std::chrono::seconds(20);
 constexpr auto kSettle = std::chrono::milliseconds(1000);
 constexpr auto kQuiet = std::chrono::milliseconds(1000);
 
-class Screen
-{
-public:
-    explicit Screen(const std::string &display)
-    {
-        m_connection = xcb_connect(display.c_str(), nullptr);
-        if (xcb_connection_has_error(m_connection))
-            die("cannot connect to " + display);
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-        const xcb_query_extension_reply_t *damage
-            = xcb_get_extension_data(m_connection, &xcb_damage_id);
-        if (!damage || !damage->present)
-            die("the X server has no DAMAGE extension");
-        m_damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
-        std::free(xcb_damage_query_version_reply(
-            m_connection, xcb_damage_query_version(m_connection, 1, 1), nullptr));
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
-        xcb_damage_create(m_connection, xcb_generate_id(m_connection), m_root,
-                          XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
-        m_window.emplace(m_connection);
-        xcb_flush(m_connection);
-    }
-    ~Screen() { xcb_disconnect(m_connection); }
-    Screen(const Screen &) = delete;
-    Screen &operator=(const Screen &) = delete;
-
-    // The first top-level window of process pid mapped with a name that starts
-    // with prefix; 0 when none maps in time.
-    xcb_window_t waitForWindow(pid_t pid, const std::string &prefix, Clock::time_point deadline)
-    {
-        xcb_window_t found = 0;
-        drain(deadline, [&](const xcb_generic_event_t &event) {
-            if ((event.response_type & 0x7f) != XCB_MAP_NOTIFY)
-                return false;
-            const auto &notify = reinterpret_cast<const xcb_map_notify_event_t &>(event);
-            if (notify.event != m_root || m_window->pid(notify.window) != pid
-                || m_window->name(notify.window).rfind(prefix, 0) != 0)
-                return false;
-            found = notify.window;
-            return true;
-        });
-        return found;
-    }
-
-    // Reads events until quiet has passed without damage (or deadline); the
-    // time of the last damage seen, or nothing.
-    std::optional<Clock::time_point> lastDamage(Clock::duration quiet, Clock::time_point deadline)
-    {
-        std::optional<Clock::time_point> last;
-        Clock::time_point since = Clock::now();
-        while (Clock::now() < deadline && Clock::now() - since < quiet) {
-            drain(std::min(deadline, since + quiet), [&](const xcb_generic_event_t &event) {
-                if ((event.response_type & 0x7f) != m_damageEvent)
-                    return false;
-                last = since = Clock::now();
-                return true;
-            });
-        }
-        return last;
-    }
-
-private:
-    // Hands each event to take until it says it was the one, or deadline.
-    template<typename Take> void drain(Clock::time_point deadline, Take take)
-    {
-        while (Clock::now() < deadline) {
-            while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
-                const bool done = take(*event);
-                std::free(event);
-                if (done)
-                    return;
-            }
-            if (xcb_connection_has_error(m_connection))
-                die("the X connection broke");
-            pollfd readable{xcb_get_file_descriptor(m_connection), POLLIN, 0};
-            poll(&readable, 1, 5);
-        }
-    }
-
-    xcb_connection_t *m_connection = nullptr;
-    xcb_window_t m_root = 0;
-    uint8_t m_damageEvent = 0;
-    std::optional<rankery::bench::WindowProperties> m_window;
-};
+using Screen = DamageScreen;
 
 // F8 in the window named prefix... of command, to the last paint, in ms.
 std::optional<double> f8ToPainted(Screen &screen, const std::vector<std::string> &command,

@@ -32,6 +32,7 @@
 #include <vector>
 #include <xcb/xcb.h>
 
+#include "bench/ChildProcess.h"
 #include "bench/WindowProperties.h"
 #include "bench/XvfbDisplay.h"
 
@@ -123,19 +124,7 @@ private:
 
 pid_t start(const fs::path &program, const fs::path &folder)
 {
-    const pid_t pid = fork();
-    if (pid < 0)
-        die("fork failed");
-    if (pid == 0) {
-        if (chdir(folder.c_str()) != 0)
-            _exit(126);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    return pid;
+    return rankery::bench::spawn({program.string()}, folder);
 }
 
 void stop(Watcher &watcher, pid_t pid)

@@ -31,7 +31,7 @@
 #include <xcb/xtest.h>
 
 #include "bench/ChildProcess.h"
-#include "bench/WindowProperties.h"
+#include "bench/DamageScreen.h"
 #include "bench/XvfbDisplay.h"
 
 namespace {
@@ -60,59 +60,24 @@ constexpr xcb_keysym_t kDigitZero = 0x30;
 constexpr xcb_keysym_t kReturn = 0xff0d;
 constexpr xcb_keysym_t kF6 = 0xffc3;
 
-class Screen
+class Screen : public DamageScreen
 {
 public:
     explicit Screen(const std::string &display)
+        : DamageScreen(display)
     {
-        m_connection = xcb_connect(display.c_str(), nullptr);
-        if (xcb_connection_has_error(m_connection))
-            die("cannot connect to " + display);
-        const xcb_setup_t *setup = xcb_get_setup(m_connection);
-        m_root = xcb_setup_roots_iterator(setup).data->root;
-        const xcb_query_extension_reply_t *damage
-            = xcb_get_extension_data(m_connection, &xcb_damage_id);
-        if (!damage || !damage->present)
-            die("the X server has no DAMAGE extension");
         const xcb_query_extension_reply_t *test
-            = xcb_get_extension_data(m_connection, &xcb_test_id);
+            = xcb_get_extension_data(connection(), &xcb_test_id);
         if (!test || !test->present)
             die("the X server has no XTEST extension");
-        m_damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
-        std::free(xcb_damage_query_version_reply(
-            m_connection, xcb_damage_query_version(m_connection, 1, 1), nullptr));
-        readKeyboard(setup);
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
-        xcb_damage_create(m_connection, xcb_generate_id(m_connection), m_root,
-                          XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
-        m_window.emplace(m_connection);
-        xcb_flush(m_connection);
-    }
-    ~Screen() { xcb_disconnect(m_connection); }
-    Screen(const Screen &) = delete;
-    Screen &operator=(const Screen &) = delete;
-
-    // The first top-level window of process pid mapped with a name that starts
-    // with prefix; 0 when none maps in time.
-    xcb_window_t waitForWindow(pid_t pid, const std::string &prefix, Clock::time_point deadline)
-    {
-        xcb_window_t found = 0;
-        drain(deadline, [&](const xcb_generic_event_t &event) {
-            const xcb_window_t mapped = mappedBy(event, pid);
-            if (!mapped || m_window->name(mapped).rfind(prefix, 0) != 0)
-                return false;
-            found = mapped;
-            return true;
-        });
-        return found;
+        readKeyboard(xcb_get_setup(connection()));
     }
 
     void focus(xcb_window_t window)
     {
-        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+        xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
         std::free(
-            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+            xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
     }
 
     // Presses and releases the key as a keyboard does; the time it was sent.
@@ -123,12 +88,12 @@ public:
             die("the keyboard has no key for keysym " + std::to_string(keysym));
         const auto code = static_cast<xcb_keycode_t>(
             m_minKeycode + (found - m_keysyms.begin()) / m_keysymsPerKeycode);
-        xcb_test_fake_input(m_connection, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        xcb_flush(m_connection);
+        xcb_test_fake_input(connection(), XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(connection());
         const Clock::time_point sent = Clock::now();
-        xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
+        xcb_test_fake_input(connection(), XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
                             0);
-        xcb_flush(m_connection);
+        xcb_flush(connection());
         return sent;
     }
 
@@ -136,20 +101,6 @@ public:
     void pause(Clock::duration duration)
     {
         drain(Clock::now() + duration, [](const xcb_generic_event_t &) { return false; });
-    }
-
-    // Reads events until quiet has passed without damage (or deadline).
-    void settle(Clock::duration quiet, Clock::time_point deadline)
-    {
-        Clock::time_point since = Clock::now();
-        while (Clock::now() < deadline && Clock::now() - since < quiet) {
-            drain(std::min(deadline, since + quiet), [&](const xcb_generic_event_t &event) {
-                if ((event.response_type & 0x7f) != m_damageEvent)
-                    return false;
-                since = Clock::now();
-                return true;
-            });
-        }
     }
 
     // A key that opens a window of pid: the time from its press to the first
@@ -207,18 +158,9 @@ public:
     }
 
 private:
-    // The window of pid that event maps on the root, else 0.
-    xcb_window_t mappedBy(const xcb_generic_event_t &event, pid_t pid) const
-    {
-        if ((event.response_type & 0x7f) != XCB_MAP_NOTIFY)
-            return 0;
-        const auto &notify = reinterpret_cast<const xcb_map_notify_event_t &>(event);
-        return notify.event == m_root && m_window->pid(notify.window) == pid ? notify.window : 0;
-    }
-
     bool damages(const xcb_generic_event_t &event, const xcb_rectangle_t &area) const
     {
-        if ((event.response_type & 0x7f) != m_damageEvent)
+        if (!isDamage(event))
             return false;
         const xcb_rectangle_t &hit
             = reinterpret_cast<const xcb_damage_notify_event_t &>(event).area;
@@ -229,7 +171,7 @@ private:
     xcb_rectangle_t geometry(xcb_window_t window) const
     {
         xcb_get_geometry_reply_t *reply
-            = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+            = xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr);
         if (!reply)
             die("cannot read a window's geometry");
         const xcb_rectangle_t area{reply->x, reply->y,
@@ -244,7 +186,7 @@ private:
         m_minKeycode = setup->min_keycode;
         const auto count = static_cast<uint8_t>(setup->max_keycode - setup->min_keycode + 1);
         xcb_get_keyboard_mapping_reply_t *map = xcb_get_keyboard_mapping_reply(
-            m_connection, xcb_get_keyboard_mapping(m_connection, m_minKeycode, count), nullptr);
+            connection(), xcb_get_keyboard_mapping(connection(), m_minKeycode, count), nullptr);
         if (!map)
             die("cannot read the keyboard mapping");
         const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(map);
@@ -258,34 +200,9 @@ private:
         std::free(map);
     }
 
-    // Hands each event to take until it says it was the one, or deadline.
-    template<typename Take> void drain(Clock::time_point deadline, Take take)
-    {
-        do {
-            while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
-                const bool done = take(*event);
-                std::free(event);
-                if (done)
-                    return;
-            }
-            if (xcb_connection_has_error(m_connection))
-                die("the X connection broke");
-            const auto left
-                = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0)
-                return;
-            pollfd readable{xcb_get_file_descriptor(m_connection), POLLIN, 0};
-            poll(&readable, 1, static_cast<int>(std::min<long>(left.count(), 5)));
-        } while (Clock::now() < deadline);
-    }
-
-    xcb_connection_t *m_connection = nullptr;
-    xcb_window_t m_root = 0;
-    uint8_t m_damageEvent = 0;
     xcb_keycode_t m_minKeycode = 0;
     int m_keysymsPerKeycode = 1;
     std::vector<xcb_keysym_t> m_keysyms;
-    std::optional<WindowProperties> m_window;
 };
 
 // One HTTP request on a connection of its own to the page server on
@@ -552,11 +469,11 @@ int main(int argc, char **argv)
         std::vector<std::string> tokens;
         for (int marker = 1; marker <= kMarkers; ++marker)
             tokens.push_back(markerToken(folder, "Marker " + std::to_string(marker)));
-        screen.settle(kSettle, Clock::now() + kStartTimeout);
+        screen.lastDamage(kSettle, Clock::now() + kStartTimeout);
         screen.press(kF6);
         if (!screen.waitForWindow(pid, "Result Entry", Clock::now() + kStartTimeout))
             die("Rankery showed no Result Entry");
-        screen.settle(kSettle, Clock::now() + kStartTimeout);
+        screen.lastDamage(kSettle, Clock::now() + kStartTimeout);
 
         std::vector<double> idle;
         Loaded loaded;

@@ -3,9 +3,19 @@
 #include "app/ProgramShell.h"
 #include "ui/widgets/Form.h"
 
+#include "data/DBObject.h"
+#include "data/ResultDAO.h"
+#include "data/TeamDAO.h"
 #include "live/LiveService.h"
 #include "render/BoardSnapshot.h"
 
+#include <QHostAddress>
+#include <QString>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 
 namespace rankery::test {
@@ -45,6 +55,32 @@ inline std::shared_ptr<ui::Shell> RealShell(ui::Windows &windows, render::BoardP
 {
     const auto parts = std::make_shared<detail::RealShellParts>(windows, board);
     return std::shared_ptr<ui::Shell>(parts, &parts->shell);
+}
+
+// A loopback port nobody listens on right now.
+inline quint16 FreePort()
+{
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    return probe.serverPort();
+}
+
+// Teams 1 to count, named nameOf(i), each scored scoreOf(i) in the round:
+// a quiz whose standings a test knows. Use under ASSERT_NO_FATAL_FAILURE.
+inline void AddScoredTeams(data::DBObject &db, const QString &roundId, int count,
+                           const std::function<QString(int)> &nameOf,
+                           const std::function<qint32(int)> &scoreOf)
+{
+    for (int i = 1; i <= count; ++i) {
+        data::Team team;
+        team.TeamName = nameOf(i);
+        ASSERT_TRUE(data::TeamDAO(db).Save(team));
+        data::Result result;
+        result.RoundID = roundId;
+        result.TeamID = team.TeamID;
+        result.Score = scoreOf(i);
+        ASSERT_TRUE(data::ResultDAO(db).Save(result));
+    }
 }
 
 } // namespace rankery::test

@@ -50,16 +50,9 @@ protected:
         data::Round round;
         round.RoundName = QStringLiteral("General");
         ASSERT_TRUE(data::RoundDAO(connection()).Save(round));
-        for (int i = 1; i <= Teams; ++i) {
-            data::Team team;
-            team.TeamName = TeamName(i);
-            ASSERT_TRUE(data::TeamDAO(connection()).Save(team));
-            data::Result result;
-            result.RoundID = round.RoundID;
-            result.TeamID = team.TeamID;
-            result.Score = 100 - i; // team i comes i-th
-            ASSERT_TRUE(data::ResultDAO(connection()).Save(result));
-        }
+        // team i comes i-th
+        ASSERT_NO_FATAL_FAILURE(test::AddScoredTeams(connection(), round.RoundID, Teams, TeamName,
+                                                     [](int i) { return 100 - i; }));
         qputenv("RANKERY_LIVE_ADDRESS", "127.0.0.1");
     }
 
@@ -68,13 +61,6 @@ protected:
         test::TestLive().Stop();
         qunsetenv("RANKERY_LIVE_ADDRESS");
         WindowFixture::TearDown();
-    }
-
-    static quint16 FreePort()
-    {
-        QTcpServer probe;
-        EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-        return probe.serverPort();
     }
 
     // The names the board shows, over every page.
@@ -91,7 +77,7 @@ TEST_F(HideLastBoard, TheLastLinesAreOffTheBoardAndTheLivePageButInTheListAndThe
 {
     settings().HideLast = 3;
     settings().LivePage = 1;
-    settings().LivePort = FreePort();
+    settings().LivePort = test::FreePort();
     ASSERT_TRUE(app::ApplyLivePage(test::TestLive(), settings()));
 
     ASSERT_TRUE(app::ViewResults(windows, 4, 0, QString()));

@@ -25,14 +25,6 @@ namespace {
 using test::Named;
 using ui::frmOptions;
 
-// A port nobody listens on right now.
-quint16 FreePort()
-{
-    QTcpServer probe;
-    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    return probe.serverPort();
-}
-
 int StatusOf(quint16 port, const QByteArray &path)
 {
     live::test::LiveClient client(port);
@@ -98,7 +90,7 @@ TEST_F(LivePageSetting, TheWindowShowsTheTickThePortAndTheAddressWithItsCode)
 
 TEST_F(LivePageSetting, SavingTheTickServesThePageAtOnceAndUntickingStopsIt)
 {
-    const quint16 port = FreePort();
+    const quint16 port = test::FreePort();
     frmOptions &window = open();
     Named<QCheckBox>(window, "Live page").setChecked(true);
     Named<QLineEdit>(window, "Port:").setText(QString::number(port));
@@ -149,7 +141,7 @@ TEST_F(LivePageSetting, ATakenPortGivesOneMessageAndNothingIsServed)
     EXPECT_FALSE(test::TestLive().IsRunning());
 
     // Another port, saved in the window, works at once.
-    const quint16 port = FreePort();
+    const quint16 port = test::FreePort();
     frmOptions &window = open();
     Named<QLineEdit>(window, "Port:").setText(QString::number(port));
     Named<QPushButton>(window, "Save Settings").click();
@@ -160,7 +152,7 @@ TEST_F(LivePageSetting, ATakenPortGivesOneMessageAndNothingIsServed)
 TEST_F(LivePageSetting, TheSamePortKeepsTheRunningPage)
 {
     settings().LivePage = 1;
-    settings().LivePort = FreePort();
+    settings().LivePort = test::FreePort();
     ASSERT_TRUE(app::ApplyLivePage(test::TestLive(), settings()));
     live::test::LiveClient push(static_cast<quint16>(settings().LivePort));
     ASSERT_TRUE(push.OpenPush());

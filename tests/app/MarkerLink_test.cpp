@@ -36,13 +36,6 @@
 namespace rankery::test {
 namespace {
 
-quint16 FreePort()
-{
-    QTcpServer probe;
-    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    return probe.serverPort();
-}
-
 struct HttpAnswer
 {
     int status = 0;

@@ -13,6 +13,7 @@
 #include "data/TeamDAO.h"
 #include "support/SettingsTable.h"
 
+#include "tests/app/AppTesting.h"
 #include "tests/common/WindowFixture.h"
 
 #include <QCoreApplication>
@@ -44,16 +45,9 @@ protected:
         ASSERT_TRUE(data::RoundDAO(connection()).Save(general));
         music.RoundName = QStringLiteral("Music");
         ASSERT_TRUE(data::RoundDAO(connection()).Save(music));
-        for (int i = 1; i <= Teams; ++i) {
-            data::Team team;
-            team.TeamName = TeamName(i);
-            ASSERT_TRUE(data::TeamDAO(connection()).Save(team));
-            data::Result result;
-            result.RoundID = general.RoundID;
-            result.TeamID = team.TeamID;
-            result.Score = 100 - i; // team i comes i-th
-            ASSERT_TRUE(data::ResultDAO(connection()).Save(result));
-        }
+        // team i comes i-th
+        ASSERT_NO_FATAL_FAILURE(test::AddScoredTeams(connection(), general.RoundID, Teams, TeamName,
+                                                     [](int i) { return 100 - i; }));
         token = data::MarkerDAO(connection()).IssueToken(QStringLiteral("Sam")).toLatin1();
         desk.saved = [this] { app::ShowSavedScores(windows); };
     }

@@ -43,16 +43,9 @@ protected:
         data::Round round;
         round.RoundName = QStringLiteral("General");
         ASSERT_TRUE(data::RoundDAO(connection()).Save(round));
-        for (int i = 1; i <= 5; ++i) {
-            data::Team team;
-            team.TeamName = TeamName(i);
-            ASSERT_TRUE(data::TeamDAO(connection()).Save(team));
-            data::Result result;
-            result.RoundID = round.RoundID;
-            result.TeamID = team.TeamID;
-            result.Score = 10 * (6 - i); // team i comes i-th
-            ASSERT_TRUE(data::ResultDAO(connection()).Save(result));
-        }
+        // team i comes i-th
+        ASSERT_NO_FATAL_FAILURE(test::AddScoredTeams(connection(), round.RoundID, 5, TeamName,
+                                                     [](int i) { return 10 * (6 - i); }));
         qputenv("RANKERY_LIVE_ADDRESS", "127.0.0.1");
     }
 
@@ -61,13 +54,6 @@ protected:
         test::TestLive().Stop();
         qunsetenv("RANKERY_LIVE_ADDRESS");
         WindowFixture::TearDown();
-    }
-
-    static quint16 FreePort()
-    {
-        QTcpServer probe;
-        EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-        return probe.serverPort();
     }
 
     ui::frmSummary &board()
@@ -101,7 +87,7 @@ TEST_F(SettingsFollow, ASaveReachesTheRulesTheLivePageAndAnOpenBoard)
     support::Settings changed = settings();
     changed.HalfPoints = 1;
     changed.LivePage = 1;
-    changed.LivePort = FreePort();
+    changed.LivePort = test::FreePort();
     changed.QuizTitle = QStringLiteral("Harvest Quiz");
     changed.BackGround = 0x203040;
     ASSERT_TRUE(shell.SaveSettings(changed));
