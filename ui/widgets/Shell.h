@@ -40,8 +40,9 @@ public:
 };
 
 // For windows shown on their own, without the program around them: every
-// call does nothing and answers false.
-class NoShell final : public Shell
+// call does nothing and answers false. A test shell that watches one call
+// overrides just that one.
+class NoShell : public Shell
 {
 public:
     bool RoundEntry() override { return false; }

@@ -18,16 +18,9 @@ namespace {
 using support::MsgAnswer;
 
 // Records the program's end instead of ending the test run.
-class EndingShell final : public Shell
+class EndingShell final : public NoShell
 {
 public:
-    bool RoundEntry() override { return false; }
-    bool TeamEntry() override { return false; }
-    bool ResultEntry(const QString &) override { return false; }
-    bool ViewResults(qint32, qint32, const QString &) override { return false; }
-    bool ShowAbout() override { return false; }
-    bool Settings(qint32) override { return false; }
-    bool SaveSettings(const support::Settings &) override { return false; }
     void ExitApp() override { ++ends; }
     int ends = 0;
 };
